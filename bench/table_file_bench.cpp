@@ -1,0 +1,71 @@
+// Loading and saving a full journal: 5999 rows of 8 cells.
+// Target: under 10 ms each (the journal is loaded whenever a menu opens it and saved at every posting).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/table_file.h"
+#include "ui/grid.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kJournalRows = 6000;  // header row and 5999 entries
+constexpr int kJournalCols = 8;
+
+void FillJournal(qurel::ui::Grid& grid) {
+    static const char* const cells[kJournalCols] = {"123", "1231", "100", "現金", "700", "売上", "1,234,567",
+                                                    "文房具代 ＡＢＣ商店"};
+    for (int r = 1; r < grid.rows(); ++r)
+        for (int c = 0; c < kJournalCols; ++c) grid.setText(r, c, cells[c]);
+}
+
+class TempFolder {
+public:
+    TempFolder() : dir_(fs::temp_directory_path() / ("qurel-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path file(const char* name) const { return dir_ / name; }
+
+private:
+    fs::path dir_;
+};
+
+void BM_LoadJournal(benchmark::State& state) {
+    TempFolder folder;
+    const fs::path file = folder.file("data03ca.txt");
+    {
+        qurel::ui::Grid grid(kJournalRows, kJournalCols);
+        FillJournal(grid);
+        qurel::SaveGridToFile(file, grid);
+    }
+    qurel::ui::Grid grid(kJournalRows, kJournalCols);
+    for (auto _ : state) {
+        qurel::LoadGridFromFile(file, grid);
+        benchmark::DoNotOptimize(grid.text(kJournalRows - 1, kJournalCols - 1).data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(fs::file_size(file)));
+}
+BENCHMARK(BM_LoadJournal)->Unit(benchmark::kMillisecond);
+
+void BM_SaveJournal(benchmark::State& state) {
+    TempFolder folder;
+    const fs::path file = folder.file("data03ca.txt");
+    qurel::ui::Grid grid(kJournalRows, kJournalCols);
+    FillJournal(grid);
+    for (auto _ : state) qurel::SaveGridToFile(file, grid);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(fs::file_size(file)));
+}
+BENCHMARK(BM_SaveJournal)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Start-up: the consent screen, the edition choice and the two edition starts, and the two
+// information pages reached from them (about the program, filing support).
+#include <memory>
+
+#include "app/system.h"
+#include "common/table_file.h"
+
+namespace qurel {
+namespace {
+
+// The about page returns to whichever screen opened it.
+struct AboutPage {
+    std::string opener = "Form1";
+};
+
+void OpenAboutPage(System& system, AboutPage& about, const std::string& opener) {
+    about.opener = opener;
+    system.form("Form36").show();
+}
+
+// ---- Form1: consent ---------------------------------------------------------------------------
+
+void Form1_Command1_Click(System& system) {
+    auto& form1 = system.form("Form1");
+    if (form1.option("Option2").value()) {
+        system.form("Form18").show();
+        form1.hide();
+    } else {
+        form1.label("Label8").caption = "残念ながら利用できません";
+    }
+}
+
+void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
+    f.title = "メニー";
+    f.widthTwips = 9000;
+    auto& heading = f.addLabel("Label1", "トモリカの利用に関する合意事項");
+    heading.bold = true;
+    heading.fontPoints = 14;
+    f.row({"Label1"}, ui::Align::Center);
+    const char* terms[] = {
+        "１．このプログラムは、個人事業者が一暦年の帳簿を複式簿記で付けるためのものです。",
+        "２．申告の前に、計算された数字を利用者ご自身で確かめてください。",
+        "３．データは、この機械のデータフォルダに保存されます。控えは利用者ご自身でお取りください。",
+        "４．このプログラムの利用によって生じた損害について、作者は責任を負いません。",
+    };
+    int n = 2;
+    for (const char* term : terms) {
+        std::string name = "Label" + std::to_string(n++);
+        f.addLabel(name, term).wordWrap = true;
+        f.row({name});
+    }
+    auto& frame = f.addFrame("Frame1", "合意確認欄");
+    f.addOption("Option1", "Frame1");
+    f.addLabel("Label6", "上記事項に合意しません");
+    f.addOption("Option2", "Frame1");
+    f.addLabel("Label7", "上記事項に合意します");
+    frame.rows = {{{"Option1", "Label6"}}, {{"Option2", "Label7"}}};
+    f.row({"Frame1"}, ui::Align::Center);
+    auto& message = f.addLabel("Label8");
+    message.foreColor = ui::colors::red;
+    message.backColor = ui::colors::paleYellow;
+    message.align = ui::Align::Center;
+    message.minWidthTwips = 3600;
+    f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form1_Command1_Click(system); });
+    f.row({"Label8", "Command1"}, ui::Align::Center);
+    f.addButton("Command2", "このプログラムについて", [&system, &about] { OpenAboutPage(system, about, "Form1"); });
+    f.row({"Command2"}, ui::Align::Center);
+    f.addLabel("Label9", "使い方は、各メニューの説明事項と、プログラムに添えた README にあります。").wordWrap = true;
+    f.addLabel("Label10", "新しい版は、このプログラムの配布元で公開します。").wordWrap = true;
+    f.row({"Label9"});
+    f.row({"Label10"});
+}
+
+// ---- Form18: edition choice -------------------------------------------------------------------
+
+// The no-tax edition: the menu shows first, then the edition's files fill their screens.
+void Form18_Command1_Click(System& system) {
+    system.form("Form13").show();
+    system.form("Form18").hide();
+    system.form("Form4").textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::userName));
+    auto counter = ReadFirstLineOrEmpty(system.data.file(files::counter));
+    auto& journal = system.form("form2");
+    journal.label("Label12").caption = counter;
+    journal.label("Label13").caption = counter;
+    LoadGridFromFileIfExists(system.data.file(files::balanceSheet), system.form("Form6").grid());
+    LoadGridFromFileIfExists(system.data.file(files::incomeStatement), system.form("Form7").grid());
+}
+
+// The tax edition: both rates are read before the menu shows.
+void Form18_Command2_Click(System& system) {
+    auto& menu = system.form("Form19");
+    menu.textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::standardRate));
+    menu.textBox("Text2").text = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
+    menu.show();
+    system.form("Form18").hide();
+    system.form("Form22").textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::userName));
+    system.form("Form25").label("Label14").caption = ReadFirstLineOrEmpty(system.data.file(files::taxCounter));
+    LoadGridFromFileIfExists(system.data.file(files::taxBalanceSheet), system.form("Form23").grid());
+    LoadGridFromFileIfExists(system.data.file(files::taxIncomeStatement), system.form("Form24").grid());
+}
+
+void Form18_Command6_Click(System& system) {
+    system.form("Form37").show();
+    system.form("Form18").hide();
+}
+
+void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
+    f.title = "Form18";
+    f.widthTwips = 9000;
+    auto& title = f.addLabel("Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
+    title.bold = true;
+    title.fontPoints = 14;
+    f.row({"Label1"}, ui::Align::Center);
+    f.addLabel("Label2", "消費税の対応版の選択").bold = true;
+    f.row({"Label2"}, ui::Align::Center);
+    f.addLabel("Label3", "消費税非対応版").minWidthTwips = 3000;
+    f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form18_Command1_Click(system); });
+    f.row({"Label3", "Command1"});
+    f.addLabel("Label4",
+               "2事業年度前の売上総額が1000万円以下で、課税業者課税を選択されなかった方、\u3000また、"
+               "2事業年度前の売上総額が5000万円以下で、簡易課税を選択された方は、上記消費税非対応版を、"
+               "クリックして下さい。入力・設定等の手間が省けます。")
+        .wordWrap = true;
+    f.row({"Label4"});
+    f.addLabel("Label5", "消費税対応版 ").minWidthTwips = 3000;
+    f.addButton("Command2", "Ｏ　Ｋ", [&system] { Form18_Command2_Click(system); });
+    f.row({"Label5", "Command2"});
+    f.addLabel("Label6", "申告サポートコーナー").minWidthTwips = 3000;
+    f.addButton("Command6", "Ｏ　Ｋ", [&system] { Form18_Command6_Click(system); });
+    f.row({"Label6", "Command6"});
+    f.addButton("Command4", "作者紹介コーナー", [&system, &about] { OpenAboutPage(system, about, "Form18"); })
+        .minWidthTwips = 3000;
+    f.addButton("Command5", "O K", [&system, &about] { OpenAboutPage(system, about, "Form18"); });
+    f.row({"Command4", "Command5"});
+    f.addLabel("Label7", "お問い合わせの前に、各メニューの説明事項と README をご覧ください。").wordWrap = true;
+    f.row({"Label7"});
+}
+
+// ---- Form36: about the program; Form37: filing support ---------------------------------------
+
+void Form36_Command1_Click(System& system, AboutPage& about) {
+    system.form(about.opener).show();
+    system.form("Form36").hide();
+}
+
+void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
+    f.title = "Form36";
+    f.onTop = true;
+    f.closeAction = ui::CloseAction::ClickButton;
+    f.closeButton = "Command1";
+    f.widthTwips = 7000;
+    auto& heading = f.addLabel("Label1", "作者紹介コーナー");
+    heading.bold = true;
+    heading.fontPoints = 14;
+    f.row({"Label1"}, ui::Align::Center);
+    f.addLabel("Label2", "このプログラムについて").bold = true;
+    f.row({"Label2"});
+    f.addLabel("Label3",
+               "このプログラムは、個人事業者がご自身で一暦年の帳簿を付け、青色申告決算書の損益計算書と"
+               "貸借対照表の数字を得るためのものです。使い方は、各メニューの説明事項と、プログラムに添えた "
+               "README にあります。")
+        .wordWrap = true;
+    f.row({"Label3"});
+    f.addButton("Command1", "戻る", [&system, &about] { Form36_Command1_Click(system, about); });
+    f.row({"Command1"});
+}
+
+void Form37_Command2_Click(System& system) {
+    system.form("Form18").show();
+    system.form("Form37").hide();
+}
+
+void BuildForm37(System& system, ui::Form& f) {
+    f.title = "Form37";
+    f.widthTwips = 8000;
+    auto& page = f.addRichText("RichTextBox1", "filing_support.html");
+    page.content = system.resourceText(page.document);
+    f.row({"RichTextBox1"});
+    f.addButton("Command2", "もどる", [&system] { Form37_Command2_Click(system); });
+    f.row({"Command2"});
+}
+
+}  // namespace
+
+void DefineStartupForms(System& system) {
+    auto about = std::make_shared<AboutPage>();
+    auto& s = system;
+    system.forms.define("Form1", {[&s, about](ui::Form& f) { BuildForm1(s, *about, f); }, {}});
+    system.forms.define("Form18", {[&s, about](ui::Form& f) { BuildForm18(s, *about, f); }, {}});
+    system.forms.define("Form36", {[&s, about](ui::Form& f) { BuildForm36(s, *about, f); }, {}});
+    system.forms.define("Form37", {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
+}
+
+}  // namespace qurel

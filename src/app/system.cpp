@@ -1,0 +1,54 @@
+#include "app/system.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "common/cp932.h"
+
+namespace qurel {
+
+DataFolder DataFolder::Default() {
+    const char* home = std::getenv("HOME");
+    return DataFolder{std::filesystem::path(home && *home ? home : ".") / "qurel"};
+}
+
+std::filesystem::path System::DefaultResources() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto dir : {exe.parent_path() / "resources", exe.parent_path() / ".." / "share" / "qurel"})
+            if (std::filesystem::is_directory(dir, ec)) return dir;
+    }
+#ifdef QUREL_SOURCE_RESOURCES
+    return QUREL_SOURCE_RESOURCES;
+#else
+    return "resources";
+#endif
+}
+
+System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
+    : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {
+    forms.failureTitle = "トモリカ";
+    forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
+    forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };
+    DefineStartupForms(*this);
+    DefineMenuForms(*this);
+    DefineAccountForms(*this);
+    DefineJournalForms(*this);
+}
+
+void System::start() {
+    forms.runEvent([this] { form("Form1").show(); });
+}
+
+std::string System::resourceText(const std::string& name) const {
+    std::ifstream in(resources / name, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace qurel

@@ -1,0 +1,63 @@
+#pragma once
+// The running system: the forms of both editions, the desktop they reach, the data folder and the
+// folder of documents shipped with the program. Forms meet only through each other's controls.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "ui/desktop.h"
+#include "ui/form.h"
+
+namespace qurel {
+
+// The folder that holds every data file (~/qurel/ by default).
+struct DataFolder {
+    std::filesystem::path dir;
+    std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
+    static DataFolder Default();
+};
+
+// The data files, by their fixed names.
+namespace files {
+inline constexpr std::string_view userName = "data03aa.txt";
+inline constexpr std::string_view balanceSheet = "data03ba.txt";
+inline constexpr std::string_view taxBalanceSheet = "data03ba2.txt";
+inline constexpr std::string_view incomeStatement = "data03sa.txt";
+inline constexpr std::string_view taxIncomeStatement = "data03sa2.txt";
+inline constexpr std::string_view standardRate = "data03zei.txt";
+inline constexpr std::string_view reducedRate = "data03zei2.txt";
+inline constexpr std::string_view journal = "data03ca.txt";
+inline constexpr std::string_view taxJournal = "data03ca2.txt";
+inline constexpr std::string_view counter = "data03no.txt";
+inline constexpr std::string_view taxCounter = "data03no2.txt";
+}  // namespace files
+
+class System {
+public:
+    System(ui::Desktop& desktop, DataFolder data, std::filesystem::path resources = DefaultResources());
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    // Program start: the consent screen.
+    void start();
+
+    ui::Form& form(const std::string& name) { return forms.get(name); }
+
+    ui::Desktop& desktop;
+    ui::FormRegistry forms;
+    DataFolder data;
+    std::filesystem::path resources;
+
+    // The documents shipped with the program: beside the executable, else in the source tree.
+    static std::filesystem::path DefaultResources();
+    // The text of a shipped document ("" when it is missing).
+    std::string resourceText(const std::string& name) const;
+};
+
+// Each group of screens registers its forms with the system.
+void DefineStartupForms(System& system);
+void DefineAccountForms(System& system);
+void DefineJournalForms(System& system);
+void DefineMenuForms(System& system);
+
+}  // namespace qurel

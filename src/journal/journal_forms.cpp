@@ -1,0 +1,300 @@
+// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids, and the two account
+// ledger screens that the journal screens open, Form3 (no-tax) and Form27 (tax).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/system.h"
+
+namespace qurel {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// One column of a grid as its screen's set-up leaves it.
+struct GridColumn {
+    std::string_view header;
+    int widthTwips;
+    std::optional<ui::Align> align;  // nothing: the grid's default
+};
+
+constexpr ui::Align R = ui::Align::Right;
+constexpr ui::Align L = ui::Align::Left;
+
+inline constexpr int kJournalRows = 6000;  // the header row and 5999 entry rows
+
+// The no-tax JournalGrid: JournalEntry cells.
+constexpr std::array<GridColumn, 8> kJournalColumns = {{
+    {"ＮＯ", 500, R},
+    {"日付", 600, R},
+    {"ｺｰﾄﾞ", 650, R},
+    {"借方科目", 1800, L},
+    {"ｺｰﾄﾞ", 650, R},
+    {"貸方科目", 1850, L},
+    {"金額", 1400, R},
+    {"摘要", 4000, L},
+}};
+
+// The tax-edition JournalGrid: TaxJournalEntry cells.
+constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
+    {"ＮＯ", 600, R},
+    {"日付", 600, R},
+    {"コード", 600, R},
+    {"借方科目", 1500, L},
+    {"消費税", 800, R},
+    {"コード", 600, R},
+    {"貸方科目", 1500, L},
+    {"消費税", 800, R},
+    {"金額", 1500, R},
+    {"摘要", 3500, L},
+}};
+
+// The no-tax ledger grid.
+constexpr std::array<GridColumn, 8> kLedgerColumns = {{
+    {"日付", 650, R},
+    {"ＮＯ", 650, R},
+    {"相手科目", 2000, L},
+    {"摘要", 3300, L},
+    {"借方金額", 1450, R},
+    {"貸方金額", 1450, R},
+    {"残高", 1450, R},
+    {"", 0, R},
+}};
+
+// The tax-edition ledger grid; the two hidden columns keep the grid's default alignment.
+constexpr std::array<GridColumn, 10> kTaxLedgerColumns = {{
+    {"日付", 700, R},
+    {"ＮＯ", 700, R},
+    {"相手科目", 1800, L},
+    {"消費税", 1000, L},
+    {"摘要", 3000, L},
+    {"借方金額", 1500, R},
+    {"貸方金額", 1500, R},
+    {"残高", 1500, R},
+    {"", 0, std::nullopt},
+    {"", 0, std::nullopt},
+}};
+
+// The tax classes an entry's side can take, in list order ("軽課税" exists only here).
+constexpr std::array<std::string_view, 5> kEntryTaxClasses = {"課税", "軽課税", "非課税", "免税", "不課税"};
+
+// Headers, then alignments, then widths, as every set-up of these grids does.
+template <std::size_t N>
+void SetUpGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns) {
+    for (std::size_t c = 0; c < N; ++c) grid.setText(0, static_cast<int>(c), std::string(columns[c].header));
+    for (std::size_t c = 0; c < N; ++c)
+        if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
+    for (std::size_t c = 0; c < N; ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
+}
+
+ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption = {}) {
+    auto& line = form.addLabel(name, std::move(caption));
+    line.foreColor = ui::colors::red;
+    return line;
+}
+
+// Gives a caption and the control under it the same width, so that a row of captions lines up with
+// the row of boxes below it.
+void Column(ui::Form& form, const std::string& caption, const std::string& control, int twips) {
+    form.control(caption).minWidthTwips = twips;
+    form.control(control).minWidthTwips = twips;
+}
+
+// The maker's two lines at the foot of a screen.
+void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
+    form.addLabel(telephone, "電話：作者紹介コーナーをご覧ください");
+    form.addLabel(rights, "Copyright (C) トモリカ作者  All rights reserved.");
+    form.row({telephone, rights});
+}
+
+// ---- form2, the no-tax journal screen -------------------------------------------------------
+
+void Buildform2(ui::Form& form) {
+    form.title = "form2";
+
+    form.addButton("Command3", "ヘルプ");
+    form.addLabel("Label1", "入力画面（仕訳日記帳）").bold = true;
+    form.addButton("Command7", "有料サポート窓口");
+    form.row({"Command3", "Label1", "Command7"});
+
+    form.addLabel("Label2", "日付");
+    form.addLabel("Label3", "借方コード");
+    form.addLabel("Label4", "貸方コード");
+    form.addLabel("Label5", "金額");
+    form.addLabel("Label6", "摘　　　　要");
+    form.addLabel("Label7", "NO");
+    form.addLabel("Label8", "登録");
+    form.row({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"});
+
+    form.addTextBox("Text1");
+    form.addTextBox("Text2");
+    form.addTextBox("Text3");
+    form.addTextBox("Text4");
+    form.addTextBox("Text5");
+    form.addLabel("Label12").backColor = ui::colors::paleYellow;
+    form.addButton("Command1", "ＯＫ");
+    form.row({"Text1", "Text2", "Text3", "Text4", "Text5", "Label12", "Command1"});
+    Column(form, "Label2", "Text1", 700);
+    Column(form, "Label3", "Text2", 1000);
+    Column(form, "Label4", "Text3", 1000);
+    Column(form, "Label5", "Text4", 1400);
+    Column(form, "Label6", "Text5", 4000);
+    Column(form, "Label7", "Label12", 700);
+    Column(form, "Label8", "Command1", 800);
+
+    form.addButton("Command5", "画面元帳");
+    form.addLabel("Label9", "修正ＮＯ入力");
+    form.addTextBox("Text7");
+    form.addButton("Command2", "修正仕訳呼出");
+    RedLine(form, "Label10").minWidthTwips = 3000;
+    form.addButton("Command6", "メニュー");
+    form.row({"Command5", "Label9", "Text7", "Command2", "Label10", "Command6"});
+
+    form.addGrid("MSFlexGrid1", kJournalRows, static_cast<int>(kJournalColumns.size()), 1, 0).heightRows = 15;
+    form.row({"MSFlexGrid1"});
+
+    form.addButton("Command8", "有料サポート窓口");
+    form.row({"Command8"});
+    MakerLines(form, "Label14", "Label15");
+
+    form.addLabel("Label13").setVisible(false);
+}
+
+void form2_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kJournalColumns); }
+
+// ---- Form25, the tax-edition journal screen -------------------------------------------------
+
+void BuildForm25(ui::Form& form) {
+    form.title = "Form25";
+
+    form.addLabel("Label1", "入力画面（仕訳日記帳）").bold = true;
+    form.addButton("Command6", "日付ヘルプ");
+    form.row({"Label1", "Command6"});
+
+    auto& message = RedLine(form, "Label12");
+    message.backColor = kWhite;
+    message.minWidthTwips = 4000;
+    form.row({"Label12"});
+
+    form.addLabel("Label2", "日付");
+    form.addLabel("Label3", "コード");
+    form.addLabel("Label4", "消費税");
+    form.addLabel("Label5", "コード");
+    form.addLabel("Label6", "消費税");
+    form.addLabel("Label7", "金　額");
+    form.addLabel("Label8", "摘　　要");
+    form.addLabel("Label9", "ＮＯ");
+    form.addLabel("Label10", "登録");
+    RedLine(form, "Label16", "***");
+    form.row({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label16"});
+
+    form.addTextBox("Text1");
+    form.addTextBox("Text2");
+    form.addList("List1");
+    form.addTextBox("Text3");
+    form.addList("List2");
+    form.addTextBox("Text5");
+    form.addTextBox("Text6");
+    form.addLabel("Label14");
+    form.addButton("Command2", "O K");
+    form.row({"Text1", "Text2", "List1", "Text3", "List2", "Text5", "Text6", "Label14", "Command2"});
+    Column(form, "Label2", "Text1", 700);
+    Column(form, "Label3", "Text2", 800);
+    Column(form, "Label4", "List1", 1000);
+    Column(form, "Label5", "Text3", 800);
+    Column(form, "Label6", "List2", 1000);
+    Column(form, "Label7", "Text5", 1400);
+    Column(form, "Label8", "Text6", 3500);
+    Column(form, "Label9", "Label14", 700);
+    Column(form, "Label10", "Command2", 800);
+
+    form.addButton("Command1", "画面元帳");
+    form.addButton("Command3", "メニュー");
+    form.addLabel("Label11", "修正ＮＯ");
+    form.addTextBox("Text8");
+    form.addButton("Command4", "修正仕訳呼出");
+    form.addButton("Command5", "修正ＯＫ");
+    auto& instruction = form.addTextBox("Text4", "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック");
+    instruction.multiLine = true;
+    instruction.readOnly = true;
+    form.row({"Command1", "Command3", "Label11", "Text8", "Command4", "Command5", "Text4"});
+
+    form.addGrid("MSFlexGrid1", kJournalRows, static_cast<int>(kTaxJournalColumns.size()), 1, 0).heightRows = 15;
+    form.row({"MSFlexGrid1"});
+}
+
+void Form25_Form_Load(ui::Form& form) {
+    SetUpGrid(form.grid(), kTaxJournalColumns);
+    for (const char* list : {"List1", "List2"})
+        for (auto item : kEntryTaxClasses) form.list(list).addItem(std::string(item));
+}
+
+// ---- Form3 and Form27, the account ledger screens -------------------------------------------
+
+void BuildForm3(ui::Form& form) {
+    form.title = "form3";
+
+    form.addLabel("Label6", "画 面 元 帳").bold = true;
+    form.row({"Label6"}, ui::Align::Center);
+
+    form.addLabel("Label1", "勘定科目");
+    form.addTextBox("Text1");
+    form.addLabel("Label5", "半角 数字");
+    form.addButton("Command1", "ＯＫ");
+    RedLine(form, "Label4").minWidthTwips = 3000;
+    form.row({"Label1", "Text1", "Label5", "Command1", "Label4"});
+
+    form.addButton("Command3", "クリアー");
+    form.addButton("Command4", "印　刷");
+    form.addButton("Command2", "メニュー");
+    form.addButton("Command6", "申告・相談有料サポート窓口");
+    form.row({"Command3", "Command4", "Command2", "Command6"});
+
+    form.addGrid("MSFlexGrid1", 2, static_cast<int>(kLedgerColumns.size()), 1, 0);
+    form.row({"MSFlexGrid1"});
+    form.addDialog("CommonDialog1");
+}
+
+void Form3_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kLedgerColumns); }
+
+void BuildForm27(ui::Form& form) {
+    form.title = "Form27";
+
+    form.addLabel("Label1", "画面元帳").bold = true;
+    form.row({"Label1"}, ui::Align::Center);
+
+    form.addLabel("Label2", "勘定科目");
+    form.addTextBox("Text1");
+    form.addLabel("Label3", "半角小文字");
+    form.addButton("Command3", "Ｏ　Ｋ");
+    RedLine(form, "Label4").minWidthTwips = 3000;
+    form.row({"Label2", "Text1", "Label3", "Command3", "Label4"});
+
+    form.addButton("Command5", "仮払消費税");
+    form.addButton("Command6", "仮受消費税");
+    form.addButton("Command4", "クリアー");
+    form.addButton("Command1", "印　刷");
+    form.addButton("Command2", "メニュー");
+    form.addButton("Command7", "ヘルプ");
+    form.row({"Command5", "Command6", "Command4", "Command1", "Command2", "Command7"});
+
+    form.addGrid("MSFlexGrid1", 3600, static_cast<int>(kTaxLedgerColumns.size()), 1, 0);
+    form.row({"MSFlexGrid1"});
+    form.addDialog("CommonDialog1");
+}
+
+void Form27_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kTaxLedgerColumns); }
+
+}  // namespace
+
+void DefineJournalForms(System& system) {
+    system.forms.define("form2", {Buildform2, form2_Form_Load});
+    system.forms.define("Form25", {BuildForm25, Form25_Form_Load});
+    system.forms.define("Form3", {BuildForm3, Form3_Form_Load});
+    system.forms.define("Form27", {BuildForm27, Form27_Form_Load});
+}
+
+}  // namespace qurel

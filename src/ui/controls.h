@@ -1,0 +1,165 @@
+#pragma once
+// The controls a form holds. They are plain state; the window layer shows them and feeds user input
+// back through the same members that the headless driver uses (type, select, click).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/grid.h"
+
+namespace qurel::ui {
+
+class Form;
+
+enum class ControlKind { Label, Button, TextBox, ListBox, Option, Frame, Image, RichText, Grid, Dialog };
+
+// Colours as 0xRRGGBB.
+namespace colors {
+inline constexpr std::uint32_t red = 0xFF0000;
+inline constexpr std::uint32_t paleYellow = 0xFFFFC0;
+inline constexpr std::uint32_t salmon = 0xFF8080;
+inline constexpr std::uint32_t blue = 0x0000FF;
+}  // namespace colors
+
+class Control {
+public:
+    Control(Form& form, std::string name, ControlKind kind) : form_(&form), name_(std::move(name)), kind_(kind) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    ControlKind kind() const { return kind_; }
+    Form& form() const { return *form_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool on) { visible_ = on; }
+
+    // Looks; nothing in the system reads them back.
+    std::optional<std::uint32_t> foreColor;
+    std::optional<std::uint32_t> backColor;
+    bool bold = false;
+    int fontPoints = 0;  // 0: the form's default
+    Align align = Align::Left;
+    int minWidthTwips = 0;  // a hint for the window layout; 0: natural size
+
+private:
+    Form* form_;
+    std::string name_;
+    ControlKind kind_;
+    bool visible_ = true;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Label) {}
+    std::string caption;
+    bool wordWrap = false;
+};
+
+class Button : public Control {
+public:
+    Button(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Button) {}
+    std::string caption;
+    std::function<void()> onClick;
+    // A user's click: runs onClick as one event (see FormRegistry::runEvent).
+    void click();
+};
+
+class TextBox : public Control {
+public:
+    TextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::TextBox) {}
+    std::string text;
+    bool multiLine = false;
+    bool readOnly = false;
+    int caret = 0;  // the caret position in characters
+    // What the user typed becomes the whole text, less the characters the system refuses.
+    // Returns false when some character was refused.
+    bool type(const std::string& typed);
+    void setFocus();
+    bool hasFocus() const;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::ListBox) {}
+    std::vector<std::string> items;
+    int selected = -1;  // -1: no item selected
+    std::function<void()> onClick;
+    // The selected item's text, "" when none.
+    std::string text() const;
+    void addItem(std::string item) { items.push_back(std::move(item)); }
+    // Selects the item with this text; false (and no change) when there is none.
+    bool selectText(const std::string& item);
+    // A user's click on an item: selects it, then runs onClick as one event.
+    void clickItem(int index);
+};
+
+class OptionButton : public Control {
+public:
+    OptionButton(Form& form, std::string name, std::string frame)
+        : Control(form, std::move(name), ControlKind::Option), frame_(std::move(frame)) {}
+    std::string caption;
+    const std::string& frame() const { return frame_; }
+    bool value() const { return value_; }
+    // Setting one option clears the others of the same frame.
+    void setValue(bool on);
+    std::function<void()> onClick;
+    void click();
+
+private:
+    std::string frame_;
+    bool value_ = false;
+};
+
+struct LayoutRow;
+
+class Frame : public Control {
+public:
+    Frame(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Frame) {}
+    std::string caption;
+    std::vector<LayoutRow> rows;  // the frame's own rows of controls
+};
+
+class Image : public Control {
+public:
+    Image(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Image) {}
+    std::string resource;  // a file shipped with the program, relative to its resource folder
+};
+
+// Shows a stored document: the text of a file shipped with the program.
+class RichTextBox : public Control {
+public:
+    RichTextBox(Form& form, std::string name) : Control(form, std::move(name), ControlKind::RichText) {}
+    std::string document;  // resource file name
+    std::string content;   // the document's text as loaded (HTML or plain text)
+};
+
+class GridControl : public Control {
+public:
+    GridControl(Form& form, std::string name, int rows, int cols, int fixedRows = 1, int fixedCols = 0)
+        : Control(form, std::move(name), ControlKind::Grid), grid(rows, cols, fixedRows, fixedCols) {}
+    Grid grid;
+    int heightRows = 20;  // visible rows, a hint for the window layout
+};
+
+// The common-dialog control of a screen; the dialogs themselves go through the Desktop.
+class CommonDialog : public Control {
+public:
+    CommonDialog(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Dialog) {
+        setVisible(false);
+    }
+    int copies = 1;        // the one numeric setting the printing screens set before each showing
+    int flags = 0;
+    bool cancelError = false;
+    std::string filter;
+};
+
+struct LayoutRow {
+    std::vector<std::string> controls;  // left to right
+    Align align = Align::Left;
+};
+
+}  // namespace qurel::ui

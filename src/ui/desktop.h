@@ -1,0 +1,31 @@
+#pragma once
+// Everything that reaches the desktop: message boxes, the printer and Save dialogs, the printer,
+// ending the program, and the repaint after each event. Two implementations: the headless one
+// (tests and the script driver) and the Qt one.
+#include <optional>
+#include <string>
+
+#include "ui/printer.h"
+
+namespace qurel::ui {
+
+class FormRegistry;
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // A message box with an OK button only, no icon.
+    virtual void messageBox(const std::string& text, const std::string& title) = 0;
+    // The printer dialog: true when the user confirmed, false when cancelled or the dialog failed.
+    virtual bool printerDialog() = 0;
+    // The Save dialog with a filter in the form "テキスト(*.txt)|*.txt|すべて(*.*)|*.*"; the chosen path,
+    // or nothing when cancelled or left empty.
+    virtual std::optional<std::string> saveDialog(const std::string& filter) = 0;
+    virtual Printer& printer() = 0;
+    // Ends the program at once; throws ProgramEnd to unwind the running event.
+    [[noreturn]] virtual void endProgram() = 0;
+    // After each event: the windows show what the forms hold.
+    virtual void refresh(FormRegistry& forms) = 0;
+};
+
+}  // namespace qurel::ui

@@ -1,0 +1,247 @@
+#include "ui/form.h"
+
+#include <algorithm>
+
+#include "ui/desktop.h"
+#include "ui/utf8.h"
+
+namespace qurel::ui {
+
+// ---- controls -------------------------------------------------------------------------------
+
+void Button::click() {
+    form().registry().runEvent([this] {
+        if (onClick) onClick();
+    });
+}
+
+bool TextBox::type(const std::string& typed) {
+    auto& accepts = form().registry().acceptsChar;
+    bool all = true;
+    std::string kept;
+    for (char32_t c : DecodeUtf8(typed)) {
+        if (accepts && !accepts(c)) {
+            all = false;
+            continue;
+        }
+        AppendUtf8(kept, c);
+    }
+    text = std::move(kept);
+    caret = static_cast<int>(Utf8Length(text));
+    return all;
+}
+
+void TextBox::setFocus() { form().setFocus(this); }
+
+bool TextBox::hasFocus() const { return form().focus() == this; }
+
+std::string ListBox::text() const {
+    if (selected < 0 || selected >= static_cast<int>(items.size())) return {};
+    return items[static_cast<std::size_t>(selected)];
+}
+
+bool ListBox::selectText(const std::string& item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) return false;
+    selected = static_cast<int>(it - items.begin());
+    return true;
+}
+
+void ListBox::clickItem(int index) {
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        throw ProgramError("list " + name() + " has no item " + std::to_string(index));
+    selected = index;
+    form().registry().runEvent([this] {
+        if (onClick) onClick();
+    });
+}
+
+void OptionButton::setValue(bool on) {
+    if (on)
+        for (auto* other : form().optionsOfFrame(frame_))
+            if (other != this) other->value_ = false;
+    value_ = on;
+}
+
+void OptionButton::click() {
+    setValue(true);
+    form().registry().runEvent([this] {
+        if (onClick) onClick();
+    });
+}
+
+// ---- form -----------------------------------------------------------------------------------
+
+Form::Form(FormRegistry& registry, std::string name) : title(name), registry_(&registry), name_(std::move(name)) {}
+
+template <class T, class... Args>
+T& Form::add(const std::string& name, Args&&... args) {
+    if (byName_.count(name)) throw ProgramError(name_ + " already has a control " + name);
+    auto control = std::make_unique<T>(*this, name, std::forward<Args>(args)...);
+    T& ref = *control;
+    byName_[name] = control.get();
+    controls_.push_back(std::move(control));
+    return ref;
+}
+
+Label& Form::addLabel(const std::string& name, std::string caption) {
+    auto& c = add<Label>(name);
+    c.caption = std::move(caption);
+    return c;
+}
+
+Button& Form::addButton(const std::string& name, std::string caption, std::function<void()> onClick) {
+    auto& c = add<Button>(name);
+    c.caption = std::move(caption);
+    c.onClick = std::move(onClick);
+    return c;
+}
+
+TextBox& Form::addTextBox(const std::string& name, std::string text) {
+    auto& c = add<TextBox>(name);
+    c.text = std::move(text);
+    return c;
+}
+
+ListBox& Form::addList(const std::string& name) { return add<ListBox>(name); }
+
+OptionButton& Form::addOption(const std::string& name, const std::string& frame) {
+    return add<OptionButton>(name, frame);
+}
+
+Frame& Form::addFrame(const std::string& name, std::string caption) {
+    auto& c = add<Frame>(name);
+    c.caption = std::move(caption);
+    return c;
+}
+
+Image& Form::addImage(const std::string& name, std::string resource) {
+    auto& c = add<Image>(name);
+    c.resource = std::move(resource);
+    return c;
+}
+
+RichTextBox& Form::addRichText(const std::string& name, std::string document) {
+    auto& c = add<RichTextBox>(name);
+    c.document = std::move(document);
+    return c;
+}
+
+GridControl& Form::addGrid(const std::string& name, int rows, int cols, int fixedRows, int fixedCols) {
+    return add<GridControl>(name, rows, cols, fixedRows, fixedCols);
+}
+
+CommonDialog& Form::addDialog(const std::string& name) { return add<CommonDialog>(name); }
+
+void Form::row(std::vector<std::string> names, Align align) { layout.push_back({std::move(names), align}); }
+
+Control* Form::find(const std::string& name) {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Control& Form::control(const std::string& name) {
+    if (auto* c = find(name)) return *c;
+    throw ProgramError(name_ + " has no control " + name);
+}
+
+namespace {
+template <class T>
+T& As(Control& c, ControlKind kind, const char* what) {
+    if (c.kind() != kind) throw ProgramError(c.form().name() + "." + c.name() + " is not a " + what);
+    return static_cast<T&>(c);
+}
+}  // namespace
+
+Label& Form::label(const std::string& n) { return As<Label>(control(n), ControlKind::Label, "label"); }
+Button& Form::button(const std::string& n) { return As<Button>(control(n), ControlKind::Button, "button"); }
+TextBox& Form::textBox(const std::string& n) { return As<TextBox>(control(n), ControlKind::TextBox, "text box"); }
+ListBox& Form::list(const std::string& n) { return As<ListBox>(control(n), ControlKind::ListBox, "list"); }
+OptionButton& Form::option(const std::string& n) { return As<OptionButton>(control(n), ControlKind::Option, "option"); }
+Frame& Form::frame(const std::string& n) { return As<Frame>(control(n), ControlKind::Frame, "frame"); }
+RichTextBox& Form::richText(const std::string& n) {
+    return As<RichTextBox>(control(n), ControlKind::RichText, "rich-text box");
+}
+GridControl& Form::gridControl(const std::string& n) { return As<GridControl>(control(n), ControlKind::Grid, "grid"); }
+CommonDialog& Form::dialog(const std::string& n) { return As<CommonDialog>(control(n), ControlKind::Dialog, "dialog"); }
+
+std::vector<OptionButton*> Form::optionsOfFrame(const std::string& frame) {
+    std::vector<OptionButton*> out;
+    for (auto& c : controls_)
+        if (c->kind() == ControlKind::Option) {
+            auto* o = static_cast<OptionButton*>(c.get());
+            if (o->frame() == frame) out.push_back(o);
+        }
+    return out;
+}
+
+void Form::show() { registry_->show(*this); }
+void Form::hide() { registry_->hide(*this); }
+bool Form::visible() const {
+    const auto& v = registry_->visibleForms();
+    return std::find(v.begin(), v.end(), this) != v.end();
+}
+
+// ---- registry -------------------------------------------------------------------------------
+
+FormRegistry::FormRegistry(Desktop& desktop) : desktop_(&desktop) {}
+FormRegistry::~FormRegistry() = default;
+
+void FormRegistry::define(const std::string& name, Definition definition) {
+    if (definitions_.count(name)) throw ProgramError("form " + name + " defined twice");
+    definitions_[name] = std::move(definition);
+}
+
+std::vector<std::string> FormRegistry::definedNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, _] : definitions_) out.push_back(name);
+    return out;
+}
+
+Form& FormRegistry::get(const std::string& name) {
+    if (auto it = forms_.find(name); it != forms_.end()) return *it->second;
+    auto def = definitions_.find(name);
+    if (def == definitions_.end()) throw ProgramError("no form " + name);
+    auto form = std::make_unique<Form>(*this, name);
+    Form& ref = *form;
+    forms_[name] = std::move(form);
+    if (def->second.build) def->second.build(ref);
+    if (def->second.load) def->second.load(ref);
+    return ref;
+}
+
+void FormRegistry::show(Form& form) {
+    auto it = std::find(visible_.begin(), visible_.end(), &form);
+    if (it != visible_.end()) visible_.erase(it);
+    visible_.push_back(&form);
+}
+
+void FormRegistry::hide(Form& form) {
+    auto it = std::find(visible_.begin(), visible_.end(), &form);
+    if (it != visible_.end()) visible_.erase(it);
+}
+
+void FormRegistry::runEvent(const std::function<void()>& event) {
+    if (eventDepth_ > 0) {  // an event raised by another event's code runs inside it
+        event();
+        return;
+    }
+    ++eventDepth_;
+    try {
+        event();
+    } catch (const ProgramEnd&) {
+        --eventDepth_;
+        throw;
+    } catch (const ProgramError&) {
+        --eventDepth_;
+        throw;
+    } catch (const std::exception& e) {
+        desktop_->messageBox(failurePrefix + "\n" + e.what(), failureTitle);
+    } catch (...) {
+        desktop_->messageBox(failurePrefix, failureTitle);
+    }
+    --eventDepth_;
+    desktop_->refresh(*this);
+}
+
+}  // namespace qurel::ui

@@ -1,0 +1,137 @@
+#pragma once
+// Forms and the registry that creates them.
+//
+// A form is created the first time anything touches it (a lookup through the registry, which every
+// read or write of its controls and every show goes through); creating it builds its controls and
+// runs its set-up step before the touching code goes on. Forms are never closed: hiding keeps all
+// state. The registry keeps the visible forms in z-order.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+#include "ui/error.h"
+
+namespace qurel::ui {
+
+class Desktop;
+class FormRegistry;
+
+// What closing a form's window means.
+enum class CloseAction { EndProgram, ClickButton };
+
+class Form {
+public:
+    Form(FormRegistry& registry, std::string name);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    std::string title;
+    // Shown on top of the form that opened it (a help page); its opener stays visible.
+    bool onTop = false;
+    CloseAction closeAction = CloseAction::EndProgram;
+    std::string closeButton;  // for CloseAction::ClickButton
+    int widthTwips = 0;       // a hint for the window; 0: natural size
+    std::vector<LayoutRow> layout;  // rows of controls, top to bottom
+
+    // Adding controls (done by the form's definition).
+    Label& addLabel(const std::string& name, std::string caption = {});
+    Button& addButton(const std::string& name, std::string caption, std::function<void()> onClick = {});
+    TextBox& addTextBox(const std::string& name, std::string text = {});
+    ListBox& addList(const std::string& name);
+    OptionButton& addOption(const std::string& name, const std::string& frame);
+    Frame& addFrame(const std::string& name, std::string caption);
+    Image& addImage(const std::string& name, std::string resource);
+    RichTextBox& addRichText(const std::string& name, std::string document);
+    GridControl& addGrid(const std::string& name, int rows, int cols, int fixedRows = 1, int fixedCols = 0);
+    CommonDialog& addDialog(const std::string& name);
+    // Lays out the controls added since the last row as one row.
+    void row(std::vector<std::string> names, Align align = Align::Left);
+
+    // Lookup by name; an unknown name is a ProgramError.
+    Control& control(const std::string& name);
+    Control* find(const std::string& name);
+    Label& label(const std::string& name);
+    Button& button(const std::string& name);
+    TextBox& textBox(const std::string& name);
+    ListBox& list(const std::string& name);
+    OptionButton& option(const std::string& name);
+    Frame& frame(const std::string& name);
+    RichTextBox& richText(const std::string& name);
+    GridControl& gridControl(const std::string& name);
+    Grid& grid(const std::string& name = "MSFlexGrid1") { return gridControl(name).grid; }
+    CommonDialog& dialog(const std::string& name = "CommonDialog1");
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    std::vector<OptionButton*> optionsOfFrame(const std::string& frame);
+
+    // Modeless show (brings a visible form to the front) and hide.
+    void show();
+    void hide();
+    bool visible() const;
+
+    Control* focus() const { return focus_; }
+    void setFocus(Control* control) { focus_ = control; }
+
+    FormRegistry& registry() const { return *registry_; }
+
+private:
+    template <class T, class... Args>
+    T& add(const std::string& name, Args&&... args);
+
+    FormRegistry* registry_;
+    std::string name_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
+    Control* focus_ = nullptr;
+};
+
+class FormRegistry {
+public:
+    // A form's definition: builds its controls (their design-time state); `load` is its set-up step.
+    struct Definition {
+        std::function<void(Form&)> build;
+        std::function<void(Form&)> load;  // may be empty
+    };
+
+    explicit FormRegistry(Desktop& desktop);
+    ~FormRegistry();
+
+    void define(const std::string& name, Definition definition);
+    bool defined(const std::string& name) const { return definitions_.count(name) != 0; }
+    std::vector<std::string> definedNames() const;
+
+    // The form, created (and set up) at its first touch.
+    Form& get(const std::string& name);
+    Form& operator[](const std::string& name) { return get(name); }
+    bool created(const std::string& name) const { return forms_.count(name) != 0; }
+
+    // The visible forms, bottom to top.
+    const std::vector<Form*>& visibleForms() const { return visible_; }
+    void show(Form& form);
+    void hide(Form& form);
+
+    // Runs one user event to completion. A failure that escapes is shown as the generic message and
+    // the program keeps running; ProgramEnd passes through to the caller.
+    void runEvent(const std::function<void()>& event);
+
+    Desktop& desktop() { return *desktop_; }
+
+    // Decides which typed characters a text box accepts (the system refuses what its files cannot hold).
+    std::function<bool(char32_t)> acceptsChar;
+
+    // The generic message box of an unguarded failure.
+    std::string failureTitle = "エラー";
+    std::string failurePrefix = "処理を中断しました。";
+
+private:
+    Desktop* desktop_;
+    std::map<std::string, Definition> definitions_;
+    std::map<std::string, std::unique_ptr<Form>> forms_;
+    std::vector<Form*> visible_;
+    int eventDepth_ = 0;
+};
+
+}  // namespace qurel::ui

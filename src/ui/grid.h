@@ -1,0 +1,95 @@
+#pragma once
+// The grid: a table of text cells with one fixed header row (and optionally fixed columns),
+// a current cell and a selection to the right, column widths in twips and alignments.
+// Cells are held row-major in one vector, so 6000 x 10 grids stay cheap.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qurel::ui {
+
+enum class Align { Left, Center, Right, General };
+
+class Grid {
+public:
+    Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 0);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    // Resizing keeps the cells that remain and adds empty ones.
+    void setRows(int rows);
+    void setCols(int cols);
+
+    // Cell text; a row or column outside the grid throws RangeFailure.
+    const std::string& text(int row, int col) const;
+    void setText(int row, int col, std::string text);
+
+    // Current cell and the selection (from the current cell to rowSel/colSel).
+    int row() const { return row_; }
+    int col() const { return col_; }
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    // Setting the current row or column moves the selection end with it, like the toolkit does.
+    void setRow(int row);
+    void setCol(int col);
+    void setRowSel(int row);
+    void setColSel(int col);
+
+    // The selection's text: each selected row's cells joined by TAB, rows joined by CR.
+    std::string clip() const;
+    // Pasting: fields fill the selection from its start, cells beyond a row's last field keep their
+    // text, fields beyond the selection are dropped.
+    void setClip(std::string_view text);
+    // One row's cells from column 0 to the last, joined by TAB (the fast path of the above).
+    std::string rowText(int row) const;
+    // Replace the cells of one row from column 0 on by TAB-separated fields; surplus dropped.
+    void pasteRow(int row, std::string_view line);
+
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool on);
+
+    int colWidth(int col) const;  // twips; 0 hides the column
+    void setColWidth(int col, int twips);
+    Align colAlignment(int col) const;
+    void setColAlignment(int col, Align align);
+
+    // Ascending generic sort of whole rows firstRow..lastRow by the keys firstCol..lastCol, left to
+    // right: two cells compare as numbers when both are numbers, otherwise as text; empty first.
+    void sortAscending(int firstRow, int lastRow, int firstCol, int lastCol);
+    // The toolkit's Sort: rows row()..rowSel(), keys col()..colSel().
+    void sort();
+
+    // Empties every cell, the header included; the size stays.
+    void clear();
+
+    // Bumped on every change; the window layer repaints when it moves.
+    std::uint64_t revision() const { return revision_; }
+    // Bumped when rows, columns, widths or alignments change.
+    std::uint64_t shapeRevision() const { return shapeRevision_; }
+
+private:
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    std::size_t index(int row, int col) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    }
+    void touch() { ++revision_; }
+    void touchShape() { ++revision_; ++shapeRevision_; }
+
+    int rows_;
+    int cols_;
+    int fixedRows_;
+    int fixedCols_;
+    std::vector<std::string> cells_;
+    std::vector<int> widths_;
+    std::vector<Align> aligns_;
+    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    bool redraw_ = true;
+    std::uint64_t revision_ = 0;
+    std::uint64_t shapeRevision_ = 0;
+};
+
+}  // namespace qurel::ui

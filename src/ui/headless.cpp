@@ -1,0 +1,51 @@
+#include "ui/headless.h"
+
+#include "ui/error.h"
+#include "ui/utf8.h"
+
+namespace qurel::ui {
+
+void CapturePrinter::abortDocument() {
+    items.push_back({Item::End, 0, 0, "(aborted)"});
+}
+
+void CapturePrinter::drawText(int x, int y, const std::string& text) {
+    if (failNext) {
+        failNext = false;
+        throw Failure("プリンターに出力できません");
+    }
+    items.push_back({Item::Text, x, y, text});
+}
+
+int CapturePrinter::textWidthTwips(const std::string& text) const {
+    int width = 0;
+    for (char32_t c : DecodeUtf8(text)) width += IsWide(c) ? 200 : 100;
+    return width;
+}
+
+void HeadlessDesktop::messageBox(const std::string& text, const std::string& title) {
+    messages.push_back({title, text});
+}
+
+bool HeadlessDesktop::printerDialog() {
+    if (printerAnswers.empty()) return false;
+    bool ok = printerAnswers.front();
+    printerAnswers.pop_front();
+    return ok;
+}
+
+std::optional<std::string> HeadlessDesktop::saveDialog(const std::string& filter) {
+    saveFilters.push_back(filter);
+    if (saveAnswers.empty()) return std::nullopt;
+    auto answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    if (answer && answer->empty()) return std::nullopt;
+    return answer;
+}
+
+void HeadlessDesktop::endProgram() {
+    ended = true;
+    throw ProgramEnd{};
+}
+
+}  // namespace qurel::ui

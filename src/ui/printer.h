@@ -1,0 +1,57 @@
+#pragma once
+// The printer as the screens use it: positions in twips from the top left of the printable area,
+// print a text and stay on the line or end the line, end of document. Underneath is a PrinterDevice
+// (a real printer, or the headless capture). Long printouts are not lost: a line that would pass
+// the printable height starts a new page, and the printing screen may repeat its header there.
+#include <functional>
+#include <string>
+
+namespace qurel::ui {
+
+class PrinterDevice {
+public:
+    virtual ~PrinterDevice() = default;
+    virtual void beginDocument() = 0;
+    virtual void drawText(int xTwips, int yTwips, const std::string& text) = 0;
+    virtual void newPage() = 0;
+    virtual void endDocument() = 0;
+    // Drops a document that failed midway.
+    virtual void abortDocument() = 0;
+    virtual int pageHeightTwips() const = 0;
+    virtual int lineHeightTwips() const = 0;
+    virtual int textWidthTwips(const std::string& text) const = 0;
+};
+
+class Printer {
+public:
+    explicit Printer(PrinterDevice& device) : device_(&device) {}
+
+    int currentX() const { return x_; }
+    int currentY() const { return y_; }
+    void setCurrentX(int twips) { x_ = twips; }
+    void setCurrentY(int twips) { y_ = twips; }
+
+    // Prints at the current position; endLine moves one line of the font down, back to the left edge,
+    // otherwise the position moves to the end of the text.
+    void print(const std::string& text, bool endLine);
+    void endDoc();
+    void abortDoc();
+    void newPage();
+
+    int lineHeight() const { return device_->lineHeightTwips(); }
+    int textWidth(const std::string& text) const { return device_->textWidthTwips(text); }
+    bool inDocument() const { return open_; }
+
+    // Called after a page break, with the position at the top of the new page; a printing screen
+    // uses it to repeat its header row.
+    std::function<void()> onNewPage;
+
+private:
+    void ensureOpen();
+    PrinterDevice* device_;
+    int x_ = 0, y_ = 0;
+    bool open_ = false;
+    bool inPageHook_ = false;
+};
+
+}  // namespace qurel::ui

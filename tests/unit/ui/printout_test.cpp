@@ -1,0 +1,117 @@
+#include "common/printout.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/form.h"
+#include "ui/headless.h"
+
+namespace qurel {
+namespace {
+
+TEST(CellRule, CutsAndPadsByCharacters) {
+    struct Case {
+        CellRule rule;
+        const char* cell;
+        const char* printed;
+    } cases[] = {
+        {RightRule(5), "コードNO", "コードNO"},       // exactly n: printed whole, no blanks
+        {RightRule(12), "開始残高", "     開始残高"},  // five blanks, not n - k
+        {RightRule(5), "100", "  100"},
+        {RightRule(5), "1100", " 1100"},
+        {RightRule(12), "0", "     0"},
+        {RightRule(12), "1,234,567", "   1,234,567"},
+        {RightRule(12), "1,234,567,890", "1,234,567,890"},  // an amount never loses characters
+        {RightRule(5), "", "     "},
+        {FirstRule(9), "勘定科目", "勘定科目"},
+        {FirstRule(9), "一二三四五六七八九十", "一二三四五六七八九"},
+        {FirstRule(4), "不課税", "不課税"},
+        {FirstRule(9), "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ApplyCellRule(c.rule, c.cell), c.printed) << c.cell;
+}
+
+struct PrintFixture : ::testing::Test {
+    ui::HeadlessDesktop desktop;
+    ui::FormRegistry forms{desktop};
+    PrintoutDescription description{"損益計算書", 2200, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(15)},
+                                                         {2, 3900, RightRule(11)}}};
+    void SetUp() override {
+        forms.define("P", {[](ui::Form& f) {
+                               f.addGrid("MSFlexGrid1", 3, 3);
+                               f.addDialog("CommonDialog1");
+                               f.addButton("Command2", "印　刷");
+                           },
+                           [](ui::Form& f) {
+                               auto& g = f.grid();
+                               g.setText(0, 0, "コード");
+                               g.setText(0, 1, "勘定科目");
+                               g.setText(1, 0, "700");
+                               g.setText(1, 1, "売上(収入)金額");
+                               g.setText(2, 0, "710");
+                               g.setText(2, 2, "123,456,789,012");
+                           }});
+        auto& f = forms["P"];
+        f.button("Command2").onClick = [&f, this] { PrintGrid(desktop, f.dialog(), f.grid(), description); };
+    }
+    std::vector<std::string> Printed() {
+        std::vector<std::string> out;
+        for (auto& i : desktop.device.items)
+            out.push_back(i.kind == ui::CapturePrinter::Item::Text ? std::to_string(i.x) + " " + std::to_string(i.y) + " " + i.text
+                          : i.kind == ui::CapturePrinter::Item::Page ? "page"
+                                                                     : "end" + i.text);
+        return out;
+    }
+};
+
+TEST_F(PrintFixture, TitleThenEveryRowFromTheHeader) {
+    desktop.printerAnswers = {true};
+    forms["P"].button("Command2").click();
+    // "123,456,789,012" is 15 characters under right 11: whole, started four characters (400) left.
+    EXPECT_EQ(Printed(), (std::vector<std::string>{
+                             "2200 1000 損益計算書", "900 1500   コード", "1900 1500 勘定科目", "3900 1500      ",
+                             "900 1740   700", "1900 1740 売上(収入)金額", "3900 1740      ", "900 1980   710",
+                             "1900 1980 ", "3500 1980 123,456,789,012", "end"}));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(PrintFixture, CancelPrintsNothingAndSaysNothing) {
+    desktop.printerAnswers = {false, true};
+    forms["P"].button("Command2").click();
+    EXPECT_TRUE(desktop.device.items.empty());
+    EXPECT_TRUE(desktop.messages.empty());
+    forms["P"].button("Command2").click();  // a later printout holds only its own title and rows
+    EXPECT_EQ(Printed().front(), "2200 1000 損益計算書");
+    EXPECT_EQ(forms["P"].dialog().copies, 1);
+    EXPECT_TRUE(forms["P"].dialog().cancelError);
+}
+
+TEST_F(PrintFixture, LongPrintoutsBreakPagesAndRepeatTheHeader) {
+    auto& g = forms["P"].grid();
+    g.setRows(101);
+    for (int r = 1; r <= 100; ++r) g.setText(r, 0, std::to_string(r));
+    desktop.printerAnswers = {true};
+    forms["P"].button("Command2").click();
+    auto printed = Printed();
+    auto page = std::find(printed.begin(), printed.end(), "page");
+    ASSERT_NE(page, printed.end());
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), "page"), 1);
+    // The new page starts with the header row, then the row that did not fit.
+    EXPECT_EQ(*(page + 1), "900 1000   コード");
+    EXPECT_EQ(*(page + 4), "900 1240    60");
+    for (auto& i : desktop.device.items) EXPECT_LE(i.y + 240, desktop.device.pageHeight);
+    // Every row is printed once: 101 rows + one repeated header, three columns each.
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](auto& s) { return s.rfind("900 ", 0) == 0; }), 102);
+}
+
+TEST_F(PrintFixture, APrinterFailureIsReportedAndTheDocumentDropped) {
+    desktop.printerAnswers = {true};
+    desktop.device.failNext = true;
+    forms["P"].button("Command2").click();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].text.find("プリンター"), std::string::npos);
+    EXPECT_EQ(Printed().back(), "end(aborted)");
+    EXPECT_EQ(forms["P"].grid().text(1, 0), "700");
+}
+
+}  // namespace
+}  // namespace qurel

@@ -1,0 +1,267 @@
+#include "script.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/system.h"
+#include "ui/headless.h"
+
+namespace qurel::script {
+namespace {
+
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            char c = s[++i];
+            if (c == 't') out.push_back('\t');
+            else if (c == 'n') out.push_back('\n');
+            else if (c == 'r') out.push_back('\r');
+            else if (c == '\\') out.push_back('\\');
+            else throw ScriptError(std::string("unknown escape \\") + c);
+        } else {
+            out.push_back(s[i]);
+        }
+    }
+    return out;
+}
+
+// Newlines inside one shown value would break the one-value-per-line output.
+std::string Escape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\\') out += "\\\\";
+        else out.push_back(c);
+    }
+    return out;
+}
+
+class Runner {
+public:
+    Runner(const Options& options, std::ostream& out)
+        : system_(desktop_, DataFolder{options.data},
+                  options.resources.empty() ? System::DefaultResources() : options.resources),
+          out_(out) {}
+
+    void start() { system_.start(); }
+
+    // Returns false when an expect failed (with `failure` set).
+    bool execute(const std::string& line);
+    std::string failure;
+
+private:
+    struct Target {
+        ui::Form* form;
+        ui::Control* control;
+        int row = -1, col = -1;  // a single grid cell: MSFlexGrid1(r,c)
+    };
+
+    Target target(const std::string& ref);
+    std::string show(const Target& t);
+    std::string showForms();
+
+    ui::HeadlessDesktop desktop_;
+    System system_;
+    std::ostream& out_;
+};
+
+Runner::Target Runner::target(const std::string& ref) {
+    auto dot = ref.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size())
+        throw ScriptError("expected FORM.CONTROL, got '" + ref + "'");
+    std::string formName = ref.substr(0, dot);
+    std::string controlName = ref.substr(dot + 1);
+    if (!system_.forms.defined(formName)) throw ScriptError("unknown form " + formName);
+    Target t{&system_.form(formName), nullptr};
+    // A grid cell: NAME(row,col)
+    auto open = controlName.find('(');
+    if (open != std::string::npos && controlName.back() == ')') {
+        auto comma = controlName.find(',', open);
+        if (comma != std::string::npos) {
+            try {
+                t.row = std::stoi(controlName.substr(open + 1, comma - open - 1));
+                t.col = std::stoi(controlName.substr(comma + 1, controlName.size() - comma - 2));
+            } catch (const std::exception&) {
+                throw ScriptError("bad grid cell " + controlName);
+            }
+            controlName = controlName.substr(0, open);
+        }
+    }
+    t.control = t.form->find(controlName);
+    if (!t.control) throw ScriptError("unknown control " + formName + "." + controlName);
+    if (t.row >= 0 && t.control->kind() != ui::ControlKind::Grid)
+        throw ScriptError(formName + "." + controlName + " is not a grid");
+    return t;
+}
+
+std::string Runner::show(const Target& t) {
+    auto& c = *t.control;
+    switch (c.kind()) {
+        case ui::ControlKind::Label: return static_cast<ui::Label&>(c).caption;
+        case ui::ControlKind::Button: return static_cast<ui::Button&>(c).caption;
+        case ui::ControlKind::TextBox: return static_cast<ui::TextBox&>(c).text;
+        case ui::ControlKind::ListBox: return static_cast<ui::ListBox&>(c).text();
+        case ui::ControlKind::Option: return static_cast<ui::OptionButton&>(c).value() ? "1" : "0";
+        case ui::ControlKind::Frame: return static_cast<ui::Frame&>(c).caption;
+        case ui::ControlKind::RichText: return static_cast<ui::RichTextBox&>(c).content;
+        case ui::ControlKind::Image: return static_cast<ui::Image&>(c).resource;
+        case ui::ControlKind::Dialog: return {};
+        case ui::ControlKind::Grid: {
+            auto& grid = static_cast<ui::GridControl&>(c).grid;
+            if (t.row >= 0) {
+                if (t.row >= grid.rows() || t.col < 0 || t.col >= grid.cols())
+                    throw ScriptError("cell outside the grid");
+                return grid.text(t.row, t.col);
+            }
+            std::string all;
+            for (int r = 0; r < grid.rows(); ++r) {
+                if (r > 0) all.push_back('\n');
+                all += grid.rowText(r);
+            }
+            return all;
+        }
+    }
+    return {};
+}
+
+std::string Runner::showForms() {
+    std::string out;
+    for (auto* f : system_.forms.visibleForms()) {
+        if (!out.empty()) out.push_back(' ');
+        out += f->name();
+    }
+    return out;
+}
+
+bool Runner::execute(const std::string& raw) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::size_t b = line.find_first_not_of(" \t");
+    if (b == std::string::npos || line[b] == '#') return true;
+    line = line.substr(b);
+    auto sp = line.find(' ');
+    std::string verb = line.substr(0, sp);
+    std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+    auto split = [](const std::string& s) {
+        auto p = s.find(' ');
+        return std::pair<std::string, std::string>{s.substr(0, p), p == std::string::npos ? "" : s.substr(p + 1)};
+    };
+
+    if (verb == "echo") {
+        out_ << rest << '\n';
+    } else if (verb == "click") {
+        auto t = target(rest);
+        switch (t.control->kind()) {
+            case ui::ControlKind::Button: static_cast<ui::Button*>(t.control)->click(); break;
+            case ui::ControlKind::Option: static_cast<ui::OptionButton*>(t.control)->click(); break;
+            case ui::ControlKind::ListBox: {
+                auto* list = static_cast<ui::ListBox*>(t.control);
+                if (list->selected < 0) throw ScriptError(rest + ": no item is selected");
+                list->clickItem(list->selected);
+                break;
+            }
+            default: throw ScriptError(rest + " cannot be clicked");
+        }
+    } else if (verb == "type") {
+        auto [ref, text] = split(rest);
+        auto t = target(ref);
+        if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
+        static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
+    } else if (verb == "select") {
+        auto [ref, item] = split(rest);
+        auto t = target(ref);
+        if (t.control->kind() != ui::ControlKind::ListBox) throw ScriptError(ref + " is not a list");
+        auto* list = static_cast<ui::ListBox*>(t.control);
+        int index = -1;
+        for (std::size_t i = 0; i < list->items.size(); ++i)
+            if (list->items[i] == item) index = static_cast<int>(i);
+        if (index < 0) throw ScriptError(ref + " has no item '" + item + "'");
+        list->clickItem(index);
+    } else if (verb == "answer") {
+        auto [dialog, answer] = split(rest);
+        if (dialog == "printer" && (answer == "ok" || answer == "cancel")) {
+            desktop_.printerAnswers.push_back(answer == "ok");
+        } else if (dialog == "save" && !answer.empty()) {
+            if (answer == "cancel") desktop_.saveAnswers.push_back(std::nullopt);
+            else desktop_.saveAnswers.push_back(Unescape(answer));
+        } else {
+            throw ScriptError("expected 'answer printer ok|cancel' or 'answer save PATH|cancel'");
+        }
+    } else if (verb == "show") {
+        if (rest == "forms") {
+            out_ << showForms() << '\n';
+        } else if (rest == "messages") {
+            for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(m.text) << '\n';
+            desktop_.messages.clear();
+        } else if (rest == "printout") {
+            for (auto& item : desktop_.device.items) {
+                if (item.kind == ui::CapturePrinter::Item::Text)
+                    out_ << item.x << ' ' << item.y << ' ' << item.text << '\n';
+                else if (item.kind == ui::CapturePrinter::Item::Page)
+                    out_ << "page\n";
+                else
+                    out_ << (item.text.empty() ? "end" : "end " + item.text) << '\n';
+            }
+            desktop_.device.items.clear();
+        } else {
+            auto t = target(rest);
+            std::string text = show(t);
+            if (t.control->kind() == ui::ControlKind::Grid) out_ << text << '\n';
+            else out_ << Escape(text) << '\n';
+        }
+    } else if (verb == "expect") {
+        auto [ref, expected] = split(rest);
+        std::string actual = ref == "forms" ? showForms() : show(target(ref));
+        if (actual != Unescape(expected)) {
+            failure = "expect " + ref + ": wanted '" + expected + "', got '" + Escape(actual) + "'";
+            return false;
+        }
+    } else {
+        throw ScriptError("unknown action '" + verb + "'");
+    }
+    return true;
+}
+
+}  // namespace
+
+int Run(std::istream& script, std::ostream& out, std::ostream& err, const Options& options) {
+    Runner runner(options, out);
+    int number = 0;
+    std::string line;
+    try {
+        runner.start();
+        while (std::getline(script, line)) {
+            ++number;
+            try {
+                if (!runner.execute(line)) {
+                    err << "line " << number << ": " << runner.failure << '\n';
+                    return 1;
+                }
+            } catch (const ScriptError& e) {
+                err << "line " << number << ": " << e.what() << '\n';
+                return 2;
+            } catch (const ui::ProgramError& e) {
+                err << "line " << number << ": " << e.what() << '\n';
+                return 2;
+            }
+        }
+    } catch (const ui::ProgramEnd&) {
+        // The program ended (a menu's end button): the rest of the script has nothing to act on.
+        out.flush();
+        return 0;
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace qurel::script
