@@ -191,11 +191,13 @@ bool Runner::execute(const std::string& raw) {
         auto [dialog, answer] = split(rest);
         if (dialog == "printer" && (answer == "ok" || answer == "cancel")) {
             desktop_.printerAnswers.push_back(answer == "ok");
+        } else if (dialog == "confirm" && (answer == "yes" || answer == "no")) {
+            desktop_.confirmAnswers.push_back(answer == "yes");
         } else if (dialog == "save" && !answer.empty()) {
             if (answer == "cancel") desktop_.saveAnswers.push_back(std::nullopt);
             else desktop_.saveAnswers.push_back(Unescape(answer));
         } else {
-            throw ScriptError("expected 'answer printer ok|cancel' or 'answer save PATH|cancel'");
+            throw ScriptError("expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'");
         }
     } else if (verb == "show") {
         if (rest == "forms") {

@@ -37,6 +37,8 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
     DefineMenuForms(*this);
     DefineAccountForms(*this);
     DefineJournalForms(*this);
+    DefinePageForms(*this);
+    DefineStatementForms(*this);
 }
 
 void System::start() {

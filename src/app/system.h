@@ -59,5 +59,7 @@ void DefineStartupForms(System& system);
 void DefineAccountForms(System& system);
 void DefineJournalForms(System& system);
 void DefineMenuForms(System& system);
+void DefinePageForms(System& system);
+void DefineStatementForms(System& system);
 
 }  // namespace qurel

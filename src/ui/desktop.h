@@ -21,6 +21,8 @@ public:
     // The Save dialog with a filter in the form "テキスト(*.txt)|*.txt|すべて(*.*)|*.*"; the chosen path,
     // or nothing when cancelled or left empty.
     virtual std::optional<std::string> saveDialog(const std::string& filter) = 0;
+    // A yes/no question: true when the user answered yes.
+    virtual bool confirm(const std::string& text, const std::string& title);
     virtual Printer& printer() = 0;
     // Ends the program at once; throws ProgramEnd to unwind the running event.
     [[noreturn]] virtual void endProgram() = 0;

@@ -43,6 +43,14 @@ std::optional<std::string> HeadlessDesktop::saveDialog(const std::string& filter
     return answer;
 }
 
+bool HeadlessDesktop::confirm(const std::string& text, const std::string& title) {
+    messages.push_back({title, text});
+    if (confirmAnswers.empty()) return false;
+    bool yes = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return yes;
+}
+
 void HeadlessDesktop::endProgram() {
     ended = true;
     throw ProgramEnd{};

@@ -46,6 +46,7 @@ public:
     void messageBox(const std::string& text, const std::string& title) override;
     bool printerDialog() override;
     std::optional<std::string> saveDialog(const std::string& filter) override;
+    bool confirm(const std::string& text, const std::string& title) override;
     Printer& printer() override { return printer_; }
     [[noreturn]] void endProgram() override;
     void refresh(FormRegistry&) override {}
@@ -53,6 +54,7 @@ public:
     // Answers for the next dialogs; an unanswered dialog counts as cancelled.
     std::deque<bool> printerAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<bool> confirmAnswers;  // an unanswered question counts as no
     std::vector<Message> messages;
     std::vector<std::string> saveFilters;  // the filter each Save dialog was shown with
     CapturePrinter device;

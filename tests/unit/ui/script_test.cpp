@@ -35,7 +35,7 @@ TEST(Script, ExitStatusTellsRanFailedOrBroken) {
         {"show forms\nclick Nowhere.Command1\n", 2, "line 2: unknown form Nowhere\n"},
         {"click Form1.Command9\n", 2, "line 1: unknown control Form1.Command9\n"},
         {"frobnicate\n", 2, "line 1: unknown action 'frobnicate'\n"},
-        {"answer printer maybe\n", 2, "line 1: expected 'answer printer ok|cancel' or 'answer save PATH|cancel'\n"},
+        {"answer printer maybe\n", 2, "line 1: expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'\n"},
         {"select Form1.Label8 x\n", 2, "line 1: Form1.Label8 is not a list\n"},
     };
     for (const auto& c : cases) {

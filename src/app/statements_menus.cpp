@@ -1,0 +1,8 @@
+// The statements menus and the report screens' layouts.
+#include "app/system.h"
+
+namespace qurel {
+
+void DefineStatementForms(System&) {}
+
+}  // namespace qurel
