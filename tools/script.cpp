@@ -51,7 +51,9 @@ public:
     Runner(const Options& options, std::ostream& out)
         : system_(desktop_, DataFolder{options.data},
                   options.resources.empty() ? System::DefaultResources() : options.resources),
-          out_(out) {}
+          out_(out), dataDir_(options.data.string()) {
+        while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
+    }
 
     void start() { system_.start(); }
 
@@ -73,6 +75,16 @@ private:
     ui::HeadlessDesktop desktop_;
     System system_;
     std::ostream& out_;
+    std::string dataDir_;
+
+    // Messages name files by their full path; the data folder shows as <data> so that scripts and
+    // their expected output do not depend on where they run.
+    std::string WithoutDataDir(std::string text) const {
+        if (dataDir_.empty()) return text;
+        for (auto at = text.find(dataDir_); at != std::string::npos; at = text.find(dataDir_, at + 6))
+            text.replace(at, dataDir_.size(), "<data>");
+        return text;
+    }
 };
 
 Runner::Target Runner::target(const std::string& ref) {
@@ -203,7 +215,7 @@ bool Runner::execute(const std::string& raw) {
         if (rest == "forms") {
             out_ << showForms() << '\n';
         } else if (rest == "messages") {
-            for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(m.text) << '\n';
+            for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(WithoutDataDir(m.text)) << '\n';
             desktop_.messages.clear();
         } else if (rest == "printout") {
             for (auto& item : desktop_.device.items) {
