@@ -17,6 +17,13 @@ inline constexpr int kIncomeStatementLines = 45;  // lines 1 to 45 of the grid
 constexpr int AssetCodeOfRow(int row) { return 90 + 10 * row; }
 constexpr int RightCodeOfRow(int row) { return 390 + 10 * row; }
 constexpr int StatementCodeOfLine(int line) { return 690 + 10 * line; }
+// And back: the row or line that carries a code (meaningful for the codes of that kind only).
+constexpr int RowOfAssetCode(int code) { return (code - 90) / 10; }
+constexpr int RowOfRightCode(int code) { return (code - 390) / 10; }
+constexpr int LineOfStatementCode(int code) { return (code - 690) / 10; }
+// The first liability/capital code and the first income-statement code.
+inline constexpr int kFirstRightCode = 400;
+inline constexpr int kFirstStatementCode = 700;
 
 // One side of a balance-sheet row. An empty name marks an account the user names (its name cell
 // starts empty). The class is the tax edition's default; empty means none is written.

@@ -71,37 +71,99 @@ ui::Label& WarningLine(ui::Form& form, const std::string& name) {
 
 // ---- what differs between the editions -----------------------------------------------------
 
+namespace {
+
+std::vector<int> Rows(int from, int to) {
+    std::vector<int> out;
+    for (int row = from; row <= to; ++row) out.push_back(row);
+    return out;
+}
+
+// Each balance-sheet code on its row, in the column of its side.
+std::vector<RegistrationTarget> BalanceSheetTargets(const std::vector<std::string>& codes, int assetCol,
+                                                    int rightCol) {
+    std::vector<RegistrationTarget> out;
+    for (const auto& text : codes) {
+        const int code = std::stoi(text);
+        if (code < kFirstRightCode) out.push_back({text, RowOfAssetCode(code), {assetCol}});
+        else out.push_back({text, RowOfRightCode(code), {rightCol}});
+    }
+    return out;
+}
+
+// Each free income-statement line under the code its list shows.
+std::vector<RegistrationTarget> FreeLineTargets(bool padToFour, std::vector<int> cols) {
+    std::vector<RegistrationTarget> out;
+    for (const auto& text : FreeLineCodes(padToFour))
+        out.push_back({text, LineOfStatementCode(std::stoi(text)), cols});
+    return out;
+}
+
+RegistrationValue NameBox() { return {RegistrationValue::Box, "Text1"}; }
+RegistrationValue AmountBox() { return {RegistrationValue::Box, "Text2"}; }
+
+}  // namespace
+
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
-    static const BalanceSheetRegistryEdition edition{
-        .form = "Form6",
-        .file = std::string(files::balanceSheet),
-        .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400},
-                    {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400}},
-        .assetCode = 0, .assetName = 1, .assetClass = kNoColumn, .assetOpening = 2,
-        .rightCode = 3, .rightName = 4, .rightClass = kNoColumn, .rightOpening = 5,
-        .suspenseTaxAccounts = false,
-        .warningLine = "Label2",
-        .lists = {{"List1", Join({Codes(260, 320), Codes(460, 520), Codes(540, 600)})},
-                  {"List2", OpeningBalanceCodes()}},
-    };
+    static const BalanceSheetRegistryEdition edition = [] {
+        const auto named = Join({Codes(260, 320), Codes(460, 520), Codes(540, 600)});
+        const auto opening = OpeningBalanceCodes();
+        return BalanceSheetRegistryEdition{
+            .form = "Form6",
+            .file = std::string(files::balanceSheet),
+            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400},
+                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400}},
+            .assetCode = 0, .assetName = 1, .assetClass = kNoColumn, .assetOpening = 2,
+            .rightCode = 3, .rightName = 4, .rightClass = kNoColumn, .rightOpening = 5,
+            .suspenseTaxAccounts = false,
+            .warningLine = "Label2",
+            .lists = {{"List1", named}, {"List2", opening}},
+            .edition = Edition::NoTax,
+            .naming = {.codeList = "List1", .values = {NameBox()}, .targets = BalanceSheetTargets(named, 1, 4),
+                       .clearBoxes = {"Text1"}},
+            .opening = {.codeList = "List2", .values = {AmountBox()}, .targets = BalanceSheetTargets(opening, 2, 5),
+                        .clearBoxes = {"Text2"}, .clearLabels = {"Label2"}},
+            .taxClass = {},
+            // Every account row, the preset "0" rows included.
+            .assetTotalRows = Rows(1, 24),
+            .rightTotalRows = Rows(1, 24),
+            .nextForm = "Form7",
+            .menuForm = "Form13",
+        };
+    }();
     return edition;
 }
 
 const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
-    static const BalanceSheetRegistryEdition edition{
-        .form = "Form23",
-        .file = std::string(files::taxBalanceSheet),
-        .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500},
-                    {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500}},
-        .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
-        .rightCode = 4, .rightName = 5, .rightClass = 6, .rightOpening = 7,
-        .suspenseTaxAccounts = true,
-        .warningLine = "Label6",
-        .lists = {{"List1", Join({Codes(270, 320), Codes(470, 520), Codes(540, 600)})},
-                  {"List2", OpeningBalanceCodes()},
-                  {"List4", Join({Codes(100, 250), Codes(270, 320), Codes(400, 450), Codes(470, 600), {"620"}})},
-                  {"List3", RegistryClasses()}},
-    };
+    static const BalanceSheetRegistryEdition edition = [] {
+        const auto named = Join({Codes(270, 320), Codes(470, 520), Codes(540, 600)});
+        const auto opening = OpeningBalanceCodes();
+        const auto classed = Join({Codes(100, 250), Codes(270, 320), Codes(400, 450), Codes(470, 600), {"620"}});
+        auto rightRows = Rows(1, 21);
+        rightRows.push_back(23);  // 元入金; 事業主借 (22) and row 24 are left out
+        return BalanceSheetRegistryEdition{
+            .form = "Form23",
+            .file = std::string(files::taxBalanceSheet),
+            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500},
+                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500}},
+            .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
+            .rightCode = 4, .rightName = 5, .rightClass = 6, .rightOpening = 7,
+            .suspenseTaxAccounts = true,
+            .warningLine = "Label6",
+            .lists = {{"List1", named}, {"List2", opening}, {"List4", classed}, {"List3", RegistryClasses()}},
+            .edition = Edition::Tax,
+            .naming = {.codeList = "List1", .values = {NameBox()}, .targets = BalanceSheetTargets(named, 1, 5),
+                       .clearBoxes = {"Text1"}},
+            .opening = {.codeList = "List2", .values = {AmountBox()}, .targets = BalanceSheetTargets(opening, 3, 7),
+                        .clearBoxes = {"Text2"}, .clearLabels = {"Label6"}},
+            .taxClass = {.codeList = "List4", .values = {{RegistrationValue::List, "List3"}},
+                         .targets = BalanceSheetTargets(classed, 2, 6), .failureTitle = "確認"},
+            .assetTotalRows = Rows(1, 23),  // 事業主貸 (24) is left out
+            .rightTotalRows = rightRows,
+            .nextForm = "Form24",
+            .menuForm = "Form19",
+        };
+    }();
     return edition;
 }
 
@@ -113,6 +175,10 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
         .codeColumn = 0, .captionColumn = 1, .classColumn = kNoColumn,
         .taxCaptions = false,
         .lists = {{"List1", FreeLineCodes(true)}},
+        .edition = Edition::NoTax,
+        .naming = {.codeList = "List1", .values = {NameBox()}, .targets = FreeLineTargets(true, {1}),
+                   .clearBoxes = {"Text1"}},
+        .menuForm = "Form13",
     };
     return edition;
 }
@@ -125,8 +191,28 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
         .codeColumn = 0, .captionColumn = 1, .classColumn = 2,
         .taxCaptions = true,
         .lists = {{"List2", FreeLineCodes(false)}, {"List1", RegistryClasses()}},
+        .edition = Edition::Tax,
+        // The name and then the class, always together.
+        .naming = {.codeList = "List2", .values = {NameBox(), {RegistrationValue::List, "List1"}},
+                   .targets = FreeLineTargets(false, {1, 2}), .clearBoxes = {"Text1"}},
+        .menuForm = "Form19",
     };
     return edition;
+}
+
+const BalanceSheetRegistryEdition& BalanceSheetRegistry(Edition edition) {
+    return edition == Edition::Tax ? TaxBalanceSheetRegistry() : NoTaxBalanceSheetRegistry();
+}
+
+const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
+    return edition == Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
+}
+
+std::string RegistryText(std::string_view typed) {
+    std::string out(typed);
+    for (char& c : out)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return out;
 }
 
 // ---- set-up steps ---------------------------------------------------------------------------
@@ -341,6 +427,7 @@ void DefineAccountForms(System& system) {
     auto define = [&system](const char* name, void (*build)(ui::Form&), void (*load)(ui::Form&)) {
         system.forms.define(name, {[&system, build](ui::Form& f) {
                                        build(f);
+                                       accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },
                                    load});

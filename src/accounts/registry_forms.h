@@ -2,15 +2,21 @@
 // The four registry screens: the balance-sheet registries Form6 (no-tax) and Form23 (tax) and the
 // income-statement registries Form7 (no-tax) and Form24 (tax).
 //
-// Each pair shares one set-up; the tables below hold what differs between the editions: the grid's
-// columns, where each kind of cell sits, whether the tax classes and the suspense tax accounts exist,
-// and the registration lists. The registry handlers find their cells through the same tables.
+// Each pair shares one set-up and one set of operations; the tables below hold what differs between
+// the editions: the grid's columns, where each kind of cell sits, whether the tax classes and the
+// suspense tax accounts exist, the registration lists with the cells that each choice writes, the
+// rows that the totals add and the screens the buttons lead to.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "accounts/default_charts.h"
+#include "accounts/edition.h"
 #include "ui/form.h"
+
+namespace qurel {
+class System;
+}
 
 namespace qurel::accounts {
 
@@ -27,6 +33,27 @@ struct RegistryList {
 
 inline constexpr int kNoColumn = -1;
 
+// A registration by list choice: the text chosen in `codeList` is compared exactly with the targets'
+// codes in order; the first equal one receives the values, value i into column cols[i] of its row.
+// Then the boxes and labels named to be cleared are emptied, whether or not a code matched.
+struct RegistrationValue {
+    enum Source { Box, List } source;
+    std::string control;
+};
+struct RegistrationTarget {
+    std::string code;  // as the list shows it
+    int row;
+    std::vector<int> cols;
+};
+struct Registration {
+    std::string codeList{};  // empty: the screen has no such registration
+    std::vector<RegistrationValue> values{};
+    std::vector<RegistrationTarget> targets{};
+    std::vector<std::string> clearBoxes{};
+    std::vector<std::string> clearLabels{};
+    std::string failureTitle = "トモリカ";  // the title of the registration's own failure message
+};
+
 struct BalanceSheetRegistryEdition {
     std::string form;
     std::string file;  // the registry file's name in the data folder
@@ -36,7 +63,13 @@ struct BalanceSheetRegistryEdition {
     int rightCode, rightName, rightClass, rightOpening;
     bool suspenseTaxAccounts;  // 260 and 460 are fixed accounts, not named by the user
     std::string warningLine;   // the red label that reports unequal totals
-    std::vector<RegistryList> lists;
+    std::vector<RegistryList> lists;  // in the order the set-up fills them
+    Edition edition;
+    Registration naming, opening, taxClass;  // taxClass.codeList is empty in the no-tax edition
+    // The rows whose opening balances the save adds into row 25, per side.
+    std::vector<int> assetTotalRows, rightTotalRows;
+    std::string nextForm;  // the income-statement registry screen of the edition
+    std::string menuForm;
 };
 
 struct IncomeStatementRegistryEdition {
@@ -46,12 +79,24 @@ struct IncomeStatementRegistryEdition {
     int codeColumn, captionColumn, classColumn;  // classColumn is kNoColumn in the no-tax edition
     bool taxCaptions;  // the tax edition's wording of lines 1, 34 and 39
     std::vector<RegistryList> lists;
+    Edition edition;
+    Registration naming;  // in the tax edition it writes the line's class too
+    std::string menuForm;
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();
 const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry();
 const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry();
 const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry();
+const BalanceSheetRegistryEdition& BalanceSheetRegistry(Edition edition);
+const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition);
+
+// The row of the balance-sheet registry at which the save writes the totals.
+inline constexpr int kTotalsRow = kBalanceSheetRows;
+
+// What a registry name or amount may hold: TAB, CR and LF would split the row in the registry file, so
+// each becomes a blank. Everything else is kept as typed.
+std::string RegistryText(std::string_view typed);
 
 // The screens' set-up steps, run once when the screen is first touched.
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& edition);
@@ -66,5 +111,9 @@ void BuildForm6(ui::Form& form);
 void BuildForm23(ui::Form& form);
 void BuildForm7(ui::Form& form);
 void BuildForm24(ui::Form& form);
+
+// The screens' buttons: registrations, save, next page, reload, menu and the paid-support button
+// (the print buttons are attached with the printouts).
+void AttachRegistryOperations(System& system, ui::Form& form);
 
 }  // namespace qurel::accounts

@@ -1,8 +1,12 @@
-// The registry screens as their set-up leaves them: the grid's shape, headers and widths, the default
-// chart of accounts of each edition, and the registration lists.
+// The registry screens as their set-up leaves them (the grid's shape, headers and widths, the default
+// chart of accounts of each edition, the registration lists), what their saves add up, and the account
+// chart with its name lookups.
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "accounts/account_chart.h"
+#include "common/table_file.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -230,6 +234,233 @@ TEST_F(Registry, IncomeStatementRegistrationLists) {
         const int line = (std::stoi(code) - 690) / 10;
         EXPECT_EQ(grid("Form24").text(line, 1), "") << code;
         EXPECT_EQ(grid("Form7").text(line, 1), "") << code;
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
+
+// ---- registry operations --------------------------------------------------------------------
+
+namespace qurel::testing {
+namespace {
+
+// Every opening-balance cell of rows 1 to 24 holds 1: the totals show which rows each edition adds.
+TEST_F(Registry, SaveAddsTheRowsOfItsEdition) {
+    struct Case {
+        const char* form;
+        const char* save;
+        int assetCol, rightCol;
+        const char* assetTotal;  // no-tax: rows 1 to 24; tax: 1 to 23
+        const char* rightTotal;  // no-tax: rows 1 to 24; tax: 1 to 21 and 23
+    };
+    for (const auto& c : {Case{"Form6", "Command5", 2, 5, "24", "24"}, Case{"Form23", "Command8", 3, 7, "23", "22"}}) {
+        SCOPED_TRACE(c.form);
+        auto& f = system.form(c.form);
+        for (int row = 1; row <= 24; ++row) {
+            f.grid().setText(row, c.assetCol, "1");
+            f.grid().setText(row, c.rightCol, "1");
+        }
+        f.button(c.save).click();
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_EQ(f.grid().text(25, c.assetCol), c.assetTotal);
+        EXPECT_EQ(f.grid().text(25, c.rightCol), c.rightTotal);
+    }
+    EXPECT_EQ(system.form("Form6").label("Label2").caption, "");
+    EXPECT_EQ(system.form("Form23").label("Label6").caption, "貸借があいません");
+}
+
+// File failures of the unguarded operations show the generic message with the file's path.
+TEST_F(Registry, ReloadFailuresShowTheirMessage) {
+    system.form("Form24").button("Command4").click();  // no file yet
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+    EXPECT_NE(desktop.messages[0].text.find("ファイルが見つかりません: " + (dir_ / "data03sa2.txt").string()),
+              std::string::npos);
+    EXPECT_EQ(grid("Form24").text(1, 1), "売上（雑収入含）");
+
+    // One line more than the grid has rows: every row is filled, then the surplus line fails.
+    std::string lines;
+    for (int line = 1; line <= 46; ++line) lines += std::to_string(line) + "\tx\r\n";
+    WriteTextFile(dir_ / "data03sa.txt", lines);
+    desktop.messages.clear();
+    system.form("Form7").button("Command5").click();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].text.find("ファイルの行数が表の行数を超えています（46 行目）: " +
+                                            (dir_ / "data03sa.txt").string()),
+              std::string::npos);
+    EXPECT_EQ(grid("Form7").text(45, 0), "45");
+}
+
+// ---- the account chart ----------------------------------------------------------------------
+
+using accounts::AccountCodeByName;
+using accounts::AccountName;
+
+// A name cell per user-named code, as the registries give them (grid form, row, column).
+struct NamedCell {
+    int code;
+    const char* noTaxForm;
+    int noTaxRow, noTaxCol;
+    const char* taxForm;  // nullptr: a fixed name in the tax edition
+    int taxRow, taxCol;
+};
+const NamedCell kNamedCells[] = {
+    {260, "Form6", 17, 1, nullptr, 0, 0},     {270, "Form6", 18, 1, "Form23", 18, 1},
+    {320, "Form6", 23, 1, "Form23", 23, 1},   {460, "Form6", 7, 4, nullptr, 0, 0},
+    {470, "Form6", 8, 4, "Form23", 8, 5},     {520, "Form6", 13, 4, "Form23", 13, 5},
+    {540, "Form6", 15, 4, "Form23", 15, 5},   {600, "Form6", 21, 4, "Form23", 21, 5},
+    {940, "Form7", 25, 1, "Form24", 25, 1},   {990, "Form7", 30, 1, "Form24", 30, 1},
+    {1040, "Form7", 35, 1, "Form24", 35, 1},  {1050, "Form7", 36, 1, "Form24", 36, 1},
+    {1090, "Form7", 40, 1, "Form24", 40, 1},  {1100, "Form7", 41, 1, "Form24", 41, 1},
+};
+
+TEST_F(Registry, ChartNamesOfBothEditions) {
+    struct Case {
+        int code;
+        const char* noTax;
+        const char* tax;
+    };
+    const Case fixed[] = {
+        {100, "現金", "現金"},
+        {200, "建物", "建物"},
+        {210, "建物附属設備", "建物附属設備"},
+        {250, "土地", "土地"},
+        {260, nullptr, "仮払消費税"},
+        {330, "事業主貸", "事業主貸"},
+        {460, nullptr, "仮受消費税"},
+        {530, "貸倒引当金", "貸倒引当金"},
+        {620, "元入金", "元入金"},
+        {700, "売上（雑収入含む）", "売上（雑収入含）"},
+        {1000, "雑費", "雑費"},
+        {1030, "貸倒引当金戻入", "貸倒引当金（繰戻）"},
+        {1080, "貸倒引当金繰入", "貸倒引当金（繰入）"},
+    };
+    for (const auto& c : fixed) {
+        SCOPED_TRACE(c.code);
+        if (c.noTax) {
+            EXPECT_EQ(AccountName(system, Edition::NoTax, c.code), c.noTax);
+        }
+        EXPECT_EQ(AccountName(system, Edition::Tax, c.code), c.tax);
+    }
+
+    // The user-named accounts read their registry cells at the moment of the lookup.
+    for (const auto& n : kNamedCells) {
+        SCOPED_TRACE(n.code);
+        EXPECT_EQ(AccountName(system, Edition::NoTax, n.code), "");
+        grid(n.noTaxForm).setText(n.noTaxRow, n.noTaxCol, " 無税" + std::to_string(n.code));
+        EXPECT_EQ(AccountName(system, Edition::NoTax, n.code), " 無税" + std::to_string(n.code));
+        if (n.taxForm) {
+            grid(n.taxForm).setText(n.taxRow, n.taxCol, "税" + std::to_string(n.code));
+            EXPECT_EQ(AccountName(system, Edition::Tax, n.code), "税" + std::to_string(n.code));
+        }
+    }
+    grid("Form23").setText(17, 1, "別名");  // the tax edition's 260 is fixed whatever the cell holds
+    EXPECT_EQ(AccountName(system, Edition::Tax, 260), "仮払消費税");
+
+    for (int code : {340, 630, 640, 730, 750, 1010, 1060, 1120, 1140, 0, -100, 105})
+        EXPECT_EQ(AccountName(system, Edition::NoTax, code), std::nullopt) << code;
+}
+
+// The chart's fixed names are the registries' default captions but for the listed exceptions.
+TEST_F(Registry, ChartNamesDifferFromRegistryCaptionsOnlyWhereListed) {
+    const std::set<int> noTaxDiffer{100, 200, 210, 250};
+    const std::set<int> taxDiffer{100, 200, 210, 250, 1030, 1080};
+    int userNamed[2] = {0, 0};
+    int previous = 0;
+    for (const auto& account : accounts::kAccountChart) {
+        EXPECT_GT(account.code, previous);
+        previous = account.code;
+        for (auto edition : {Edition::NoTax, Edition::Tax}) {
+            const bool tax = edition == Edition::Tax;
+            const int code = account.code;
+            std::string caption;
+            if (code >= 700) caption = grid(tax ? "Form24" : "Form7").text((code - 690) / 10, 1);
+            else if (code >= 400) caption = grid(tax ? "Form23" : "Form6").text((code - 390) / 10, tax ? 5 : 4);
+            else caption = grid(tax ? "Form23" : "Form6").text((code - 90) / 10, 1);
+            if (accounts::IsUserNamed(edition, code)) {
+                ++userNamed[tax];
+                EXPECT_EQ(caption, "") << code;
+                continue;
+            }
+            const bool differs = *AccountName(system, edition, code) != caption;
+            EXPECT_EQ(differs, (tax ? taxDiffer : noTaxDiffer).count(code) == 1) << code << (tax ? " tax" : " no-tax");
+        }
+    }
+    EXPECT_EQ(accounts::kAccountChart.size(), 82u);
+    EXPECT_EQ(userNamed[0], 31);
+    EXPECT_EQ(userNamed[1], 29);
+}
+
+TEST_F(Registry, TypedCodesAreMatchedAsNumbers) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"100", 100}, {"100.0", 100}, {"0100", 100}, {"1100", 1100}, {"99.5", std::nullopt},
+        {"-100", std::nullopt}, {"0", std::nullopt}, {"105", std::nullopt}, {"340", std::nullopt},
+        {"630", std::nullopt}, {"730", std::nullopt}, {"1120", std::nullopt}, {"abc", std::nullopt},
+    };
+    for (const auto& [typed, code] : cases) EXPECT_EQ(accounts::ChartCodeOfTyped(typed), code) << typed;
+    EXPECT_EQ(accounts::AccountNameOfTyped(system, Edition::Tax, "260.0"), "仮払消費税");
+    EXPECT_EQ(accounts::AccountNameOfTyped(system, Edition::NoTax, "105"), std::nullopt);
+}
+
+TEST_F(Registry, NamesLeadBackToTheirCodes) {
+    // A name registered on the screen counts at once, saved or not.
+    auto& f6 = system.form("Form6");
+    f6.list("List1").selectText("290");
+    f6.textBox("Text1").text = "敷金";
+    f6.button("Command2").click();
+    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 290);
+
+    const std::pair<const char*, std::optional<int>> noTax[] = {
+        {"現金", 100}, {"現　金", std::nullopt}, {"建物附属設備", 210}, {"売上（雑収入含む）", 700},
+        {"売上（雑収入含）", std::nullopt}, {"貸倒引当金戻入", 1030}, {"借方科目", std::nullopt},
+        {"", 260},  // the first user-named account whose cell is empty
+    };
+    for (const auto& [name, code] : noTax) EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, name), code) << name;
+
+    const std::pair<const char*, std::optional<int>> tax[] = {
+        {"仮払消費税", 260}, {"仮受消費税", 460}, {"貸倒引当金（繰戻）", 1030}, {"貸倒引当金(戻入)", std::nullopt},
+        {"敷金", std::nullopt}, {"", 270},
+    };
+    for (const auto& [name, code] : tax) EXPECT_EQ(AccountCodeByName(system, Edition::Tax, name), code) << name;
+
+    // Two accounts of one name: the lower code wins; a renamed account is no longer found by its old name.
+    grid("Form7").setText(25, 1, "敷金");
+    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 290);
+    grid("Form6").setText(20, 1, "保証金");
+    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 940);
+}
+
+TEST_F(Registry, RegisteredTaxClassesAreTheTaxRegistriesCells) {
+    auto& f23 = system.form("Form23");
+    f23.list("List4").selectText("200");
+    f23.list("List3").selectText("非課税");
+    f23.button("Command3").click();
+    const std::pair<int, std::optional<std::string>> cases[] = {
+        {100, "不課税"}, {200, "非課税"}, {260, "不課税"}, {270, ""}, {620, "不課税"},
+        {720, "課税"}, {770, "非課税"}, {940, ""}, {630, std::nullopt}, {730, std::nullopt},
+    };
+    for (const auto& [code, cls] : cases) EXPECT_EQ(accounts::RegisteredTaxClass(system, code), cls) << code;
+}
+
+TEST(OpeningBalance, EmptyIsZeroAndOtherTextsConvertOrNameTheAccount) {
+    const std::pair<const char*, std::int32_t> numbers[] = {
+        {"", 0}, {"0", 0}, {"1,250,000", 1250000}, {"-3", -3}, {"2.5", 2}, {"3.5", 4}, {" 7 ", 7},
+        {"2147483647", 2147483647},
+    };
+    for (const auto& [cell, value] : numbers) EXPECT_EQ(accounts::OpeningBalanceAmount(cell, "現金（100）"), value);
+    const std::pair<const char*, const char*> failures[] = {
+        {"abc", "開始残高が数字ではありません: 現金（100）"},
+        {"１００", "開始残高が数字ではありません: 現金（100）"},
+        {"2147483648", "開始残高が範囲を超えています: 現金（100）"},
+    };
+    for (const auto& [cell, message] : failures) {
+        try {
+            accounts::OpeningBalanceAmount(cell, "現金（100）");
+            ADD_FAILURE() << cell;
+        } catch (const ui::Failure& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
     }
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The two editions of the program: chosen on the start screen and kept for the rest of the run.
+// Each has its own screens, registries and data files; only the user's name is shared.
+
+namespace qurel {
+
+enum class Edition {
+    NoTax,  // 消費税非対応版
+    Tax,    // 消費税対応版
+};
+
+}  // namespace qurel

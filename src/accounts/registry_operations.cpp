@@ -1,0 +1,182 @@
+// The operations of the four registry screens. One implementation serves both editions; the edition
+// tables (registry_forms.cpp) say which cells, rows, lists and screens each one uses.
+#include <cstdint>
+#include <string>
+
+#include "accounts/account_chart.h"
+#include "accounts/registry_forms.h"
+#include "app/system.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+
+namespace qurel::accounts {
+
+namespace {
+
+constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr const char* kUnbalanced = "貸借があいません";
+constexpr const char* kSupportForm = "Form39";
+
+// ---- the shared operations ------------------------------------------------------------------
+
+// Registration by list choice: the chosen code's cells receive the values, then the registration's
+// boxes and labels are emptied. A choice that matches no code writes nothing. The registration
+// guards itself: a failure shows its message and ends the operation where it stands.
+void RegisterByListChoice(System& system, ui::Form& form, const Registration& registration) {
+    try {
+        const std::string chosen = form.list(registration.codeList).text();
+        for (const auto& target : registration.targets) {
+            if (target.code != chosen) continue;
+            auto& grid = form.grid();
+            for (std::size_t i = 0; i < registration.values.size(); ++i) {
+                const auto& value = registration.values[i];
+                grid.setText(target.row, target.cols[i],
+                             value.source == RegistrationValue::Box ? RegistryText(form.textBox(value.control).text)
+                                                                    : form.list(value.control).text());
+            }
+            break;
+        }
+        for (const auto& box : registration.clearBoxes) form.textBox(box).text.clear();
+        for (const auto& label : registration.clearLabels) form.label(label).caption.clear();
+    } catch (const ui::Failure&) {
+        system.desktop.messageBox(kRegistrationFailure, registration.failureTitle);
+    }
+}
+
+std::int32_t SideTotal(System& system, const BalanceSheetRegistryEdition& e, const std::vector<int>& rows, Side side) {
+    std::int32_t total = 0;
+    for (int row : rows) total = CheckedAdd(total, RegistryOpeningBalance(system, e.edition, row, side));
+    return total;
+}
+
+// Totals and balance check, then the save. Both totals are worked out before anything is written, so
+// a cell that is no number, or a sum beyond the 32-bit range, leaves the grid and the file as they were.
+void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
+    auto& form = system.form(e.form);
+    const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
+    const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
+    auto& grid = form.grid();
+    grid.setText(kTotalsRow, e.assetOpening, asset);
+    grid.setText(kTotalsRow, e.rightOpening, right);
+    // Equal totals leave an earlier warning standing until the next opening-balance registration.
+    if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
+    SaveGridToFile(system.data.file(e.file), grid);
+}
+
+void SaveRegistry(System& system, const std::string& form, const std::string& file) {
+    SaveGridToFile(system.data.file(file), system.form(form).grid());
+}
+
+void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
+    LoadGridFromFile(system.data.file(file), system.form(form).grid());
+}
+
+void Leave(System& system, const std::string& from, const std::string& to) {
+    system.form(to).show();
+    system.form(from).hide();
+}
+
+// ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
+
+void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) {
+    RegisterByListChoice(s, s.form(e.form), e.naming);
+}
+void RegisterOpeningBalance(System& s, const BalanceSheetRegistryEdition& e) {
+    RegisterByListChoice(s, s.form(e.form), e.opening);
+}
+void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
+    RegisterByListChoice(s, s.form(e.form), e.taxClass);
+}
+// Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
+void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
+    SaveRegistry(s, e.form, e.file);
+    Leave(s, e.form, e.nextForm);
+}
+
+const BalanceSheetRegistryEdition& NoTaxBs() { return NoTaxBalanceSheetRegistry(); }
+const BalanceSheetRegistryEdition& TaxBs() { return TaxBalanceSheetRegistry(); }
+
+void Form6_Command2_Click(System& s) { NameFreeAccount(s, NoTaxBs()); }
+void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
+void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
+void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
+void Form6_Command4_Click(System& s) { ReloadRegistry(s, NoTaxBs().form, NoTaxBs().file); }
+void Form6_Command6_Click(System& s) { Leave(s, NoTaxBs().form, NoTaxBs().menuForm); }
+void Form6_Command9_Click(System& s) { Leave(s, NoTaxBs().form, kSupportForm); }
+
+void Form23_Command1_Click(System& s) { NameFreeAccount(s, TaxBs()); }
+void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
+void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
+void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
+void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
+void Form23_Command7_Click(System& s) { ReloadRegistry(s, TaxBs().form, TaxBs().file); }
+void Form23_Command5_Click(System& s) { Leave(s, TaxBs().form, TaxBs().menuForm); }
+
+// ---- Form7 and Form24, the income-statement registries -----------------------------------------
+
+void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
+    RegisterByListChoice(s, s.form(e.form), e.naming);
+}
+// Menu: the grid is saved, then the main menu shows.
+void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
+    SaveRegistry(s, e.form, e.file);
+    Leave(s, e.form, e.menuForm);
+}
+
+const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementRegistry(); }
+const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistry(); }
+
+void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
+void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file); }
+void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
+void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
+void Form7_Command3_Click(System& s) { Leave(s, NoTaxIs().form, kSupportForm); }
+
+void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
+void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file); }
+void Form24_Command4_Click(System& s) { ReloadRegistry(s, TaxIs().form, TaxIs().file); }
+void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
+
+struct RegistryHandler {
+    const char* form;
+    const char* button;
+    void (*handler)(System&);
+};
+
+const RegistryHandler kRegistryHandlers[] = {
+    {"Form6", "Command2", Form6_Command2_Click},    // "Ｏ　Ｋ": name a free account
+    {"Form6", "Command3", Form6_Command3_Click},    // "Ｏ　Ｋ": opening balance
+    {"Form6", "Command5", Form6_Command5_Click},    // "保　存"
+    {"Form6", "Command1", Form6_Command1_Click},    // "次頁"
+    {"Form6", "Command4", Form6_Command4_Click},    // "ファイルを開く"
+    {"Form6", "Command6", Form6_Command6_Click},    // "メニュー"
+    {"Form6", "Command9", Form6_Command9_Click},    // "有料サポート窓口"
+    {"Form23", "Command1", Form23_Command1_Click},  // "Ｏ　Ｋ": name a free account
+    {"Form23", "Command2", Form23_Command2_Click},  // "Ｏ　Ｋ": opening balance
+    {"Form23", "Command3", Form23_Command3_Click},  // "Ｏ　Ｋ": tax class
+    {"Form23", "Command8", Form23_Command8_Click},  // "保存"
+    {"Form23", "Command4", Form23_Command4_Click},  // "次頁"
+    {"Form23", "Command7", Form23_Command7_Click},  // "ファイル開"
+    {"Form23", "Command5", Form23_Command5_Click},  // "メニュー"
+    {"Form7", "Command1", Form7_Command1_Click},    // "O  K": name a free line
+    {"Form7", "Command4", Form7_Command4_Click},    // "保存"
+    {"Form7", "Command5", Form7_Command5_Click},    // "ファイル開く"
+    {"Form7", "Command6", Form7_Command6_Click},    // "メニュー"
+    {"Form7", "Command3", Form7_Command3_Click},    // "申告・相談有料サポート窓口"
+    {"Form24", "Command1", Form24_Command1_Click},  // "Ｏ　Ｋ": name a free line and its class
+    {"Form24", "Command5", Form24_Command5_Click},  // "保　存"
+    {"Form24", "Command4", Form24_Command4_Click},  // "ファイル開"
+    {"Form24", "Command2", Form24_Command2_Click},  // "メニュー"
+};
+
+}  // namespace
+
+void AttachRegistryOperations(System& system, ui::Form& form) {
+    for (const auto& h : kRegistryHandlers) {
+        if (form.name() != h.form) continue;
+        auto handler = h.handler;
+        form.button(h.button).onClick = [&system, handler] { handler(system); };
+    }
+}
+
+}  // namespace qurel::accounts
