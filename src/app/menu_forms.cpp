@@ -1,11 +1,20 @@
 // The two main menus, Form13 (no-tax) and Form19 (tax, with the consumption-tax rate boxes), and the
 // two settings screens, Form4 (no-tax) and Form22 (tax), with the name box that the edition start fills.
+// The menus switch to the edition's screens and reload the journal file into the journal screen's grid
+// whenever they open the journal or the statements; the settings screens register the user's name and
+// create data files through the Save dialog.
 #include <array>
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/system.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
 
 namespace qurel {
 
@@ -30,7 +39,36 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
     return label;
 }
 
+// The title of the program's own message boxes.
+constexpr const char* kProgramTitle = "トモリカ";
+
+// The screens switch by showing the target, then hiding the screen that was in front.
+void ScreenSwitch(System& system, const char* target, const char* self) {
+    system.form(target).show();
+    system.form(self).hide();
+}
+
+// The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
+// with the grid's redraw off and never clears the grid: rows below the file's last line keep their
+// text, and a second load in the same run pastes the same rows again.
+void ReloadJournal(System& system, const char* journalScreen, std::string_view file) {
+    LoadGridFromFile(system.data.file(file), system.form(journalScreen).grid());
+}
+
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
+
+// Journal button: the journal screen shows first, then the journal loads.
+void Form13_Command2_Click(System& system) {
+    ScreenSwitch(system, "form2", "Form13");
+    ReloadJournal(system, "form2", files::journal);
+}
+
+// Statements button: the statements read the journal screen's grid, so the journal loads although
+// the journal screen stays hidden.
+void Form13_Command3_Click(System& system) {
+    ScreenSwitch(system, "Form9", "Form13");
+    ReloadJournal(system, "form2", files::journal);
+}
 
 void BuildForm13(System& system, ui::Form& form) {
     form.title = "Form13";
@@ -52,6 +90,12 @@ void BuildForm13(System& system, ui::Form& form) {
         form.addButton(name, caption).minWidthTwips = kMenuButtonTwips;
         form.row({name}, ui::Align::Center);
     }
+    form.button("Command4").onClick = [&system] { ScreenSwitch(system, "Form14", "Form13"); };
+    form.button("Command1").onClick = [&system] { ScreenSwitch(system, "Form4", "Form13"); };
+    form.button("Command2").onClick = [&system] { Form13_Command2_Click(system); };
+    form.button("Command3").onClick = [&system] { Form13_Command3_Click(system); };
+    form.button("Command5").onClick = [&system] { ScreenSwitch(system, "Form39", "Form13"); };
+    // The end button ends the program at once and writes nothing.
     form.button("Command7").onClick = [&system] { system.desktop.endProgram(); };
 
     form.addLabel("Label1", kRightsNotice);
@@ -61,6 +105,37 @@ void BuildForm13(System& system, ui::Form& form) {
 }
 
 // ---- Form19, the tax-edition main menu ------------------------------------------------------
+
+// Journal button: here the journal loads before the journal screen shows, so a failed load leaves the
+// menu in front.
+void Form19_Command5_Click(System& system) {
+    ReloadJournal(system, "Form25", files::taxJournal);
+    ScreenSwitch(system, "Form25", "Form19");
+}
+
+void Form19_Command6_Click(System& system) {
+    ScreenSwitch(system, "Form29", "Form19");
+    ReloadJournal(system, "Form25", files::taxJournal);
+}
+
+// A rate box's registration. Every tax computation reads the rate file and converts its first line,
+// so a rate that is no number would abandon each of them, and a negative rate would turn the tax
+// around: such a rate is refused here and nothing is written. A rate that converts is stored exactly
+// as typed. The box keeps its text either way.
+void RegisterRate(System& system, const char* box, std::string_view file) {
+    const std::string& rate = system.form("Form19").textBox(box).text;
+    bool usable = false;
+    try {
+        usable = !(ToDouble(rate) < 0);
+    } catch (const ui::Failure&) {
+        usable = false;
+    }
+    if (!usable) {
+        system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
+        return;
+    }
+    WriteOneLineFile(system.data.file(file), rate);
+}
 
 void BuildForm19(System& system, ui::Form& form) {
     form.title = "Form19";
@@ -74,11 +149,11 @@ void BuildForm19(System& system, ui::Form& form) {
     form.addLabel("Label8", "消費税率設定");
     form.addTextBox("Text1").minWidthTwips = 600;
     form.addLabel("Label9", "％");
-    form.addButton("Command2", "ＯＫ");
+    form.addButton("Command2", "ＯＫ", [&system] { RegisterRate(system, "Text1", files::standardRate); });
     form.addLabel("Label12", "軽減税率");
     form.addTextBox("Text2").minWidthTwips = 600;
     form.addLabel("Label13", "％");
-    form.addButton("Command7", "ＯＫ");
+    form.addButton("Command7", "ＯＫ", [&system] { RegisterRate(system, "Text2", files::reducedRate); });
     form.row({"Label8", "Text1", "Label9", "Command2", "Label12", "Text2", "Label13", "Command7"});
 
     Notice(form, "Label10",
@@ -98,6 +173,10 @@ void BuildForm19(System& system, ui::Form& form) {
         form.addButton(button, "Ｏ　Ｋ");
         form.row({label, button}, ui::Align::Center);
     }
+    form.button("Command3").onClick = [&system] { ScreenSwitch(system, "Form20", "Form19"); };
+    form.button("Command4").onClick = [&system] { ScreenSwitch(system, "Form22", "Form19"); };
+    form.button("Command5").onClick = [&system] { Form19_Command5_Click(system); };
+    form.button("Command6").onClick = [&system] { Form19_Command6_Click(system); };
 
     form.addButton("Command1", "終　　　　　了", [&system] { system.desktop.endProgram(); }).minWidthTwips =
         kMenuButtonTwips;
@@ -109,7 +188,62 @@ void BuildForm19(System& system, ui::Form& form) {
 
 // ---- Form4 and Form22, the settings screens -------------------------------------------------
 
-void BuildForm4(ui::Form& form) {
+// What a settings screen keeps besides its controls: the path last chosen in its Save dialog.
+struct SettingsScreen {
+    const char* name;         // "Form4" or "Form22"
+    const char* titlePrefix;  // the title bar shows it followed by the chosen path
+    std::string chosenPath;
+};
+
+// Name registration: the name box, as typed, is the one line of the name file both editions read.
+void RegisterName(System& system, const SettingsScreen& screen) {
+    WriteOneLineFile(system.data.file(files::userName), system.form(screen.name).textBox("Text1").text);
+}
+
+// Writes the name box's text, with no line end, to the chosen path. A file that exists already is
+// replaced only when the user says yes: the chosen file may well be a journal or a registry, and its
+// data would be gone. Every failure of the write is shown with its own description. Returns false when
+// the user said no (nothing written).
+bool CreateDataFile(System& system, const SettingsScreen& screen) {
+    const std::filesystem::path path(screen.chosenPath);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) &&
+        !system.desktop.confirm("「" + screen.chosenPath +
+                                    "」は既にあります。置き換えると、このファイルの今の内容は消えます。"
+                                    "置き換えますか？",
+                                "確認"))
+        return false;
+    try {
+        WriteTextFile(path, system.form(screen.name).textBox("Text1").text);
+    } catch (const std::exception& failure) {
+        system.desktop.messageBox(failure.what(), kProgramTitle);
+    }
+    return true;
+}
+
+// File creation. A cancelled dialog, and a replacement the user declined, change nothing; otherwise
+// the title bar names the chosen path, also when the write failed.
+void CreateFile_Click(System& system, SettingsScreen& screen) {
+    auto& form = system.form(screen.name);
+    auto& dialog = form.dialog();
+    dialog.filter = "テキスト(*.txt)|*.txt|すべて(*.*)|*.*";
+    auto chosen = system.desktop.saveDialog(dialog.filter);
+    if (!chosen || chosen->empty()) return;
+    screen.chosenPath = *chosen;
+    if (!CreateDataFile(system, screen)) return;
+    form.title = screen.titlePrefix + screen.chosenPath;
+}
+
+void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, const char* menu,
+                     const char* registry) {
+    const char* self = screen.name;
+    form.button("Command3").onClick = [&system, menu, self] { ScreenSwitch(system, menu, self); };
+    form.button("Command4").onClick = [&system, &screen] { RegisterName(system, screen); };
+    form.button("Command1").onClick = [&system, &screen] { CreateFile_Click(system, screen); };
+    form.button("Command2").onClick = [&system, registry, self] { ScreenSwitch(system, registry, self); };
+}
+
+void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {
     form.title = "form4";
 
     form.addButton("Command3", "メニュー");
@@ -147,9 +281,10 @@ void BuildForm4(ui::Form& form) {
     form.row({"Label6", "Label4"});
 
     form.addDialog("CommonDialog1");
+    SettingsButtons(system, screen, form, "Form13", "Form6");
 }
 
-void BuildForm22(ui::Form& form) {
+void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
     form.title = "Form22";
 
     form.addButton("Command3", "メニュー");
@@ -183,6 +318,7 @@ void BuildForm22(ui::Form& form) {
     form.row({"Label9", "Label8"});
 
     form.addDialog("CommonDialog1");
+    SettingsButtons(system, screen, form, "Form19", "Form23");
 }
 
 }  // namespace
@@ -190,8 +326,10 @@ void BuildForm22(ui::Form& form) {
 void DefineMenuForms(System& system) {
     system.forms.define("Form13", {[&system](ui::Form& form) { BuildForm13(system, form); }, {}});
     system.forms.define("Form19", {[&system](ui::Form& form) { BuildForm19(system, form); }, {}});
-    system.forms.define("Form4", {BuildForm4, {}});
-    system.forms.define("Form22", {BuildForm22, {}});
+    auto form4 = std::make_shared<SettingsScreen>(SettingsScreen{"Form4", "form4", {}});
+    auto form22 = std::make_shared<SettingsScreen>(SettingsScreen{"Form22", "form22", {}});
+    system.forms.define("Form4", {[&system, form4](ui::Form& form) { BuildForm4(system, *form4, form); }, {}});
+    system.forms.define("Form22", {[&system, form22](ui::Form& form) { BuildForm22(system, *form22, form); }, {}});
 }
 
 }  // namespace qurel

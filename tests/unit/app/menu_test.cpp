@@ -1,0 +1,208 @@
+// The menus' journal buttons when the journal file is missing, the rate registration's refusals, and
+// the settings screens' file creation: what the Save dialog is asked for, the question before a file
+// is replaced, the reported failure and the title bar, which no script can see.
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "common/table_file.h"
+
+namespace qurel::testing {
+namespace {
+
+using Menus = AppTest;
+
+// A missing journal file fails the load. The no-tax button has shown the journal screen already; the
+// tax button loads before its show, so its menu stays in front.
+TEST_F(Menus, JournalButtonsWithoutAJournalFile) {
+    struct Case {
+        const char* menu;
+        const char* button;
+        std::string_view file;
+        std::vector<std::string> visibleAfter;
+    };
+    const Case cases[] = {
+        {"Form13", "Command2", files::journal, {"form2"}},
+        {"Form19", "Command5", files::taxJournal, {"Form19"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
+        desktop.messages.clear();
+        system.form(c.menu).show();
+
+        system.form(c.menu).button(c.button).click();
+
+        EXPECT_EQ(visibleNames(), c.visibleAfter);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+        EXPECT_NE(desktop.messages[0].text.find(std::string(c.file)), std::string::npos) << desktop.messages[0].text;
+    }
+}
+
+// A second press pastes the same lines again: the rows stay as the first load left them, the rows
+// below the file's last line stay empty.
+TEST_F(Menus, JournalButtonPressedTwiceChangesNothing) {
+    WriteBytes(dir_ / files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
+    auto& grid = system.form("form2").grid();
+    system.form("Form13").show();
+    system.form("Form13").button("Command2").click();
+    std::vector<std::string> first;
+    for (int r = 0; r < grid.rows(); ++r) first.push_back(grid.rowText(r));
+    system.form("Form13").show();
+    system.form("Form13").button("Command2").click();
+    for (int r = 0; r < grid.rows(); ++r) ASSERT_EQ(grid.rowText(r), first[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(grid.text(1, 7), "売上代金");
+    EXPECT_EQ(grid.text(2, 0), "");
+    EXPECT_TRUE(grid.redraw());
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The statements buttons load the journal into the journal screen's grid, which stays hidden: the
+// statements read that grid. The statements menu shows first, so it is in front also when the load
+// fails.
+TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
+    for (const char* statements : {"Form9", "Form29"})
+        if (!system.forms.defined(statements)) system.forms.define(statements, {[](ui::Form&) {}, {}});
+    WriteBytes(dir_ / files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
+
+    system.form("Form13").show();
+    system.form("Form13").button("Command3").click();
+    EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form9"});
+    EXPECT_EQ(system.form("form2").grid().text(1, 6), "5,000");
+    EXPECT_TRUE(desktop.messages.empty());
+
+    system.form("Form9").hide();
+    system.form("Form19").show();
+    system.form("Form19").button("Command6").click();  // no tax journal file
+    EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form29"});
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].text.find(std::string(files::taxJournal)), std::string::npos);
+}
+
+// A rate that converts to a number of 0 or more is stored exactly as typed; anything else is refused
+// with a message and the rate file keeps what it held.
+TEST_F(Menus, RateRegistrationStoresUsableRatesAsTyped) {
+    struct Case {
+        std::string typed;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"10", true},  {"6.3", true},   {"0", true},     {" 8 ", true},   {"-0", true},
+        {"", false},   {"-1", false},   {"-0.5", false}, {"１０", false}, {"8%", false},
+        {"1e2", false}, {"八", false},
+    };
+    auto& menu = system.form("Form19");
+    for (auto [box, button, file] : {std::tuple{"Text1", "Command2", files::standardRate},
+                                     std::tuple{"Text2", "Command7", files::reducedRate}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(box) + " '" + c.typed + "'");
+            const std::string before = "5\r\n";
+            WriteBytes(dir_ / file, before);
+            desktop.messages.clear();
+            menu.textBox(box).text = c.typed;
+
+            menu.button(button).click();
+
+            EXPECT_EQ(Bytes(dir_ / file), c.stored ? Cp932(c.typed) + "\r\n" : before);
+            EXPECT_EQ(menu.textBox(box).text, c.typed);
+            if (c.stored) {
+                EXPECT_TRUE(desktop.messages.empty());
+            } else {
+                ASSERT_EQ(desktop.messages.size(), 1u);
+                EXPECT_EQ(desktop.messages[0].text, "税率は 0 以上の数字で入力してください");
+                EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+            }
+        }
+    }
+}
+
+TEST_F(Menus, EmptyNameIsRegisteredAsALineEndOnly) {
+    for (const char* screen : {"Form4", "Form22"}) {
+        SCOPED_TRACE(screen);
+        WriteBytes(dir_ / files::userName, "old\r\n");
+        system.form(screen).textBox("Text1").text = "";
+        system.form(screen).button("Command4").click();
+        EXPECT_EQ(Bytes(dir_ / files::userName), "\r\n");
+    }
+}
+
+// File creation on both settings screens, case by case.
+TEST_F(Menus, FileCreation) {
+    const std::string name = "山田　太郎";
+    const auto blocker = dir_ / "blocker.txt";  // a file where a folder would have to be
+    WriteBytes(blocker, "x");
+    const auto unwritable = (blocker / "data03no.txt").string();
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> chosen;  // the dialog's answer; nothing: cancelled
+        std::optional<std::string> before;  // what the chosen file holds beforehand
+        std::optional<bool> answer;         // the answer to the replacement question, when it is asked
+        bool titleChanges;
+        std::optional<std::string> after;  // what the chosen file holds afterwards
+        const char* messageTitle;          // the one message box, "" for none
+    };
+    const std::string path = (dir_ / "data03sa.txt").string();
+    const std::vector<Case> cases = {
+        {"cancelled", std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, ""},
+        {"empty answer", "", std::nullopt, std::nullopt, false, std::nullopt, ""},
+        {"new file", path, std::nullopt, std::nullopt, true, Cp932(name), ""},
+        {"replacement declined", path, "old\r\n", false, false, "old\r\n", ""},
+        {"replacement agreed", path, "old\r\n", true, true, Cp932(name), ""},
+        {"unwritable path", unwritable, std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
+    };
+    for (auto [screen, prefix] : {std::pair{"Form4", "form4"}, std::pair{"Form22", "form22"}}) {
+        auto& form = system.form(screen);
+        form.textBox("Text1").text = name;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(screen) + ": " + c.what);
+            form.title = "unchanged";
+            std::filesystem::remove(path);
+            if (c.before) WriteBytes(path, *c.before);
+            desktop.messages.clear();
+            desktop.saveFilters.clear();
+            desktop.saveAnswers = {c.chosen};
+            if (c.answer) desktop.confirmAnswers = {*c.answer};
+
+            form.button("Command1").click();
+
+            EXPECT_EQ(desktop.saveFilters, std::vector<std::string>{"テキスト(*.txt)|*.txt|すべて(*.*)|*.*"});
+            EXPECT_EQ(form.dialog().filter, "テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+            EXPECT_TRUE(desktop.confirmAnswers.empty()) << "the question was not asked";
+            EXPECT_EQ(form.title, c.titleChanges ? prefix + *c.chosen : "unchanged");
+            if (c.chosen && !c.chosen->empty()) {
+                EXPECT_EQ(Bytes(*c.chosen), c.after);
+            }
+            std::vector<std::string> titles;
+            for (const auto& m : desktop.messages) titles.push_back(m.title);
+            std::vector<std::string> wanted;
+            if (c.answer) wanted.push_back("確認");
+            if (*c.messageTitle) wanted.push_back(c.messageTitle);
+            EXPECT_EQ(titles, wanted);
+        }
+    }
+}
+
+// A failed creation shows the failure's own description, the one the write reports.
+TEST_F(Menus, FileCreationFailureShowsTheWritesDescription) {
+    const auto blocker = dir_ / "blocker.txt";
+    WriteBytes(blocker, "x");
+    const auto path = blocker / "data03no.txt";
+    std::string description;
+    try {
+        WriteTextFile(path, "1");
+    } catch (const ui::Failure& failure) {
+        description = failure.what();
+    }
+    ASSERT_FALSE(description.empty());
+
+    desktop.saveAnswers = {path.string()};
+    system.form("Form4").button("Command1").click();
+
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].text, description);
+}
+
+}  // namespace
+}  // namespace qurel::testing
