@@ -1,8 +1,90 @@
-// The statements menus and the report screens' layouts.
+// The statements menus Form9 (no-tax) and Form29 (tax): the doors to the three groups of reports. Each
+// group's button loads the statement layouts from the registry files into the group's report screens
+// and shows the first of them; nothing is computed until the user asks the report for it.
+#include <string>
+#include <utility>
+
 #include "app/system.h"
+#include "statements/annual/forms.h"
+#include "statements/by_month/forms.h"
+#include "statements/monthly/forms.h"
+#include "statements/report_layouts.h"
 
 namespace qurel {
 
-void DefineStatementForms(System&) {}
+namespace {
+
+constexpr int kStatementCaptionTwips = 3000;
+
+// What differs between the two menus.
+struct StatementsMenu {
+    Edition edition;
+    std::string form;
+    std::string monthByMonthCaption;
+    bool supportButton;  // the paid-support menu, no-tax edition only
+};
+
+const StatementsMenu& StatementsMenuOf(Edition edition) {
+    static const StatementsMenu noTax{Edition::NoTax, "Form9", "月次推移損益計算書***********", true};
+    static const StatementsMenu tax{Edition::Tax, "Form29", "月次推移損益計算書************", false};
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+ui::Label& Caption(ui::Form& form, const std::string& name, std::string caption) {
+    auto& label = form.addLabel(name, std::move(caption));
+    label.minWidthTwips = kStatementCaptionTwips;
+    return label;
+}
+
+void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form) {
+    form.title = m.form;
+
+    Caption(form, "Label1", "損益計算書").bold = true;
+    Caption(form, "Label2", "貸借対照表").bold = true;
+    form.row({"Label1", "Label2"});
+
+    Caption(form, "Label3", "年次損益計算書");
+    Caption(form, "Label4", "年次貸借対照表");
+    form.addButton("Command1", "ＯＫ",
+                   [&system, &m] { statements::OpenAnnualStatements(system, m.edition, m.form); });
+    form.row({"Label3", "Label4", "Command1"});
+
+    Caption(form, "Label5", "月次損益計算書");
+    Caption(form, "Label6", "月次貸借対照表");
+    form.addButton("Command2", "ＯＫ", [&system, &m] {
+        statements::LoadMonthlyLayouts(system, m.edition, m.form, statements::CarrierReset::NotComputed);
+    });
+    form.row({"Label5", "Label6", "Command2"});
+
+    Caption(form, "Label7", m.monthByMonthCaption).minWidthTwips = 2 * kStatementCaptionTwips;
+    form.addButton("Command3", "ＯＫ", [&system, &m] {
+        statements::OpenMonthByMonthScreen(system, m.edition, statements::Half::First, m.form);
+    });
+    form.row({"Label7", "Command3"});
+
+    if (m.supportButton) {
+        form.addButton("Command4", "申告・相談有料サポート窓口", [&system, &m] {
+            statements::SwitchScreen(system, m.form, "Form39");
+        }).minWidthTwips = 2 * kStatementCaptionTwips;
+        form.row({"Command4"}, ui::Align::Center);
+    }
+
+    form.addLabel("Label8", statements::kRightsNotice);
+    form.row({"Label8"}, ui::Align::Center);
+    form.addLabel("Label9", statements::kContactLine);
+    form.row({"Label9"}, ui::Align::Center);
+}
+
+}  // namespace
+
+void DefineStatementForms(System& system) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& menu = StatementsMenuOf(edition);
+        system.forms.define(menu.form, {[&system, &menu](ui::Form& f) { BuildStatementsMenu(system, menu, f); }, {}});
+    }
+    statements::DefineAnnualStatementForms(system);
+    statements::DefineMonthlyStatementForms(system);
+    statements::DefineMonthByMonthForms(system);
+}
 
 }  // namespace qurel

@@ -1,0 +1,187 @@
+// The annual statements of both editions: the income statements Form10 and Form30, the balance sheets
+// Form11 and Form31, their set-up steps and the buttons that lead from one screen to the next. The
+// compute, deduction and print operations are attached by the annual computations.
+#include "statements/annual/forms.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qurel::statements {
+
+namespace {
+
+// ---- what differs between the two income statements ------------------------------------------
+
+struct AnnualIncomeStatementScreen {
+    Edition edition;
+    std::string form;
+    std::vector<ReportColumn> columns;
+    // Each step beside the grid stands under its own label; the label names differ between editions.
+    std::string amountLabel;  // over the compute button Command1
+    std::string deductionLabel, deductionPrompt;  // over the deduction list List1
+    std::string nextPageLabel, nextPageNote;      // over the next-page button Command2
+    bool supportButton;                           // Command5, the paid-support menu
+    std::vector<std::string> makerLines;          // labels of the maker's lines below the grid
+};
+
+const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
+    static const AnnualIncomeStatementScreen noTax{
+        .edition = Edition::NoTax,
+        .form = "Form10",
+        .columns = {{"コード", 600}, {"勘定科目", 2700}, {"金額", 1600}},
+        .amountLabel = "Label4",
+        .deductionLabel = "Label3",
+        .deductionPrompt = "青色申告特別控除額を選択してください。 　６５万円 ・１０万円  どちらか１つ。",
+        .nextPageLabel = "Label5",
+        .nextPageNote = "貸借対照表は次葉へ",
+        .supportButton = true,
+        .makerLines = {},
+    };
+    static const AnnualIncomeStatementScreen tax{
+        .edition = Edition::Tax,
+        .form = "Form30",
+        .columns = {{"コード", 600}, {"勘定科目", 3000}, {"", 0}, {"金額", 2200}},
+        .amountLabel = "Label3",
+        .deductionLabel = "Label4",
+        .deductionPrompt = "青色申告特別控除額を選択してください。　６５万円・１０万円 どちらか1つ。",
+        .nextPageLabel = "Label5",
+        .nextPageNote = "貸借対照表　　は次ページ",
+        .supportButton = false,
+        .makerLines = {"Label6", "Label7"},
+    };
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+// The deduction amounts offered, in list order.
+constexpr const char* kDeductionItems[] = {"650,000", "100,000"};
+
+// ---- what differs between the two balance sheets ----------------------------------------------
+
+struct AnnualBalanceSheetScreen {
+    Edition edition;
+    std::string form;
+    bool supportButton;  // Command5 below the grid
+};
+
+const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
+    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, "Form11", true};
+    static const AnnualBalanceSheetScreen tax{Edition::Tax, "Form31", false};
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+constexpr const char* kSupportCaption = "申告・相談有料サポート窓口";
+constexpr const char* kSupportMenu = "Form39";
+
+ui::Label& Title(ui::Form& form, const std::string& name, std::string caption) {
+    auto& label = form.addLabel(name, std::move(caption));
+    label.bold = true;
+    label.fontPoints = 14;
+    label.align = ui::Align::Center;
+    return label;
+}
+
+// The column of steps to the left of the grid.
+void StepsBesideGrid(ui::Form& form, std::vector<std::string> steps) {
+    std::vector<ui::LayoutRow> rows;
+    for (auto& step : steps) rows.push_back({{std::move(step)}, ui::Align::Left});
+    form.addFrame("Frame1", "").rows = std::move(rows);
+    form.row({"Frame1", "MSFlexGrid1"});
+}
+
+void MakerLines(ui::Form& form, const std::vector<std::string>& names) {
+    const char* texts[] = {kRightsNotice, kContactLine};
+    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i) {
+        form.addLabel(names[i], texts[i]);
+        form.row({names[i]});
+    }
+}
+
+// ---- the income statements --------------------------------------------------------------------
+
+void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScreen& s, ui::Form& form) {
+    const auto& e = ReportEditionOf(s.edition);
+    form.title = s.form;
+
+    Title(form, "Label1", "年次損益計算書");
+    form.row({"Label1"}, ui::Align::Center);
+    form.addLabel("Label2", "一般用（税務申告と同じ名称を使用）");
+    form.row({"Label2"}, ui::Align::Center);
+
+    form.addGrid("MSFlexGrid1", kIncomeStatementLines + 1, static_cast<int>(s.columns.size())).heightRows = 24;
+    form.addLabel(s.amountLabel, "金額表示");
+    form.addButton("Command1", "Ｏ　Ｋ");
+    form.addLabel(s.deductionLabel, s.deductionPrompt).wordWrap = true;
+    form.control(s.deductionLabel).minWidthTwips = 2400;
+    form.addList("List1");
+    form.addLabel(s.nextPageLabel, s.nextPageNote);
+    form.addButton("Command2", "Ｏ　Ｋ", [&system, &s, &e] { SwitchScreen(system, s.form, e.annualBalanceSheet); });
+    form.addButton("Command3", "印　刷");
+    std::vector<std::string> steps = {s.amountLabel, "Command1", s.deductionLabel, "List1",
+                                      s.nextPageLabel, "Command2", "Command3"};
+    if (s.supportButton) {
+        form.addButton("Command5", kSupportCaption, [&system, &s] { SwitchScreen(system, s.form, kSupportMenu); });
+        steps.push_back("Command5");
+    }
+    StepsBesideGrid(form, std::move(steps));
+    MakerLines(form, s.makerLines);
+    form.addDialog("CommonDialog1");
+}
+
+// Set-up: the header row, the two deduction amounts, the column widths. The rows come with the layout.
+void LoadAnnualIncomeStatement(const AnnualIncomeStatementScreen& s, ui::Form& form) {
+    auto& grid = form.grid();
+    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setText(0, col, std::string(s.columns[col].header));
+    for (const char* item : kDeductionItems) form.list("List1").addItem(item);
+    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setColWidth(col, s.columns[col].widthTwips);
+}
+
+// ---- the balance sheets -----------------------------------------------------------------------
+
+void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, ui::Form& form) {
+    const auto& e = ReportEditionOf(s.edition);
+    form.title = s.form;
+
+    Title(form, "Label1", "年次貸借対照表");
+    form.row({"Label1"}, ui::Align::Center);
+
+    form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
+    form.addLabel("Label2", "金額表示");
+    form.addButton("Command1", "Ｏ　Ｋ");
+    form.addButton("Command2", "メニュー", [&system, &s, &e] { SwitchScreen(system, s.form, e.mainMenu); });
+    form.addButton("Command3", "印　刷");
+    StepsBesideGrid(form, {"Label2", "Command1", "Command2", "Command3"});
+    if (s.supportButton) {
+        form.addButton("Command5", kSupportCaption, [&system, &s] { SwitchScreen(system, s.form, kSupportMenu); });
+        form.row({"Command5"}, ui::Align::Center);
+    }
+    MakerLines(form, {"Label3", "Label4"});
+    form.addDialog("CommonDialog1");
+}
+
+void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {
+    SetUpBalanceSheetGrid(form.grid(), ReportEditionOf(s.edition).balanceSheetColumns);
+}
+
+}  // namespace
+
+void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving) {
+    const auto& e = ReportEditionOf(edition);
+    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.annualIncomeStatement).grid());
+    SwitchScreen(system, leaving, e.annualIncomeStatement);
+    ReportGridPreload(system, edition, Layout::BalanceSheet, system.form(e.annualBalanceSheet).grid());
+}
+
+void DefineAnnualStatementForms(System& system) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& is = AnnualIncomeStatement(edition);
+        system.forms.define(is.form, {[&system, &is](ui::Form& f) { BuildAnnualIncomeStatement(system, is, f); },
+                                      [&is](ui::Form& f) { LoadAnnualIncomeStatement(is, f); }});
+        const auto& bs = AnnualBalanceSheet(edition);
+        system.forms.define(bs.form, {[&system, &bs](ui::Form& f) { BuildAnnualBalanceSheet(system, bs, f); },
+                                      [&bs](ui::Form& f) { LoadAnnualBalanceSheet(bs, f); }});
+    }
+}
+
+}  // namespace qurel::statements

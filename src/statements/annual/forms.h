@@ -1,0 +1,18 @@
+#pragma once
+// The annual statements: the income statements Form10 (no-tax) and Form30 (tax) and the balance
+// sheets Form11 (no-tax) and Form31 (tax).
+#include <string>
+
+#include "app/system.h"
+#include "statements/report_layouts.h"
+
+namespace qurel::statements {
+
+void DefineAnnualStatementForms(System& system);
+
+// The statements menu's annual button: the income-statement layout into the edition's annual income
+// statement, which is shown in place of the screen `leaving`; then the balance-sheet layout, balance
+// columns emptied, into the annual balance sheet (shown later by the income statement's next page).
+void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving);
+
+}  // namespace qurel::statements

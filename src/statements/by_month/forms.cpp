@@ -1,0 +1,196 @@
+// The month-by-month income statements of both editions: the half-year screens Form8, Form17, Form34
+// and Form35, the layout load that opens each of them, the first half's next-page button and the second
+// half's menu button. The quarter and print buttons are attached by the month-by-month computations.
+#include "statements/by_month/forms.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qurel::statements {
+
+namespace {
+
+struct Button {
+    std::string name, caption;
+};
+
+// ---- what differs between the four half-year screens ------------------------------------------
+
+struct MonthByMonthScreen {
+    Edition edition;
+    Half half;
+    std::string form;
+    int fixedCols;
+    std::string codeHeader;
+    std::string orderNotice;  // Label3: press the buttons in order
+    std::string notice;       // Text1
+    std::vector<Button> quarterButtons;  // top to bottom
+    Button navigation;        // next page on the first half, menu on the second
+    std::string printButton;
+    std::vector<std::string> makerLines;  // labels of the maker's lines below the grid
+};
+
+const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
+    static const MonthByMonthScreen noTaxFirst{
+        .edition = Edition::NoTax,
+        .half = Half::First,
+        .form = "Form8",
+        .fixedCols = 0,
+        .codeHeader = "コード",
+        .orderNotice = "１月から順番にクリックしてください",
+        .notice = "指示どうりゆっくりクリックしてください。急ぎますと誤作動の原因になります。\r\n",
+        .quarterButtons = {{"Command1", "1月～3月の売上-経費"},
+                           {"Command6", "1月～3月の各種引当金"},
+                           {"Command4", "4月～6月の売上-経費"},
+                           {"Command7", "4月～6月の各種引当金"}},
+        .navigation = {"Command2", "次頁へ"},
+        .printButton = "Command3",
+        .makerLines = {},
+    };
+    static const MonthByMonthScreen noTaxSecond{
+        .edition = Edition::NoTax,
+        .half = Half::Second,
+        .form = "Form17",
+        .fixedCols = 1,
+        .codeHeader = "コード番号",
+        .orderNotice = " 7月から順番にクリックしてください",
+        .notice = "データ量が多いと、表示に時間がかかります。ゆっくり操作してください。",
+        .quarterButtons = {{"Command1", "7月～9月の売上-経費"},
+                           {"Command3", "7月～9月の各種引当金"},
+                           {"Command5", "10月～12月売上-経費"},
+                           {"Command9", "10月～12月各種引当金"}},
+        .navigation = {"Command2", "メニュー"},
+        .printButton = "Command4",
+        .makerLines = {"Label5", "Label4"},
+    };
+    static const MonthByMonthScreen taxFirst{
+        .edition = Edition::Tax,
+        .half = Half::First,
+        .form = "Form34",
+        .fixedCols = 0,
+        .codeHeader = "コード",
+        .orderNotice = "１月から順番にクリックしてください",
+        .notice = "データ量が多いと、時間がかかります。ゆっくり操\r\n作してください。誤作動の原因になります。\r\n",
+        .quarterButtons = {{"Command1", "１月～３月の売上ー経費"},
+                           {"Command2", "１月～３月の各種引当金"},
+                           {"Command3", "４月～６月の売上ー経費"},
+                           {"Command4", "４月～６月の各種引当金"}},
+        .navigation = {"Command5", "次　頁"},
+        .printButton = "Command6",
+        .makerLines = {},
+    };
+    static const MonthByMonthScreen taxSecond{
+        .edition = Edition::Tax,
+        .half = Half::Second,
+        .form = "Form35",
+        .fixedCols = 0,
+        .codeHeader = "コード",
+        .orderNotice = "７月から順番にクリックしてください",
+        .notice = "データ量が多いと表示に時間がかかります。ゆっくり操作してください。誤作動の原因になります。",
+        .quarterButtons = {{"Command1", "７月～９月の売上-経費"},
+                           {"Command2", "７月～９月の各種引当金"},
+                           {"Command3", "１０月～１２月の売上-経費"},
+                           {"Command4", "１０月～１２月の経費一部"},
+                           {"Command7", "１０月～１２月の引当金等"}},
+        .navigation = {"Command5", "メニュー"},
+        .printButton = "Command6",
+        .makerLines = {},
+    };
+    if (edition == Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
+    return half == Half::First ? taxFirst : taxSecond;
+}
+
+// The header row and widths that the opening step writes: code, caption, in the tax edition the
+// hidden tax class, then the six months in full-width digits.
+std::vector<ReportColumn> Columns(const MonthByMonthScreen& s) {
+    // The texts outlive the call: the month headers are kept in a table of their own.
+    static const std::vector<std::string> monthHeaders = [] {
+        std::vector<std::string> headers;
+        for (int month = 1; month <= 12; ++month) headers.push_back(FullWidthNumber(month) + "月");
+        return headers;
+    }();
+    std::vector<ReportColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
+    if (s.edition == Edition::Tax) columns.push_back({"", 0});
+    const int firstMonth = s.half == Half::First ? 1 : 7;
+    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100});
+    return columns;
+}
+
+int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
+
+// The second half's menu button: both half-year grids emptied, headers included (the next opening
+// writes them again), then the main menu.
+void LeaveMonthByMonth(System& system, Edition edition) {
+    const auto& e = ReportEditionOf(edition);
+    system.form(e.firstHalf).grid().clear();
+    system.form(e.secondHalf).grid().clear();
+    SwitchScreen(system, e.secondHalf, e.mainMenu);
+}
+
+void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& form) {
+    form.title = s.form;
+
+    auto& notice = form.addTextBox("Text1", s.notice);
+    notice.multiLine = true;
+    notice.readOnly = true;
+    notice.backColor = ui::colors::paleYellow;
+    notice.minWidthTwips = 3000;
+    auto& title = form.addLabel("Label1", "月次推移損益計算書");
+    title.bold = true;
+    title.fontPoints = s.edition == Edition::Tax && s.half == Half::Second ? 18 : 14;
+    title.align = ui::Align::Center;
+    title.minWidthTwips = 5600;
+    form.row({"Text1", "Label1"});
+    form.addLabel("Label2", "単月毎の損益を示します").align = ui::Align::Center;
+    form.row({"Label2"}, ui::Align::Center);
+
+    form.addGrid("MSFlexGrid1", kIncomeStatementLines + 1, ColumnCount(s.edition), 1, s.fixedCols).heightRows = 24;
+    auto& order = form.addLabel("Label3", s.orderNotice);
+    order.wordWrap = true;
+    order.minWidthTwips = 1400;
+    std::vector<ui::LayoutRow> steps = {{{"Label3"}, ui::Align::Left}};
+    for (const auto& button : s.quarterButtons) {
+        form.addButton(button.name, button.caption).minWidthTwips = 1400;
+        steps.push_back({{button.name}, ui::Align::Left});
+    }
+    auto& navigation = form.addButton(s.navigation.name, s.navigation.caption);
+    if (s.half == Half::First)
+        navigation.onClick = [&system, &s] { OpenMonthByMonthScreen(system, s.edition, Half::Second, s.form); };
+    else
+        navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
+    form.addButton(s.printButton, "印　刷");
+    steps.push_back({{s.navigation.name}, ui::Align::Left});
+    steps.push_back({{s.printButton}, ui::Align::Left});
+    form.addFrame("Frame1", "").rows = std::move(steps);
+    form.row({"Frame1", "MSFlexGrid1"});
+
+    const char* makerTexts[] = {kRightsNotice, kContactLine};
+    for (std::size_t i = 0; i < s.makerLines.size() && i < std::size(makerTexts); ++i) {
+        form.addLabel(s.makerLines[i], makerTexts[i]);
+        form.row({s.makerLines[i]});
+    }
+
+    form.addDialog("CommonDialog1");
+}
+
+}  // namespace
+
+void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
+    const auto& s = MonthByMonth(edition, half);
+    auto& grid = system.form(s.form).grid();
+    ReportGridPreload(system, edition, Layout::MonthByMonth, grid);
+    SwitchScreen(system, leaving, s.form);
+    WriteColumns(grid, Columns(s));
+}
+
+void DefineMonthByMonthForms(System& system) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (Half half : {Half::First, Half::Second}) {
+            const auto& s = MonthByMonth(edition, half);
+            system.forms.define(s.form, {[&system, &s](ui::Form& f) { BuildMonthByMonth(system, s, f); }, {}});
+        }
+}
+
+}  // namespace qurel::statements

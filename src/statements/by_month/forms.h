@@ -1,0 +1,19 @@
+#pragma once
+// The month-by-month income statements: the first-half screens Form8 (no-tax) and Form34 (tax), January
+// to June, and the second-half screens Form17 (no-tax) and Form35 (tax), July to December.
+#include <string>
+
+#include "app/system.h"
+#include "statements/report_layouts.h"
+
+namespace qurel::statements {
+
+void DefineMonthByMonthForms(System& system);
+
+// Opens a half-year screen of the edition in place of the screen `leaving`: the income-statement layout
+// into its grid with every month column emptied, the screen shown, then its header row and widths
+// written (these screens have no set-up of their own). The statements menu opens the first half; the
+// first half's next-page button opens the second.
+void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving);
+
+}  // namespace qurel::statements

@@ -1,0 +1,271 @@
+// The monthly statements of both editions: the year-to-date income statements Form5 and Form32, the
+// month-end balance sheets Form12 and Form33 with their twelve hidden hand-over carriers, their set-up
+// steps, the layout load of the monthly group and the buttons that lead between the screens. The month
+// and print buttons are attached by the monthly computations.
+#include "statements/monthly/forms.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qurel::statements {
+
+namespace {
+
+constexpr int kMonths = 12;
+
+// ---- what differs between the two income statements ------------------------------------------
+
+struct MonthlyIncomeStatementScreen {
+    Edition edition;
+    std::string form;
+    std::vector<ReportColumn> columns;
+    std::string (*monthCaption)(int month);  // the caption of month m's button Command<m>
+    std::optional<std::uint32_t> (*monthColor)(int month);
+    std::string nextPageButton;
+    std::string printButton, printCaption;
+    std::string noteLabel;  // `NextPageNoteLabel`
+    std::uint32_t noteBackColor;
+};
+
+std::string HalfWidthMonth(int month) { return std::to_string(month) + "月"; }
+// "１　月" to "９　月" (with U+3000), then "１０月" to "１２月".
+std::string SpacedFullWidthMonth(int month) { return FullWidthNumber(month) + (month < 10 ? "　月" : "月"); }
+std::string FullWidthMonth(int month) { return FullWidthNumber(month) + "月"; }
+// "1月", then "２月" to "１２月".
+std::string FirstHalfWidthMonth(int month) { return month == 1 ? HalfWidthMonth(month) : FullWidthMonth(month); }
+
+std::optional<std::uint32_t> NoColor(int) { return std::nullopt; }
+
+constexpr std::uint32_t kYellow = 0xFFFF00;
+constexpr std::uint32_t kOrange = 0xFF8000;
+constexpr std::uint32_t kCyan = 0x00FFFF;
+constexpr std::uint32_t kLightCyan = 0xC0FFFF;
+constexpr std::uint32_t kLightOrange = 0xFFE0C0;
+
+const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
+    static const MonthlyIncomeStatementScreen noTax{
+        .edition = Edition::NoTax,
+        .form = "Form5",
+        .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500}},
+        .monthCaption = HalfWidthMonth,
+        .monthColor = [](int month) -> std::optional<std::uint32_t> { return month <= 6 ? kYellow : kOrange; },
+        .nextPageButton = "Command14",
+        .printButton = "Command15",
+        .printCaption = "印刷",
+        .noteLabel = "Label4",
+        .noteBackColor = kLightCyan,
+    };
+    static const MonthlyIncomeStatementScreen tax{
+        .edition = Edition::Tax,
+        .form = "Form32",
+        .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800}},
+        .monthCaption = SpacedFullWidthMonth,
+        .monthColor = NoColor,
+        .nextPageButton = "Command13",
+        .printButton = "Command14",
+        .printCaption = "印　刷",
+        .noteLabel = "Label3",
+        .noteBackColor = ui::colors::paleYellow,
+    };
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+// ---- what differs between the two balance sheets ----------------------------------------------
+
+struct MonthlyBalanceSheetScreen {
+    Edition edition;
+    std::string form;
+    std::string (*monthCaption)(int month);  // the caption of month m's button Command<m + 1>
+    std::optional<std::uint32_t> (*monthColor)(int month);
+    std::string notice;
+    std::uint32_t noticeBackColor;
+    std::uint32_t promptBackColor;
+    int arrayCarrierMonth;  // the month whose carrier is element 0 of a label array; 0: none
+};
+
+const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
+    static const MonthlyBalanceSheetScreen noTax{
+        .edition = Edition::NoTax,
+        .form = "Form12",
+        .monthCaption = FirstHalfWidthMonth,
+        .monthColor = [](int month) -> std::optional<std::uint32_t> {
+            if (month <= 3 || (month >= 7 && month <= 9)) return kCyan;
+            return month <= 6 ? kOrange : ui::colors::salmon;
+        },
+        .notice = "指定された月以外は\r\n表示できません。誤作\r\n動の原因になります。\r\n",
+        .noticeBackColor = ui::colors::salmon,
+        .promptBackColor = kLightOrange,
+        .arrayCarrierMonth = 0,
+    };
+    static const MonthlyBalanceSheetScreen tax{
+        .edition = Edition::Tax,
+        .form = "Form33",
+        .monthCaption = FullWidthMonth,
+        .monthColor = NoColor,
+        .notice = "指定された月以外をクリックしますと、誤作動します。強制終了する場合があります。",
+        .noticeBackColor = ui::colors::paleYellow,
+        .promptBackColor = ui::colors::paleYellow,
+        .arrayCarrierMonth = 5,
+    };
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+// Month m's carrier as a control: its name and its caption when the screen is created, which is the
+// label's own name (the array element's caption is the array's name).
+struct CarrierLabel {
+    std::string name, caption;
+};
+CarrierLabel CarrierOf(const MonthlyBalanceSheetScreen& s, int month) {
+    std::string base = "Label" + std::to_string(month + 1);
+    if (month == s.arrayCarrierMonth) return {base + "(0)", base};
+    return {base, base};
+}
+
+std::string MonthButton(int number) { return "Command" + std::to_string(number); }
+
+ui::TextBox& Notice(ui::Form& form, std::string text, std::uint32_t backColor) {
+    auto& box = form.addTextBox("Text1", std::move(text));
+    box.multiLine = true;
+    box.readOnly = true;
+    box.backColor = backColor;
+    box.minWidthTwips = 2400;
+    return box;
+}
+
+ui::Label& Title(ui::Form& form, std::string caption) {
+    auto& label = form.addLabel("Label1", std::move(caption));
+    label.bold = true;
+    label.fontPoints = 14;
+    label.align = ui::Align::Center;
+    return label;
+}
+
+// ---- the income statements --------------------------------------------------------------------
+
+void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScreen& s, ui::Form& form) {
+    const auto& e = ReportEditionOf(s.edition);
+    form.title = s.form;
+
+    Title(form, "月次損益計算書");
+    form.row({"Label1"}, ui::Align::Center);
+
+    form.addGrid("MSFlexGrid1", kIncomeStatementLines + 1, static_cast<int>(s.columns.size())).heightRows = 24;
+    form.addLabel("Label2", "表示したい月を選んでください。").wordWrap = true;
+    std::vector<ui::LayoutRow> steps = {{{"Label2"}, ui::Align::Left}};
+    // January to June in the first column, July to December in the second.
+    for (int month = 1; month <= kMonths; ++month) {
+        form.addButton(MonthButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
+    }
+    for (int month = 1; month <= kMonths / 2; ++month)
+        steps.push_back({{MonthButton(month), MonthButton(month + kMonths / 2)}, ui::Align::Left});
+    form.addButton(s.printButton, s.printCaption).backColor = 0x00FF00;
+    steps.push_back({{s.printButton}, ui::Align::Left});
+    Notice(form, "連続して異なる月を表示することはできません。誤作動の原因になります。", ui::colors::paleYellow);
+    steps.push_back({{"Text1"}, ui::Align::Left});
+    form.addFrame("Frame1", "").rows = std::move(steps);
+    form.row({"Frame1", "MSFlexGrid1"});
+
+    auto& note = form.addLabel(s.noteLabel);
+    note.foreColor = ui::colors::red;
+    note.backColor = s.noteBackColor;
+    note.fontPoints = 14;
+    note.minWidthTwips = 4000;
+    form.addButton(s.nextPageButton, "次　頁",
+                   [&system, &s, &e] { SwitchScreen(system, s.form, e.monthlyBalanceSheet); })
+        .backColor = kYellow;
+    form.row({s.noteLabel, s.nextPageButton}, ui::Align::Right);
+
+    form.addDialog("CommonDialog1");
+}
+
+// Set-up: the column widths, then the header row. The rows come with the layout.
+void LoadMonthlyIncomeStatement(const MonthlyIncomeStatementScreen& s, ui::Form& form) {
+    auto& grid = form.grid();
+    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setColWidth(col, s.columns[col].widthTwips);
+    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setText(0, col, std::string(s.columns[col].header));
+}
+
+// ---- the balance sheets -----------------------------------------------------------------------
+
+void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s, ui::Form& form) {
+    const auto& e = ReportEditionOf(s.edition);
+    form.title = s.form;
+
+    Notice(form, s.notice, s.noticeBackColor);
+    Title(form, "月次貸借対照表");
+    form.row({"Text1", "Label1"});
+
+    form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
+    for (int month = 1; month <= kMonths; ++month) {
+        form.addButton(MonthButton(month + 1), s.monthCaption(month)).backColor = s.monthColor(month);
+    }
+    auto& prompt = form.addLabel(kMonthPromptLabel);
+    prompt.foreColor = ui::colors::red;
+    prompt.backColor = s.promptBackColor;
+    prompt.bold = true;
+    prompt.align = ui::Align::Center;
+    prompt.minWidthTwips = 1600;
+    form.addButton("Command15", "前頁に戻る", [&system, &s] {
+        LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep);
+    });
+    form.addButton("Command1", "メニュー", [&system, &s, &e] { SwitchScreen(system, s.form, e.mainMenu); });
+    form.addButton("Command14", "印　刷");
+
+    // January to June in the first column, July to December in the second, the prompt between the
+    // quarters.
+    std::vector<ui::LayoutRow> steps;
+    for (int month = 1; month <= kMonths / 2; ++month) {
+        if (month == 4) steps.push_back({{kMonthPromptLabel}, ui::Align::Left});
+        steps.push_back({{MonthButton(month + 1), MonthButton(month + 1 + kMonths / 2)}, ui::Align::Left});
+    }
+    for (const char* button : {"Command15", "Command1", "Command14"}) steps.push_back({{button}, ui::Align::Left});
+    form.addFrame("Frame1", "").rows = std::move(steps);
+    form.row({"Frame1", "MSFlexGrid1"});
+
+    // The carriers are never shown.
+    for (int month = 1; month <= kMonths; ++month) {
+        auto carrier = CarrierOf(s, month);
+        form.addLabel(carrier.name, carrier.caption).setVisible(false);
+    }
+
+    form.addDialog("CommonDialog1");
+}
+
+void LoadMonthlyBalanceSheet(const MonthlyBalanceSheetScreen& s, ui::Form& form) {
+    SetUpBalanceSheetGrid(form.grid(), ReportEditionOf(s.edition).balanceSheetColumns);
+}
+
+}  // namespace
+
+std::string MonthProfitCarrier(Edition edition, int month) { return CarrierOf(MonthlyBalanceSheet(edition), month).name; }
+
+std::string NextPageNoteLabel(Edition edition) { return MonthlyIncomeStatement(edition).noteLabel; }
+
+void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
+    const auto& e = ReportEditionOf(edition);
+    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
+    SwitchScreen(system, leaving, e.monthlyIncomeStatement);
+    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
+    auto& balanceSheet = system.form(e.monthlyBalanceSheet);
+    ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
+    system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
+    if (carriers == CarrierReset::NotComputed)
+        for (int month = 1; month <= kMonths; ++month)
+            balanceSheet.label(MonthProfitCarrier(edition, month)).caption = std::string(kCarrierNotComputed);
+}
+
+void DefineMonthlyStatementForms(System& system) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& is = MonthlyIncomeStatement(edition);
+        system.forms.define(is.form, {[&system, &is](ui::Form& f) { BuildMonthlyIncomeStatement(system, is, f); },
+                                      [&is](ui::Form& f) { LoadMonthlyIncomeStatement(is, f); }});
+        const auto& bs = MonthlyBalanceSheet(edition);
+        system.forms.define(bs.form, {[&system, &bs](ui::Form& f) { BuildMonthlyBalanceSheet(system, bs, f); },
+                                      [&bs](ui::Form& f) { LoadMonthlyBalanceSheet(bs, f); }});
+    }
+}
+
+}  // namespace qurel::statements

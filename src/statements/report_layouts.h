@@ -1,0 +1,159 @@
+#pragma once
+// What the report screens of both editions share: the edition table (layout files, screens, the columns
+// that hold figures), the layout preload that puts a registry file into a report grid, and the small
+// set-up steps that several report screens have in common.
+//
+// A layout is the chart of accounts as the edition's registry file holds it. The preload reads the
+// file, not the registry screen's grid, so a registry change reaches the statements once it is saved.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "accounts/edition.h"
+#include "app/system.h"
+#include "common/table_file.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace qurel::statements {
+
+// The three kinds of layout a report grid takes.
+enum class Layout {
+    IncomeStatement,  // annual and monthly income statements: code, caption (tax class), amount
+    BalanceSheet,     // annual and monthly balance sheets: both sides of each balance-sheet row
+    MonthByMonth,     // the month-by-month screens: code, caption (tax class), six month columns
+};
+
+enum class Half { First, Second };  // January to June, July to December
+
+inline constexpr int kIncomeStatementLines = 45;
+inline constexpr int kBalanceSheetRows = 25;
+inline constexpr int kMonthsPerHalf = 6;
+
+struct ReportColumn {
+    std::string_view header;
+    int widthTwips;
+};
+
+// The report screens and files of one edition.
+struct ReportEdition {
+    Edition edition;
+    std::string mainMenu;        // Form13, Form19
+    std::string incomeStatementFile;
+    std::string balanceSheetFile;
+    std::string annualIncomeStatement, annualBalanceSheet;    // Form10 / Form11, Form30 / Form31
+    std::string monthlyIncomeStatement, monthlyBalanceSheet;  // Form5 / Form12, Form32 / Form33
+    std::string firstHalf, secondHalf;                        // Form8 / Form17, Form34 / Form35
+    std::array<int, 2> balanceColumns;  // the balance sheets' balance columns, asset side first
+    int firstMonthColumn;               // the month-by-month screens' January (July) column
+    // The balance-sheet grids of the edition, annual and monthly alike.
+    std::vector<ReportColumn> balanceSheetColumns;
+};
+
+inline const ReportEdition& ReportEditionOf(Edition edition) {
+    static const ReportEdition noTax{
+        .edition = Edition::NoTax,
+        .mainMenu = "Form13",
+        .incomeStatementFile = std::string(files::incomeStatement),
+        .balanceSheetFile = std::string(files::balanceSheet),
+        .annualIncomeStatement = "Form10",
+        .annualBalanceSheet = "Form11",
+        .monthlyIncomeStatement = "Form5",
+        .monthlyBalanceSheet = "Form12",
+        .firstHalf = "Form8",
+        .secondHalf = "Form17",
+        .balanceColumns = {2, 5},
+        .firstMonthColumn = 2,
+        .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500},
+                                {"コード", 600}, {"勘定科目", 3000}, {"残高", 1500}},
+    };
+    static const ReportEdition tax{
+        .edition = Edition::Tax,
+        .mainMenu = "Form19",
+        .incomeStatementFile = std::string(files::taxIncomeStatement),
+        .balanceSheetFile = std::string(files::taxBalanceSheet),
+        .annualIncomeStatement = "Form30",
+        .annualBalanceSheet = "Form31",
+        .monthlyIncomeStatement = "Form32",
+        .monthlyBalanceSheet = "Form33",
+        .firstHalf = "Form34",
+        .secondHalf = "Form35",
+        .balanceColumns = {3, 7},
+        .firstMonthColumn = 3,
+        .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500},
+                                {"コード", 700}, {"勘定科目", 3000}, {"", 0}, {"残高", 1500}},
+    };
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+// The columns that the preload empties after the file has been pasted: none for an income statement,
+// whose amount column takes the registry's always empty spare cell; the two balance columns of a
+// balance sheet, which would otherwise show the registry's opening balances; and every month column
+// of a month-by-month screen, which would otherwise keep figures computed from an earlier journal.
+inline std::vector<int> PreloadEmptiedColumns(const ReportEdition& e, Layout layout) {
+    switch (layout) {
+        case Layout::IncomeStatement: return {};
+        case Layout::BalanceSheet: return {e.balanceColumns.begin(), e.balanceColumns.end()};
+        case Layout::MonthByMonth: {
+            std::vector<int> months;
+            for (int m = 0; m < kMonthsPerHalf; ++m) months.push_back(e.firstMonthColumn + m);
+            return months;
+        }
+    }
+    return {};
+}
+
+// Empties the column in rows 1 to the last row (the totals row of a balance sheet included).
+inline void EmptyColumn(ui::Grid& grid, int col) {
+    const int rows = grid.rows();
+    for (int row = 1; row < rows; ++row) grid.setText(row, col, {});
+}
+
+// Puts the edition's layout of this kind into a report grid: the registry file pasted line i into
+// row i (rows past the file's end keep their text), then the columns of the layout kind emptied,
+// lower column first. The grid's screen has been created, and its set-up run, by the caller's
+// reaching for the grid. A missing file or one longer than the grid fails before any column is
+// emptied (ui::Failure naming the file).
+inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui::Grid& grid) {
+    const auto& e = ReportEditionOf(edition);
+    const auto& file = layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile;
+    LoadGridFromFile(system.data.file(file), grid);
+    for (int col : PreloadEmptiedColumns(e, layout)) EmptyColumn(grid, col);
+}
+
+// The header row and the column widths of a report grid.
+inline void WriteColumns(ui::Grid& grid, const std::vector<ReportColumn>& columns) {
+    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setText(0, col, std::string(columns[col].header));
+    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setColWidth(col, columns[col].widthTwips);
+}
+
+// The set-up of every balance-sheet screen: the header row, the asset codes 100 to 340 (90 + 10 x row)
+// in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
+inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ReportColumn>& columns) {
+    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setText(0, col, std::string(columns[col].header));
+    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(90 + 10 * row));
+    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setColWidth(col, columns[col].widthTwips);
+}
+
+// A month number in full-width digits ("１", "１２").
+inline std::string FullWidthNumber(int n) {
+    std::string out;
+    for (char digit : std::to_string(n)) {
+        out += "\xEF\xBC";  // U+FF10 + d is EF BC 90 + d in UTF-8
+        out.push_back(static_cast<char>(0x90 + (digit - '0')));
+    }
+    return out;
+}
+
+// The maker's lines that several report screens carry.
+inline constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
+inline constexpr const char* kContactLine = "電話：作者紹介コーナーをご覧ください";
+
+// Navigation: show the target (modeless), then hide the screen the button stands on.
+inline void SwitchScreen(System& system, const std::string& from, const std::string& to) {
+    system.form(to).show();
+    system.form(from).hide();
+}
+
+}  // namespace qurel::statements

@@ -1,0 +1,463 @@
+// The statements menus and the report screens they fill: the report grids as their set-up leaves
+// them, the layout loads of the three groups (what they empty, what they leave, what a failure
+// leaves), the hand-over carriers, and the buttons that lead from one report screen to the next.
+#include <fstream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/cp932.h"
+#include "screens_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+using Statements = ScreensTest;
+
+void WriteCp932(const std::filesystem::path& path, const std::string& utf8) {
+    auto bytes = ToCp932(utf8);
+    ASSERT_TRUE(bytes) << path;
+    std::ofstream(path, std::ios::binary) << *bytes;
+}
+
+// What the tests need to know of each edition, written out independently of the screens' own tables.
+struct EditionCase {
+    const char* name;
+    bool tax;
+    const char* mainMenu;
+    const char* menu;
+    const char* annualIncome;
+    const char* annualBalance;
+    const char* monthlyIncome;
+    const char* monthlyBalance;
+    const char* noteLabel;
+    const char* firstHalf;
+    const char* secondHalf;
+    const char* secondHalfMenuButton;
+    const char* nextPageButton;  // on the first half
+    const char* incomeFile;
+    const char* balanceFile;
+    int incomeCells;  // cells per income-statement registry line
+    int balanceCells;
+    std::vector<int> balanceColumns;
+    std::vector<int> monthColumns;
+    std::vector<std::string> carriers;  // January to December
+};
+
+const EditionCase kNoTax{
+    "no-tax", false, "Form13", "Form9", "Form10", "Form11", "Form5", "Form12", "Label4", "Form8", "Form17",
+    "Command2", "Command2", "data03sa.txt", "data03ba.txt", 3, 6, {2, 5}, {2, 3, 4, 5, 6, 7},
+    {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
+     "Label12", "Label13"},
+};
+const EditionCase kTax{
+    "tax", true, "Form19", "Form29", "Form30", "Form31", "Form32", "Form33", "Label3", "Form34", "Form35",
+    "Command5", "Command5", "data03sa2.txt", "data03ba2.txt", 4, 8, {3, 7}, {3, 4, 5, 6, 7, 8},
+    {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10", "Label11",
+     "Label12", "Label13"},
+};
+const EditionCase* const kEditions[] = {&kNoTax, &kTax};
+
+// Registry files as the registry screens save them, with a marker in every cell that a layout brings:
+// income-statement line n "C<n>" "caption n" [class] and the empty spare cell; balance-sheet row r with
+// opening balances "1,000" on both sides.
+std::string IncomeStatementFile(const EditionCase& e, int lines, const std::string& tag = "") {
+    std::string text;
+    for (int n = 1; n <= lines; ++n) {
+        text += std::to_string(690 + 10 * n) + "\t" + tag + "caption " + std::to_string(n);
+        if (e.tax) text += "\t課税";
+        text += "\t\r\n";
+    }
+    return text;
+}
+std::string BalanceSheetFile(const EditionCase& e, int rows, const std::string& tag = "") {
+    std::string text;
+    for (int r = 1; r <= rows; ++r) {
+        auto side = [&](int code) {
+            std::string cells = std::to_string(code) + "\t" + tag + "name " + std::to_string(code);
+            if (e.tax) cells += "\t不課税";
+            return cells + "\t1,000";
+        };
+        text += side(90 + 10 * r) + "\t" + side(390 + 10 * r) + "\r\n";
+    }
+    return text;
+}
+
+class StatementsOf : public ScreensTest, public ::testing::WithParamInterface<const EditionCase*> {
+protected:
+    const EditionCase& e() const { return *GetParam(); }
+    std::filesystem::path file(const char* name) const { return dir_ / name; }
+    void writeLayouts(int lines = 45, int rows = 25, const std::string& tag = "") {
+        WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), lines, tag));
+        WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), rows, tag));
+    }
+    void press(const char* form, const char* button) { system.form(form).button(button).click(); }
+    std::vector<std::string> visible() {
+        std::vector<std::string> out;
+        for (auto* f : system.forms.visibleForms()) out.push_back(f->name());
+        return out;
+    }
+    // Writes a figure into every cell of the columns, as a computation would.
+    void fill(const char* form, const std::vector<int>& cols) {
+        auto& g = grid(form);
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c : cols) g.setText(r, c, "9,999");
+    }
+    void expectEmpty(const char* form, const std::vector<int>& cols) {
+        auto& g = grid(form);
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c : cols) EXPECT_EQ(g.text(r, c), "") << form << " (" << r << ", " << c << ")";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, StatementsOf, ::testing::ValuesIn(kEditions),
+                         [](const auto& param) { return std::string(param.param->tax ? "Tax" : "NoTax"); });
+
+// ---- the report grids as their set-up leaves them ----------------------------------------------
+
+struct GridCase {
+    const char* form;
+    int rows, cols, fixedCols;
+    std::vector<std::string> headers;
+    std::vector<int> widths;
+};
+
+const std::vector<std::string> kNoTaxBalanceHeaders = {"コード", "勘定科目", "残高", "コード", "勘定科目", "残高"};
+const std::vector<int> kNoTaxBalanceWidths = {600, 1500, 1500, 600, 3000, 1500};
+const std::vector<std::string> kTaxBalanceHeaders = {"コード", "勘定科目", "", "残高", "コード", "勘定科目", "", "残高"};
+const std::vector<int> kTaxBalanceWidths = {700, 2000, 0, 1500, 700, 3000, 0, 1500};
+
+const GridCase kSetUpGrids[] = {
+    {"Form10", 46, 3, 0, {"コード", "勘定科目", "金額"}, {600, 2700, 1600}},
+    {"Form30", 46, 4, 0, {"コード", "勘定科目", "", "金額"}, {600, 3000, 0, 2200}},
+    {"Form5", 46, 3, 0, {"コード", "勘定科目", "金額"}, {600, 3100, 1500}},
+    {"Form32", 46, 4, 0, {"コード", "勘定科目", "消費税", "金額"}, {700, 3000, 0, 1800}},
+    {"Form11", 26, 6, 0, kNoTaxBalanceHeaders, kNoTaxBalanceWidths},
+    {"Form12", 26, 6, 0, kNoTaxBalanceHeaders, kNoTaxBalanceWidths},
+    {"Form31", 26, 8, 0, kTaxBalanceHeaders, kTaxBalanceWidths},
+    {"Form33", 26, 8, 0, kTaxBalanceHeaders, kTaxBalanceWidths},
+};
+
+void ExpectShape(const ui::Grid& g, const GridCase& c) {
+    EXPECT_EQ(g.rows(), c.rows);
+    EXPECT_EQ(g.cols(), c.cols);
+    EXPECT_EQ(g.fixedRows(), 1);
+    EXPECT_EQ(g.fixedCols(), c.fixedCols);
+}
+
+TEST_F(Statements, SetUpWritesHeadersWidthsAndTheBalanceSheetsAssetCodes) {
+    for (const auto& c : kSetUpGrids) {
+        SCOPED_TRACE(c.form);
+        auto& g = grid(c.form);
+        ExpectShape(g, c);
+        EXPECT_EQ(Headers(g), c.headers);
+        EXPECT_EQ(Widths(g), c.widths);
+        if (c.rows == 26) {
+            // Asset codes 100 to 340 in column 0; the right-hand codes come only with the layout.
+            for (int r = 1; r <= 25; ++r) {
+                EXPECT_EQ(g.text(r, 0), std::to_string(90 + 10 * r));
+                EXPECT_EQ(g.text(r, c.cols / 2), "");
+            }
+        } else {
+            EXPECT_EQ(g.text(1, 0), "");
+        }
+    }
+    for (const char* form : {"Form10", "Form30"}) {
+        EXPECT_EQ(system.form(form).list("List1").items, (std::vector<std::string>{"650,000", "100,000"})) << form;
+        EXPECT_EQ(system.form(form).list("List1").selected, -1) << form;
+    }
+}
+
+// The month-by-month screens have no set-up: the opening step writes their headers and widths.
+TEST_F(Statements, HalfYearScreensTakeTheirHeadersFromTheOpeningStep) {
+    const GridCase cases[] = {
+        {"Form8", 46, 8, 0, {"コード", "勘定科目", "１月", "２月", "３月", "４月", "５月", "６月"},
+         {500, 1600, 1100, 1100, 1100, 1100, 1100, 1100}},
+        {"Form17", 46, 8, 1, {"コード番号", "勘定科目", "７月", "８月", "９月", "１０月", "１１月", "１２月"},
+         {500, 1600, 1100, 1100, 1100, 1100, 1100, 1100}},
+        {"Form34", 46, 9, 0, {"コード", "勘定科目", "", "１月", "２月", "３月", "４月", "５月", "６月"},
+         {500, 1600, 0, 1100, 1100, 1100, 1100, 1100, 1100}},
+        {"Form35", 46, 9, 0, {"コード", "勘定科目", "", "７月", "８月", "９月", "１０月", "１１月", "１２月"},
+         {500, 1600, 0, 1100, 1100, 1100, 1100, 1100, 1100}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Headers(grid(c.form)), std::vector<std::string>(c.cols, "")) << c.form;
+
+    for (const auto* e : kEditions) {
+        WriteCp932(dir_ / e->incomeFile, IncomeStatementFile(*e, 45));
+        system.form(e->menu).button("Command3").click();
+        system.form(e->firstHalf).button(e->nextPageButton).click();
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ExpectShape(grid(c.form), c);
+        EXPECT_EQ(Headers(grid(c.form)), c.headers);
+        EXPECT_EQ(Widths(grid(c.form)), c.widths);
+    }
+}
+
+// ---- the three groups -----------------------------------------------------------------------
+
+TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPress) {
+    writeLayouts();
+    system.form(e().menu).show();
+    press(e().menu, "Command1");
+    EXPECT_EQ(visible(), (std::vector<std::string>{e().annualIncome}));
+
+    auto& income = grid(e().annualIncome);
+    auto& balance = grid(e().annualBalance);
+    EXPECT_EQ(income.text(1, 0), "700");
+    EXPECT_EQ(income.text(45, 1), "caption 45");
+    const int rightCode = e().balanceCells / 2;
+    EXPECT_EQ(balance.text(25, rightCode), "640");
+    EXPECT_EQ(balance.text(1, rightCode + 1), "name 400");
+    if (e().tax) {
+        EXPECT_EQ(income.text(1, 2), "課税");
+        EXPECT_EQ(balance.text(1, 2), "不課税");
+    }
+    expectEmpty(e().annualBalance, e().balanceColumns);  // the opening balances of the file, totals row included
+
+    // Figures computed in between are gone after the next press; the layout is the file's as it is now.
+    fill(e().annualIncome, {income.cols() - 1});
+    fill(e().annualBalance, e().balanceColumns);
+    writeLayouts(45, 25, "new ");
+    press(e().menu, "Command1");
+    expectEmpty(e().annualIncome, {income.cols() - 1});
+    expectEmpty(e().annualBalance, e().balanceColumns);
+    EXPECT_EQ(income.text(8, 1), "new caption 8");
+    EXPECT_EQ(balance.text(8, 1), "new name 170");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The layouts come from the files: a registry grid changed but not saved does not reach the report.
+TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
+    writeLayouts();
+    grid(e().tax ? "Form24" : "Form7").setText(25, 1, "unsaved name");
+    grid(e().tax ? "Form23" : "Form6").setText(17, 1, "unsaved name");
+    press(e().menu, "Command1");
+    EXPECT_EQ(grid(e().annualIncome).text(25, 1), "caption 25");
+    EXPECT_EQ(grid(e().annualBalance).text(17, 1), "name 260");
+}
+
+// A shorter file replaces only the rows it holds: below them the balance sheet keeps its set-up codes,
+// and the balance columns are emptied in every row all the same.
+TEST_P(StatementsOf, ShortLayoutFileLeavesTheRowsBelowItsEnd) {
+    writeLayouts(40, 20);
+    fill(e().annualBalance, e().balanceColumns);
+    press(e().menu, "Command1");
+    auto& balance = grid(e().annualBalance);
+    EXPECT_EQ(balance.text(20, 0), "290");
+    EXPECT_EQ(balance.text(20, 1), "name 290");
+    EXPECT_EQ(balance.text(21, 0), "300");
+    EXPECT_EQ(balance.text(21, 1), "");
+    expectEmpty(e().annualBalance, e().balanceColumns);
+    EXPECT_EQ(grid(e().annualIncome).text(41, 0), "");
+}
+
+TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndSetsEveryCarrierToNotComputed) {
+    writeLayouts();
+    auto& income = system.form(e().monthlyIncome);
+    auto& balance = system.form(e().monthlyBalance);
+    // Before the first load each carrier holds its own name; the screen never shows them.
+    for (const auto& carrier : e().carriers) {
+        auto& label = balance.label(carrier);
+        EXPECT_EQ(label.caption, carrier.substr(0, carrier.find('('))) << carrier;
+        EXPECT_FALSE(label.visible()) << carrier;
+    }
+
+    income.label(e().noteLabel).caption = "１月の貸借対照表は次葉";
+    balance.label("Label14").caption = "１月をクリックしてください";
+    for (const auto& carrier : e().carriers) balance.label(carrier).caption = "123,456";
+    fill(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
+    fill(e().monthlyBalance, e().balanceColumns);
+
+    system.form(e().menu).show();
+    press(e().menu, "Command2");
+    EXPECT_EQ(visible(), (std::vector<std::string>{e().monthlyIncome}));
+    EXPECT_EQ(income.label(e().noteLabel).caption, "");
+    for (const auto& carrier : e().carriers) EXPECT_EQ(balance.label(carrier).caption, "") << carrier;
+    EXPECT_EQ(balance.label("Label14").caption, "１月をクリックしてください");
+    expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
+    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
+}
+
+// The balance sheet's back button reloads both monthly layouts and empties the note, but a carrier
+// written since the menu's load still carries its month.
+TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
+    writeLayouts();
+    press(e().menu, "Command2");
+    auto& income = system.form(e().monthlyIncome);
+    auto& balance = system.form(e().monthlyBalance);
+    income.label(e().noteLabel).caption = "２月の貸借対照表は次葉";
+    balance.label(e().carriers[1]).caption = "50,000";
+    fill(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
+    fill(e().monthlyBalance, e().balanceColumns);
+    balance.show();
+    income.hide();
+
+    writeLayouts(45, 25, "new ");
+    press(e().monthlyBalance, "Command15");
+    EXPECT_EQ(visible(), (std::vector<std::string>{e().monthlyIncome}));
+    EXPECT_EQ(income.label(e().noteLabel).caption, "");
+    EXPECT_EQ(balance.label(e().carriers[1]).caption, "50,000");
+    EXPECT_EQ(balance.label(e().carriers[0]).caption, "");
+    expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
+    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    EXPECT_EQ(grid(e().monthlyIncome).text(3, 1), "new caption 3");
+    EXPECT_EQ(grid(e().monthlyBalance).text(3, 1), "new name 120");
+}
+
+TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
+    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    // Figures of an earlier journal in both halves, as if the quarters had been computed.
+    fill(e().firstHalf, e().monthColumns);
+    fill(e().secondHalf, e().monthColumns);
+
+    system.form(e().firstHalf).hide();
+    press(e().menu, "Command3");
+    expectEmpty(e().firstHalf, e().monthColumns);
+    EXPECT_EQ(grid(e().firstHalf).text(45, 1), "caption 45");
+    press(e().firstHalf, e().nextPageButton);
+    EXPECT_EQ(visible(), (std::vector<std::string>{e().secondHalf}));
+    expectEmpty(e().secondHalf, e().monthColumns);
+    EXPECT_EQ(grid(e().secondHalf).text(1, 0), "700");
+}
+
+// The second half's menu button empties both grids, headers included; the next opening writes them
+// again.
+TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestoresTheHeaders) {
+    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    press(e().secondHalf, e().secondHalfMenuButton);
+    EXPECT_EQ(visible(), (std::vector<std::string>{e().mainMenu}));
+    for (const char* form : {e().firstHalf, e().secondHalf}) {
+        auto& g = grid(form);
+        EXPECT_EQ(g.rows(), 46);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c) ASSERT_EQ(g.text(r, c), "") << form << " (" << r << ", " << c << ")";
+    }
+    press(e().menu, "Command3");
+    EXPECT_EQ(grid(e().firstHalf).text(0, e().monthColumns[0]), "１月");
+    EXPECT_EQ(grid(e().firstHalf).colWidth(1), 1600);
+}
+
+// ---- failures of the layout loads -------------------------------------------------------------
+
+// A missing income-statement file fails first: nothing is shown, the menu stays, the message names the
+// file.
+TEST_P(StatementsOf, MissingIncomeStatementFileLeavesTheMenuInFront) {
+    WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), 25));
+    system.form(e().menu).show();
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        SCOPED_TRACE(button);
+        desktop.messages.clear();
+        press(e().menu, button);
+        EXPECT_EQ(visible(), (std::vector<std::string>{e().menu}));
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().incomeFile).string()), std::string::npos)
+            << desktop.messages[0].text;
+    }
+}
+
+// A missing balance-sheet file fails after the income statement has been loaded and shown; the balance
+// sheet keeps what it held, the note label and the carriers their texts.
+TEST_P(StatementsOf, MissingBalanceSheetFileLeavesTheBalanceSheetAsItWas) {
+    writeLayouts();
+    press(e().menu, "Command1");
+    press(e().menu, "Command2");
+    fill(e().annualBalance, e().balanceColumns);
+    fill(e().monthlyBalance, e().balanceColumns);
+    system.form(e().monthlyIncome).label(e().noteLabel).caption = "note";
+    system.form(e().monthlyBalance).label(e().carriers[0]).caption = "1,000";
+    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45, "new "));
+    std::filesystem::remove(file(e().balanceFile));
+
+    for (auto [button, income, balance] : {std::tuple{"Command1", e().annualIncome, e().annualBalance},
+                                           std::tuple{"Command2", e().monthlyIncome, e().monthlyBalance}}) {
+        SCOPED_TRACE(button);
+        desktop.messages.clear();
+        system.form(e().menu).show();
+        press(e().menu, button);
+        EXPECT_EQ(visible().back(), income);
+        EXPECT_FALSE(system.form(e().menu).visible());
+        EXPECT_EQ(grid(income).text(1, 1), "new caption 1");
+        EXPECT_EQ(grid(balance).text(1, e().balanceColumns[0]), "9,999");
+        EXPECT_EQ(grid(balance).text(1, 1), "name 100");
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().balanceFile).string()), std::string::npos);
+    }
+    EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, "note");
+    EXPECT_EQ(system.form(e().monthlyBalance).label(e().carriers[0]).caption, "1,000");
+}
+
+// ---- navigation ---------------------------------------------------------------------------------
+
+struct Switch {
+    const char* form;
+    const char* button;
+    const char* target;
+};
+
+TEST_F(Statements, NavigationButtonsShowTheirTargetAndHideTheirScreen) {
+    const Switch switches[] = {
+        {"Form9", "Command4", "Form39"},   {"Form10", "Command2", "Form11"}, {"Form10", "Command5", "Form39"},
+        {"Form11", "Command2", "Form13"},  {"Form11", "Command5", "Form39"}, {"Form30", "Command2", "Form31"},
+        {"Form31", "Command2", "Form19"},  {"Form5", "Command14", "Form12"}, {"Form12", "Command1", "Form13"},
+        {"Form32", "Command13", "Form33"}, {"Form33", "Command1", "Form19"},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(std::string(s.form) + "." + s.button);
+        for (auto* f : std::vector<ui::Form*>(system.forms.visibleForms())) f->hide();
+        system.form(s.form).show();
+        system.form(s.form).button(s.button).click();
+        EXPECT_EQ(system.forms.visibleForms().size(), 1u);
+        EXPECT_TRUE(system.form(s.target).visible());
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+    // The tax edition has no way to the paid-support pages from its statements.
+    for (const char* form : {"Form29", "Form30", "Form31"}) EXPECT_EQ(system.form(form).find("Command4"), nullptr);
+    for (const char* form : {"Form30", "Form31"}) EXPECT_EQ(system.form(form).find("Command5"), nullptr);
+}
+
+// ---- the windows --------------------------------------------------------------------------------
+
+const char* const kScreens[] = {"Form9",  "Form29", "Form10", "Form11", "Form30", "Form31", "Form5", "Form12",
+                                "Form32", "Form33", "Form8",  "Form17", "Form34", "Form35"};
+
+// Every control that shows stands in exactly one row of its window or of a frame in it; the hidden
+// carriers and the dialogs stand nowhere. Every text fits the file code page.
+TEST_F(Statements, EveryShownControlHasOnePlaceAndEveryTextFitsTheCodePage) {
+    for (const char* name : kScreens) {
+        SCOPED_TRACE(name);
+        auto& form = system.form(name);
+        EXPECT_EQ(form.title, name);
+        std::multiset<std::string> placed;
+        auto place = [&](const std::vector<ui::LayoutRow>& rows) {
+            for (const auto& row : rows)
+                for (const auto& control : row.controls) {
+                    EXPECT_NE(form.find(control), nullptr) << control;
+                    placed.insert(control);
+                }
+        };
+        place(form.layout);
+        for (const auto& control : form.controls())
+            if (control->kind() == ui::ControlKind::Frame) place(static_cast<ui::Frame&>(*control).rows);
+        for (const auto& control : form.controls()) {
+            const bool shows = control->visible() && control->kind() != ui::ControlKind::Dialog;
+            EXPECT_EQ(placed.count(control->name()), shows ? 1u : 0u) << control->name();
+            std::string text;
+            if (control->kind() == ui::ControlKind::Label) text = static_cast<ui::Label&>(*control).caption;
+            if (control->kind() == ui::ControlKind::Button) text = static_cast<ui::Button&>(*control).caption;
+            if (control->kind() == ui::ControlKind::TextBox) text = static_cast<ui::TextBox&>(*control).text;
+            EXPECT_TRUE(Cp932CanHold(text)) << control->name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
