@@ -1,12 +1,14 @@
-// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids, and the two account
-// ledger screens that the journal screens open, Form3 (no-tax) and Form27 (tax).
+// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons, and the
+// two account ledger screens that the journal screens open, Form3 (no-tax) and Form27 (tax).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/system.h"
+#include "journal/posting.h"
 
 namespace qurel {
 
@@ -165,6 +167,48 @@ void Buildform2(ui::Form& form) {
 
 void form2_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kJournalColumns); }
 
+// The correction state of each journal screen, kept for the whole run.
+struct JournalStates {
+    journal::JournalState noTax;
+    journal::JournalState tax;
+};
+
+// A navigation button: the target shows first, then the journal screen hides.
+void SwitchTo(System& system, const char* target, const char* self) {
+    system.form(target).show();
+    system.form(self).hide();
+}
+
+// "ＯＫ": posts the entry, or stores the recalled entry over its own row.
+void form2_Command1_Click(System& system, JournalStates& states) {
+    journal::StoreEntry(system, journal::NoTaxJournal(), states.noTax, journal::StoreKind::Posting);
+}
+
+// "修正仕訳呼出": the entry numbered in Text7 comes back into the boxes.
+void form2_Command2_Click(System& system, JournalStates& states) {
+    journal::RecallEntry(system, journal::NoTaxJournal(), states.noTax);
+}
+
+// "ヘルプ": the help page opens on top; the journal screen stays visible.
+void form2_Command3_Click(System& system) { system.form("Form16").show(); }
+
+// "画面元帳": the ledger screen as it was last left.
+void form2_Command5_Click(System& system) { SwitchTo(system, "Form3", "form2"); }
+
+void form2_Command6_Click(System& system) { SwitchTo(system, "Form13", "form2"); }
+void form2_Command7_Click(System& system) { SwitchTo(system, "Form39", "form2"); }
+void form2_Command8_Click(System& system) { SwitchTo(system, "Form39", "form2"); }
+
+void Attachform2(System& system, JournalStates& states, ui::Form& form) {
+    form.button("Command1").onClick = [&system, &states] { form2_Command1_Click(system, states); };
+    form.button("Command2").onClick = [&system, &states] { form2_Command2_Click(system, states); };
+    form.button("Command3").onClick = [&system] { form2_Command3_Click(system); };
+    form.button("Command5").onClick = [&system] { form2_Command5_Click(system); };
+    form.button("Command6").onClick = [&system] { form2_Command6_Click(system); };
+    form.button("Command7").onClick = [&system] { form2_Command7_Click(system); };
+    form.button("Command8").onClick = [&system] { form2_Command8_Click(system); };
+}
+
 // ---- Form25, the tax-edition journal screen -------------------------------------------------
 
 void BuildForm25(ui::Form& form) {
@@ -232,6 +276,53 @@ void Form25_Form_Load(ui::Form& form) {
         for (auto item : kEntryTaxClasses) form.list(list).addItem(std::string(item));
 }
 
+// "画面元帳" (LedgerReset): the ledger screen shows, the journal screen hides, and the ledger grid is
+// reset to its header row and one empty row with an empty account box; the ledger's account-name
+// line keeps its text, and widths and alignments stay as they are.
+void Form25_Command1_Click(System& system) {
+    auto& ledger = system.form("Form27");
+    ledger.show();
+    system.form("Form25").hide();
+    auto& grid = ledger.grid();
+    grid.clear();
+    grid.setRows(2);
+    ledger.textBox("Text1").text.clear();
+    ledger.textBox("Text1").caret = 0;
+    grid.setText(0, 1, "ＮＯ");
+    grid.setText(0, 0, "日付");
+    constexpr std::array<std::string_view, 6> kRest = {"相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"};
+    for (std::size_t i = 0; i < kRest.size(); ++i) grid.setText(0, static_cast<int>(i) + 2, std::string(kRest[i]));
+}
+
+// "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
+void Form25_Command2_Click(System& system, JournalStates& states) {
+    journal::StoreEntry(system, journal::TaxJournal(), states.tax, journal::StoreKind::Posting);
+}
+
+void Form25_Command3_Click(System& system) { SwitchTo(system, "Form19", "Form25"); }
+
+// "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
+void Form25_Command4_Click(System& system, JournalStates& states) {
+    journal::RecallEntry(system, journal::TaxJournal(), states.tax);
+}
+
+// "修正ＯＫ": stores the recalled entry over its own row.
+void Form25_Command5_Click(System& system, JournalStates& states) {
+    journal::StoreEntry(system, journal::TaxJournal(), states.tax, journal::StoreKind::Correction);
+}
+
+// "日付ヘルプ": the help page opens on top; the journal screen stays visible.
+void Form25_Command6_Click(System& system) { system.form("Form26").show(); }
+
+void AttachForm25(System& system, JournalStates& states, ui::Form& form) {
+    form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };
+    form.button("Command2").onClick = [&system, &states] { Form25_Command2_Click(system, states); };
+    form.button("Command3").onClick = [&system] { Form25_Command3_Click(system); };
+    form.button("Command4").onClick = [&system, &states] { Form25_Command4_Click(system, states); };
+    form.button("Command5").onClick = [&system, &states] { Form25_Command5_Click(system, states); };
+    form.button("Command6").onClick = [&system] { Form25_Command6_Click(system); };
+}
+
 // ---- Form3 and Form27, the account ledger screens -------------------------------------------
 
 void BuildForm3(ui::Form& form) {
@@ -291,8 +382,18 @@ void Form27_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kTaxLedgerColumns
 }  // namespace
 
 void DefineJournalForms(System& system) {
-    system.forms.define("form2", {Buildform2, form2_Form_Load});
-    system.forms.define("Form25", {BuildForm25, Form25_Form_Load});
+    auto states = std::make_shared<JournalStates>();
+    auto& s = system;
+    system.forms.define("form2", {[&s, states](ui::Form& form) {
+                                      Buildform2(form);
+                                      Attachform2(s, *states, form);
+                                  },
+                                  form2_Form_Load});
+    system.forms.define("Form25", {[&s, states](ui::Form& form) {
+                                       BuildForm25(form);
+                                       AttachForm25(s, *states, form);
+                                   },
+                                   Form25_Form_Load});
     system.forms.define("Form3", {BuildForm3, Form3_Form_Load});
     system.forms.define("Form27", {BuildForm27, Form27_Form_Load});
 }

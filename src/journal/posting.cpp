@@ -1,0 +1,380 @@
+#include "journal/posting.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "app/system.h"
+#include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+#include "ui/error.h"
+
+namespace qurel::journal {
+
+namespace {
+
+constexpr std::string_view kTitle = "トモリカ";
+constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
+constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
+constexpr std::string_view kCorrectionPending = "修正仕訳";
+constexpr std::string_view kNoCorrection = "***";
+
+// The fixed-asset accounts whose debit side keeps the class the user chose in the list.
+constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
+
+}  // namespace
+
+const JournalEdition& NoTaxJournal() {
+    static const JournalEdition edition{
+        .edition = Edition::NoTax,
+        .form = "form2",
+        .dateBox = "Text1",
+        .debitBox = "Text2",
+        .creditBox = "Text3",
+        .amountBox = "Text4",
+        .descriptionBox = "Text5",
+        .recallBox = "Text7",
+        .messageLine = "Label10",
+        .voucherLabel = "Label12",
+        .counterLabel = "Label13",
+        .modeLabel = "",
+        .debitClassList = "",
+        .creditClassList = "",
+        .journalFile = files::journal,
+        .counterFile = files::counter,
+        .postingFailure = kNoTaxPostingFailure,
+        .columns = {.voucher = 0,
+                    .date = 1,
+                    .debitCode = 2,
+                    .debitName = 3,
+                    .debitClass = kNoColumn,
+                    .creditCode = 4,
+                    .creditName = 5,
+                    .creditClass = kNoColumn,
+                    .amount = 6,
+                    .description = 7},
+        .postingStoresCorrection = true,
+        .correctionWritesCounter = true,
+    };
+    return edition;
+}
+
+const JournalEdition& TaxJournal() {
+    static const JournalEdition edition{
+        .edition = Edition::Tax,
+        .form = "Form25",
+        .dateBox = "Text1",
+        .debitBox = "Text2",
+        .creditBox = "Text3",
+        .amountBox = "Text5",
+        .descriptionBox = "Text6",
+        .recallBox = "Text8",
+        .messageLine = "Label12",
+        .voucherLabel = "Label14",
+        .counterLabel = "",
+        .modeLabel = "Label16",
+        .debitClassList = "List1",
+        .creditClassList = "List2",
+        .journalFile = files::taxJournal,
+        .counterFile = files::taxCounter,
+        .postingFailure = kTaxPostingFailure,
+        .columns = {.voucher = 0,
+                    .date = 1,
+                    .debitCode = 2,
+                    .debitName = 3,
+                    .debitClass = 4,
+                    .creditCode = 5,
+                    .creditName = 6,
+                    .creditClass = 7,
+                    .amount = 8,
+                    .description = 9},
+        .postingStoresCorrection = false,
+        .correctionWritesCounter = false,
+    };
+    return edition;
+}
+
+const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Tax ? TaxJournal() : NoTaxJournal(); }
+
+// ---- entry checks ----------------------------------------------------------------------------
+
+std::optional<std::int32_t> EntryAmount(std::string_view text) {
+    double value = 0;
+    try {
+        value = ToDouble(text);
+    } catch (const ui::Failure&) {
+        return std::nullopt;
+    }
+    const double yen = std::round(value);
+    if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        yen > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(yen);
+}
+
+namespace {
+
+bool NamesRealDay(std::string_view text) {
+    try {
+        return IsRealDay(ToInt32(text));
+    } catch (const ui::Failure&) {
+        return false;
+    }
+}
+
+bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
+
+}  // namespace
+
+std::int16_t ValidateEntryInput(const EntryTexts& entry) {
+    if (!NamesRealDay(entry.date)) return kDateError;
+    if (!NamesChartCode(entry.debitCode)) return kDebitCodeError;
+    if (!NamesChartCode(entry.creditCode)) return kCreditCodeError;
+    if (!EntryAmount(entry.amount)) return kAmountError;
+    return kEntryOk;
+}
+
+std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
+    auto& form = system.form(edition.form);
+    return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
+                               form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
+}
+
+std::string_view EntryCheckMessage(std::int16_t result) {
+    switch (result) {
+        case kDateError: return "日付エラーです";
+        case kDebitCodeError: return "借方コードエラーです";
+        case kCreditCodeError: return "貸方コードエラーです";
+        case kAmountError: return "金額エラーです";
+        default: return "";
+    }
+}
+
+std::string DescriptionCell(std::string_view typed) {
+    std::string cell(typed);
+    for (char& c : cell)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return cell;
+}
+
+// ---- voucher numbers -------------------------------------------------------------------------
+
+bool RowHoldsEntry(const ui::Grid& journal, int row) {
+    for (int col = 0; col < journal.cols(); ++col)
+        if (!journal.text(row, col).empty()) return true;
+    return false;
+}
+
+int LastEntryRow(const ui::Grid& journal) {
+    for (int row = journal.rows() - 1; row >= journal.fixedRows(); --row)
+        if (RowHoldsEntry(journal, row)) return row;
+    return 0;
+}
+
+int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
+    // A counter that is no number counts as 1; one below 1 ends up at 1 or beyond through the journal.
+    int counter = 1;
+    try {
+        counter = ToInt32(counterText);
+    } catch (const ui::Failure&) {
+    }
+    return std::max(counter, LastEntryRow(journal) + 1);
+}
+
+// ---- operations ------------------------------------------------------------------------------
+
+namespace {
+
+void SetBoxText(ui::TextBox& box, std::string text) {
+    box.text = std::move(text);
+    box.caret = 0;
+}
+
+void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
+    if (edition.modeLabel.empty()) return;
+    form.label(edition.modeLabel).caption = std::string(state.recalledRow ? kCorrectionPending : kNoCorrection);
+}
+
+// The item of a class list that shows the class; -1 (no selection) for an empty or unknown class.
+int ClassItem(const ui::ListBox& list, std::string_view taxClass) {
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        if (list.items[i] == taxClass) return static_cast<int>(i);
+    return -1;
+}
+
+std::string ItemText(const ui::ListBox& list, int item) {
+    return item < 0 ? std::string() : list.items[static_cast<std::size_t>(item)];
+}
+
+// The text that holds the edition's next new voucher number while no correction is pending.
+const std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
+    return form.label(edition.counterLabel.empty() ? edition.voucherLabel : edition.counterLabel).caption;
+}
+
+struct SideOfEntry {
+    int code;
+    std::string name;
+    int classItem;  // the class list's item after the store; -1: none (also in the no-tax edition)
+};
+
+SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
+                     const std::string& box, const std::string& classList, bool debit) {
+    SideOfEntry side;
+    side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
+    side.name = *accounts::AccountName(system, edition.edition, side.code);
+    side.classItem = -1;
+    if (!classList.empty()) {
+        const auto& list = form.list(classList);
+        side.classItem = list.selected;
+        // A posting gives each side its registered class; the debit side of the fixed assets and every
+        // stored correction keep what the list shows.
+        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
+            side.classItem = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+    }
+    return side;
+}
+
+// Writes the entry in the boxes into the row, then rewrites the journal file. A failed rewrite puts
+// the row's earlier cells back, so that the grid keeps holding what the file holds.
+void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
+                ui::Form& form) {
+    auto& grid = form.grid();
+    const auto& c = edition.columns;
+    const bool correction = state.recalledRow.has_value();
+    const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
+    if (row >= grid.rows())
+        throw ui::Failure("仕訳日記帳の行がありません（伝票ＮＯ " + std::to_string(row) + "）");
+
+    const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
+    const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
+
+    std::vector<std::string> cells(static_cast<std::size_t>(grid.cols()));
+    auto cell = [&cells](int col) -> std::string& { return cells[static_cast<std::size_t>(col)]; };
+    cell(c.voucher) = std::to_string(row);
+    cell(c.date) = std::to_string(ToInt32(form.textBox(edition.dateBox).text));
+    cell(c.debitCode) = std::to_string(debit.code);
+    cell(c.debitName) = debit.name;
+    cell(c.creditCode) = std::to_string(credit.code);
+    cell(c.creditName) = credit.name;
+    if (c.debitClass != kNoColumn) cell(c.debitClass) = ItemText(form.list(edition.debitClassList), debit.classItem);
+    if (c.creditClass != kNoColumn)
+        cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
+    cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
+    cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
+    for (const auto& text : cells)
+        if (!Cp932CanHold(text)) throw ui::Failure("保存できない文字があります: " + text);
+
+    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = debit.classItem;
+    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = credit.classItem;
+
+    std::vector<std::string> before(cells.size());
+    for (int col = 0; col < grid.cols(); ++col) {
+        before[static_cast<std::size_t>(col)] = grid.text(row, col);
+        grid.setText(row, col, cell(col));
+    }
+    try {
+        SaveGridToFile(system.data.file(edition.journalFile), grid);
+    } catch (const ui::Failure&) {
+        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
+        throw;
+    }
+    state.recalledRow.reset();
+    ShowCorrectionState(form, edition, state);
+
+    for (const auto* box : {&edition.dateBox, &edition.debitBox, &edition.creditBox, &edition.amountBox,
+                            &edition.descriptionBox, &edition.recallBox})
+        SetBoxText(form.textBox(*box), {});
+
+    // The counter: one past a new entry; after a correction the next new number as it stood.
+    const auto counterFile = system.data.file(edition.counterFile);
+    std::string next;
+    if (!correction)
+        next = std::to_string(row + 1);
+    else if (!edition.counterLabel.empty())
+        next = std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, grid));
+    else
+        next = std::to_string(NextVoucherNumber(ReadFirstLineOrEmpty(counterFile), grid));
+    form.label(edition.voucherLabel).caption = next;
+    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
+    if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+}
+
+}  // namespace
+
+void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind) {
+    // The correction button acts only on a recalled entry.
+    if (kind == StoreKind::Correction && !state.recalledRow) return;
+    auto& form = system.form(edition.form);
+
+    const auto check = ValidateEntryInput(system, edition);
+    auto& message = form.label(edition.messageLine);
+    if (check != kEntryOk) {
+        message.caption = std::string(EntryCheckMessage(check));
+        return;
+    }
+    message.caption.clear();
+
+    if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
+        system.desktop.messageBox(std::string(kUseCorrectionButton), std::string(kTitle));
+        return;
+    }
+
+    auto& date = form.textBox(edition.dateBox);
+    date.caret = 0;
+    date.setFocus();
+    try {
+        WriteEntry(system, edition, state, kind, form);
+    } catch (const ui::Failure&) {
+        system.desktop.messageBox(std::string(edition.postingFailure), std::string(kTitle));
+    }
+}
+
+namespace {
+
+// The row that a recall box names: a voucher number 1 to the last entry row whose row holds an entry.
+std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) {
+    int row = 0;
+    try {
+        row = ToInt16(typed);
+    } catch (const ui::Failure&) {
+        return std::nullopt;
+    }
+    if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
+    return row;
+}
+
+}  // namespace
+
+void RecallEntry(System& system, const JournalEdition& edition, JournalState& state) {
+    auto& form = system.form(edition.form);
+    const auto& grid = form.grid();
+    const auto row = RecalledRow(form.textBox(edition.recallBox).text, grid);
+    if (!row) {
+        system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
+        return;
+    }
+    const auto& c = edition.columns;
+    const int r = *row;
+    form.label(edition.voucherLabel).caption = std::to_string(r);
+    SetBoxText(form.textBox(edition.dateBox), grid.text(r, c.date));
+    SetBoxText(form.textBox(edition.debitBox), grid.text(r, c.debitCode));
+    SetBoxText(form.textBox(edition.creditBox), grid.text(r, c.creditCode));
+    SetBoxText(form.textBox(edition.amountBox), grid.text(r, c.amount));
+    SetBoxText(form.textBox(edition.descriptionBox), grid.text(r, c.description));
+    if (!edition.debitClassList.empty()) {
+        auto& list = form.list(edition.debitClassList);
+        list.selected = ClassItem(list, grid.text(r, c.debitClass));
+    }
+    if (!edition.creditClassList.empty()) {
+        auto& list = form.list(edition.creditClassList);
+        list.selected = ClassItem(list, grid.text(r, c.creditClass));
+    }
+    state.recalledRow = r;
+    ShowCorrectionState(form, edition, state);
+}
+
+}  // namespace qurel::journal

@@ -1,0 +1,120 @@
+#pragma once
+// Journal entry and correction, one routine for both editions.
+//
+// The two journal screens (form2 in the no-tax edition, Form25 in the tax edition) differ in their
+// control names, their grid columns, their files, their messages and in how a correction is stored;
+// all of that is data (JournalEdition). The operations below read and write the screens through those
+// names only.
+//
+// Voucher numbers. Row r of the JournalGrid holds the entry with voucher number r (1 to 5999). The
+// counter text (the labels set at the edition start, the counter file) is read as a whole number:
+// empty, no number or below 1 counts as 1, and when the row it names or a later row holds an entry it
+// becomes one past the last row that holds one. So a new posting never lands on an entry, and the
+// counter never goes back. A correction is an explicit state: the recalled row, set only by a recall
+// that found an entry; storing it rewrites that row alone.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "accounts/edition.h"
+#include "ui/grid.h"
+
+namespace qurel {
+class System;
+}
+
+namespace qurel::journal {
+
+inline constexpr int kNoColumn = -1;
+
+// Where each cell of an entry sits in the edition's JournalGrid; kNoColumn where the edition has none.
+struct JournalColumns {
+    int voucher, date, debitCode, debitName, debitClass, creditCode, creditName, creditClass, amount, description;
+};
+
+// What differs between the two journal screens.
+struct JournalEdition {
+    Edition edition;
+    std::string form;
+    // The entry boxes, in the order the entry checks read them, then the description and the recall box.
+    std::string dateBox, debitBox, creditBox, amountBox, descriptionBox, recallBox;
+    std::string messageLine;   // the red line of the entry checks
+    std::string voucherLabel;  // the number that the next store writes
+    // The label that keeps the next new number while a recalled number is shown; empty: the edition
+    // has none and takes the number back from its counter file.
+    std::string counterLabel;
+    std::string modeLabel;  // shows the correction state; empty: the edition shows none
+    std::string debitClassList, creditClassList;  // empty in the no-tax edition
+    std::string_view journalFile, counterFile;
+    std::string_view postingFailure;  // the posting's own message box text
+    JournalColumns columns;
+    // No-tax: the posting button stores a pending correction. Tax: it refuses, and the correction
+    // button stores it.
+    bool postingStoresCorrection;
+    // Whether storing a correction rewrites the counter file with the next new number.
+    bool correctionWritesCounter;
+};
+
+const JournalEdition& NoTaxJournal();
+const JournalEdition& TaxJournal();
+const JournalEdition& JournalOf(Edition edition);
+
+// The correction state of one journal screen.
+struct JournalState {
+    std::optional<int> recalledRow;  // set: a recalled entry awaits its correction
+};
+
+// ---- entry checks ----------------------------------------------------------------------------
+
+inline constexpr std::int16_t kEntryOk = 0;
+inline constexpr std::int16_t kDateError = 1;
+inline constexpr std::int16_t kDebitCodeError = 2;
+inline constexpr std::int16_t kCreditCodeError = 3;
+inline constexpr std::int16_t kAmountError = 4;
+
+struct EntryTexts {
+    std::string_view date, debitCode, creditCode, amount;
+};
+
+// The first box that fails, in the order date, debit code, credit code, amount; kEntryOk when none.
+// The date must convert to a whole number that names a real day (month 1 to 12, day 1 to the month's
+// last, 229 included); a code must equal one of the AccountChart's codes; the amount must be a number
+// whose whole yen fit a signed 32-bit integer. Zero and negative amounts and the same code on both
+// sides pass; the description is not looked at.
+std::int16_t ValidateEntryInput(const EntryTexts& entry);
+// The same on the boxes of a journal screen.
+std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition);
+// The message line's text for a failed check ("" for kEntryOk).
+std::string_view EntryCheckMessage(std::int16_t result);
+
+// The whole yen of an amount as the amount format rounds it (halves away from zero); none when the
+// text is no number or the yen leave the signed 32-bit range.
+std::optional<std::int32_t> EntryAmount(std::string_view text);
+
+// A description as the journal holds it: TAB, CR and LF would split the row in the journal file, so
+// each becomes a blank.
+std::string DescriptionCell(std::string_view typed);
+
+// ---- voucher numbers -------------------------------------------------------------------------
+
+bool RowHoldsEntry(const ui::Grid& journal, int row);
+// The last row that holds an entry; 0 when the journal is empty.
+int LastEntryRow(const ui::Grid& journal);
+// The next new voucher number for a counter text (see the head of this file).
+int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal);
+
+// ---- operations ------------------------------------------------------------------------------
+
+enum class StoreKind {
+    Posting,     // the posting button
+    Correction,  // the tax edition's correction button
+};
+
+// Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row.
+void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind);
+
+// Recalls the entry whose voucher number the recall box holds into the entry boxes.
+void RecallEntry(System& system, const JournalEdition& edition, JournalState& state);
+
+}  // namespace qurel::journal

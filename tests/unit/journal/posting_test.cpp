@@ -1,0 +1,264 @@
+// Posting, recall and correction on the running system, where a script cannot look: the focus and the
+// caret, failing rewrites of the journal and counter files, texts that code page 932 cannot hold,
+// and the reset of the tax-edition ledger screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "common/cp932.h"
+#include "common/table_file.h"
+#include "ui/headless.h"
+
+namespace qurel::testing {
+namespace {
+
+class JournalTest : public ::testing::Test {
+protected:
+    JournalTest() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
+    ~JournalTest() override {
+        detail::SetWriteFailureHook({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    static std::filesystem::path MakeDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto base = std::filesystem::temp_directory_path() /
+                    ("qurel-journal-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base);
+        return base;
+    }
+
+    std::optional<std::string> Bytes(std::string_view file) const {
+        std::ifstream in(dir_ / std::string(file), std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteUtf8(std::string_view file, const std::string& text) {
+        std::ofstream(dir_ / std::string(file), std::ios::binary) << ToCp932(text).value();
+    }
+
+    // Starts the edition and opens its journal screen from the menu, which loads the journal file.
+    ui::Form& StartNoTax(const std::string& counter = "1") {
+        WriteUtf8(files::counter, counter + "\r\n");
+        if (!Bytes(files::journal)) WriteUtf8(files::journal, "");
+        system.start();
+        system.form("Form1").option("Option2").click();
+        system.form("Form1").button("Command1").click();
+        system.form("Form18").button("Command1").click();
+        system.form("Form13").button("Command2").click();
+        return system.form("form2");
+    }
+    ui::Form& StartTax(const std::string& counter = "1") {
+        WriteUtf8(files::taxCounter, counter + "\r\n");
+        if (!Bytes(files::taxJournal)) WriteUtf8(files::taxJournal, "");
+        system.start();
+        system.form("Form1").option("Option2").click();
+        system.form("Form1").button("Command1").click();
+        system.form("Form18").button("Command2").click();
+        system.form("Form19").button("Command5").click();
+        return system.form("Form25");
+    }
+
+    static void Type(ui::Form& form, const std::vector<std::pair<const char*, std::string>>& boxes) {
+        for (const auto& [box, text] : boxes) form.textBox(box).type(text);
+    }
+    static std::vector<std::string> Row(ui::Form& form, int row) {
+        std::vector<std::string> cells;
+        for (int c = 0; c < form.grid().cols(); ++c) cells.push_back(form.grid().text(row, c));
+        return cells;
+    }
+    std::vector<std::string> messageTexts() {
+        std::vector<std::string> out;
+        for (const auto& m : desktop.messages) out.push_back(m.title + ": " + m.text);
+        desktop.messages.clear();
+        return out;
+    }
+
+    std::filesystem::path dir_;
+    ui::HeadlessDesktop desktop;
+    System system;
+};
+
+constexpr const char* kNoTaxFailure = "トモリカ: エラーが発生しました。入力を間違えている可能性があります";
+constexpr const char* kTaxFailure = "トモリカ: エラーが発生しました。入力をやり直してください。";
+
+// After a posting the date box holds the focus with the caret at its start; a failed check leaves
+// the focus where it was.
+TEST_F(JournalTest, FocusAndCaretAfterPosting) {
+    struct Case {
+        bool tax;
+        const char* amountBox;
+        const char* descriptionBox;
+    };
+    for (const auto& c : {Case{false, "Text4", "Text5"}, Case{true, "Text5", "Text6"}}) {
+        SCOPED_TRACE(c.tax ? "Form25" : "form2");
+        auto& form = c.tax ? StartTax() : StartNoTax();
+        auto& description = form.textBox(c.descriptionBox);
+        Type(form, {{"Text1", "1399"}, {"Text2", "100"}, {"Text3", "700"}, {c.amountBox, "5000"}});
+        description.setFocus();
+        form.button(c.tax ? "Command2" : "Command1").click();
+        EXPECT_TRUE(description.hasFocus());
+
+        form.textBox("Text1").type("110");
+        form.textBox("Text1").caret = 2;
+        form.button(c.tax ? "Command2" : "Command1").click();
+        EXPECT_EQ(form.grid().text(1, 1), "110");
+        EXPECT_TRUE(form.textBox("Text1").hasFocus());
+        EXPECT_EQ(form.textBox("Text1").caret, 0);
+    }
+}
+
+// A journal file that cannot be written: the message box of the posting, and the row, the boxes, the
+// number and the counter file stay as they were (the date box has the focus, the caret at its start),
+// so pressing again writes the entry once, in the same row.
+TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
+    auto& form = StartNoTax("1");
+    Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}, {"Text5", "売上"}});
+    const auto journalBefore = Bytes(files::journal);
+    form.textBox("Text5").setFocus();
+    detail::SetWriteFailureHook([](std::size_t) { return true; });
+    form.button("Command1").click();
+    detail::SetWriteFailureHook({});
+
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kNoTaxFailure});
+    EXPECT_TRUE(form.textBox("Text1").hasFocus());
+    EXPECT_EQ(form.textBox("Text1").caret, 0);
+    EXPECT_EQ(form.textBox("Text1").text, "110");
+    EXPECT_EQ(Row(form, 1), std::vector<std::string>(8));
+    EXPECT_EQ(form.textBox("Text5").text, "売上");
+    EXPECT_EQ(form.label("Label12").caption, "1");
+    EXPECT_EQ(form.label("Label13").caption, "1");
+    EXPECT_EQ(Bytes(files::journal), journalBefore);
+    EXPECT_EQ(Bytes(files::counter), "1\r\n");
+
+    form.button("Command1").click();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(form.grid().text(1, 7), "売上");
+    EXPECT_EQ(form.grid().text(2, 0), "");
+    EXPECT_EQ(form.label("Label12").caption, "2");
+    EXPECT_EQ(Bytes(files::counter), "2\r\n");
+}
+
+// The counter file cannot be written: the journal holds the entry and the labels have moved on; at
+// the next start the stale counter file cannot lead a posting over that entry.
+TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
+    auto& form = StartTax("1");
+    Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}, {"Text6", "仕入"}});
+    detail::SetWriteFailureHook([](std::size_t written) { return written < 100; });  // only the small file
+    form.button("Command2").click();
+    detail::SetWriteFailureHook({});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kTaxFailure});
+    EXPECT_EQ(form.grid().text(1, 9), "仕入");
+    EXPECT_EQ(form.textBox("Text6").text, "");
+    EXPECT_EQ(form.label("Label14").caption, "2");
+    EXPECT_EQ(Bytes(files::taxCounter), "1\r\n");
+
+    // The next run starts from the old counter file.
+    ui::HeadlessDesktop desktop2;
+    System again(desktop2, DataFolder{dir_});
+    again.form("Form18").button("Command2").click();
+    again.form("Form19").button("Command5").click();
+    auto& journal = again.form("Form25");
+    EXPECT_EQ(journal.label("Label14").caption, "1");
+    Type(journal, {{"Text1", "111"}, {"Text2", "810"}, {"Text3", "100"}, {"Text5", "300"}, {"Text6", "電話"}});
+    journal.button("Command2").click();
+    EXPECT_TRUE(desktop2.messages.empty());
+    EXPECT_EQ(journal.grid().text(1, 9), "仕入");
+    EXPECT_EQ(journal.grid().text(2, 9), "電話");
+    EXPECT_EQ(journal.label("Label14").caption, "3");
+}
+
+// A description that code page 932 cannot hold (pasted rather than typed) is refused before anything
+// is written; in the tax edition the lists keep their selection too.
+TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
+    {
+        auto& form = StartNoTax();
+        Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}});
+        form.textBox("Text5").text = "売上\U0001F600";
+        const auto journalBefore = Bytes(files::journal);
+        form.button("Command1").click();
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{kNoTaxFailure});
+        EXPECT_EQ(Row(form, 1), std::vector<std::string>(8));
+        EXPECT_EQ(form.textBox("Text1").text, "110");
+        EXPECT_EQ(form.label("Label12").caption, "1");
+        EXPECT_EQ(Bytes(files::journal), journalBefore);
+        EXPECT_EQ(Bytes(files::counter), "1\r\n");
+    }
+    auto& form = StartTax();
+    form.list("List1").selectText("免税");
+    form.list("List2").selectText("免税");
+    Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}});
+    form.textBox("Text6").text = "仕入\u2460\U0001F600";
+    form.button("Command2").click();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{kTaxFailure});
+    EXPECT_EQ(Row(form, 1), std::vector<std::string>(10));
+    EXPECT_EQ(form.list("List1").text(), "免税");
+    EXPECT_EQ(form.list("List2").text(), "免税");
+    EXPECT_EQ(form.label("Label14").caption, "1");
+}
+
+// The correction takes the next number back from the counter file; a missing file counts as 1 and
+// so gives one past the last entry.
+TEST_F(JournalTest, CorrectionWithoutACounterFile) {
+    WriteUtf8(files::taxJournal,
+              "1\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
+              "2\t120\t860\t消耗品費\t課税\t100\t現金\t不課税\t1,080\t文具\r\n");
+    auto& form = StartTax("3");
+    std::filesystem::remove(dir_ / files::taxCounter);
+    form.textBox("Text8").type("1");
+    form.button("Command4").click();
+    EXPECT_EQ(form.label("Label16").caption, "修正仕訳");
+    form.button("Command5").click();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(form.label("Label16").caption, "***");
+    EXPECT_EQ(form.label("Label14").caption, "3");
+    EXPECT_FALSE(Bytes(files::taxCounter));  // the correction writes no counter file
+    EXPECT_TRUE(form.textBox("Text1").hasFocus());
+}
+
+// "画面元帳" of the tax edition resets the ledger screen whatever it held; the account-name line keeps
+// its text, widths stay. The no-tax twin shows its ledger screen untouched.
+TEST_F(JournalTest, LedgerButtons) {
+    auto& journal = StartTax();
+    auto& ledger = system.form("Form27");
+    auto& grid = ledger.grid();
+    grid.setRows(40);
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 10; ++c) grid.setText(r, c, "x");
+    ledger.textBox("Text1").text = "100";
+    ledger.label("Label4").caption = "現金";
+    const int width = grid.colWidth(4);
+
+    journal.button("Command1").click();
+
+    std::vector<std::string> names;
+    for (const auto* f : system.forms.visibleForms()) names.push_back(f->name());
+    EXPECT_EQ(names, std::vector<std::string>{"Form27"});
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.rowText(0), "日付\tＮＯ\t相手科目\t消費税\t摘要\t借方金額\t貸方金額\t残高\t\t");
+    EXPECT_EQ(grid.rowText(1), std::string(9, '\t'));
+    EXPECT_EQ(ledger.textBox("Text1").text, "");
+    EXPECT_EQ(ledger.label("Label4").caption, "現金");
+    EXPECT_EQ(grid.colWidth(4), width);
+
+    auto& noTaxLedger = system.form("Form3");
+    noTaxLedger.grid().setText(1, 3, "前回の元帳");
+    noTaxLedger.textBox("Text1").text = "700";
+    system.form("form2").show();
+    system.form("form2").button("Command5").click();
+    EXPECT_TRUE(noTaxLedger.visible());
+    EXPECT_FALSE(system.form("form2").visible());
+    EXPECT_EQ(noTaxLedger.grid().text(1, 3), "前回の元帳");
+    EXPECT_EQ(noTaxLedger.textBox("Text1").text, "700");
+}
+
+}  // namespace
+}  // namespace qurel::testing
