@@ -22,7 +22,7 @@ public:
     // or nothing when cancelled or left empty.
     virtual std::optional<std::string> saveDialog(const std::string& filter) = 0;
     // A yes/no question: true when the user answered yes.
-    virtual bool confirm(const std::string& text, const std::string& title);
+    virtual bool confirm(const std::string& text, const std::string& title) = 0;
     virtual Printer& printer() = 0;
     // Ends the program at once; throws ProgramEnd to unwind the running event.
     [[noreturn]] virtual void endProgram() = 0;

@@ -1,0 +1,562 @@
+#include "qt/adapters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
+
+#include "qt/grid_model.h"
+#include "qt/qt_desktop.h"
+#include "ui/form.h"
+#include "ui/utf8.h"
+
+namespace qurel::qt {
+
+int TwipsToPixels(const QWidget* widget, int twips) {
+    int dpi = widget ? widget->logicalDpiX() : 96;
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+}
+
+Qt::Alignment ToQtAlignment(ui::Align align) {
+    switch (align) {
+    case ui::Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ui::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::Align::Left:
+    case ui::Align::General: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+namespace {
+
+// Texts of the forms end their lines with CR LF; Qt's widgets with LF.
+QString ToWidgetText(const std::string& text) {
+    QString out = QString::fromStdString(text);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QChar(u'\r'), QChar(u'\n'));
+    return out;
+}
+
+std::string FromMultiLineText(const QString& text) {
+    QString out = text;
+    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return out.toStdString();
+}
+
+// A button caption shown as it stands ('&' is not a mnemonic here).
+QString ButtonText(const std::string& caption) {
+    QString out = ToWidgetText(caption);
+    out.replace(QChar(u'&'), QStringLiteral("&&"));
+    return out;
+}
+
+QString ColorName(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)).name(); }
+
+// The UTF-16 position of a caret counted in characters.
+int Utf16Position(const std::string& text, int caret) {
+    if (caret <= 0) return 0;
+    return static_cast<int>(QString::fromStdString(ui::Utf8Substr(text, 0, static_cast<std::size_t>(caret))).size());
+}
+
+// Watches the events of one object (it is the object's child and goes with it).
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, std::function<void(QEvent*)> onEvent) : QObject(target), onEvent_(std::move(onEvent)) {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        onEvent_(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> onEvent_;
+};
+
+// ---- label ----------------------------------------------------------------------------------
+
+class LabelAdapter : public ControlAdapter {
+public:
+    LabelAdapter(ui::Label& label, QWidget* parent)
+        : ControlAdapter(label, new QLabel(parent)), label_(label), widget_(static_cast<QLabel*>(widget())) {
+        widget_->setTextFormat(Qt::PlainText);
+        // An empty label (a message line) keeps the height of one line so the window does not jump.
+        widget_->setMinimumHeight(widget_->fontMetrics().height());
+    }
+    bool expands() const override { return label_.wordWrap; }
+
+protected:
+    void syncContent() override {
+        QString text = ToWidgetText(label_.caption);
+        if (widget_->text() != text) widget_->setText(text);
+        if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
+        Qt::Alignment align = ToQtAlignment(label_.align);
+        if (widget_->alignment() != align) widget_->setAlignment(align);
+    }
+
+private:
+    ui::Label& label_;
+    QLabel* widget_;
+};
+
+// ---- button ---------------------------------------------------------------------------------
+
+class ButtonAdapter : public ControlAdapter {
+public:
+    ButtonAdapter(ui::Button& button, QWidget* parent)
+        : ControlAdapter(button, new QPushButton(parent)),
+          button_(button),
+          widget_(static_cast<QPushButton*>(widget())) {
+        widget_->setAutoDefault(false);
+        QObject::connect(widget_, &QPushButton::clicked, widget_,
+                         [this] { RunUserAction([this] { button_.click(); }); });
+    }
+
+protected:
+    void syncContent() override {
+        QString text = ButtonText(button_.caption);
+        if (widget_->text() != text) widget_->setText(text);
+    }
+
+private:
+    ui::Button& button_;
+    QPushButton* widget_;
+};
+
+// ---- text box -------------------------------------------------------------------------------
+
+class TextBoxAdapter : public ControlAdapter {
+public:
+    TextBoxAdapter(ui::TextBox& box, QWidget* parent)
+        : ControlAdapter(box, box.multiLine ? static_cast<QWidget*>(new QPlainTextEdit(parent))
+                                            : static_cast<QWidget*>(new QLineEdit(parent))),
+          box_(box) {
+        if (box.multiLine) {
+            multi_ = static_cast<QPlainTextEdit*>(widget());
+            multi_->setTabChangesFocus(true);
+            multi_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the width
+            QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
+                RunUserAction([this] { typed(FromMultiLineText(multi_->toPlainText()), cursorPosition()); });
+            });
+        } else {
+            line_ = static_cast<QLineEdit*>(widget());
+            QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
+                RunUserAction([this, text] { typed(text.toStdString(), cursorPosition()); });
+            });
+        }
+    }
+    bool expands() const override { return box_.multiLine; }
+
+    void syncFocus() override {
+        if (box_.form().focus() == &box_ && widget()->isVisible() && widget()->window()->focusWidget() != widget()) {
+            widget()->setFocus(Qt::OtherFocusReason);
+            caretSeen_ = -1;
+        }
+        if (box_.caret != caretSeen_) {
+            QSignalBlocker block(widget());
+            setCursorPosition(Utf16Position(box_.text, box_.caret));
+            caretSeen_ = box_.caret;
+        }
+    }
+
+protected:
+    void syncContent() override {
+        if (widgetText() != ToWidgetText(box_.text)) {
+            setWidgetText(ToWidgetText(box_.text));
+            caretSeen_ = -1;
+        }
+        if (multi_) {
+            // As tall as its lines, two to eight of them.
+            int lines = std::clamp(static_cast<int>(multi_->document()->blockCount()), 2, 8);
+            QMargins margins = multi_->contentsMargins();
+            int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
+                         static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) +
+                         multi_->fontMetrics().lineSpacing() / 2;
+            if (multi_->minimumHeight() != height || multi_->maximumHeight() != height)
+                multi_->setFixedHeight(height);
+        }
+        if (line_ && line_->isReadOnly() != box_.readOnly) line_->setReadOnly(box_.readOnly);
+        if (multi_ && multi_->isReadOnly() != box_.readOnly) multi_->setReadOnly(box_.readOnly);
+    }
+
+private:
+    // The user changed the text: the box keeps what the system accepts; a refused character puts the
+    // box back to the accepted text with a beep.
+    void typed(const std::string& text, int cursor) {
+        int before = static_cast<int>(widgetText().size());
+        if (!box_.type(text)) {
+            QString accepted = ToWidgetText(box_.text);
+            int lost = before - static_cast<int>(accepted.size());
+            setWidgetText(accepted);
+            setCursorPosition(std::clamp(cursor - lost, 0, static_cast<int>(accepted.size())));
+            QApplication::beep();
+        }
+        caretSeen_ = box_.caret;
+    }
+
+    QString widgetText() const { return line_ ? line_->text() : multi_->toPlainText(); }
+    void setWidgetText(const QString& text) {
+        QSignalBlocker block(widget());
+        if (line_) {
+            line_->setText(text);
+        } else {
+            multi_->setPlainText(text);
+        }
+    }
+    int cursorPosition() const { return line_ ? line_->cursorPosition() : multi_->textCursor().position(); }
+    void setCursorPosition(int pos) {
+        if (line_) {
+            line_->setCursorPosition(pos);
+        } else {
+            QTextCursor cursor = multi_->textCursor();
+            cursor.setPosition(std::clamp(pos, 0, static_cast<int>(multi_->toPlainText().size())));
+            multi_->setTextCursor(cursor);
+        }
+    }
+
+    ui::TextBox& box_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    int caretSeen_ = -1;
+};
+
+// ---- list box -------------------------------------------------------------------------------
+
+// A list as wide as its widest item and as tall as a few of its items.
+class ListView : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override {
+        int rows = std::clamp(count(), 3, 8);
+        int itemHeight = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 4;
+        int width = std::max(sizeHintForColumn(0), fontMetrics().horizontalAdvance(QStringLiteral("０００００"))) +
+                    verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 8;
+        return {width, rows * itemHeight + 2 * frameWidth()};
+    }
+};
+
+class ListAdapter : public ControlAdapter {
+public:
+    ListAdapter(ui::ListBox& list, QWidget* parent)
+        : ControlAdapter(list, new ListView(parent)), list_(list), widget_(static_cast<QListWidget*>(widget())) {
+        widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A mouse click on an item, the one selected included, is a click; so is a move by the keys.
+        // While the button is down the selection moves too: the click at its release takes it.
+        new EventHook(widget_->viewport(), [this](QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress) pressed_ = true;
+            if (event->type() == QEvent::MouseButtonRelease) pressed_ = false;
+        });
+        QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
+            int row = widget_->row(item);
+            RunUserAction([this, row] { list_.clickItem(row); });
+        });
+        QObject::connect(widget_, &QListWidget::currentRowChanged, widget_, [this](int row) {
+            // Focus moving in sets a current item without selecting it: no click.
+            if (row < 0 || pressed_ || !widget_->item(row)->isSelected()) return;
+            RunUserAction([this, row] { list_.clickItem(row); });
+        });
+    }
+
+protected:
+    void syncContent() override {
+        if (itemsSeen_ != list_.items) {
+            widget_->clear();
+            for (const auto& item : list_.items) widget_->addItem(ToWidgetText(item));
+            itemsSeen_ = list_.items;
+            widget_->setFixedHeight(widget_->sizeHint().height());
+            widget_->updateGeometry();
+        }
+        int selected = list_.selected >= 0 && list_.selected < widget_->count() ? list_.selected : -1;
+        if (widget_->currentRow() != selected || (selected >= 0 && !widget_->item(selected)->isSelected())) {
+            if (selected < 0) {
+                widget_->clearSelection();
+                widget_->setCurrentRow(-1);
+            } else {
+                widget_->setCurrentRow(selected);
+                widget_->scrollToItem(widget_->item(selected));
+            }
+        }
+    }
+
+private:
+    ui::ListBox& list_;
+    QListWidget* widget_;
+    std::vector<std::string> itemsSeen_;
+    bool pressed_ = false;
+};
+
+// ---- option button --------------------------------------------------------------------------
+
+class OptionAdapter : public ControlAdapter {
+public:
+    OptionAdapter(ui::OptionButton& option, QWidget* parent, QButtonGroup* group)
+        : ControlAdapter(option, new QRadioButton(parent)),
+          option_(option),
+          widget_(static_cast<QRadioButton*>(widget())) {
+        if (group) group->addButton(widget_);
+        QObject::connect(widget_, &QRadioButton::clicked, widget_,
+                         [this] { RunUserAction([this] { option_.click(); }); });
+    }
+
+protected:
+    void syncContent() override {
+        QString text = ButtonText(option_.caption);
+        if (widget_->text() != text) widget_->setText(text);
+        if (widget_->isChecked() != option_.value()) {
+            // An exclusive group refuses to clear its checked button; the model may hold none set.
+            QButtonGroup* group = widget_->group();
+            bool exclusive = group && group->exclusive();
+            if (exclusive) group->setExclusive(false);
+            widget_->setChecked(option_.value());
+            if (exclusive) group->setExclusive(true);
+        }
+    }
+
+private:
+    ui::OptionButton& option_;
+    QRadioButton* widget_;
+};
+
+// ---- frame ----------------------------------------------------------------------------------
+
+class FrameAdapter : public ControlAdapter {
+public:
+    FrameAdapter(ui::Frame& frame, QWidget* parent)
+        : ControlAdapter(frame, new QGroupBox(parent)), frame_(frame), widget_(static_cast<QGroupBox*>(widget())) {}
+    QGroupBox* box() const { return widget_; }
+
+protected:
+    void syncContent() override {
+        QString text = ToWidgetText(frame_.caption);
+        if (widget_->title() != text) widget_->setTitle(text);
+    }
+
+private:
+    ui::Frame& frame_;
+    QGroupBox* widget_;
+};
+
+// ---- image ----------------------------------------------------------------------------------
+
+class ImageAdapter : public ControlAdapter {
+public:
+    ImageAdapter(ui::Image& image, QWidget* parent, std::filesystem::path resources)
+        : ControlAdapter(image, new QLabel(parent)),
+          image_(image),
+          widget_(static_cast<QLabel*>(widget())),
+          resources_(std::move(resources)) {}
+
+protected:
+    void syncContent() override {
+        if (loaded_ && resourceSeen_ == image_.resource) return;
+        loaded_ = true;
+        resourceSeen_ = image_.resource;
+        QPixmap picture;
+        if (!image_.resource.empty()) {
+            QString path = QString::fromStdString((resources_ / image_.resource).string());
+            if (QFile::exists(path)) picture.load(path);
+        }
+        widget_->setPixmap(picture);  // a missing picture leaves the image empty
+    }
+
+private:
+    ui::Image& image_;
+    QLabel* widget_;
+    std::filesystem::path resources_;
+    std::string resourceSeen_;
+    bool loaded_ = false;
+};
+
+// ---- rich-text box --------------------------------------------------------------------------
+
+class RichTextAdapter : public ControlAdapter {
+public:
+    RichTextAdapter(ui::RichTextBox& box, QWidget* parent)
+        : ControlAdapter(box, new QTextBrowser(parent)), box_(box), widget_(static_cast<QTextBrowser*>(widget())) {
+        widget_->setReadOnly(true);
+        widget_->setOpenExternalLinks(true);
+        widget_->setMinimumSize(TwipsToPixels(widget_, 6000), TwipsToPixels(widget_, 4800));
+    }
+    bool expands() const override { return true; }
+    bool expandsVertically() const override { return true; }
+
+protected:
+    void syncContent() override {
+        if (loaded_ && contentSeen_ == box_.content) return;
+        loaded_ = true;
+        contentSeen_ = box_.content;
+        QString text = QString::fromStdString(box_.content);
+        if (text.startsWith(u'<')) {
+            widget_->setHtml(text);
+        } else {
+            widget_->setPlainText(ToWidgetText(box_.content));
+        }
+    }
+
+private:
+    ui::RichTextBox& box_;
+    QTextBrowser* widget_;
+    std::string contentSeen_;
+    bool loaded_ = false;
+};
+
+// ---- grid -----------------------------------------------------------------------------------
+
+// A table view whose natural size is the grid's columns and its hint of visible rows.
+class GridView : public QTableView {
+public:
+    GridView(const ui::GridControl& control, QWidget* parent) : QTableView(parent), control_(control) {}
+
+    QSize sizeHint() const override {
+        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < horizontalHeader()->count(); ++c)
+            if (!isColumnHidden(c)) width += columnWidth(c);
+        int rows = std::max(1, control_.heightRows);
+        int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+                     rows * verticalHeader()->defaultSectionSize() + horizontalScrollBar()->sizeHint().height();
+        return {width, height};
+    }
+
+private:
+    const ui::GridControl& control_;
+};
+
+class GridAdapter : public ControlAdapter {
+public:
+    GridAdapter(ui::GridControl& control, QWidget* parent)
+        : ControlAdapter(control, new GridView(control, parent)),
+          control_(control),
+          view_(static_cast<GridView*>(widget())),
+          model_(new GridModel(control, view_)) {
+        view_->setModel(model_);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view_->setWordWrap(false);
+        view_->verticalHeader()->hide();
+        view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+        view_->horizontalHeader()->setHighlightSections(false);
+        view_->horizontalHeader()->setStretchLastSection(false);
+        applyShape();
+    }
+    bool expands() const override { return true; }
+    bool expandsVertically() const override { return true; }
+
+protected:
+    void syncContent() override {
+        if (!control_.grid.redraw()) return;  // a bulk load in progress repaints when it ends
+        if (model_->sync()) applyShape();
+    }
+
+private:
+    void applyShape() {
+        const ui::Grid& g = control_.grid;
+        for (int c = 0; c < g.cols(); ++c) {
+            int twips = g.colWidth(c);
+            view_->setColumnHidden(c, twips <= 0);
+            if (twips > 0) view_->setColumnWidth(c, TwipsToPixels(view_, twips));
+        }
+        view_->updateGeometry();
+    }
+
+    ui::GridControl& control_;
+    GridView* view_;
+    GridModel* model_;
+};
+
+}  // namespace
+
+// ---- common ---------------------------------------------------------------------------------
+
+ControlAdapter::ControlAdapter(ui::Control& control, QWidget* widget) : control_(&control), widget_(widget) {
+    widget_->setObjectName(QString::fromStdString(control.name()));
+}
+
+void ControlAdapter::sync() {
+    QSignalBlocker block(widget_);
+    if (widget_->isHidden() == control_->visible()) widget_->setVisible(control_->visible());
+    syncLooks();
+    syncContent();
+}
+
+void ControlAdapter::syncLooks() {
+    const ui::Control& c = *control_;
+    if (!looksApplied_ || c.foreColor != foreSeen_ || c.backColor != backSeen_) {
+        QString rules;
+        if (c.foreColor) rules += QStringLiteral("color: %1; ").arg(ColorName(*c.foreColor));
+        if (c.backColor) rules += QStringLiteral("background-color: %1; ").arg(ColorName(*c.backColor));
+        if (rules.isEmpty()) {
+            if (!widget_->styleSheet().isEmpty()) widget_->setStyleSheet({});
+        } else {
+            widget_->setStyleSheet(
+                QStringLiteral("%1#%2 { %3}").arg(widget_->metaObject()->className(), widget_->objectName(), rules));
+        }
+        foreSeen_ = c.foreColor;
+        backSeen_ = c.backColor;
+    }
+    if (!looksApplied_ || c.bold != boldSeen_ || c.fontPoints != pointsSeen_) {
+        if (c.bold || c.fontPoints > 0 || looksApplied_) {
+            QFont font = QApplication::font(widget_);
+            if (c.fontPoints > 0) font.setPointSize(c.fontPoints);
+            font.setBold(c.bold);
+            widget_->setFont(font);
+        }
+        boldSeen_ = c.bold;
+        pointsSeen_ = c.fontPoints;
+    }
+    if (!looksApplied_ || c.minWidthTwips != minWidthSeen_) {
+        widget_->setMinimumWidth(c.minWidthTwips > 0 ? TwipsToPixels(widget_, c.minWidthTwips) : 0);
+        minWidthSeen_ = c.minWidthTwips;
+    }
+    looksApplied_ = true;
+}
+
+std::unique_ptr<ControlAdapter> MakeAdapter(ui::Control& control, QWidget* parent, const AdapterContext& context) {
+    switch (control.kind()) {
+    case ui::ControlKind::Label: return std::make_unique<LabelAdapter>(static_cast<ui::Label&>(control), parent);
+    case ui::ControlKind::Button: return std::make_unique<ButtonAdapter>(static_cast<ui::Button&>(control), parent);
+    case ui::ControlKind::TextBox: return std::make_unique<TextBoxAdapter>(static_cast<ui::TextBox&>(control), parent);
+    case ui::ControlKind::ListBox: return std::make_unique<ListAdapter>(static_cast<ui::ListBox&>(control), parent);
+    case ui::ControlKind::Option: {
+        auto& option = static_cast<ui::OptionButton&>(control);
+        QButtonGroup* group = context.optionGroup ? context.optionGroup(option.frame()) : nullptr;
+        return std::make_unique<OptionAdapter>(option, parent, group);
+    }
+    case ui::ControlKind::Frame: return std::make_unique<FrameAdapter>(static_cast<ui::Frame&>(control), parent);
+    case ui::ControlKind::Image:
+        return std::make_unique<ImageAdapter>(static_cast<ui::Image&>(control), parent, context.resources);
+    case ui::ControlKind::RichText:
+        return std::make_unique<RichTextAdapter>(static_cast<ui::RichTextBox&>(control), parent);
+    case ui::ControlKind::Grid: return std::make_unique<GridAdapter>(static_cast<ui::GridControl&>(control), parent);
+    case ui::ControlKind::Dialog: return nullptr;
+    }
+    return nullptr;
+}
+
+QGroupBox* FrameBox(ControlAdapter& adapter) {
+    auto* frame = dynamic_cast<FrameAdapter*>(&adapter);
+    return frame ? frame->box() : nullptr;
+}
+
+}  // namespace qurel::qt

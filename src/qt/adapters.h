@@ -1,0 +1,71 @@
+#pragma once
+// One adapter per kind of control, shared by every form: it creates the control's widget, copies the
+// control's state into the widget on each refresh (signals blocked, so nothing echoes back) and hands
+// the user's input to the control's own members (click, clickItem, type), which run it as an event.
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/controls.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QWidget;
+
+namespace qurel::qt {
+
+// Twips to pixels of a widget's screen (1440 twips an inch).
+int TwipsToPixels(const QWidget* widget, int twips);
+Qt::Alignment ToQtAlignment(ui::Align align);
+
+class ControlAdapter {
+public:
+    ControlAdapter(ui::Control& control, QWidget* widget);
+    virtual ~ControlAdapter() = default;
+    ControlAdapter(const ControlAdapter&) = delete;
+    ControlAdapter& operator=(const ControlAdapter&) = delete;
+
+    ui::Control& control() const { return *control_; }
+    QWidget* widget() const { return widget_; }
+
+    // Model to widget: visibility, colours, font, minimum width, then the kind's own state.
+    void sync();
+    // Focus and caret, once the window is shown.
+    virtual void syncFocus() {}
+    // Whether the widget takes the room left over in its row (grids, documents, wrapped text).
+    virtual bool expands() const { return false; }
+    virtual bool expandsVertically() const { return false; }
+
+protected:
+    virtual void syncContent() = 0;
+
+private:
+    void syncLooks();
+
+    ui::Control* control_;
+    QWidget* widget_;
+    std::optional<std::uint32_t> foreSeen_, backSeen_;
+    bool looksApplied_ = false;
+    bool boldSeen_ = false;
+    int pointsSeen_ = 0;
+    int minWidthSeen_ = 0;
+};
+
+// What an adapter needs from its window.
+struct AdapterContext {
+    std::filesystem::path resources;                            // pictures of image controls
+    std::function<QButtonGroup*(const std::string&)> optionGroup;  // the exclusive group of a frame
+};
+
+// The adapter of a control; nullptr for a control without a widget (the common dialog).
+std::unique_ptr<ControlAdapter> MakeAdapter(ui::Control& control, QWidget* parent, const AdapterContext& context);
+
+// A frame's group box, to lay its own rows into.
+QGroupBox* FrameBox(ControlAdapter& adapter);
+
+}  // namespace qurel::qt

@@ -1,0 +1,138 @@
+#include "qt/form_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <set>
+
+#include "qt/qt_desktop.h"
+
+namespace qurel::qt {
+
+FormWindow::FormWindow(QtDesktop& desktop, ui::Form& form) : desktop_(&desktop), form_(&form) {
+    setObjectName(QString::fromStdString(form.name()));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    buildRows(form.layout, layout, this);
+    sync();
+}
+
+FormWindow::~FormWindow() {
+    // The adapters refer to widgets owned by this window; drop them while the widgets still exist.
+    adapters_.clear();
+}
+
+QButtonGroup* FormWindow::optionGroup(const std::string& frame) {
+    auto it = groups_.find(frame);
+    if (it != groups_.end()) return it->second;
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    groups_[frame] = group;
+    return group;
+}
+
+void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent) {
+    AdapterContext context{desktop_->resources(), [this](const std::string& frame) { return optionGroup(frame); }};
+    bool anyTall = false;
+    for (const auto& row : rows) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(8);
+        std::vector<std::pair<QWidget*, bool>> cells;  // widget, takes the spare width
+        bool tall = false;
+        for (const auto& name : row.controls) {
+            if (byName_.count(name)) {
+                qWarning("form %s lays out control %s twice", form_->name().c_str(), name.c_str());
+                continue;
+            }
+            ui::Control& control = form_->control(name);  // an unknown name is a mistake of the form
+            auto adapter = MakeAdapter(control, parent, context);
+            if (!adapter) continue;
+            ControlAdapter* a = adapter.get();
+            byName_[name] = a;
+            focusOf_[a->widget()] = &control;
+            a->widget()->installEventFilter(this);
+            adapters_.push_back(std::move(adapter));
+            if (QGroupBox* box = FrameBox(*a)) {
+                auto* inner = new QVBoxLayout(box);
+                inner->setContentsMargins(10, 6, 10, 8);
+                inner->setSpacing(6);
+                buildRows(static_cast<ui::Frame&>(control).rows, inner, box);
+            }
+            cells.emplace_back(a->widget(), a->expands());
+            tall = tall || a->expandsVertically();
+        }
+        bool wide = std::any_of(cells.begin(), cells.end(), [](auto& c) { return c.second; });
+        if (!wide && (row.align == ui::Align::Right || row.align == ui::Align::Center)) line->addStretch(1);
+        for (auto& [widget, expands] : cells) line->addWidget(widget, expands ? 1 : 0);
+        if (!wide && row.align != ui::Align::Right) line->addStretch(1);
+        layout->addLayout(line, tall ? 1 : 0);
+        anyTall = anyTall || tall;
+    }
+    if (!anyTall) layout->addStretch(1);
+}
+
+void FormWindow::sync() {
+    QString title = QString::fromStdString(form_->title);
+    if (windowTitle() != title) setWindowTitle(title);
+    for (auto& adapter : adapters_) adapter->sync();
+}
+
+void FormWindow::syncFocus() {
+    for (auto& adapter : adapters_) adapter->syncFocus();
+}
+
+void FormWindow::fitFirstShow() {
+    if (auto* l = layout()) l->activate();
+    QSize hint = sizeHint();
+    int width = hint.width();
+    if (form_->widthTwips > 0) width = std::max(minimumSizeHint().width(), TwipsToPixels(this, form_->widthTwips));
+    int height = hint.height();
+    if (hasHeightForWidth()) height = std::max(height, heightForWidth(width));
+    // Never larger than the screen leaves room for.
+    if (QScreen* screen = this->screen()) {
+        QRect room = screen->availableGeometry();
+        width = std::min(width, room.width() * 9 / 10);
+        height = std::min(height, room.height() * 9 / 10);
+    }
+    resize(width, height);
+}
+
+QWidget* FormWindow::widget(const std::string& control) const {
+    auto it = byName_.find(control);
+    return it == byName_.end() ? nullptr : it->second->widget();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The window stays as the model has it; closing is a request the form answers.
+    event->ignore();
+    ui::Form& form = *form_;
+    if (form.closeAction == ui::CloseAction::ClickButton && !form.closeButton.empty()) {
+        RunUserAction([&form] { form.button(form.closeButton).click(); });
+    } else {
+        QtDesktop& desktop = *desktop_;
+        RunUserAction([&desktop] { desktop.endProgram(); });
+    }
+}
+
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) desktop_->userActivated(*form_);
+    return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        auto it = focusOf_.find(watched);
+        if (it != focusOf_.end()) form_->setFocus(it->second);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace qurel::qt

@@ -1,0 +1,54 @@
+#pragma once
+// The window of one form: its rows of controls laid out top to bottom, each row's controls left to
+// right; frames are group boxes holding rows of their own. Controls that no row names get no widget.
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/adapters.h"
+#include "ui/form.h"
+
+class QButtonGroup;
+class QVBoxLayout;
+
+namespace qurel::qt {
+
+class QtDesktop;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(QtDesktop& desktop, ui::Form& form);
+    ~FormWindow() override;
+
+    ui::Form& form() const { return *form_; }
+
+    // Title and every control from the model.
+    void sync();
+    // Focus and caret from the model; after the window is shown.
+    void syncFocus();
+    // The size of a window shown for the first time: the form's width hint, the layout's height.
+    void fitFirstShow();
+
+    QWidget* widget(const std::string& control) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
+    QButtonGroup* optionGroup(const std::string& frame);
+
+    QtDesktop* desktop_;
+    ui::Form* form_;
+    std::vector<std::unique_ptr<ControlAdapter>> adapters_;
+    std::map<std::string, ControlAdapter*> byName_;
+    std::map<const QObject*, ui::Control*> focusOf_;
+    std::map<std::string, QButtonGroup*> groups_;
+};
+
+}  // namespace qurel::qt

@@ -1,0 +1,53 @@
+// qurel: the bookkeeping program on the desktop.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+
+#include <exception>
+
+#include "app/system.h"
+#include "qt/qt_desktop.h"
+#include "ui/error.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qurel"));
+    QApplication::setFont(qurel::qt::WindowFont());
+    // Closing a window is answered by its form; the program ends when the forms say so.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("データフォルダー (既定: ~/qurel)"),
+                                  QStringLiteral("DIR"));
+    parser.addOption(dataOption);
+    parser.process(app);
+
+    qurel::DataFolder data = qurel::DataFolder::Default();
+    if (parser.isSet(dataOption)) data.dir = parser.value(dataOption).toStdString();
+
+    qurel::qt::QtDesktop desktop;
+    try {
+        qurel::System system(desktop, data);
+        // The windows go before the forms they show.
+        struct DropWindows {
+            qurel::qt::QtDesktop& desktop;
+            ~DropWindows() { desktop.dropWindows(); }
+        } dropWindows{desktop};
+        desktop.setResources(system.resources);
+        try {
+            system.start();
+        } catch (const qurel::ui::ProgramEnd&) {
+            return 0;
+        }
+        if (system.forms.visibleForms().empty()) return 0;
+        desktop.quitWhenNoWindow = true;
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("エラー"),
+                        QStringLiteral("プログラムを開始できません。\n") + QString::fromStdString(e.what()),
+                        QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+}

@@ -1,0 +1,263 @@
+#include "qt/qt_desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "qt/form_window.h"
+#include "ui/error.h"
+
+namespace qurel::qt {
+
+QFont PrinterFont() {
+    const QString mono = QStringLiteral("Noto Sans Mono CJK JP");
+    QString family = QFontDatabase::families().contains(mono) ? mono : QStringLiteral("Noto Sans CJK JP");
+    return QFont(family, 10);
+}
+
+QFont WindowFont() { return QFont(QStringLiteral("Noto Sans CJK JP"), 10); }
+
+QString QtFileFilter(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        if (description.isEmpty() && pattern.isEmpty()) continue;
+        bool namesPattern = description.endsWith(u')') && description.contains(u'(');
+        if (!namesPattern) {
+            pattern.replace(u';', u' ');
+            if (pattern.isEmpty()) pattern = QStringLiteral("*");
+            description = description.isEmpty() ? pattern : description + QStringLiteral(" (") + pattern + u')';
+            if (description == pattern) description = QStringLiteral("(") + pattern + u')';
+        }
+        out << description;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+void ShowProgramMistake(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("エラー"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+}  // namespace
+
+void RunUserAction(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ui::ProgramEnd&) {
+        QCoreApplication::exit(0);
+    } catch (const ui::ProgramError& e) {
+        ShowProgramMistake(QStringLiteral("プログラムの誤りです。\n") + QString::fromStdString(e.what()));
+    } catch (const std::exception& e) {
+        ShowProgramMistake(QStringLiteral("処理を中断しました。\n") + QString::fromStdString(e.what()));
+    }
+}
+
+// ---- printer --------------------------------------------------------------------------------
+
+QtPrinterDevice::QtPrinterDevice(QPrinter& printer) : printer_(&printer), font_(PrinterFont()) {}
+
+double QtPrinterDevice::toDevice(int twips) const {
+    return static_cast<double>(twips) * printer_->resolution() / 1440.0;
+}
+
+int QtPrinterDevice::toTwips(double device) const {
+    int resolution = std::max(1, printer_->resolution());
+    return static_cast<int>(std::lround(device * 1440.0 / resolution));
+}
+
+void QtPrinterDevice::beginDocument() {
+    if (painter_.isActive()) painter_.end();
+    if (!painter_.begin(printer_)) throw ui::Failure("プリンターを開けません");
+    painter_.setFont(font_);
+    painter_.setPen(Qt::black);
+}
+
+void QtPrinterDevice::drawText(int xTwips, int yTwips, const std::string& text) {
+    if (!painter_.isActive()) throw ui::Failure("プリンターに出力できません");
+    QFontMetricsF metrics(font_, printer_);
+    painter_.drawText(QPointF(toDevice(xTwips), toDevice(yTwips) + metrics.ascent()), QString::fromStdString(text));
+}
+
+void QtPrinterDevice::newPage() {
+    if (!painter_.isActive() || !printer_->newPage()) throw ui::Failure("プリンターに出力できません");
+}
+
+void QtPrinterDevice::endDocument() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtPrinterDevice::abortDocument() {
+    printer_->abort();
+    if (painter_.isActive()) painter_.end();
+}
+
+int QtPrinterDevice::pageHeightTwips() const { return toTwips(printer_->height()); }
+
+int QtPrinterDevice::lineHeightTwips() const { return toTwips(QFontMetricsF(font_, printer_).lineSpacing()); }
+
+int QtPrinterDevice::textWidthTwips(const std::string& text) const {
+    return toTwips(QFontMetricsF(font_, printer_).horizontalAdvance(QString::fromStdString(text)));
+}
+
+// ---- desktop --------------------------------------------------------------------------------
+
+QtDesktop::QtDesktop()
+    : qprinter_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      device_(std::make_unique<QtPrinterDevice>(*qprinter_)),
+      printer_(*device_) {}
+
+QtDesktop::~QtDesktop() { dropWindows(); }
+
+void QtDesktop::dropWindows() {
+    // Take the windows out first: destroying one may move the focus and call back into the desktop.
+    auto windows = std::move(windows_);
+    windows_.clear();
+    stacked_.clear();
+    registry_ = nullptr;
+    windows.clear();
+}
+
+QWidget* QtDesktop::dialogParent() const {
+    for (auto it = stacked_.rbegin(); it != stacked_.rend(); ++it) {
+        auto w = windows_.find((*it)->name());
+        if (w != windows_.end() && w->second && w->second->isVisible()) return w->second.get();
+    }
+    return QApplication::activeWindow();
+}
+
+void QtDesktop::messageBox(const std::string& text, const std::string& title) {
+    // What the running event did so far shows behind the box.
+    if (registry_) apply(*registry_, false);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    dialogParent());
+    box.exec();
+}
+
+bool QtDesktop::confirm(const std::string& text, const std::string& title) {
+    if (registry_) apply(*registry_, false);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtDesktop::printerDialog() {
+    if (registry_) apply(*registry_, false);
+    QPrintDialog dialog(qprinter_.get(), dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<std::string> QtDesktop::saveDialog(const std::string& filter) {
+    if (registry_) apply(*registry_, false);
+    QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), QString(), QtFileFilter(filter), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);  // the system asks itself
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+void QtDesktop::endProgram() { throw ui::ProgramEnd{}; }
+
+void QtDesktop::refresh(ui::FormRegistry& forms) { apply(forms, true); }
+
+void QtDesktop::apply(ui::FormRegistry& forms, bool endOfEvent) {
+    registry_ = &forms;
+    if (refreshing_) return;
+    refreshing_ = true;
+    struct Done {
+        bool* flag;
+        ~Done() { *flag = false; }
+    } done{&refreshing_};
+
+    const std::vector<ui::Form*> visible = forms.visibleForms();
+    QWidget* previousTop = dialogParent();
+
+    // Windows are made once per form, the first time it is visible; the others catch up with the model.
+    std::vector<FormWindow*> shown;
+    std::vector<FormWindow*> created;
+    for (ui::Form* form : visible) {
+        auto& slot = windows_[form->name()];
+        if (!slot) {
+            try {
+                slot = std::make_unique<FormWindow>(*this, *form);
+            } catch (...) {
+                windows_.erase(form->name());
+                throw;
+            }
+            created.push_back(slot.get());
+        } else {
+            slot->sync();
+        }
+        shown.push_back(slot.get());
+    }
+
+    for (FormWindow* window : created) {
+        window->fitFirstShow();
+        if (previousTop && previousTop != window) {
+            int offset = window->form().onTop ? 40 : 0;
+            window->move(previousTop->pos() + QPoint(offset, offset));
+        }
+    }
+
+    std::vector<const ui::Form*> order(visible.begin(), visible.end());
+    if (order != stacked_) {
+        // The offscreen platform (tests) has no stacking and says so at every raise.
+        bool stacking = QGuiApplication::platformName() != QStringLiteral("offscreen");
+        for (FormWindow* window : shown) {
+            if (window->isHidden()) window->show();
+            if (stacking) window->raise();
+        }
+        if (!shown.empty()) shown.back()->activateWindow();
+    } else {
+        for (FormWindow* window : shown)
+            if (window->isHidden()) window->show();
+    }
+    for (auto& [name, window] : windows_)
+        if (window && !window->isHidden() && std::find(shown.begin(), shown.end(), window.get()) == shown.end())
+            window->hide();
+    for (FormWindow* window : shown) window->syncFocus();
+    stacked_ = std::move(order);
+
+    if (endOfEvent && quitWhenNoWindow && visible.empty()) QCoreApplication::exit(0);
+}
+
+void QtDesktop::userActivated(ui::Form& form) {
+    if (refreshing_ || !registry_ || !form.visible()) return;
+    const auto& visible = registry_->visibleForms();
+    if (!visible.empty() && visible.back() == &form) return;
+    registry_->show(form);
+    stacked_.assign(visible.begin(), visible.end());
+}
+
+QWidget* QtDesktop::window(const std::string& formName) const {
+    auto it = windows_.find(formName);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtDesktop::widget(const std::string& formName, const std::string& controlName) const {
+    auto it = windows_.find(formName);
+    return it == windows_.end() || !it->second ? nullptr : it->second->widget(controlName);
+}
+
+std::vector<std::string> QtDesktop::windowNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, window] : windows_)
+        if (window) out.push_back(name);
+    return out;
+}
+
+}  // namespace qurel::qt

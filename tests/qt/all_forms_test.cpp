@@ -1,0 +1,62 @@
+// Every form of the system gets a window from the generic adapters: its layout names only controls it
+// has, and the window is saved as screenshots/forms/<form>.png for a look by eye.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "qt/qt_desktop.h"
+
+namespace qurel::qt {
+namespace {
+
+TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+
+    // A set-up step may meet a missing data file and say so; the box is answered and noted.
+    std::vector<std::string> messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages.push_back(box->text().toStdString());
+            box->accept();
+        }
+    });
+    answer.start(5);
+
+    QString folder = QStringLiteral(QUREL_SCREENSHOTS "/forms");
+    QDir().mkpath(folder);
+    for (const auto& name : system.forms.definedNames()) {
+        SCOPED_TRACE(name);
+        system.forms.runEvent([&] { system.form(name).show(); });
+        QWidget* window = desktop.window(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->windowTitle().isEmpty());
+        for (auto* view : window->findChildren<QTableView*>()) {
+            const ui::Grid& grid = system.form(name).grid(view->objectName().toStdString());
+            EXPECT_EQ(view->model()->rowCount(), grid.rows() - 1) << "the header row is the view's header";
+        }
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
+        system.forms.runEvent([&] { system.form(name).hide(); });
+        EXPECT_FALSE(window->isVisible());
+    }
+    for (const auto& text : messages) std::cout << "message while showing the forms: " << text << "\n";
+    desktop.dropWindows();
+}
+
+}  // namespace
+}  // namespace qurel::qt

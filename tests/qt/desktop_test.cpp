@@ -1,0 +1,625 @@
+// The Qt desktop on forms of the tests' own making: windows follow the forms, user input reaches the
+// controls through their own members, grids are read in place, dialogs and the printer.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "qt/grid_model.h"
+#include "qt/qt_desktop.h"
+#include "ui/error.h"
+#include "ui/form.h"
+
+namespace qurel::qt {
+namespace {
+
+class DesktopTest : public testing::Test {
+protected:
+    ~DesktopTest() override { desktop.dropWindows(); }
+
+    void define(const std::string& name, std::function<void(ui::Form&)> build) {
+        registry.define(name, {std::move(build), {}});
+    }
+    void run(const std::function<void()>& event) { registry.runEvent(event); }
+    void show(const std::string& name) {
+        run([&] { registry.get(name).show(); });
+    }
+    template <class W>
+    W* widget(const std::string& form, const std::string& control) {
+        return qobject_cast<W*>(desktop.widget(form, control));
+    }
+
+    QtDesktop desktop;
+    ui::FormRegistry registry{desktop};
+};
+
+// What the next modal message box showed; the box is answered with OK.
+struct SeenBox {
+    bool shown = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    QWidget* parent = nullptr;
+};
+
+void AnswerNextBox(SeenBox& seen, std::function<void()> whileShown = {}) {
+    QTimer::singleShot(0, [&seen, whileShown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.parent = box->parentWidget();
+        if (whileShown) whileShown();
+        box->accept();
+    });
+}
+
+// Japanese text arrives from the input method as a committed string.
+void CommitText(QWidget* widget, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
+}
+
+// ---- windows --------------------------------------------------------------------------------
+
+TEST_F(DesktopTest, WindowsAreMadeOnceAndFollowVisibilityAndOrder) {
+    define("FormA", [](ui::Form& f) {
+        f.title = "一覧";
+        f.addLabel("Label1", "見出し");
+        f.addLabel("Label2", "隠れた運び役");  // in no row: no widget
+        f.addLabel("Label3", "消える行").setVisible(false);
+        f.row({"Label1", "Label3"});
+    });
+    define("FormB", [](ui::Form& f) {
+        f.onTop = true;
+        f.addLabel("Label1", "説明");
+        f.row({"Label1"});
+    });
+
+    show("FormA");
+    QWidget* a = desktop.window("FormA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("一覧"));
+    EXPECT_EQ(desktop.window("FormB"), nullptr) << "a form never shown has no window";
+    EXPECT_EQ(desktop.widget("FormA", "Label2"), nullptr);
+    ASSERT_NE(widget<QLabel>("FormA", "Label3"), nullptr);
+    EXPECT_TRUE(widget<QLabel>("FormA", "Label3")->isHidden());
+    EXPECT_EQ(widget<QLabel>("FormA", "Label1")->text(), QStringLiteral("見出し"));
+
+    show("FormB");
+    QWidget* b = desktop.window("FormB");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(a->isVisible()) << "the opener stays visible under a page on top";
+    EXPECT_TRUE(b->isVisible());
+
+    run([&] {
+        registry.get("FormB").hide();
+        auto& formA = registry.get("FormA");
+        formA.title = "一覧（更新）";
+        formA.label("Label3").setVisible(true);
+    });
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(a->windowTitle(), QStringLiteral("一覧（更新）"));
+    EXPECT_FALSE(widget<QLabel>("FormA", "Label3")->isHidden());
+
+    show("FormB");
+    EXPECT_EQ(desktop.window("FormB"), b) << "a window is kept, never made again";
+    EXPECT_TRUE(b->isVisible());
+}
+
+TEST_F(DesktopTest, ButtonClickRunsTheEventAndRefreshesEveryVisibleWindow) {
+    int clicks = 0;
+    define("FormA", [&](ui::Form& f) {
+        f.addLabel("Label1");
+        f.addButton("Command1", "A & B", [&] {
+            ++clicks;
+            registry.get("FormA").label("Label1").caption = "押されました";
+            registry.get("FormB").label("Label1").caption = "こちらも";
+        });
+        f.row({"Label1", "Command1"});
+    });
+    define("FormB", [](ui::Form& f) {
+        f.addLabel("Label1");
+        f.row({"Label1"});
+    });
+    show("FormB");
+    show("FormA");
+    auto* button = widget<QAbstractButton>("FormA", "Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("A && B")) << "the caption shows its '&' as it stands";
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(widget<QLabel>("FormA", "Label1")->text(), QStringLiteral("押されました"));
+    EXPECT_EQ(widget<QLabel>("FormB", "Label1")->text(), QStringLiteral("こちらも"));
+}
+
+TEST_F(DesktopTest, OptionsOfAFrameExcludeEachOtherAndFollowTheModel) {
+    int clicks = 0;
+    define("FormA", [&](ui::Form& f) {
+        auto& frame = f.addFrame("Frame1", "合意確認欄");
+        f.addOption("Option1", "Frame1").onClick = [&] { ++clicks; };
+        f.addOption("Option2", "Frame1").onClick = [&] { ++clicks; };
+        frame.rows = {{{"Option1"}}, {{"Option2"}}};
+        f.row({"Frame1"});
+        f.addButton("Command1", "解除", [&] { registry.get("FormA").option("Option2").setValue(false); });
+        f.row({"Command1"});
+    });
+    show("FormA");
+    auto* one = widget<QRadioButton>("FormA", "Option1");
+    auto* two = widget<QRadioButton>("FormA", "Option2");
+    ASSERT_TRUE(one && two);
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_FALSE(two->isChecked());
+
+    QTest::mouseClick(two, Qt::LeftButton);
+    auto& form = registry.get("FormA");
+    EXPECT_TRUE(form.option("Option2").value());
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(one, Qt::LeftButton);
+    EXPECT_TRUE(form.option("Option1").value());
+    EXPECT_FALSE(form.option("Option2").value());
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_FALSE(two->isChecked());
+
+    // The model may hold no option set; the exclusive group shows that too.
+    QTest::mouseClick(two, Qt::LeftButton);
+    widget<QAbstractButton>("FormA", "Command1")->click();
+    EXPECT_FALSE(form.option("Option1").value());
+    EXPECT_FALSE(form.option("Option2").value());
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_FALSE(two->isChecked());
+}
+
+TEST_F(DesktopTest, TypedTextGoesToTheModelLessRefusedCharacters) {
+    registry.acceptsChar = [](char32_t c) { return c != U'X'; };
+    define("FormA", [](ui::Form& f) {
+        f.addTextBox("Text1");
+        f.addTextBox("Text2").multiLine = true;
+        f.row({"Text1"});
+        f.row({"Text2"});
+    });
+    show("FormA");
+    auto& form = registry.get("FormA");
+    auto* line = widget<QLineEdit>("FormA", "Text1");
+    auto* multi = widget<QPlainTextEdit>("FormA", "Text2");
+    ASSERT_TRUE(line && multi);
+
+    QTest::keyClicks(line, QStringLiteral("aXb"));
+    CommitText(line, QStringLiteral("漢"));
+    EXPECT_EQ(form.textBox("Text1").text, "ab漢");
+    EXPECT_EQ(line->text(), QStringLiteral("ab漢")) << "a refused character is taken out of the box again";
+    EXPECT_EQ(line->cursorPosition(), 3);
+
+    QTest::keyClicks(multi, QStringLiteral("1X"));
+    QTest::keyClick(multi, Qt::Key_Return);
+    QTest::keyClicks(multi, QStringLiteral("2"));
+    EXPECT_EQ(form.textBox("Text2").text, "1\r\n2") << "lines of a multi-line box end with CR LF";
+    EXPECT_EQ(multi->toPlainText(), QStringLiteral("1\n2"));
+}
+
+TEST_F(DesktopTest, ReadOnlyFocusAndCaretComeFromTheModel) {
+    define("FormA", [&](ui::Form& f) {
+        f.addTextBox("Text1", "abc");
+        f.addTextBox("Text2", "固定").readOnly = true;
+        f.addButton("Command1", "次へ", [&] {
+            auto& box = registry.get("FormA").textBox("Text1");
+            box.text = "12345";
+            box.caret = 2;
+            box.setFocus();
+        });
+        f.row({"Text1", "Text2", "Command1"});
+    });
+    show("FormA");
+    auto* line = widget<QLineEdit>("FormA", "Text1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(widget<QLineEdit>("FormA", "Text2")->isReadOnly());
+    EXPECT_FALSE(line->isReadOnly());
+
+    widget<QAbstractButton>("FormA", "Command1")->click();
+    EXPECT_EQ(line->text(), QStringLiteral("12345"));
+    EXPECT_EQ(desktop.window("FormA")->focusWidget(), line);
+    EXPECT_EQ(line->cursorPosition(), 2);
+}
+
+TEST_F(DesktopTest, ListClickSelectsTheItemAndRunsOneEvent) {
+    int clicks = 0;
+    define("FormA", [&](ui::Form& f) {
+        auto& list = f.addList("List1");
+        for (const char* item : {"650,000", "100,000", "0", "550,000"}) list.addItem(item);
+        list.onClick = [&] { ++clicks; };
+        f.row({"List1"});
+    });
+    show("FormA");
+    auto& list = registry.get("FormA").list("List1");
+    auto* view = widget<QListWidget>("FormA", "List1");
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->count(), 4);
+    EXPECT_EQ(view->item(1)->text(), QStringLiteral("100,000"));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+    EXPECT_EQ(list.selected, 1);
+    EXPECT_EQ(clicks, 1) << "a click on a new item is one event, not two";
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(1)).center());
+    EXPECT_EQ(clicks, 2) << "a click on the selected item is a click too";
+
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(list.selected, 2);
+    EXPECT_EQ(clicks, 3);
+
+    run([&] {
+        list.items = {"x", "y"};
+        list.selected = -1;
+    });
+    EXPECT_EQ(view->count(), 2);
+    EXPECT_EQ(view->currentRow(), -1);
+    EXPECT_TRUE(view->selectedItems().isEmpty());
+}
+
+TEST_F(DesktopTest, ClosingAPageClicksItsBackButton) {
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "メニュー");
+        f.row({"Label1"});
+    });
+    define("FormB", [&](ui::Form& f) {
+        f.closeAction = ui::CloseAction::ClickButton;
+        f.closeButton = "Command1";
+        f.addButton("Command1", "戻る", [&] {
+            registry.get("FormA").show();
+            registry.get("FormB").hide();
+        });
+        f.row({"Command1"});
+    });
+    show("FormB");
+    QWidget* b = desktop.window("FormB");
+    ASSERT_NE(b, nullptr);
+    b->close();
+    EXPECT_FALSE(registry.get("FormB").visible());
+    EXPECT_TRUE(registry.get("FormA").visible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(desktop.window("FormA")->isVisible());
+    EXPECT_EQ(desktop.window("FormB"), b);
+}
+
+// Runs the event loop with `action` as its first event; the loop's exit code.
+int RunLoop(QObject* context, std::function<void()> action) {
+    QTimer::singleShot(0, context, std::move(action));
+    QTimer guard;  // a loop that never ends fails the test instead of hanging it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20000);
+    return QApplication::exec();
+}
+
+TEST_F(DesktopTest, ClosingAnyOtherWindowEndsTheProgram) {
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "メニュー");
+        f.row({"Label1"});
+    });
+    show("FormA");
+    QWidget* a = desktop.window("FormA");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(RunLoop(a, [a] { a->close(); }), 0);
+}
+
+TEST_F(DesktopTest, TheProgramEndsWhenNoWindowIsLeft) {
+    define("FormA", [&](ui::Form& f) {
+        f.addButton("Command1", "閉じる", [&] { registry.get("FormA").hide(); });
+        f.row({"Command1"});
+    });
+    show("FormA");
+    desktop.quitWhenNoWindow = true;
+    auto* button = widget<QAbstractButton>("FormA", "Command1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(RunLoop(button, [button] { button->click(); }), 0);
+}
+
+TEST_F(DesktopTest, FailuresShowAMessageBoxOverTheScreensAsTheyStand) {
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "メニュー");
+        f.row({"Label1"});
+    });
+    define("FormB", [](ui::Form& f) {
+        f.addLabel("Label1", "次の画面");
+        f.row({"Label1"});
+    });
+    registry.failureTitle = "トモリカ";
+    registry.failurePrefix = "処理を中断しました。";
+    show("FormA");
+
+    SeenBox seen;
+    bool nextShownBehind = false;
+    AnswerNextBox(seen, [&] { nextShownBehind = desktop.window("FormB") && desktop.window("FormB")->isVisible(); });
+    run([&] {
+        registry.get("FormB").show();
+        registry.get("FormA").hide();
+        throw ui::Failure("ファイル data03aa.txt を読めません");
+    });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("トモリカ"));
+    EXPECT_EQ(seen.text, QStringLiteral("処理を中断しました。\nファイル data03aa.txt を読めません"));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.parent, desktop.window("FormB")) << "modal to the screen on top";
+    EXPECT_TRUE(nextShownBehind) << "what the event did before it failed is on the screen";
+    EXPECT_TRUE(desktop.window("FormB")->isVisible());
+    EXPECT_FALSE(desktop.window("FormA")->isVisible());
+}
+
+TEST_F(DesktopTest, AMistakeOfTheProgramIsShownNotThrownIntoQt) {
+    define("FormA", [](ui::Form& f) {
+        f.addButton("Command1", "壊れた", [&f] { f.label("NoSuchLabel").caption = "x"; });
+        f.row({"Command1"});
+    });
+    show("FormA");
+    SeenBox seen;
+    AnswerNextBox(seen);
+    widget<QAbstractButton>("FormA", "Command1")->click();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("NoSuchLabel"))) << seen.text.toStdString();
+}
+
+TEST_F(DesktopTest, PicturesComeFromTheResourceFolderAndDocumentsShowAsTheyAre) {
+    QTemporaryDir resources;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(resources.filePath(QStringLiteral("author.png"))));
+    desktop.setResources(resources.path().toStdString());
+    define("FormA", [](ui::Form& f) {
+        f.addImage("Image1", "author.png");
+        f.addImage("Image2", "missing.png");
+        f.addRichText("RichTextBox1", "page.html").content = "<h1>申告サポート</h1><p>本文</p>";
+        f.addRichText("RichTextBox2", "page.txt").content = "a < b\r\n二行目";
+        f.row({"Image1", "Image2"});
+        f.row({"RichTextBox1", "RichTextBox2"});
+    });
+    show("FormA");
+    ASSERT_NE(widget<QLabel>("FormA", "Image1"), nullptr);
+    EXPECT_EQ(widget<QLabel>("FormA", "Image1")->pixmap().size(), QSize(8, 6));
+    EXPECT_TRUE(widget<QLabel>("FormA", "Image2")->pixmap().isNull()) << "a missing picture leaves the image empty";
+
+    auto* html = widget<QTextBrowser>("FormA", "RichTextBox1");
+    auto* plain = widget<QTextBrowser>("FormA", "RichTextBox2");
+    ASSERT_TRUE(html && plain);
+    EXPECT_TRUE(html->isReadOnly());
+    EXPECT_EQ(html->toPlainText(), QStringLiteral("申告サポート\n本文"));
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("a < b\n二行目"));
+
+    run([&] { registry.get("FormA").richText("RichTextBox1").content = "<p>差し替え</p>"; });
+    EXPECT_EQ(html->toPlainText(), QStringLiteral("差し替え"));
+}
+
+// ---- grids ----------------------------------------------------------------------------------
+
+TEST_F(DesktopTest, GridShowsItsHeaderRowAsHeaderAndReadsTheCellsInPlace) {
+    define("FormA", [](ui::Form& f) {
+        auto& grid = f.addGrid("MSFlexGrid1", 6000, 10, 1, 1).grid;
+        for (int c = 0; c < 10; ++c) {
+            grid.setText(0, c, "見出し" + std::to_string(c));
+            grid.setColWidth(c, 1440);
+        }
+        grid.setColWidth(9, 0);
+        grid.setColAlignment(2, ui::Align::General);
+        grid.setColAlignment(3, ui::Align::Center);
+        for (int r = 1; r < 6000; ++r) grid.setText(r, 0, std::to_string(r));
+        grid.setText(1, 2, "1,234,567");
+        grid.setText(2, 2, "現金");
+        f.row({"MSFlexGrid1"});
+    });
+    show("FormA");
+    auto* view = widget<QTableView>("FormA", "MSFlexGrid1");
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    ui::Grid& grid = registry.get("FormA").grid();
+
+    EXPECT_EQ(model->rowCount(), 5999);
+    EXPECT_EQ(model->columnCount(), 10);
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("見出し3"));
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(model->index(5998, 0).data().toString(), QStringLiteral("5999"));
+    EXPECT_EQ(view->columnWidth(1), view->logicalDpiX()) << "1440 twips are one inch";
+    EXPECT_TRUE(view->isColumnHidden(9));
+    EXPECT_FALSE(view->isColumnHidden(8));
+    EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    auto horizontal = [&](int row, int col) {
+        return Qt::Alignment(model->index(row, col).data(Qt::TextAlignmentRole).value<Qt::Alignment>()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(horizontal(0, 2), Qt::AlignRight) << "General puts numbers to the right";
+    EXPECT_EQ(horizontal(1, 2), Qt::AlignLeft) << "and texts to the left";
+    EXPECT_EQ(horizontal(0, 3), Qt::AlignHCenter);
+    EXPECT_TRUE(model->index(0, 0).data(Qt::BackgroundRole).isValid()) << "the fixed column looks like a header";
+    EXPECT_FALSE(model->index(0, 1).data(Qt::BackgroundRole).isValid());
+
+    // The model holds no copy: the grid's cells are what it shows.
+    grid.setText(10, 4, "直接");
+    EXPECT_EQ(model->index(9, 4).data().toString(), QStringLiteral("直接"));
+
+    // A change of texts is one change of the whole range; a change of shape is a reset.
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    run([&] {
+        for (int r = 1; r < 6000; ++r) grid.setText(r, 5, "0");
+    });
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model->index(0, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model->index(5998, 9));
+    EXPECT_EQ(reset.count(), 0);
+    run([] {});
+    EXPECT_EQ(changed.count(), 1) << "nothing changed, nothing to tell";
+
+    run([&] {
+        grid.setRows(100);
+        grid.setColWidth(9, 720);
+    });
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model->rowCount(), 99);
+    EXPECT_FALSE(view->isColumnHidden(9));
+}
+
+TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {
+    define("FormA", [](ui::Form& f) {
+        f.addGrid("MSFlexGrid1", 10, 3);
+        f.row({"MSFlexGrid1"});
+    });
+    show("FormA");
+    ui::Grid& grid = registry.get("FormA").grid();
+    QAbstractItemModel* model = widget<QTableView>("FormA", "MSFlexGrid1")->model();
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    run([&] {
+        grid.setRedraw(false);
+        grid.setRows(20);
+    });
+    EXPECT_EQ(reset.count(), 0);
+    run([&] { grid.setRedraw(true); });
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model->rowCount(), 19);
+}
+
+TEST(LooksNumeric, DecidesTheGeneralAlignment) {
+    struct Case {
+        const char* text;
+        bool numeric;
+    } cases[] = {
+        {"0", true},       {"1,234,567", true}, {"-5,000", true}, {" 42 ", true}, {"0.08", true},
+        {"", false},       {"-", false},        {"現金", false},  {"12a", false}, {"1.2.3", false},
+        {",100", false},   {"1,000.5", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksNumeric(c.text), c.numeric) << '"' << c.text << '"';
+}
+
+// ---- dialogs and printer --------------------------------------------------------------------
+
+TEST(QtFileFilter, TurnsDescriptionPatternPairsIntoQtFilters) {
+    struct Case {
+        const char* ours;
+        const char* qt;
+    } cases[] = {
+        {"テキスト(*.txt)|*.txt|すべて(*.*)|*.*", "テキスト(*.txt);;すべて(*.*)"},
+        {"テキスト|*.txt", "テキスト (*.txt)"},
+        {"文書|*.txt;*.doc", "文書 (*.txt *.doc)"},
+        {"テキスト(*.txt)", "テキスト(*.txt)"},
+        {"すべて", "すべて (*)"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QtFileFilter(c.ours).toStdString(), c.qt) << c.ours;
+}
+
+// Answers the modal dialog of type D by `answer` while it is open (a file dialog may refuse the
+// answer until it has read its folder, so the answer is given again until the dialog closes).
+template <class D>
+void AnswerDialog(QTimer& timer, std::function<void(D&)> answer) {
+    QObject::connect(&timer, &QTimer::timeout, [answer] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) answer(*dialog);
+    });
+    timer.start(10);
+}
+
+TEST_F(DesktopTest, PrinterDialogTellsConfirmFromCancel) {
+    QTemporaryDir dir;
+    desktop.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    desktop.qprinter().setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+    for (bool confirm : {false, true, false}) {
+        QTimer timer;
+        AnswerDialog<QPrintDialog>(timer, [confirm](QPrintDialog& d) { confirm ? d.accept() : d.reject(); });
+        EXPECT_EQ(desktop.printerDialog(), confirm);
+    }
+}
+
+TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("名前.txt"));
+    QStringList filters;
+    {
+        QTimer timer;
+        AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
+            filters = d.nameFilters();
+            // The user types the name into the dialog's name box.
+            if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(path);
+            } else {
+                d.selectFile(path);
+            }
+            static_cast<QDialog&>(d).accept();
+        });
+        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(QString::fromStdString(*chosen), path);
+    }
+    EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
+    {
+        QTimer timer;
+        AnswerDialog<QFileDialog>(timer, [](QFileDialog& d) { d.reject(); });
+        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt").has_value());
+    }
+}
+
+TEST_F(DesktopTest, PrinterPaintsOnTheChosenPrinterInTwips) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("printout.pdf"));
+    desktop.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    desktop.qprinter().setOutputFileName(path);
+
+    ui::Printer& printer = desktop.printer();
+    // A 10-point CJK font: full-width characters one em (200 twips), half-width ones half of it.
+    EXPECT_NEAR(printer.textWidth("漢字"), 400, 8);
+    EXPECT_NEAR(printer.textWidth("ab"), 200, 8);
+    EXPECT_GT(printer.lineHeight(), 200);
+    EXPECT_LT(printer.lineHeight(), 400);
+
+    printer.setCurrentY(1000);
+    printer.setCurrentX(3900);
+    printer.print("貸借対照表(資産負債調)", false);
+    printer.setCurrentY(1500);
+    for (int i = 0; i < 80; ++i) printer.print("     100 現　金", true);  // passes a page's height
+    printer.endDoc();
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+    EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST_F(DesktopTest, APrinterThatCannotOpenFailsForTheUser) {
+    desktop.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    desktop.qprinter().setOutputFileName(QStringLiteral("/nonexistent-folder/x/printout.pdf"));
+    ui::Printer& printer = desktop.printer();
+    try {
+        printer.print("x", true);
+        FAIL() << "printing on a printer that cannot open";
+    } catch (const ui::Failure& e) {
+        EXPECT_STREQ(e.what(), "プリンターを開けません");
+    }
+    EXPECT_FALSE(printer.inDocument());
+}
+
+}  // namespace
+}  // namespace qurel::qt
