@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kMenuButtonTwips = 5200;  // the no-tax menu's column of equal buttons
 constexpr int kMenuCaptionTwips = 2600;  // the tax menu's captions beside their buttons
 
-constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
-constexpr const char* kTelephoneLine = "電話：作者紹介コーナーをご覧ください";
 
 ui::Label& Heading(ui::Form& form, const std::string& name, std::string caption) {
     auto& label = form.addLabel(name, std::move(caption));
@@ -100,7 +99,7 @@ void BuildForm13(System& system, ui::Form& form) {
 
     form.addLabel("Label1", kRightsNotice);
     form.row({"Label1"}, ui::Align::Center);
-    form.addLabel("Label3", kTelephoneLine);
+    form.addLabel("Label3", kContactLine);
     form.row({"Label3"}, ui::Align::Center);
 }
 
@@ -277,7 +276,7 @@ void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {
     form.control("Label12").minWidthTwips = form.control("Label16").minWidthTwips = 1600;
 
     form.addLabel("Label6", kRightsNotice);
-    form.addLabel("Label4", kTelephoneLine);
+    form.addLabel("Label4", kContactLine);
     form.row({"Label6", "Label4"});
 
     form.addDialog("CommonDialog1");
@@ -313,7 +312,7 @@ void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
     form.addLabel("Label7", "勘定科目登録・開始残高入力を行います");
     form.row({"Label7"});
 
-    form.addLabel("Label9", kTelephoneLine);
+    form.addLabel("Label9", kContactLine);
     form.addLabel("Label8", kRightsNotice);
     form.row({"Label9", "Label8"});
 

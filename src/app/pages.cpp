@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/table_file.h"
 
@@ -16,8 +17,6 @@ namespace {
 constexpr int kPageTwips = 10000;
 constexpr int kSupportButtonTwips = 5200;
 
-constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
-constexpr const char* kTelephoneLine = "電話：作者紹介コーナーをご覧ください";
 
 // A label's text, one entry per line.
 std::string Lines(std::initializer_list<std::string_view> lines) {
@@ -153,7 +152,7 @@ void Text(ui::Form& form, const std::string& name, std::string text) {
 
 void MakerLines(ui::Form& form, const std::string& rights, const std::string& telephone) {
     form.addLabel(rights, kRightsNotice);
-    form.addLabel(telephone, kTelephoneLine);
+    form.addLabel(telephone, kContactLine);
     form.row({rights, telephone});
 }
 

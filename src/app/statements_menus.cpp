@@ -69,9 +69,9 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
         form.row({"Command4"}, ui::Align::Center);
     }
 
-    form.addLabel("Label8", statements::kRightsNotice);
+    form.addLabel("Label8", kRightsNotice);
     form.row({"Label8"}, ui::Align::Center);
-    form.addLabel("Label9", statements::kContactLine);
+    form.addLabel("Label9", kContactLine);
     form.row({"Label9"}, ui::Align::Center);
 }
 

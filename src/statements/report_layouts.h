@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounts/edition.h"
+#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/table_file.h"
 #include "ui/form.h"
@@ -147,8 +148,6 @@ inline std::string FullWidthNumber(int n) {
 }
 
 // The maker's lines that several report screens carry.
-inline constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
-inline constexpr const char* kContactLine = "電話：作者紹介コーナーをご覧ください";
 
 // Navigation: show the target (modeless), then hide the screen the button stands on.
 inline void SwitchScreen(System& system, const std::string& from, const std::string& to) {

@@ -1,0 +1,9 @@
+#pragma once
+// The maker's lines at the foot of the menus, pages and report screens.
+
+namespace qurel {
+
+inline constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
+inline constexpr const char* kContactLine = "お問い合わせの前に、説明事項と README をご覧ください";
+
+}  // namespace qurel
