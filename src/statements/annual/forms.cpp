@@ -1,12 +1,14 @@
 // The annual statements of both editions: the income statements Form10 and Form30, the balance sheets
 // Form11 and Form31, their set-up steps and the buttons that lead from one screen to the next. The
-// compute, deduction and print operations are attached by the annual computations.
+// compute, deduction and print operations are those of operations.h.
 #include "statements/annual/forms.h"
 
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "statements/annual/operations.h"
 
 namespace qurel::statements {
 
@@ -127,6 +129,7 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
     StepsBesideGrid(form, std::move(steps));
     MakerLines(form, s.makerLines);
     form.addDialog("CommonDialog1");
+    AttachAnnualIncomeStatementOperations(system, s.edition, form);
 }
 
 // Set-up: the header row, the two deduction amounts, the column widths. The rows come with the layout.
@@ -158,6 +161,7 @@ void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, 
     }
     MakerLines(form, {"Label3", "Label4"});
     form.addDialog("CommonDialog1");
+    AttachAnnualBalanceSheetOperations(system, s.edition, form);
 }
 
 void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {

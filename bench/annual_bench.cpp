@@ -1,0 +1,123 @@
+// Both annual statements of a full journal (5999 entries) in each edition: the income statement's 35
+// summed lines (70 passes over the journal) and the balance sheet's 48 rows (96 passes, plus the
+// suspense accounts in the tax edition).
+// Target: under 10 ms each. Each benchmark's label carries the figures it computed.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "common/numbers.h"
+#include "statements/engine/balance_sheet.h"
+#include "statements/engine/income_statement.h"
+#include "ui/grid.h"
+
+namespace {
+
+using qurel::Edition;
+namespace st = qurel::statements;
+
+constexpr int kJournalRows = 6000;  // the header row and 5999 entries
+
+// A busy year: every entry between two chart accounts, sales and purchases most often, every class.
+qurel::ui::Grid FullJournal(Edition edition) {
+    const auto& c = st::JournalColumnsOf(edition);
+    qurel::ui::Grid grid(kJournalRows, edition == Edition::NoTax ? 8 : 10);
+    std::vector<std::string> codes;
+    for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
+    const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFFFFu;
+    };
+    for (int row = 1; row < kJournalRows; ++row) {
+        std::string debit, credit;
+        switch (row % 4) {
+            case 0: debit = "100", credit = "700"; break;  // cash sales
+            case 1: debit = "720", credit = "410"; break;  // purchases on account
+            default:
+                debit = codes[next() % codes.size()];
+                credit = codes[next() % codes.size()];
+        }
+        grid.setText(row, 0, std::to_string(row));
+        grid.setText(row, c.date, std::to_string(101 + (row % 12) * 100 + row % 28));
+        grid.setText(row, c.debitCode, debit);
+        grid.setText(row, c.creditCode, credit);
+        grid.setText(row, c.amount, qurel::AmountText(100 + static_cast<int>(next() % 300000)));
+        if (edition == Edition::Tax) {
+            grid.setText(row, c.debitClass, classes[next() % 6]);
+            grid.setText(row, c.creditClass, classes[next() % 6]);
+        }
+    }
+    return grid;
+}
+
+qurel::ui::Grid StatementGrid(Edition edition) {
+    qurel::ui::Grid grid(st::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
+    for (int line = 1; line <= st::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    return grid;
+}
+
+qurel::ui::Grid BalanceSheetGrid(Edition edition) {
+    qurel::ui::Grid grid(26, edition == Edition::NoTax ? 6 : 8);
+    for (int row = 1; row <= 25; ++row) {
+        grid.setText(row, 0, std::to_string(90 + 10 * row));
+        grid.setText(row, edition == Edition::NoTax ? 3 : 4, std::to_string(390 + 10 * row));
+    }
+    return grid;
+}
+
+const qurel::tax::TaxRates kRates{0.1, 0.08};
+
+const qurel::tax::TaxRates* RatesOf(Edition edition) { return edition == Edition::Tax ? &kRates : nullptr; }
+
+void BM_AnnualIncomeStatement(benchmark::State& state) {
+    const auto edition = static_cast<Edition>(state.range(0));
+    const auto journalGrid = FullJournal(edition);
+    const st::JournalView journal(journalGrid, edition);
+    auto grid = StatementGrid(edition);
+    for (auto _ : state) {
+        st::ComputeIncomeStatement(journal, st::StatementTargetOf(grid, edition), std::nullopt, RatesOf(edition));
+        benchmark::DoNotOptimize(grid);
+    }
+    const int col = st::StatementAmountColumn(edition);
+    state.SetLabel("line 1 " + grid.text(1, col) + ", line 32 " + grid.text(32, col) + ", line 43 " + grid.text(43, col));
+}
+
+void BM_AnnualBalanceSheet(benchmark::State& state) {
+    const auto edition = static_cast<Edition>(state.range(0));
+    const auto journalGrid = FullJournal(edition);
+    const st::JournalView journal(journalGrid, edition);
+    auto statement = StatementGrid(edition);
+    st::ComputeIncomeStatement(journal, st::StatementTargetOf(statement, edition), std::nullopt, RatesOf(edition));
+    const std::string carry = statement.text(43, st::StatementAmountColumn(edition));
+    const st::OpeningBalance opening = [](int row, qurel::accounts::Side side) {
+        return row == (side == qurel::accounts::Side::Asset ? 1 : 23) ? 1000000 : 0;
+    };
+    auto grid = BalanceSheetGrid(edition);
+    for (auto _ : state) {
+        st::ComputeBalanceSheet(grid, edition, journal, opening, carry, std::nullopt, RatesOf(edition));
+        benchmark::DoNotOptimize(grid);
+    }
+    const auto& cols = st::BalanceSheetEditionOf(edition).columns;
+    std::string label = "cash " + grid.text(1, cols.balance[0]) + ", assets " + grid.text(25, cols.balance[0]) +
+                        ", liabilities and capital " + grid.text(25, cols.balance[1]);
+    if (edition == Edition::Tax)
+        label += ", 仮払消費税 " + grid.text(17, cols.balance[0]) + ", 仮受消費税 " + grid.text(7, cols.balance[1]);
+    state.SetLabel(label);
+}
+
+BENCHMARK(BM_AnnualIncomeStatement)
+    ->ArgName("tax")
+    ->Arg(static_cast<int>(Edition::NoTax))
+    ->Arg(static_cast<int>(Edition::Tax))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnnualBalanceSheet)
+    ->ArgName("tax")
+    ->Arg(static_cast<int>(Edition::NoTax))
+    ->Arg(static_cast<int>(Edition::Tax))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

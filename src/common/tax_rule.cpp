@@ -1,0 +1,138 @@
+#include "common/tax_rule.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/table_file.h"
+#include "ui/error.h"
+
+namespace qurel::tax {
+
+double RateFromLine(std::string_view line, const std::filesystem::path& file) {
+    const std::string where = file.string();
+    if (line.find_first_not_of(" \t") == std::string_view::npos)
+        throw ui::Failure("消費税率が登録されていません: " + where);
+    double percent = 0;
+    try {
+        percent = ToDouble(line);
+    } catch (const ui::Failure&) {
+        throw ui::Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
+    }
+    if (percent < 0) throw ui::Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
+    return percent / 100;
+}
+
+TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile) {
+    TaxRates rates;
+    rates.standard = RateFromLine(ReadFirstLine(standardFile), standardFile);
+    rates.reduced = RateFromLine(ReadFirstLine(reducedFile), reducedFile);
+    return rates;
+}
+
+// ---- accounts ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kLines = 45;
+constexpr int kAssetRows = 25;
+
+// Index n - 1 holds line n.
+constexpr std::array<bool, kLines> kSplitLines = [] {
+    std::array<bool, kLines> split{};
+    for (int line : {1, 3, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 35, 36, 40, 41})
+        split[line - 1] = true;
+    return split;
+}();
+
+constexpr int kFirstStatementCode = 700;  // line n has the code 690 + 10 n
+constexpr int kFirstAssetCode = 100;      // asset row r has the code 90 + 10 r
+constexpr int kFirstRightCode = 400;
+
+}  // namespace
+
+bool IsSplitIncomeLine(int line) { return line >= 1 && line <= kLines && kSplitLines[line - 1]; }
+
+bool IsTaxExclusiveAssetRow(int row) { return (row >= 11 && row <= 15) || (row >= 18 && row <= 23); }
+
+AccountClass ClassifyAccount(int code) {
+    if (code % 10 != 0) return AccountClass::Other;
+    if (code >= kFirstStatementCode) {
+        return IsSplitIncomeLine((code - 690) / 10) ? AccountClass::SplitIncomeLine : AccountClass::Other;
+    }
+    if (code >= kFirstAssetCode && code < kFirstRightCode) {
+        const int row = (code - 90) / 10;
+        return row <= kAssetRows && IsTaxExclusiveAssetRow(row) ? AccountClass::TaxExclusiveAsset
+                                                                  : AccountClass::Other;
+    }
+    return AccountClass::Other;
+}
+
+std::optional<int> PlainCode(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text[0] == '0') return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+AccountClass ClassifyAccountText(std::string_view code) {
+    const auto plain = PlainCode(code);
+    return plain ? ClassifyAccount(*plain) : AccountClass::Other;
+}
+
+// ---- sides -------------------------------------------------------------------------------------
+
+std::optional<Rate> RateOfClass(std::string_view taxClass) {
+    if (taxClass == kStandardClass) return Rate::Standard;
+    if (taxClass == kReducedClass) return Rate::Reduced;
+    return std::nullopt;
+}
+
+std::optional<Rate> NettingRate(AccountClass account, std::string_view taxClass) {
+    if (account == AccountClass::Other) return std::nullopt;
+    return RateOfClass(taxClass);
+}
+
+Suspense SuspenseOf(int code) {
+    return std::find(kOutputTaxCodes.begin(), kOutputTaxCodes.end(), code) != kOutputTaxCodes.end()
+               ? Suspense::OutputTax
+               : Suspense::InputTax;
+}
+
+std::int32_t RoundedSum(std::int32_t sum, double amount) {
+    const double total = RoundHalfEven(static_cast<double>(sum) + amount);
+    // Clamped far outside the 32-bit range first, so that the conversion itself is always defined.
+    return CheckedInt32(static_cast<std::int64_t>(std::clamp(total, -1e18, 1e18)));
+}
+
+double NetOfTax(double amount, double rate) {
+    const double divisor = 1 + rate;
+    return amount / divisor;
+}
+
+void SideSum::addGross(double amount) { gross_ = RoundedSum(gross_, amount); }
+
+void SideSum::add(double amount, std::optional<Rate> rate, const TaxRates& rates) {
+    if (!rate) {
+        addGross(amount);
+        return;
+    }
+    const int i = RateIndex(*rate);
+    net_[i] = RoundedSum(net_[i], NetOfTax(amount, rates.of(*rate)));
+    taxedGross_[i] = RoundedSum(taxedGross_[i], amount);
+}
+
+std::int32_t SideSum::total() const {
+    return CheckedAdd(CheckedAdd(gross_, net_[0]), net_[1]);
+}
+
+std::int32_t SideSum::taxPart(Rate rate) const {
+    const int i = RateIndex(rate);
+    return CheckedSub(taxedGross_[i], net_[i]);
+}
+
+}  // namespace qurel::tax

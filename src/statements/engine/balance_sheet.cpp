@@ -1,0 +1,194 @@
+#include "statements/engine/balance_sheet.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+
+namespace {
+
+using accounts::Side;  // of the balance sheet: Asset, Right
+
+BalanceSheetEdition BuildNoTax() {
+    BalanceSheetEdition e{Edition::NoTax, {{0, 3}, {1, 4}, {2, 5}}, {}};
+    for (int row = 1; row <= 23; ++row) e.steps.push_back({Side::Asset, row, RowRule::Account, row != 1});
+    e.steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
+    for (int row = 1; row <= 23; ++row)
+        e.steps.push_back({Side::Right, row, row == 22 ? RowRule::AccountNoOpening : RowRule::Account});
+    e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    return e;
+}
+
+BalanceSheetEdition BuildTax() {
+    BalanceSheetEdition e{Edition::Tax, {{0, 4}, {1, 5}, {3, 7}}, {}};
+    for (int row = 1; row <= 23; ++row) {
+        if (row == 17) {
+            // Nothing empties 仮払消費税 before its turn: a failure there leaves what it showed.
+            e.steps.push_back({Side::Asset, row, RowRule::InputTaxSuspense, false});
+            continue;
+        }
+        e.steps.push_back(
+            {Side::Asset, row, tax::IsTaxExclusiveAssetRow(row) ? RowRule::TaxExclusive : RowRule::Account});
+    }
+    e.steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
+    for (int row = 1; row <= 23; ++row) {
+        RowRule rule = RowRule::Account;
+        if (row == 7) rule = RowRule::OutputTaxSuspense;
+        if (row == 22) rule = RowRule::AccountNoOpening;
+        e.steps.push_back({Side::Right, row, rule});
+    }
+    e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    return e;
+}
+
+// Slots for the accounts that have a tax part: every such code is a multiple of 10 up to 1100.
+constexpr int kCodeSlots = 111;
+
+std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& sums) {
+    if (side == Side::Asset) return CheckedSub(CheckedAdd(opening, sums.debitTotal()), sums.creditTotal());
+    return CheckedSub(CheckedAdd(opening, sums.creditTotal()), sums.debitTotal());
+}
+
+std::int32_t DirectSum(const JournalView& journal, int code, EntrySide side, const Period& period,
+                       const tax::TaxRates& rates) {
+    return JournalSideSum(journal, std::to_string(code), side, period, &rates).total();
+}
+
+// The totals row: rows 1 to 24 of the side read back.
+std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side) {
+    const int balance = cols.of(cols.balance, side);
+    std::int32_t total = 0;
+    for (int row = 1; row <= kBalanceSheetAccountRows; ++row) {
+        const auto& text = sheet.text(row, balance);
+        std::int32_t value = 0;
+        try {
+            value = ToInt32(text);
+        } catch (const ui::Failure&) {
+            const std::string account = sheet.text(row, cols.of(cols.name, side)) + "（" +
+                                        sheet.text(row, cols.of(cols.code, side)) + "）";
+            const bool carry = side == Side::Right && row == kProfitCarryRow;
+            if (carry && text.empty())
+                throw ui::Failure("貸借対照表の合計ができません: " + account +
+                                  "が計算されていません。損益計算書を先に計算してください");
+            throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text +
+                              "\"" + (carry ? "。損益計算書を先に計算してください" : ""));
+        }
+        total = CheckedAdd(total, value);
+    }
+    return total;
+}
+
+}  // namespace
+
+const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition) {
+    static const BalanceSheetEdition noTax = BuildNoTax();
+    static const BalanceSheetEdition tax = BuildTax();
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+std::int32_t TaxParts::of(tax::Suspense suspense, EntrySide side, tax::Rate rate) const {
+    return sums[suspense == tax::Suspense::InputTax ? 0 : 1][side == EntrySide::Debit ? 0 : 1][tax::RateIndex(rate)];
+}
+
+TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const tax::TaxRates& rates) {
+    // One running sum per account and side, walked in journal order like the account's own line.
+    std::array<std::array<tax::SideSum, 2>, kCodeSlots> groups{};
+    std::array<bool, kCodeSlots> used{};
+    const auto& g = journal.grid;
+    const auto& cols = journal.columns;
+    const int last = journal.lastRow();
+    for (int row = 1; row <= last; ++row) {
+        for (EntrySide side : {EntrySide::Debit, EntrySide::Credit}) {
+            const auto& codeText = g.text(row, cols.code(side));
+            const auto code = tax::PlainCode(codeText);
+            if (!code) continue;
+            const auto rate = tax::NettingRate(tax::ClassifyAccount(*code), g.text(row, cols.taxClass(side)));
+            if (!rate) continue;
+            if (period && !WithinPeriod(*period, g.text(row, cols.date), row)) continue;
+            const double amount = JournalAmount(g.text(row, cols.amount), row);
+            const int slot = *code / 10;
+            groups[slot][side == EntrySide::Debit ? 0 : 1].add(amount, rate, rates);
+            used[slot] = true;
+        }
+    }
+    TaxParts parts;
+    for (int slot = 0; slot < kCodeSlots; ++slot) {
+        if (!used[slot]) continue;
+        const int s = tax::SuspenseOf(slot * 10) == tax::Suspense::InputTax ? 0 : 1;
+        for (int side = 0; side < 2; ++side)
+            for (tax::Rate rate : {tax::Rate::Standard, tax::Rate::Reduced}) {
+                auto& sum = parts.sums[s][side][tax::RateIndex(rate)];
+                sum = CheckedAdd(sum, groups[slot][side].taxPart(rate));
+            }
+    }
+    return parts;
+}
+
+std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
+                             std::int32_t opening) {
+    using tax::Rate;
+    constexpr auto input = tax::Suspense::InputTax;
+    const auto parts = CollectTaxParts(journal, period, rates);
+    const std::int32_t d260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Debit, period, rates);
+    const std::int32_t c260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Credit, period, rates);
+    std::int32_t balance = opening;
+    balance = CheckedAdd(balance, parts.of(input, EntrySide::Debit, Rate::Standard));
+    balance = CheckedSub(balance, parts.of(input, EntrySide::Credit, Rate::Standard));
+    balance = CheckedAdd(balance, d260);
+    balance = CheckedSub(balance, c260);
+    balance = CheckedAdd(balance, parts.of(input, EntrySide::Debit, Rate::Reduced));
+    return CheckedSub(balance, parts.of(input, EntrySide::Credit, Rate::Reduced));
+}
+
+std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
+                              std::int32_t opening) {
+    using tax::Rate;
+    constexpr auto output = tax::Suspense::OutputTax;
+    const std::int32_t c460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Credit, period, rates);
+    const std::int32_t d460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Debit, period, rates);
+    const auto parts = CollectTaxParts(journal, period, rates);
+    std::int32_t balance = opening;
+    balance = CheckedAdd(balance, parts.of(output, EntrySide::Credit, Rate::Standard));
+    balance = CheckedSub(balance, parts.of(output, EntrySide::Debit, Rate::Standard));
+    balance = CheckedAdd(balance, c460);
+    balance = CheckedSub(balance, d460);
+    balance = CheckedAdd(balance, parts.of(output, EntrySide::Credit, Rate::Reduced));
+    return CheckedSub(balance, parts.of(output, EntrySide::Debit, Rate::Reduced));
+}
+
+void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
+                         const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
+                         const tax::TaxRates* rates) {
+    const auto& e = BalanceSheetEditionOf(edition);
+    if (edition == Edition::Tax && !rates) throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
+    const auto& cols = e.columns;
+    for (const auto& step : e.steps) {
+        const int col = cols.of(cols.balance, step.side);
+        if (step.emptiedFirst) sheet.setText(step.row, col, {});
+        switch (step.rule) {
+            case RowRule::Account:
+            case RowRule::TaxExclusive:
+            case RowRule::AccountNoOpening: {
+                const auto sums = SumAccount(journal, sheet.text(step.row, cols.of(cols.code, step.side)), period, rates);
+                const std::int32_t o = step.rule == RowRule::AccountNoOpening ? 0 : opening(step.row, step.side);
+                sheet.setText(step.row, col, AmountText(AccountBalance(step.side, o, sums)));
+                break;
+            }
+            case RowRule::InputTaxSuspense:
+                sheet.setText(step.row, col,
+                              AmountText(InputTaxBalance(journal, period, *rates, opening(step.row, step.side))));
+                break;
+            case RowRule::OutputTaxSuspense:
+                sheet.setText(step.row, col,
+                              AmountText(OutputTaxBalance(journal, period, *rates, opening(step.row, step.side))));
+                break;
+            case RowRule::ProfitCarry: sheet.setText(step.row, col, std::string(profitCarry)); break;
+        }
+    }
+    for (Side side : {Side::Asset, Side::Right})
+        sheet.setText(kBalanceSheetTotalsRow, cols.of(cols.balance, side), AmountText(SideTotal(sheet, cols, side)));
+}
+
+}  // namespace qurel::statements

@@ -1,0 +1,52 @@
+#include "statements/engine/deduction.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "statements/engine/income_statement.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+
+namespace {
+constexpr double kSmallDeduction = 100000;
+constexpr double kFullDeduction = 650000;
+}  // namespace
+
+void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem) {
+    const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
+    if (income.empty())
+        throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+                          " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
+    double x = 0;
+    try {
+        x = ToDouble(income);
+    } catch (const ui::Failure&) {
+        throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+                          " 行目）が数字ではありません: \"" + income + "\"");
+    }
+
+    std::string deduction;
+    if (x < 0) {
+        deduction = "0";
+    } else if (x < kSmallDeduction) {
+        deduction = income;
+    } else if (ToDouble(chosenItem) == kSmallDeduction) {
+        deduction = "100,000";
+    } else if (x >= kFullDeduction) {
+        deduction = "650,000";
+    } else {
+        deduction = income;
+    }
+    statement.setText(kDeductionLine, amountColumn, deduction);
+    const std::int32_t rest = CheckedSub(ReadAmountCell(statement, kIncomeBeforeDeductionLine, amountColumn),
+                                         ReadAmountCell(statement, kDeductionLine, amountColumn));
+    statement.setText(kIncomeLine, amountColumn, AmountText(rest));
+}
+
+void ClearDeduction(ui::Grid& statement, int amountColumn) {
+    statement.setText(kDeductionLine, amountColumn, {});
+    statement.setText(kIncomeLine, amountColumn, {});
+}
+
+}  // namespace qurel::statements

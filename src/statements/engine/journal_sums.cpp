@@ -1,0 +1,71 @@
+#include "statements/engine/journal_sums.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+
+const JournalColumns& JournalColumnsOf(Edition edition) {
+    // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
+    static const JournalColumns noTax{.date = 1, .debitCode = 2, .debitClass = -1, .creditCode = 4, .creditClass = -1,
+                                      .amount = 6};
+    // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name,
+    // credit class, gross amount, description.
+    static const JournalColumns tax{.date = 1, .debitCode = 2, .debitClass = 4, .creditCode = 5, .creditClass = 7,
+                                    .amount = 8};
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+double JournalAmount(const std::string& text, int voucher) {
+    try {
+        return ToDouble(text);
+    } catch (const ui::Failure&) {
+        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
+    }
+}
+
+bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
+    try {
+        if (bound.test == DateTest::Real) return ToDouble(dateText) <= bound.limit - 1;
+        return ToInt16(dateText) < bound.limit;
+    } catch (const ui::Failure&) {
+        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+    }
+}
+
+tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, EntrySide side, const Period& period,
+                            const tax::TaxRates* taxRates) {
+    if (journal.edition == Edition::Tax && !taxRates)
+        throw ui::ProgramError("JournalSideSum: the tax edition needs its rates");
+    const tax::TaxRates* rates = journal.edition == Edition::Tax ? taxRates : nullptr;
+    tax::SideSum sum;
+    if (code.empty()) return sum;  // names no account
+
+    const auto& g = journal.grid;
+    const int codeCol = journal.columns.code(side);
+    const int classCol = journal.columns.taxClass(side);
+    const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
+    const int last = journal.lastRow();
+    for (int row = 1; row <= last; ++row) {
+        if (g.text(row, codeCol) != code) continue;
+        if (period && !WithinPeriod(*period, g.text(row, journal.columns.date), row)) continue;
+        const double amount = JournalAmount(g.text(row, journal.columns.amount), row);
+        if (rates && account != tax::AccountClass::Other)
+            sum.add(amount, tax::NettingRate(account, g.text(row, classCol)), *rates);
+        else
+            sum.addGross(amount);
+    }
+    return sum;
+}
+
+AccountSums SumAccount(const JournalView& journal, std::string_view code, const Period& period,
+                       const tax::TaxRates* rates) {
+    AccountSums sums;
+    sums.debit = JournalSideSum(journal, code, EntrySide::Debit, period, rates);
+    sums.credit = JournalSideSum(journal, code, EntrySide::Credit, period, rates);
+    return sums;
+}
+
+}  // namespace qurel::statements

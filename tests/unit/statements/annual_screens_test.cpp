@@ -1,0 +1,185 @@
+// The annual statement screens on a running system: which cells each button reads and writes, the
+// rates read before anything is written, the deduction following a new computation, the opening
+// balances taken from the registry grid.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/system.h"
+#include "statements/annual/operations.h"
+#include "statements/engine/income_statement.h"
+#include "ui/headless.h"
+
+namespace qurel::statements {
+namespace {
+
+class AnnualScreens : public ::testing::Test {
+protected:
+    AnnualScreens() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
+    ~AnnualScreens() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    static std::filesystem::path MakeDir() {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("qurel-annual-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    void writeFile(const char* name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    // The layouts as the statements menu would load them: the standard codes in column 0.
+    void layouts() {
+        for (const char* form : {"Form10", "Form30"}) {
+            auto& grid = system.form(form).grid();
+            for (int line = 1; line <= 45; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+        }
+        for (const char* form : {"Form11", "Form31"}) {
+            auto& grid = system.form(form).grid();
+            for (int row = 1; row <= 25; ++row)
+                grid.setText(row, form == std::string("Form11") ? 3 : 4, std::to_string(390 + 10 * row));
+        }
+    }
+    // One entry into the edition's journal grid.
+    void post(Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
+              const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
+        auto& grid = system.form(edition == Edition::NoTax ? "form2" : "Form25").grid();
+        const auto& c = JournalColumnsOf(edition);
+        grid.setText(row, c.date, "110");
+        grid.setText(row, c.debitCode, debit);
+        grid.setText(row, c.creditCode, credit);
+        grid.setText(row, c.amount, amount);
+        if (edition == Edition::Tax) {
+            grid.setText(row, c.debitClass, debitClass);
+            grid.setText(row, c.creditClass, creditClass);
+        }
+    }
+    std::string failureOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ui::Failure& e) {
+            return e.what();
+        }
+        return "(no failure)";
+    }
+
+    std::filesystem::path dir_;
+    ui::HeadlessDesktop desktop;
+    System system;
+};
+
+TEST_F(AnnualScreens, EveryButtonHasItsOperation) {
+    for (const char* form : {"Form10", "Form30"}) {
+        EXPECT_TRUE(system.form(form).button("Command1").onClick) << form;
+        EXPECT_TRUE(system.form(form).list("List1").onClick) << form;
+        EXPECT_TRUE(system.form(form).button("Command3").onClick) << form;
+    }
+    for (const char* form : {"Form11", "Form31"}) {
+        EXPECT_TRUE(system.form(form).button("Command1").onClick) << form;
+        EXPECT_TRUE(system.form(form).button("Command3").onClick) << form;
+    }
+}
+
+TEST_F(AnnualScreens, TheRatesAreCheckedBeforeAnyCellIsWritten) {
+    layouts();
+    post(Edition::Tax, 1, "150", "700", "1,100", "不課税", "課税");
+    auto& statement = system.form("Form30").grid();
+    auto& sheet = system.form("Form31").grid();
+    for (int row = 1; row <= 45; ++row) statement.setText(row, 3, "old");
+    for (int row = 1; row <= 25; ++row) sheet.setText(row, 3, "old");
+
+    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei.txt"),
+              std::string::npos);
+    writeFile("data03zei.txt", "10\r\n");
+    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei2.txt"),
+              std::string::npos);
+    writeFile("data03zei2.txt", "-8\r\n");
+    EXPECT_NE(failureOf([&] { ComputeAnnualBalanceSheet(system, Edition::Tax); }).find("消費税率が負の数です"),
+              std::string::npos);
+    writeFile("data03zei2.txt", "八\r\n");
+    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("消費税率が数字ではありません"),
+              std::string::npos);
+    EXPECT_EQ(statement.text(1, 3), "old");
+    EXPECT_EQ(sheet.text(1, 3), "old");  // not even the first balance cell was emptied
+
+    writeFile("data03zei2.txt", "8\r\n");
+    ComputeAnnualIncomeStatement(system, Edition::Tax);
+    EXPECT_EQ(statement.text(1, 3), "1,000");
+}
+
+TEST_F(AnnualScreens, ANewComputationReappliesTheChosenDeduction) {
+    layouts();
+    post(Edition::NoTax, 1, "100", "700", "1,000,000");
+    auto& form = system.form("Form10");
+    auto& grid = form.grid();
+    grid.setText(44, 2, "stray");
+    grid.setText(45, 2, "stray");
+    ComputeAnnualIncomeStatement(system, Edition::NoTax);
+    EXPECT_EQ(grid.text(44, 2), "");  // none chosen: emptied
+    EXPECT_EQ(grid.text(45, 2), "");
+
+    form.list("List1").selectText("650,000");
+    ChooseAnnualDeduction(system, Edition::NoTax);
+    EXPECT_EQ(grid.text(44, 2), "650,000");
+    EXPECT_EQ(grid.text(45, 2), "350,000");
+
+    post(Edition::NoTax, 2, "810", "100", "920,000");
+    ComputeAnnualIncomeStatement(system, Edition::NoTax);
+    EXPECT_EQ(grid.text(43, 2), "80,000");
+    EXPECT_EQ(grid.text(44, 2), "80,000");
+    EXPECT_EQ(grid.text(45, 2), "0");
+}
+
+TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
+    layouts();
+    post(Edition::NoTax, 1, "100", "700", "5,000");
+    auto& registry = system.form("Form6").grid();
+    registry.setText(1, 2, "10,000");  // registered, not saved
+    registry.setText(23, 5, "10,000");
+    ComputeAnnualIncomeStatement(system, Edition::NoTax);
+    ComputeAnnualBalanceSheet(system, Edition::NoTax);
+    auto& sheet = system.form("Form11").grid();
+    EXPECT_EQ(sheet.text(1, 2), "15,000");
+    EXPECT_EQ(sheet.text(24, 5), "5,000");
+    EXPECT_EQ(sheet.text(25, 2), "15,000");
+    EXPECT_EQ(sheet.text(25, 5), "15,000");
+
+    registry.setText(5, 2, "abc");
+    EXPECT_EQ(failureOf([&] { ComputeAnnualBalanceSheet(system, Edition::NoTax); }),
+              "開始残高が数字ではありません: 受取手形（140）");
+    EXPECT_EQ(sheet.text(4, 2), "0");
+    EXPECT_EQ(sheet.text(5, 2), "");
+    EXPECT_EQ(sheet.text(6, 2), "0");  // from the computation before
+}
+
+TEST_F(AnnualScreens, TheTaxBalanceSheetCarriesTheTaxLine43) {
+    layouts();
+    writeFile("data03zei.txt", "10\r\n");
+    writeFile("data03zei2.txt", "8\r\n");
+    post(Edition::Tax, 1, "100", "700", "11,000", "不課税", "課税");
+    post(Edition::Tax, 2, "810", "100", "1,080", "軽課税", "不課税");
+    ComputeAnnualIncomeStatement(system, Edition::Tax);
+    ComputeAnnualBalanceSheet(system, Edition::Tax);
+    auto& sheet = system.form("Form31").grid();
+    EXPECT_EQ(sheet.text(24, 7), "9,000");
+    EXPECT_EQ(sheet.text(1, 3), "9,920");
+    EXPECT_EQ(sheet.text(17, 3), "80");
+    EXPECT_EQ(sheet.text(7, 7), "1,000");
+    EXPECT_EQ(sheet.text(25, 3), "10,000");
+    EXPECT_EQ(sheet.text(25, 7), "10,000");
+}
+
+TEST_F(AnnualScreens, TheTaxPrintoutsSkipTheClassColumns) {
+    for (const auto& column : AnnualIncomeStatementPrintout(Edition::Tax).columns) EXPECT_NE(column.gridCol, 2);
+    for (const auto& column : AnnualBalanceSheetPrintout(Edition::Tax).columns) {
+        EXPECT_NE(column.gridCol, 2);
+        EXPECT_NE(column.gridCol, 6);
+    }
+}
+
+}  // namespace
+}  // namespace qurel::statements

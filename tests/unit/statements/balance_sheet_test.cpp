@@ -1,0 +1,305 @@
+#include "statements/engine/balance_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "fixtures.h"
+#include "statements/engine/income_statement.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+namespace {
+
+using accounts::Side;
+using testing::BalanceSheetGrid;
+using testing::Entry;
+using testing::Journal;
+
+const tax::TaxRates kRates{0.1, 0.08};
+
+// Opening balances by (side, row); rows not listed open at 0.
+OpeningBalance Openings(std::map<std::pair<Side, int>, std::int32_t> balances) {
+    return [balances = std::move(balances)](int row, Side side) {
+        auto it = balances.find({side, row});
+        return it == balances.end() ? 0 : it->second;
+    };
+}
+
+struct Sheet {
+    Edition edition;
+    ui::Grid grid;
+    explicit Sheet(Edition e) : edition(e), grid(BalanceSheetGrid(e)) {}
+    const BalanceSheetColumns& cols() const { return BalanceSheetEditionOf(edition).columns; }
+    const std::string& asset(int row) const { return grid.text(row, cols().balance[0]); }
+    const std::string& right(int row) const { return grid.text(row, cols().balance[1]); }
+    void fill(const std::string& text) {
+        for (int row = 1; row <= 25; ++row)
+            for (int col : cols().balance) grid.setText(row, col, text);
+    }
+    void compute(const std::vector<Entry>& entries, const OpeningBalance& opening, std::string carry,
+                 const tax::TaxRates* rates = nullptr) {
+        const auto journal = Journal(edition, entries);
+        ComputeBalanceSheet(grid, edition, JournalView(journal, edition), opening, carry, std::nullopt, rates);
+    }
+};
+
+TEST(BalanceSheetTable, StepsPerEdition) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& steps = BalanceSheetEditionOf(edition).steps;
+        ASSERT_EQ(steps.size(), 48u);
+        for (std::size_t i = 0; i < 24; ++i) {
+            EXPECT_EQ(steps[i].side, Side::Asset);
+            EXPECT_EQ(steps[i].row, static_cast<int>(i) + 1);
+            EXPECT_EQ(steps[i + 24].side, Side::Right);
+            EXPECT_EQ(steps[i + 24].row, static_cast<int>(i) + 1);
+        }
+        EXPECT_EQ(steps[23].rule, RowRule::AccountNoOpening);
+        EXPECT_EQ(steps[24 + 21].rule, RowRule::AccountNoOpening);
+        EXPECT_EQ(steps[47].rule, RowRule::ProfitCarry);
+    }
+    const auto& noTax = BalanceSheetEditionOf(Edition::NoTax).steps;
+    EXPECT_FALSE(noTax[0].emptiedFirst);  // nothing empties the first asset cell
+    const auto& tax = BalanceSheetEditionOf(Edition::Tax).steps;
+    EXPECT_TRUE(tax[0].emptiedFirst);
+    EXPECT_EQ(tax[16].rule, RowRule::InputTaxSuspense);
+    EXPECT_FALSE(tax[16].emptiedFirst);
+    EXPECT_EQ(tax[24 + 6].rule, RowRule::OutputTaxSuspense);
+    EXPECT_TRUE(tax[24 + 6].emptiedFirst);
+    for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(tax[row - 1].rule, RowRule::TaxExclusive);
+}
+
+TEST(BalanceSheet, AnEmptyJournalShowsTheOpeningBalances) {
+    Sheet s(Edition::NoTax);
+    s.compute({}, Openings({{{Side::Asset, 1}, 150000}, {{Side::Asset, 23}, 7}, {{Side::Right, 23}, 150000}}), "0");
+    EXPECT_EQ(s.asset(1), "150,000");
+    EXPECT_EQ(s.asset(2), "0");
+    EXPECT_EQ(s.asset(23), "7");
+    EXPECT_EQ(s.asset(24), "0");
+    EXPECT_EQ(s.right(22), "0");
+    EXPECT_EQ(s.right(23), "150,000");
+    EXPECT_EQ(s.right(24), "0");
+    EXPECT_EQ(s.asset(25), "150,007");
+    EXPECT_EQ(s.right(25), "150,000");  // the totals are not compared
+}
+
+TEST(BalanceSheet, TheTypicalRoad) {
+    // Cash opens at 10,000; one sale of 5,000 in cash; line 43 of the income statement is 5,000.
+    Sheet s(Edition::NoTax);
+    s.compute({{"100", "700", "5,000"}}, Openings({{{Side::Asset, 1}, 10000}, {{Side::Right, 23}, 10000}}), "5,000");
+    EXPECT_EQ(s.asset(1), "15,000");
+    EXPECT_EQ(s.right(24), "5,000");
+    EXPECT_EQ(s.asset(25), "15,000");
+    EXPECT_EQ(s.right(25), "15,000");
+}
+
+TEST(BalanceSheet, RowsAndTheirSides) {
+    Sheet s(Edition::NoTax);
+    s.compute({{"330", "100", "3,000"},   // 事業主貸 rises, cash falls
+               {"100", "100", "99,999"},  // both sides on cash: no change
+               {"100", "610", "2,000"},   // 事業主借
+               {"0100", "420", "777"},    // not the text 100
+               {"150", "100", "8,000"},   // cash goes negative
+               {"630", "100", "1"},       // right row 24 shows the carried text only
+               {"260", "460", "50"}},     // user-named rows of the no-tax edition are plain rows
+              Openings({}), "12");
+    EXPECT_EQ(s.asset(1), "-9,001");
+    EXPECT_EQ(s.asset(6), "8,000");
+    EXPECT_EQ(s.asset(17), "50");
+    EXPECT_EQ(s.asset(24), "3,000");
+    EXPECT_EQ(s.right(3), "777");
+    EXPECT_EQ(s.right(7), "50");
+    EXPECT_EQ(s.right(22), "2,000");
+    EXPECT_EQ(s.right(24), "12");
+    EXPECT_EQ(s.asset(25), "2,049");
+    EXPECT_EQ(s.right(25), "2,839");
+}
+
+TEST(BalanceSheet, AFailedOpeningLeavesItsRowEmpty) {
+    Sheet s(Edition::NoTax);
+    s.fill("old");
+    const OpeningBalance opening = [](int row, Side side) -> std::int32_t {
+        if (side == Side::Asset && row == 5) throw ui::Failure("開始残高が数字ではありません: 受取手形（140）");
+        return 0;
+    };
+    EXPECT_THROW(s.compute({}, opening, "0"), ui::Failure);
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(s.asset(row), "0");
+    EXPECT_EQ(s.asset(5), "");
+    EXPECT_EQ(s.asset(6), "old");
+    EXPECT_EQ(s.right(1), "old");
+    EXPECT_EQ(s.asset(25), "old");
+}
+
+TEST(BalanceSheet, WhichCellAFailureEmpties) {
+    struct Case {
+        Edition edition;
+        Side side;
+        int row;
+        std::string left;  // what the failing row's cell shows afterwards
+    };
+    const std::vector<Case> cases = {
+        {Edition::NoTax, Side::Asset, 1, "old"},  // nothing empties the first asset cell
+        {Edition::Tax, Side::Asset, 1, ""},       // the tax edition empties it after reading the rates
+        {Edition::NoTax, Side::Right, 1, ""},     // emptied by asset row 24's step
+        {Edition::Tax, Side::Asset, 17, "old"},   // 仮払消費税 keeps what it showed
+        {Edition::Tax, Side::Right, 7, ""},       // 仮受消費税 was emptied by right row 6's step
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + (c.side == Side::Asset ? " asset" : " right"));
+        Sheet s(c.edition);
+        s.fill("old");
+        const OpeningBalance opening = [&c](int row, Side side) -> std::int32_t {
+            if (side == c.side && row == c.row) throw ui::Failure("開始残高が数字ではありません");
+            return 0;
+        };
+        EXPECT_THROW(s.compute({}, opening, "0", &kRates), ui::Failure);
+        const auto& cell = c.side == Side::Asset ? s.asset(c.row) : s.right(c.row);
+        EXPECT_EQ(cell, c.left);
+        if (c.side == Side::Right) {
+            EXPECT_EQ(s.asset(24), "0");
+        }
+        const auto& next = c.side == Side::Asset ? s.asset(c.row + 1) : s.right(c.row + 1);
+        EXPECT_EQ(next, "old");
+    }
+}
+
+TEST(BalanceSheet, AnEmptyCarryStopsTheRightTotalOnly) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        Sheet s(edition);
+        s.fill("old");
+        try {
+            s.compute({}, Openings({{{Side::Asset, 1}, 5}}), "", &kRates);
+            ADD_FAILURE() << "no failure";
+        } catch (const ui::Failure& f) {
+            EXPECT_NE(std::string(f.what()).find("損益計算書を先に計算してください"), std::string::npos) << f.what();
+        }
+        for (int row = 1; row <= 23; ++row) EXPECT_NE(s.right(row), "old");
+        EXPECT_EQ(s.right(24), "");
+        EXPECT_EQ(s.asset(25), "5");
+        EXPECT_EQ(s.right(25), "old");
+    }
+}
+
+// ---- the tax edition -------------------------------------------------------------------------
+
+struct SuspenseCase {
+    const char* what;
+    std::vector<Entry> entries;
+    std::string input, output;  // 仮払消費税, 仮受消費税
+    tax::TaxRates rates = kRates;
+};
+
+TEST(TaxBalanceSheet, SuspenseAccounts) {
+    const std::vector<SuspenseCase> cases = {
+        {"an empty journal", {}, "0", "0"},
+        {"a purchase", {{"720", "100", "1,100", "課税", "不課税"}}, "100", "0"},
+        {"a sale", {{"150", "700", "1,100", "不課税", "課税"}}, "0", "100"},
+        {"a reduced-rate sale", {{"150", "700", "1,080", "不課税", "軽課税"}}, "0", "80"},
+        {"a sales return", {{"700", "100", "1,100", "課税", "不課税"}}, "0", "-100"},
+        {"both sides taxed", {{"720", "700", "1,100", "課税", "課税"}}, "100", "100"},
+        {"a negative purchase", {{"720", "100", "-1,100", "課税", "不課税"}}, "-100", "0"},
+        {"rounded after every entry",
+         {{"720", "100", "105", "課税"}, {"720", "100", "105", "課税"}, {"720", "100", "105", "課税"}}, "30", "0"},
+        {"other income", {{"100", "1040", "1,100", "不課税", "課税"}}, "0", "100"},
+        {"other income at the reduced rate", {{"100", "1040", "1,100", "不課税", "軽課税"}}, "0", "81"},
+        {"an allowance reversal has no tax", {{"100", "1030", "1,100", "不課税", "課税"}}, "0", "0"},
+        {"a reduced-rate expense", {{"810", "100", "1,080", "軽課税", "不課税"}}, "80", "0"},
+        {"direct to 仮払消費税", {{"260", "100", "5,000", "不課税", "不課税"}}, "5,000", "0"},
+        {"direct to 仮払消費税, taxed: counted once", {{"260", "100", "1,100", "課税", "不課税"}}, "1,100", "0"},
+        {"direct to 仮受消費税", {{"100", "460", "3,000", "不課税", "不課税"}}, "0", "3,000"},
+        {"direct to 仮受消費税, taxed: counted once", {{"100", "460", "3,300", "不課税", "課税"}}, "0", "3,300"},
+        {"a class with a trailing blank", {{"720", "100", "1,100", "課税 "}}, "0", "0"},
+        {"a taxed side on cash has no tax", {{"720", "100", "1,100", "不課税", "課税"}}, "0", "0"},
+        {"an asset bought", {{"200", "100", "1,100,000", "課税"}}, "100,000", "0"},
+        {"an asset sold", {{"100", "210", "550,000", "不課税", "課税"}}, "-50,000", "0"},
+        {"not the text of a code", {{"0720", "100", "1,100", "課税"}}, "0", "0"},
+        {"the reduced rate at 10", {{"150", "700", "1,080", "不課税", "軽課税"}}, "0", "98", {0.1, 0.1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sheet s(Edition::Tax);
+        s.compute(c.entries, Openings({}), "0", &c.rates);
+        EXPECT_EQ(s.asset(17), c.input);
+        EXPECT_EQ(s.right(7), c.output);
+    }
+}
+
+TEST(TaxBalanceSheet, SuspenseOpeningBalances) {
+    Sheet s(Edition::Tax);
+    s.compute({}, Openings({{{Side::Asset, 17}, 12345}, {{Side::Right, 7}, 678}}), "0", &kRates);
+    EXPECT_EQ(s.asset(17), "12,345");
+    EXPECT_EQ(s.right(7), "678");
+}
+
+TEST(TaxBalanceSheet, AssetsShownNetOfTax) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+        int row;
+        std::string balance;
+    };
+    const std::vector<Case> cases = {
+        {"bought at the standard rate", {{"200", "100", "1,100,000", "課税"}}, 11, "1,000,000"},
+        {"bought at the reduced rate", {{"200", "100", "1,080,000", "軽課税"}}, 11, "1,000,000"},
+        {"bought untaxed", {{"240", "100", "1,100,000", "非課税"}}, 15, "1,100,000"},
+        {"two small purchases", {{"270", "100", "105", "課税"}, {"270", "100", "105", "課税"}}, 18, "190"},
+        {"sold at the standard rate", {{"100", "320", "1,100", "不課税", "課税"}}, 23, "-1,000"},
+        {"cash pays gross", {{"200", "100", "1,100,000", "課税", "課税"}}, 1, "-1,100,000"},
+        {"land is a plain row", {{"250", "100", "1,100,000", "課税"}}, 16, "1,100,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sheet s(Edition::Tax);
+        s.compute(c.entries, Openings({}), "0", &kRates);
+        EXPECT_EQ(s.asset(c.row), c.balance);
+    }
+}
+
+// The whole point of the one tax rule: any balanced journal gives a balanced sheet.
+TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
+    std::vector<std::string> codes;
+    for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
+    const std::vector<std::string> classes = {"課税", "軽課税", "非課税", "免税", "不課税", ""};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> pickCode(0, codes.size() - 1), pickClass(0, classes.size() - 1);
+    std::uniform_int_distribution<int> amount(-20000, 2000000);
+    const std::vector<tax::TaxRates> rateSets = {{0.1, 0.08}, {0.2, 0.0}, {1.0, 0.25}, {0.08, 0.1}, {0.085, 0.03}};
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        const auto& rates = rateSets[static_cast<std::size_t>(trial) % rateSets.size()];
+        std::vector<Entry> entries;
+        for (int i = 0; i < 300; ++i)
+            entries.push_back({codes[pickCode(random)], codes[pickCode(random)], AmountText(amount(random)),
+                               classes[pickClass(random)], classes[pickClass(random)]});
+        for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+            const auto journal = Journal(edition, entries);
+            const JournalView view(journal, edition);
+            const tax::TaxRates* r = edition == Edition::Tax ? &rates : nullptr;
+            auto statement = testing::StatementGrid(edition);
+            ComputeIncomeStatement(view, StatementTargetOf(statement, edition), std::nullopt, r);
+            const auto carry = statement.text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
+            Sheet s(edition);
+            ComputeBalanceSheet(s.grid, edition, view, Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}),
+                                carry, std::nullopt, r);
+            ASSERT_EQ(s.asset(25), s.right(25)) << (edition == Edition::Tax ? "tax" : "no-tax");
+        }
+    }
+}
+
+TEST(TaxBalanceSheet, ABoundLimitsTheSuspenseAccountsToo) {
+    const auto journal = Journal(Edition::Tax, {{"720", "100", "1,100", "課税", "不課税", "131"},
+                                                 {"720", "100", "2,200", "課税", "不課税", "201"},
+                                                 {"260", "100", "7", "不課税", "不課税", "228"}});
+    const JournalView view(journal, Edition::Tax);
+    EXPECT_EQ(InputTaxBalance(view, DateBound{132}, kRates, 0), 100);
+    EXPECT_EQ(InputTaxBalance(view, DateBound{229}, kRates, 0), 307);
+    EXPECT_EQ(InputTaxBalance(view, std::nullopt, kRates, 1), 308);
+}
+
+}  // namespace
+}  // namespace qurel::statements
