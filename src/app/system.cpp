@@ -37,6 +37,7 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
     DefineMenuForms(*this);
     DefineAccountForms(*this);
     DefineJournalForms(*this);
+    DefineLedgerForms(*this);
     DefinePageForms(*this);
     DefineStatementForms(*this);
 }

@@ -58,6 +58,7 @@ public:
 void DefineStartupForms(System& system);
 void DefineAccountForms(System& system);
 void DefineJournalForms(System& system);
+void DefineLedgerForms(System& system);
 void DefineMenuForms(System& system);
 void DefinePageForms(System& system);
 void DefineStatementForms(System& system);

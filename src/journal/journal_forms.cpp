@@ -1,5 +1,4 @@
-// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons, and the
-// two account ledger screens that the journal screens open, Form3 (no-tax) and Form27 (tax).
+// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "app/system.h"
 #include "journal/posting.h"
+#include "ledger/ledger.h"
 
 namespace qurel {
 
@@ -52,32 +52,6 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
     {"消費税", 800, R},
     {"金額", 1500, R},
     {"摘要", 3500, L},
-}};
-
-// The no-tax ledger grid.
-constexpr std::array<GridColumn, 8> kLedgerColumns = {{
-    {"日付", 650, R},
-    {"ＮＯ", 650, R},
-    {"相手科目", 2000, L},
-    {"摘要", 3300, L},
-    {"借方金額", 1450, R},
-    {"貸方金額", 1450, R},
-    {"残高", 1450, R},
-    {"", 0, R},
-}};
-
-// The tax-edition ledger grid; the two hidden columns keep the grid's default alignment.
-constexpr std::array<GridColumn, 10> kTaxLedgerColumns = {{
-    {"日付", 700, R},
-    {"ＮＯ", 700, R},
-    {"相手科目", 1800, L},
-    {"消費税", 1000, L},
-    {"摘要", 3000, L},
-    {"借方金額", 1500, R},
-    {"貸方金額", 1500, R},
-    {"残高", 1500, R},
-    {"", 0, std::nullopt},
-    {"", 0, std::nullopt},
 }};
 
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).
@@ -276,23 +250,8 @@ void Form25_Form_Load(ui::Form& form) {
         for (auto item : kEntryTaxClasses) form.list(list).addItem(std::string(item));
 }
 
-// "画面元帳" (LedgerReset): the ledger screen shows, the journal screen hides, and the ledger grid is
-// reset to its header row and one empty row with an empty account box; the ledger's account-name
-// line keeps its text, and widths and alignments stay as they are.
-void Form25_Command1_Click(System& system) {
-    auto& ledger = system.form("Form27");
-    ledger.show();
-    system.form("Form25").hide();
-    auto& grid = ledger.grid();
-    grid.clear();
-    grid.setRows(2);
-    ledger.textBox("Text1").text.clear();
-    ledger.textBox("Text1").caret = 0;
-    grid.setText(0, 1, "ＮＯ");
-    grid.setText(0, 0, "日付");
-    constexpr std::array<std::string_view, 6> kRest = {"相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"};
-    for (std::size_t i = 0; i < kRest.size(); ++i) grid.setText(0, static_cast<int>(i) + 2, std::string(kRest[i]));
-}
+// "画面元帳" (LedgerReset): the ledger screen opens afresh.
+void Form25_Command1_Click(System& system) { ledger::LedgerReset(system); }
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
 void Form25_Command2_Click(System& system, JournalStates& states) {
@@ -323,62 +282,6 @@ void AttachForm25(System& system, JournalStates& states, ui::Form& form) {
     form.button("Command6").onClick = [&system] { Form25_Command6_Click(system); };
 }
 
-// ---- Form3 and Form27, the account ledger screens -------------------------------------------
-
-void BuildForm3(ui::Form& form) {
-    form.title = "form3";
-
-    form.addLabel("Label6", "画 面 元 帳").bold = true;
-    form.row({"Label6"}, ui::Align::Center);
-
-    form.addLabel("Label1", "勘定科目");
-    form.addTextBox("Text1");
-    form.addLabel("Label5", "半角 数字");
-    form.addButton("Command1", "ＯＫ");
-    RedLine(form, "Label4").minWidthTwips = 3000;
-    form.row({"Label1", "Text1", "Label5", "Command1", "Label4"});
-
-    form.addButton("Command3", "クリアー");
-    form.addButton("Command4", "印　刷");
-    form.addButton("Command2", "メニュー");
-    form.addButton("Command6", "申告・相談有料サポート窓口");
-    form.row({"Command3", "Command4", "Command2", "Command6"});
-
-    form.addGrid("MSFlexGrid1", 2, static_cast<int>(kLedgerColumns.size()), 1, 0);
-    form.row({"MSFlexGrid1"});
-    form.addDialog("CommonDialog1");
-}
-
-void Form3_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kLedgerColumns); }
-
-void BuildForm27(ui::Form& form) {
-    form.title = "Form27";
-
-    form.addLabel("Label1", "画面元帳").bold = true;
-    form.row({"Label1"}, ui::Align::Center);
-
-    form.addLabel("Label2", "勘定科目");
-    form.addTextBox("Text1");
-    form.addLabel("Label3", "半角小文字");
-    form.addButton("Command3", "Ｏ　Ｋ");
-    RedLine(form, "Label4").minWidthTwips = 3000;
-    form.row({"Label2", "Text1", "Label3", "Command3", "Label4"});
-
-    form.addButton("Command5", "仮払消費税");
-    form.addButton("Command6", "仮受消費税");
-    form.addButton("Command4", "クリアー");
-    form.addButton("Command1", "印　刷");
-    form.addButton("Command2", "メニュー");
-    form.addButton("Command7", "ヘルプ");
-    form.row({"Command5", "Command6", "Command4", "Command1", "Command2", "Command7"});
-
-    form.addGrid("MSFlexGrid1", 3600, static_cast<int>(kTaxLedgerColumns.size()), 1, 0);
-    form.row({"MSFlexGrid1"});
-    form.addDialog("CommonDialog1");
-}
-
-void Form27_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kTaxLedgerColumns); }
-
 }  // namespace
 
 void DefineJournalForms(System& system) {
@@ -394,8 +297,6 @@ void DefineJournalForms(System& system) {
                                        AttachForm25(s, *states, form);
                                    },
                                    Form25_Form_Load});
-    system.forms.define("Form3", {BuildForm3, Form3_Form_Load});
-    system.forms.define("Form27", {BuildForm27, Form27_Form_Load});
 }
 
 }  // namespace qurel

@@ -224,8 +224,8 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
 }
 
-// "画面元帳" of the tax edition resets the ledger screen whatever it held; the account-name line keeps
-// its text, widths stay. The no-tax twin shows its ledger screen untouched.
+// "画面元帳" of the tax edition resets the ledger screen whatever it held, the account-name line
+// included; widths stay. The no-tax twin shows its ledger screen untouched.
 TEST_F(JournalTest, LedgerButtons) {
     auto& journal = StartTax();
     auto& ledger = system.form("Form27");
@@ -246,7 +246,7 @@ TEST_F(JournalTest, LedgerButtons) {
     EXPECT_EQ(grid.rowText(0), "日付\tＮＯ\t相手科目\t消費税\t摘要\t借方金額\t貸方金額\t残高\t\t");
     EXPECT_EQ(grid.rowText(1), std::string(9, '\t'));
     EXPECT_EQ(ledger.textBox("Text1").text, "");
-    EXPECT_EQ(ledger.label("Label4").caption, "現金");
+    EXPECT_EQ(ledger.label("Label4").caption, "");
     EXPECT_EQ(grid.colWidth(4), width);
 
     auto& noTaxLedger = system.form("Form3");

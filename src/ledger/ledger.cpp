@@ -1,0 +1,411 @@
+#include "ledger/ledger.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "accounts/account_chart.h"
+#include "accounts/registry_forms.h"
+#include "app/system.h"
+#include "common/numbers.h"
+#include "ui/error.h"
+
+namespace qurel::ledger {
+
+BalanceSide NormalBalanceSide(std::int64_t code) {
+    if (code <= 340) return BalanceSide::Debit;
+    if (code <= 640) return BalanceSide::Credit;
+    if (code == 700) return BalanceSide::Credit;
+    if (code <= 720) return BalanceSide::Debit;
+    if (code == 740) return BalanceSide::Credit;
+    if (code <= 1000) return BalanceSide::Debit;
+    if (code <= 1050) return BalanceSide::Credit;
+    return BalanceSide::Debit;
+}
+
+// ---- screens and kinds -----------------------------------------------------------------------
+
+const LedgerScreen& LedgerScreenOf(Edition edition) {
+    // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
+    // The no-tax ledger: date, NO, counter account, description, debit, credit, balance, (hidden).
+    static const LedgerScreen noTax{Edition::NoTax,
+                                    "Form3",
+                                    "form2",
+                                    "Form13",
+                                    {.no = 0,
+                                     .date = 1,
+                                     .debitCode = 2,
+                                     .debitName = 3,
+                                     .debitClass = -1,
+                                     .creditCode = 4,
+                                     .creditName = 5,
+                                     .creditClass = -1,
+                                     .amount = 6,
+                                     .description = 7},
+                                    {.date = 0,
+                                     .no = 1,
+                                     .counter = 2,
+                                     .taxClass = -1,
+                                     .description = 3,
+                                     .debit = 4,
+                                     .credit = 5,
+                                     .balance = 6}};
+    // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name,
+    // credit class, gross amount, description. The tax ledger: date, NO, counter account, class,
+    // description, debit, credit, balance, (two hidden).
+    static const LedgerScreen tax{Edition::Tax,
+                                  "Form27",
+                                  "Form25",
+                                  "Form19",
+                                  {.no = 0,
+                                   .date = 1,
+                                   .debitCode = 2,
+                                   .debitName = 3,
+                                   .debitClass = 4,
+                                   .creditCode = 5,
+                                   .creditName = 6,
+                                   .creditClass = 7,
+                                   .amount = 8,
+                                   .description = 9},
+                                  {.date = 0,
+                                   .no = 1,
+                                   .counter = 2,
+                                   .taxClass = 3,
+                                   .description = 4,
+                                   .debit = 5,
+                                   .credit = 6,
+                                   .balance = 7}};
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+using K = LedgerKind;
+const LedgerKind kNoTaxAccountLedger{Edition::NoTax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
+                                     K::Opening::Registry, false, true};
+const LedgerKind kTaxAccountLedger{Edition::Tax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
+                                   K::Opening::Registry, true, true};
+const LedgerKind kInputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kInputTaxCode, tax::Suspense::InputTax,
+                                 K::Title::Fixed, "仮払消費税", K::Opening::ZeroWhenListed, false, false};
+const LedgerKind kOutputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kOutputTaxCode, tax::Suspense::OutputTax,
+                                  K::Title::Fixed, "仮受消費税", K::Opening::ZeroWhenListed, false, false};
+
+// ---- codes and names -------------------------------------------------------------------------
+
+std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
+    double value = 0;
+    try {
+        value = ToDouble(typed);
+    } catch (const ui::Failure&) {
+        return std::nullopt;
+    }
+    if (value != std::floor(value)) return std::nullopt;
+    if (value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+struct LedgerSpelling {
+    int code;
+    std::string_view name;
+};
+// Where the ledgers' name line spells an account otherwise than the journal entries do.
+constexpr std::array<LedgerSpelling, 3> kLedgerSpellings = {{
+    {700, "売上（雑収入含）"},
+    {1030, "貸倒引当金（戻入）"},
+    {1080, "貸倒引当金（繰入）"},
+}};
+
+}  // namespace
+
+std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code) {
+    if (edition == Edition::Tax && (code == tax::kInputTaxCode || code == tax::kOutputTaxCode)) return std::nullopt;
+    for (const auto& spelling : kLedgerSpellings)
+        if (spelling.code == code) return std::string(spelling.name);
+    return accounts::AccountName(system, edition, code);
+}
+
+// ---- the engine ------------------------------------------------------------------------------
+
+namespace {
+
+enum SideIndex { kDebit = 0, kCredit = 1 };
+
+// The running sums of every account and side met so far, in journal row order: the same sums that the
+// statements form, so that each side's step is what it adds to the statements' figure.
+class RunningSums {
+public:
+    struct Step {
+        std::int32_t counted;  // what the side counts on its own account
+        std::int32_t tax;      // its tax part (0 for a side counted gross)
+    };
+
+    Step add(std::string_view code, SideIndex side, double amount, std::optional<tax::Rate> rate,
+             const tax::TaxRates* rates) {
+        auto it = sums_.find(code);
+        if (it == sums_.end()) it = sums_.emplace(std::string(code), std::array<tax::SideSum, 2>{}).first;
+        tax::SideSum& sum = it->second[side];
+        if (!rate) {
+            const std::int64_t before = sum.gross();
+            sum.addGross(amount);
+            return {CheckedInt32(sum.gross() - before), 0};
+        }
+        const std::int64_t netBefore = sum.net(*rate);
+        const std::int64_t grossBefore = sum.taxedGross(*rate);
+        sum.add(amount, rate, *rates);
+        const std::int64_t net = sum.net(*rate) - netBefore;
+        const std::int64_t gross = sum.taxedGross(*rate) - grossBefore;
+        return {CheckedInt32(net), CheckedInt32(gross - net)};
+    }
+
+private:
+    std::map<std::string, std::array<tax::SideSum, 2>, std::less<>> sums_;
+};
+
+double LineAmount(const std::string& text, int row) {
+    try {
+        return ToDouble(text);
+    } catch (const ui::Failure&) {
+        throw ui::Failure("仕訳NO " + std::to_string(row) + " の金額が数字ではありません: \"" + text + "\"");
+    }
+}
+
+const std::string kNoText;
+
+const std::string& CellOrEmpty(const ui::Grid& grid, int row, int col) {
+    return col < 0 ? kNoText : grid.text(row, col);
+}
+
+}  // namespace
+
+std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const JournalLayout& layout,
+                                          const LedgerQuery& query) {
+    struct SideCells {
+        SideIndex index;
+        int code, name, taxClass;
+        int otherName;
+    };
+    const std::array<SideCells, 2> sides = {{
+        {kDebit, layout.debitCode, layout.debitName, layout.debitClass, layout.creditName},
+        {kCredit, layout.creditCode, layout.creditName, layout.creditClass, layout.debitName},
+    }};
+
+    std::vector<LedgerLine> lines;
+    RunningSums sums;
+    const int last = journal.rows() - 1;
+    for (int row = 1; row <= last; ++row) {
+        for (const auto& side : sides) {
+            const std::string& code = journal.text(row, side.code);
+            if (code.empty()) continue;  // a row never posted names no account
+            const bool direct = code == query.code;
+            if (!direct && !query.taxParts) continue;
+
+            const std::string& taxClass = CellOrEmpty(journal, row, side.taxClass);
+            std::optional<tax::Rate> rate;
+            if (query.rates) rate = tax::NettingRate(tax::ClassifyAccountText(code), taxClass);
+            // A tax line: a side that the rule splits, on an account whose tax goes to this ledger's
+            // suspense account (a split account's code is always a plain code).
+            const auto plain = tax::PlainCode(code);
+            const bool taxLine = !direct && rate && plain && tax::SuspenseOf(*plain) == *query.taxParts;
+            if (!direct && !taxLine) continue;
+
+            const auto step = sums.add(code, side.index, LineAmount(journal.text(row, layout.amount), row), rate,
+                                       query.rates);
+            LedgerLine line;
+            line.date = journal.text(row, layout.date);
+            line.no = journal.text(row, layout.no);
+            line.description = journal.text(row, layout.description);
+            // A direct line names the account on the other side; a tax line the taxed account itself.
+            line.counter = journal.text(row, direct ? side.otherName : side.name);
+            if (direct && query.showsClass) line.taxClass = taxClass;
+            const std::int32_t amount = direct ? step.counted : step.tax;
+            (side.index == kDebit ? line.debit : line.credit) = amount;
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+// A date or NO cell as the sort compares it: empty first, numbers by value when both are numbers,
+// otherwise by text.
+struct SortKey {
+    bool empty;
+    bool numeric;
+    double value;
+    const std::string* text;
+};
+
+bool ReadNumber(const std::string& text, double& value) {
+    std::string digits;
+    digits.reserve(text.size());
+    for (char c : text)
+        if (c != ',' && c != ' ') digits.push_back(c);
+    std::size_t at = !digits.empty() && (digits[0] == '-' || digits[0] == '+') ? 1 : 0;
+    if (at >= digits.size()) return false;
+    if (!std::isdigit(static_cast<unsigned char>(digits[at])) && digits[at] != '.') return false;
+    const char* begin = digits.data() + (digits[0] == '+' ? 1 : 0);  // from_chars takes no plus sign
+    const char* end = digits.data() + digits.size();
+    auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    return ec == std::errc() && ptr == end;
+}
+
+SortKey KeyOf(const std::string& text) {
+    SortKey key{text.empty(), false, 0, &text};
+    if (!key.empty) key.numeric = ReadNumber(text, key.value);
+    return key;
+}
+
+int Compare(const SortKey& a, const SortKey& b) {
+    if (a.empty || b.empty) return a.empty == b.empty ? 0 : (a.empty ? -1 : 1);
+    if (a.numeric && b.numeric) return a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+    const int c = a.text->compare(*b.text);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void SortLedgerLines(std::vector<LedgerLine>& lines) {
+    struct Entry {
+        SortKey date, no;
+        std::size_t index;
+    };
+    std::vector<Entry> order;
+    order.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) order.push_back({KeyOf(lines[i].date), KeyOf(lines[i].no), i});
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        const int byDate = Compare(a.date, b.date);
+        if (byDate != 0) return byDate < 0;
+        return Compare(a.no, b.no) < 0;
+    });
+    std::vector<LedgerLine> sorted;
+    sorted.reserve(lines.size());
+    for (const auto& entry : order) sorted.push_back(std::move(lines[entry.index]));
+    lines = std::move(sorted);
+}
+
+void RunBalances(std::vector<LedgerLine>& lines, std::int32_t opening, BalanceSide side) {
+    std::int32_t balance = opening;
+    for (auto& line : lines) {
+        balance = side == BalanceSide::Debit ? CheckedSub(CheckedAdd(line.debit, balance), line.credit)
+                                             : CheckedAdd(line.credit, CheckedSub(balance, line.debit));
+        line.balance = balance;
+    }
+}
+
+void EmptyLedgerBody(ui::Grid& grid) {
+    grid.setRows(2);
+    for (int col = 0; col < grid.cols(); ++col) grid.setText(1, col, {});
+}
+
+void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening& opening,
+                 const std::vector<LedgerLine>& lines) {
+    EmptyLedgerBody(grid);
+    grid.setRows(2 + static_cast<int>(lines.size()));
+    if (opening.shown) {
+        grid.setText(1, layout.description, std::string(kOpeningText));
+        grid.setText(1, layout.balance, opening.text);
+    }
+    int row = 2;
+    for (const auto& line : lines) {
+        grid.setText(row, layout.date, line.date);
+        grid.setText(row, layout.no, line.no);
+        grid.setText(row, layout.counter, line.counter);
+        if (layout.taxClass >= 0) grid.setText(row, layout.taxClass, line.taxClass);
+        grid.setText(row, layout.description, line.description);
+        grid.setText(row, layout.debit, LedgerAmountText(line.debit));
+        grid.setText(row, layout.credit, LedgerAmountText(line.credit));
+        grid.setText(row, layout.balance, LedgerAmountText(line.balance));
+        ++row;
+    }
+}
+
+// ---- one build -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kLastBalanceSheetCode = 640;
+
+// The opening line of an account ledger: the registry's opening-balance cell of the row that carries
+// the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
+// registry row carries.
+LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
+    if (code > kLastBalanceSheetCode) return {};
+    const auto& registry = accounts::BalanceSheetRegistry(edition);
+    const auto& grid = system.form(registry.form).grid();
+    for (int row = 1; row < accounts::kTotalsRow; ++row) {
+        for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
+            const bool asset = side == accounts::Side::Asset;
+            if (grid.text(row, asset ? registry.assetCode : registry.rightCode) != codeText) continue;
+            const std::string& cell = grid.text(row, asset ? registry.assetOpening : registry.rightOpening);
+            LedgerOpening opening;
+            opening.amount = accounts::RegistryOpeningBalance(system, edition, row, side);
+            if (!cell.empty()) opening.text = cell;
+            return opening;
+        }
+    }
+    return {};
+}
+
+void Build(System& system, const LedgerKind& kind) {
+    const auto& screen = LedgerScreenOf(kind.edition);
+    auto& form = system.form(std::string(screen.form));
+
+    std::optional<tax::TaxRates> rates;
+    if (kind.edition == Edition::Tax)
+        rates = tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
+
+    std::int32_t code = kind.fixedCode;
+    if (kind.account == LedgerKind::Account::Typed) {
+        const auto typed = TypedLedgerCode(form.textBox("Text1").text);
+        if (!typed) {
+            EmptyLedgerBody(form.grid());
+            form.label("Label4").caption = std::string(kCodeError);
+            return;
+        }
+        code = *typed;
+    }
+
+    LedgerQuery query;
+    query.code = std::to_string(code);
+    query.taxParts = kind.taxParts;
+    query.rates = rates ? &*rates : nullptr;
+    query.showsClass = kind.showsClass;
+
+    const std::string title = kind.title == LedgerKind::Title::Fixed
+                                  ? std::string(kind.fixedTitle)
+                                  : LedgerAccountName(system, kind.edition, code).value_or(std::string());
+    LedgerOpening opening = kind.opening == LedgerKind::Opening::Registry
+                                ? RegistryOpening(system, kind.edition, code, query.code)
+                                : LedgerOpening{};
+
+    auto lines = SelectLedgerLines(system.form(std::string(screen.journalForm)).grid(), screen.journal, query);
+    SortLedgerLines(lines);
+    if (kind.opening == LedgerKind::Opening::ZeroWhenListed) opening.shown = !lines.empty();
+    RunBalances(lines, opening.amount, NormalBalanceSide(code));
+
+    WriteLedger(form.grid(), screen.ledger, opening, lines);
+    form.label("Label4").caption = title;
+}
+
+}  // namespace
+
+void BuildLedger(System& system, const LedgerKind& kind) {
+    if (!kind.guarded) {
+        Build(system, kind);
+        return;
+    }
+    try {
+        Build(system, kind);
+    } catch (const ui::Failure& failure) {
+        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
+    }
+}
+
+}  // namespace qurel::ledger

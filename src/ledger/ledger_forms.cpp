@@ -1,0 +1,294 @@
+// The account ledger screens: Form3 (no-tax edition), Form27 (tax edition, with the input-tax and
+// output-tax ledgers) and Form27's help page Form28. The builds are the ledger engine's (ledger.h);
+// this file holds the screens, their set-ups, the clear, print and navigation buttons and the reset
+// that the tax-edition journal performs when it opens its ledger screen.
+#include "ledger/ledger_forms.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/system.h"
+#include "ledger/ledger.h"
+
+namespace qurel {
+
+namespace ledger {
+
+namespace {
+
+// One column of a ledger grid as the screen's set-up leaves it.
+struct GridColumn {
+    std::string_view header;
+    int widthTwips;
+    std::optional<ui::Align> align;  // nothing: the grid's default
+};
+
+constexpr ui::Align R = ui::Align::Right;
+constexpr ui::Align L = ui::Align::Left;
+
+constexpr std::array<GridColumn, 8> kLedgerColumns = {{
+    {"日付", 650, R},
+    {"ＮＯ", 650, R},
+    {"相手科目", 2000, L},
+    {"摘要", 3300, L},
+    {"借方金額", 1450, R},
+    {"貸方金額", 1450, R},
+    {"残高", 1450, R},
+    {"", 0, R},
+}};
+
+// The two hidden columns keep the grid's default alignment.
+constexpr std::array<GridColumn, 10> kTaxLedgerColumns = {{
+    {"日付", 700, R},
+    {"ＮＯ", 700, R},
+    {"相手科目", 1800, L},
+    {"消費税", 1000, L},
+    {"摘要", 3000, L},
+    {"借方金額", 1500, R},
+    {"貸方金額", 1500, R},
+    {"残高", 1500, R},
+    {"", 0, std::nullopt},
+    {"", 0, std::nullopt},
+}};
+
+constexpr int kTaxLedgerRows = 3600;  // as created; every opening resets it to two rows
+
+// After "クリアー" the NO column is headed with half-width letters.
+constexpr std::string_view kClearedNoHeader = "伝票NO";
+
+template <std::size_t N>
+void SetUpGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns) {
+    for (std::size_t c = 0; c < N; ++c) grid.setText(0, static_cast<int>(c), std::string(columns[c].header));
+    for (std::size_t c = 0; c < N; ++c)
+        if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
+    for (std::size_t c = 0; c < N; ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
+}
+
+// Empties the whole grid, header included, leaves the header row and one empty row, and writes the
+// headers again (column 1's as given). Widths and alignments stay.
+template <std::size_t N>
+void ResetGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns, std::string_view noHeader) {
+    grid.clear();
+    grid.setRows(2);
+    for (std::size_t c = 0; c < N; ++c)
+        grid.setText(0, static_cast<int>(c), std::string(c == 1 ? noHeader : columns[c].header));
+}
+
+void EmptyBox(ui::TextBox& box) {
+    box.text.clear();
+    box.caret = 0;
+}
+
+ui::Label& RedLine(ui::Form& form, const std::string& name) {
+    auto& line = form.addLabel(name);
+    line.foreColor = ui::colors::red;
+    return line;
+}
+
+void SwitchTo(System& system, std::string_view target, const char* self) {
+    system.form(std::string(target)).show();
+    system.form(self).hide();
+}
+
+void PrintLedger(System& system, Edition edition) {
+    auto& form = system.form(std::string(LedgerScreenOf(edition).form));
+    PrintoutDescription description = LedgerPrintout(edition);
+    description.title = form.label("Label4").caption + "勘定";
+    PrintGrid(system.desktop, form.dialog(), form.grid(), description);
+}
+
+// ---- Form3, the no-tax ledger screen -------------------------------------------------------
+
+void BuildForm3(ui::Form& form) {
+    form.title = "form3";
+
+    form.addLabel("Label6", "画 面 元 帳").bold = true;
+    form.row({"Label6"}, ui::Align::Center);
+
+    form.addLabel("Label1", "勘定科目");
+    form.addTextBox("Text1");
+    form.addLabel("Label5", "半角 数字");
+    form.addButton("Command1", "ＯＫ");
+    RedLine(form, "Label4").minWidthTwips = 3000;
+    form.row({"Label1", "Text1", "Label5", "Command1", "Label4"});
+
+    form.addButton("Command3", "クリアー");
+    form.addButton("Command4", "印　刷");
+    form.addButton("Command2", "メニュー");
+    form.addButton("Command6", "申告・相談有料サポート窓口");
+    form.row({"Command3", "Command4", "Command2", "Command6"});
+
+    form.addGrid("MSFlexGrid1", 2, static_cast<int>(kLedgerColumns.size()), 1, 0);
+    form.row({"MSFlexGrid1"});
+    form.addDialog("CommonDialog1");
+}
+
+void Form3_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kLedgerColumns); }
+
+// "ＯＫ": the ledger of the typed code.
+void Form3_Command1_Click(System& system) { BuildLedger(system, kNoTaxAccountLedger); }
+
+// "メニュー" and "申告・相談有料サポート窓口": the screen keeps its ledger.
+void Form3_Command2_Click(System& system) { SwitchTo(system, LedgerScreenOf(Edition::NoTax).menuForm, "Form3"); }
+void Form3_Command6_Click(System& system) { SwitchTo(system, "Form39", "Form3"); }
+
+// "クリアー": an empty ledger, code box and name line.
+void Form3_Command3_Click(System& system) {
+    auto& form = system.form("Form3");
+    ResetGrid(form.grid(), kLedgerColumns, kClearedNoHeader);
+    EmptyBox(form.textBox("Text1"));
+    form.label("Label4").caption.clear();
+}
+
+// "印　刷".
+void Form3_Command4_Click(System& system) { PrintLedger(system, Edition::NoTax); }
+
+void AttachForm3(System& system, ui::Form& form) {
+    form.button("Command1").onClick = [&system] { Form3_Command1_Click(system); };
+    form.button("Command2").onClick = [&system] { Form3_Command2_Click(system); };
+    form.button("Command3").onClick = [&system] { Form3_Command3_Click(system); };
+    form.button("Command4").onClick = [&system] { Form3_Command4_Click(system); };
+    form.button("Command6").onClick = [&system] { Form3_Command6_Click(system); };
+}
+
+// ---- Form27, the tax-edition ledger screen -------------------------------------------------
+
+void BuildForm27(ui::Form& form) {
+    form.title = "Form27";
+
+    form.addLabel("Label1", "画面元帳").bold = true;
+    form.row({"Label1"}, ui::Align::Center);
+
+    form.addLabel("Label2", "勘定科目");
+    form.addTextBox("Text1");
+    form.addLabel("Label3", "半角小文字");
+    form.addButton("Command3", "Ｏ　Ｋ");
+    RedLine(form, "Label4").minWidthTwips = 3000;
+    form.row({"Label2", "Text1", "Label3", "Command3", "Label4"});
+
+    form.addButton("Command5", "仮払消費税");
+    form.addButton("Command6", "仮受消費税");
+    form.addButton("Command4", "クリアー");
+    form.addButton("Command1", "印　刷");
+    form.addButton("Command2", "メニュー");
+    form.addButton("Command7", "ヘルプ");
+    form.row({"Command5", "Command6", "Command4", "Command1", "Command2", "Command7"});
+
+    form.addGrid("MSFlexGrid1", kTaxLedgerRows, static_cast<int>(kTaxLedgerColumns.size()), 1, 0);
+    form.row({"MSFlexGrid1"});
+    form.addDialog("CommonDialog1");
+}
+
+void Form27_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kTaxLedgerColumns); }
+
+// "Ｏ　Ｋ", "仮払消費税", "仮受消費税".
+void Form27_Command3_Click(System& system) { BuildLedger(system, kTaxAccountLedger); }
+void Form27_Command5_Click(System& system) { BuildLedger(system, kInputTaxLedger); }
+void Form27_Command6_Click(System& system) { BuildLedger(system, kOutputTaxLedger); }
+
+// "クリアー".
+void Form27_Command4_Click(System& system) {
+    auto& form = system.form("Form27");
+    ResetGrid(form.grid(), kTaxLedgerColumns, kClearedNoHeader);
+    EmptyBox(form.textBox("Text1"));
+    form.label("Label4").caption.clear();
+}
+
+// "印　刷".
+void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); }
+
+// "メニュー".
+void Form27_Command2_Click(System& system) { SwitchTo(system, LedgerScreenOf(Edition::Tax).menuForm, "Form27"); }
+
+// "ヘルプ": the help page opens on top; the ledger screen stays visible.
+void Form27_Command7_Click(System& system) { system.form("Form28").show(); }
+
+void AttachForm27(System& system, ui::Form& form) {
+    form.button("Command1").onClick = [&system] { Form27_Command1_Click(system); };
+    form.button("Command2").onClick = [&system] { Form27_Command2_Click(system); };
+    form.button("Command3").onClick = [&system] { Form27_Command3_Click(system); };
+    form.button("Command4").onClick = [&system] { Form27_Command4_Click(system); };
+    form.button("Command5").onClick = [&system] { Form27_Command5_Click(system); };
+    form.button("Command6").onClick = [&system] { Form27_Command6_Click(system); };
+    form.button("Command7").onClick = [&system] { Form27_Command7_Click(system); };
+}
+
+// ---- Form28, the ledger help page ------------------------------------------------------------
+
+// The page shows texts only. Closing its window hides it and leaves the ledger screen as it is; the
+// button behind that stays out of sight.
+void BuildForm28(System& system, ui::Form& form) {
+    form.title = "Form28";
+    form.widthTwips = 8000;
+    form.onTop = true;
+    form.closeAction = ui::CloseAction::ClickButton;
+    form.closeButton = "Command1";
+    constexpr std::array<std::string_view, 3> kTexts = {
+        "見たい元帳のコード番号を「勘定科目」のところに、半角小文字で入力すること。"
+        "別の元帳を見たい場合は、「クリアー」ボタンをクリックすること。",
+        "仮払消費税・仮受消費税については、特別にクリックボタンを設定しているのでそれをクリック。"
+        "但し、必ず「クリアー」ボタンをクリックして、画面元帳を初期化しておくこと。",
+        "印刷したい場合は、「印刷」をクリックすること。",
+    };
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        const std::string name = "Label" + std::to_string(i + 1);
+        form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
+        form.row({name});
+    }
+    form.addButton("Command1", "戻る", [&system] { system.form("Form28").hide(); }).setVisible(false);
+}
+
+}  // namespace
+
+const PrintoutDescription& LedgerPrintout(Edition edition) {
+    static const PrintoutDescription noTax{{},
+                                           3900,
+                                           {{0, 900, RightRule(4, 5)},
+                                            {1, 1600, RightRule(4, 5)},
+                                            {2, 2300, FirstRule(9)},
+                                            {3, 4000, FirstRule(20)},
+                                            {4, 7000, RightRule(11, 5)},
+                                            {5, 8500, RightRule(11, 5)},
+                                            {6, 10000, RightRule(11, 5)}}};
+    static const PrintoutDescription tax{{},
+                                         2200,
+                                         {{0, 900, RightRule(4, 3)},
+                                          {1, 1500, RightRule(4, 3)},
+                                          {2, 2100, FirstRule(8)},
+                                          {3, 3600, FirstRule(4)},
+                                          {4, 4500, FirstRule(22)},
+                                          {5, 7200, RightRule(11, 3)},
+                                          {6, 8600, RightRule(11, 3)},
+                                          {7, 10000, RightRule(11, 3)}}};
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+void LedgerReset(System& system) {
+    auto& form = system.form("Form27");
+    form.show();
+    system.form("Form25").hide();
+    ResetGrid(form.grid(), kTaxLedgerColumns, kTaxLedgerColumns[1].header);
+    EmptyBox(form.textBox("Text1"));
+    form.label("Label4").caption.clear();
+}
+
+}  // namespace ledger
+
+void DefineLedgerForms(System& system) {
+    auto& s = system;
+    system.forms.define("Form3", {[&s](ui::Form& form) {
+                                      ledger::BuildForm3(form);
+                                      ledger::AttachForm3(s, form);
+                                  },
+                                  ledger::Form3_Form_Load});
+    system.forms.define("Form27", {[&s](ui::Form& form) {
+                                       ledger::BuildForm27(form);
+                                       ledger::AttachForm27(s, form);
+                                   },
+                                   ledger::Form27_Form_Load});
+    system.forms.define("Form28", {[&s](ui::Form& form) { ledger::BuildForm28(s, form); }, {}});
+}
+
+}  // namespace qurel
