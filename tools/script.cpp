@@ -46,14 +46,19 @@ std::string Escape(const std::string& s) {
     return out;
 }
 
+// The data folder as an absolute path without a trailing separator.
+std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
+    auto path = std::filesystem::absolute(folder).lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+    return path;
+}
+
 class Runner {
 public:
     Runner(const Options& options, std::ostream& out)
-        : system_(desktop_, DataFolder{options.data},
+        : system_(desktop_, DataFolder{AbsoluteFolder(options.data)},
                   options.resources.empty() ? System::DefaultResources() : options.resources),
-          out_(out), dataDir_(options.data.string()) {
-        while (dataDir_.size() > 1 && dataDir_.back() == '/') dataDir_.pop_back();
-    }
+          out_(out), dataDir_(AbsoluteFolder(options.data).string()) {}
 
     void start() { system_.start(); }
 
@@ -65,7 +70,7 @@ private:
     struct Target {
         ui::Form* form;
         ui::Control* control;
-        int row = -1, col = -1;  // a single grid cell: MSFlexGrid1(r,c)
+        int row = -1, col = -1;  // a grid cell MSFlexGrid1(r,c), or a whole row MSFlexGrid1(r) with col -1
     };
 
     Target target(const std::string& ref);
@@ -80,9 +85,9 @@ private:
     // Messages name files by their full path; the data folder shows as <data> so that scripts and
     // their expected output do not depend on where they run.
     std::string WithoutDataDir(std::string text) const {
-        if (dataDir_.empty()) return text;
-        for (auto at = text.find(dataDir_); at != std::string::npos; at = text.find(dataDir_, at + 6))
-            text.replace(at, dataDir_.size(), "<data>");
+        const std::string folder = dataDir_ + "/";
+        for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 7))
+            text.replace(at, folder.size(), "<data>/");
         return text;
     }
 };
@@ -95,19 +100,23 @@ Runner::Target Runner::target(const std::string& ref) {
     std::string controlName = ref.substr(dot + 1);
     if (!system_.forms.defined(formName)) throw ScriptError("unknown form " + formName);
     Target t{&system_.form(formName), nullptr};
-    // A grid cell: NAME(row,col)
+    // A grid cell NAME(row,col) or a grid row NAME(row); a control array element such as Label6(0)
+    // is a control name of its own.
     auto open = controlName.find('(');
-    if (open != std::string::npos && controlName.back() == ')') {
+    if (!t.form->find(controlName) && open != std::string::npos && controlName.back() == ')') {
         auto comma = controlName.find(',', open);
-        if (comma != std::string::npos) {
-            try {
+        try {
+            if (comma != std::string::npos) {
                 t.row = std::stoi(controlName.substr(open + 1, comma - open - 1));
                 t.col = std::stoi(controlName.substr(comma + 1, controlName.size() - comma - 2));
-            } catch (const std::exception&) {
-                throw ScriptError("bad grid cell " + controlName);
+            } else {
+                t.row = std::stoi(controlName.substr(open + 1, controlName.size() - open - 2));
             }
-            controlName = controlName.substr(0, open);
+        } catch (const std::exception&) {
+            throw ScriptError("bad grid cell " + controlName);
         }
+        if (t.row < 0 || (comma != std::string::npos && t.col < 0)) throw ScriptError("bad grid cell " + controlName);
+        controlName = controlName.substr(0, open);
     }
     t.control = t.form->find(controlName);
     if (!t.control) throw ScriptError("unknown control " + formName + "." + controlName);
@@ -131,9 +140,8 @@ std::string Runner::show(const Target& t) {
         case ui::ControlKind::Grid: {
             auto& grid = static_cast<ui::GridControl&>(c).grid;
             if (t.row >= 0) {
-                if (t.row >= grid.rows() || t.col < 0 || t.col >= grid.cols())
-                    throw ScriptError("cell outside the grid");
-                return grid.text(t.row, t.col);
+                if (t.row >= grid.rows() || t.col >= grid.cols()) throw ScriptError("cell outside the grid");
+                return t.col < 0 ? grid.rowText(t.row) : grid.text(t.row, t.col);
             }
             std::string all;
             for (int r = 0; r < grid.rows(); ++r) {
