@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "bench_journal.h"
 #include "common/numbers.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -22,34 +23,27 @@ constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
 // A busy year: every entry between two chart accounts, sales and purchases most often, every class.
 qurel::ui::Grid FullJournal(Edition edition) {
-    const auto& c = st::JournalColumnsOf(edition);
     qurel::ui::Grid grid(kJournalRows, edition == Edition::NoTax ? 8 : 10);
     std::vector<std::string> codes;
     for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
-    unsigned seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) & 0xFFFFFFu;
-    };
+    qurel::bench::Random random(12345);
     for (int row = 1; row < kJournalRows; ++row) {
-        std::string debit, credit;
+        qurel::bench::Entry entry;
         switch (row % 4) {
-            case 0: debit = "100", credit = "700"; break;  // cash sales
-            case 1: debit = "720", credit = "410"; break;  // purchases on account
+            case 0: entry.debitCode = "100", entry.creditCode = "700"; break;  // cash sales
+            case 1: entry.debitCode = "720", entry.creditCode = "410"; break;  // purchases on account
             default:
-                debit = codes[next() % codes.size()];
-                credit = codes[next() % codes.size()];
+                entry.debitCode = codes[random.next() % codes.size()];
+                entry.creditCode = codes[random.next() % codes.size()];
         }
-        grid.setText(row, 0, std::to_string(row));
-        grid.setText(row, c.date, std::to_string(101 + (row % 12) * 100 + row % 28));
-        grid.setText(row, c.debitCode, debit);
-        grid.setText(row, c.creditCode, credit);
-        grid.setText(row, c.amount, qurel::AmountText(100 + static_cast<int>(next() % 300000)));
+        entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
+        entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
         if (edition == Edition::Tax) {
-            grid.setText(row, c.debitClass, classes[next() % 6]);
-            grid.setText(row, c.creditClass, classes[next() % 6]);
+            entry.debitClass = classes[random.next() % 6];
+            entry.creditClass = classes[random.next() % 6];
         }
+        qurel::bench::PutEntry(grid, edition, row, entry);
     }
     return grid;
 }

@@ -3,19 +3,14 @@
 // Target: under 20 ms each, in both editions.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/system.h"
+#include "bench_journal.h"
 #include "common/cp932.h"
 #include "ui/headless.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct EditionCase {
     bool tax;
@@ -37,11 +32,9 @@ constexpr EditionCase kTax{true,      "Form25",  "data03ca2.txt", "data03no2.txt
                            "Command5", "Command2", "Text5",        "Text6",         {"Label14", nullptr}};
 
 // A data folder with a journal of 5998 entries and the counter at 5999.
-class BenchFolder {
+class BenchFolder : public qurel::bench::TempFolder {
 public:
-    explicit BenchFolder(const EditionCase& e)
-        : dir_(fs::temp_directory_path() / ("qurel-journal-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
+    explicit BenchFolder(const EditionCase& e) : TempFolder("qurel-journal-bench") {
         std::string journal;
         for (int r = 1; r <= 5999; ++r) {
             std::string line;
@@ -54,17 +47,9 @@ public:
             }
             journal += line + "\r\n";
         }
-        std::ofstream(dir_ / e.journalFile, std::ios::binary) << qurel::ToCp932(journal).value();
-        std::ofstream(dir_ / e.counterFile, std::ios::binary) << "5999\r\n";
+        write(e.journalFile, qurel::ToCp932(journal).value());
+        write(e.counterFile, "5999\r\n");
     }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
 };
 
 // The edition started and its journal opened from the menu.

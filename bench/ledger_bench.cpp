@@ -5,47 +5,33 @@
 // carries the figures it built.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/system.h"
+#include "bench_journal.h"
 #include "common/numbers.h"
 #include "ledger/ledger.h"
 #include "ui/headless.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using qurel::Edition;
 namespace ledger = qurel::ledger;
 
 constexpr int kEntries = 5999;
 
-class BenchFolder {
+// A data folder with the tax edition's rate files.
+class BenchFolder : public qurel::bench::TempFolder {
 public:
-    BenchFolder() : dir_(fs::temp_directory_path() / ("qurel-ledger-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / std::string(qurel::files::standardRate), std::ios::binary) << "10\r\n";
-        std::ofstream(dir_ / std::string(qurel::files::reducedRate), std::ios::binary) << "8\r\n";
+    BenchFolder() : TempFolder("qurel-ledger-bench") {
+        write(qurel::files::standardRate, "10\r\n");
+        write(qurel::files::reducedRate, "8\r\n");
     }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path dir_;
 };
 
 // Cash against sales, purchases and expenses in turn, dates over the whole year, every class.
 void FillJournal(qurel::System& system, Edition edition) {
-    const auto& screen = ledger::LedgerScreenOf(edition);
-    const auto& j = screen.journal;
-    auto& grid = system.form(std::string(screen.journalForm)).grid();
+    auto& grid = system.form(std::string(ledger::LedgerScreenOf(edition).journalForm)).grid();
     struct Counter {
         const char* code;
         const char* name;
@@ -53,27 +39,24 @@ void FillJournal(qurel::System& system, Edition edition) {
     const Counter counters[] = {{"700", "売上（雑収入含）"}, {"720", "仕入金額"}, {"800", "旅費交通費"},
                                 {"860", "消耗品費"},       {"230", "車両運搬具"}, {"100", "現金"}};
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税"};
-    unsigned seed = 2024;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) & 0xFFFFFFu;
-    };
+    qurel::bench::Random random(2024);
     for (int row = 1; row <= kEntries; ++row) {
         const auto& other = counters[row % 10 == 0 ? 5 : row % 5];
         const bool cashDebit = row % 2 == 0;
-        grid.setText(row, j.no, std::to_string(row));
-        grid.setText(row, j.date, std::to_string(qurel::MmddDate(1 + static_cast<int>(next() % 12),
-                                                                  1 + static_cast<int>(next() % 28))));
-        grid.setText(row, cashDebit ? j.debitCode : j.creditCode, "100");
-        grid.setText(row, cashDebit ? j.debitName : j.creditName, "現金");
-        grid.setText(row, cashDebit ? j.creditCode : j.debitCode, other.code);
-        grid.setText(row, cashDebit ? j.creditName : j.debitName, other.name);
-        grid.setText(row, j.amount, qurel::AmountText(100 + static_cast<int>(next() % 300000)));
-        grid.setText(row, j.description, "文房具代 ＡＢＣ商店");
+        qurel::bench::Entry entry;
+        entry.date = std::to_string(qurel::MmddDate(1 + static_cast<int>(random.next() % 12),
+                                                    1 + static_cast<int>(random.next() % 28)));
+        (cashDebit ? entry.debitCode : entry.creditCode) = "100";
+        (cashDebit ? entry.debitName : entry.creditName) = "現金";
+        (cashDebit ? entry.creditCode : entry.debitCode) = other.code;
+        (cashDebit ? entry.creditName : entry.debitName) = other.name;
+        entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
+        entry.description = "文房具代 ＡＢＣ商店";
         if (edition == Edition::Tax) {
-            grid.setText(row, j.debitClass, classes[next() % 5]);
-            grid.setText(row, j.creditClass, classes[next() % 5]);
+            entry.debitClass = classes[random.next() % 5];
+            entry.creditClass = classes[random.next() % 5];
         }
+        qurel::bench::PutEntry(grid, edition, row, entry);
     }
 }
 

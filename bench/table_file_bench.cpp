@@ -2,11 +2,10 @@
 // Target: under 10 ms each (the journal is loaded whenever a menu opens it and saved at every posting).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
+#include "bench_journal.h"
 #include "common/table_file.h"
 #include "ui/grid.h"
 
@@ -24,23 +23,8 @@ void FillJournal(qurel::ui::Grid& grid) {
         for (int c = 0; c < kJournalCols; ++c) grid.setText(r, c, cells[c]);
 }
 
-class TempFolder {
-public:
-    TempFolder() : dir_(fs::temp_directory_path() / ("qurel-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path file(const char* name) const { return dir_ / name; }
-
-private:
-    fs::path dir_;
-};
-
 void BM_LoadJournal(benchmark::State& state) {
-    TempFolder folder;
+    qurel::bench::TempFolder folder("qurel-bench");
     const fs::path file = folder.file("data03ca.txt");
     {
         qurel::ui::Grid grid(kJournalRows, kJournalCols);
@@ -58,7 +42,7 @@ void BM_LoadJournal(benchmark::State& state) {
 BENCHMARK(BM_LoadJournal)->Unit(benchmark::kMillisecond);
 
 void BM_SaveJournal(benchmark::State& state) {
-    TempFolder folder;
+    qurel::bench::TempFolder folder("qurel-bench");
     const fs::path file = folder.file("data03ca.txt");
     qurel::ui::Grid grid(kJournalRows, kJournalCols);
     FillJournal(grid);

@@ -219,7 +219,7 @@ std::string RegistryText(std::string_view typed) {
 
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
     auto& grid = form.grid();
-    for (int col = 0; col < static_cast<int>(e.columns.size()); ++col) grid.setText(0, col, std::string(e.columns[col].header));
+    ui::WriteHeaders(grid, e.columns);
 
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
@@ -247,12 +247,12 @@ void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition&
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
 
-    for (int col = 0; col < static_cast<int>(e.columns.size()); ++col) grid.setColWidth(col, e.columns[col].widthTwips);
+    ui::WriteWidths(grid, e.columns);
 }
 
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
     auto& grid = form.grid();
-    for (int col = 0; col < static_cast<int>(e.columns.size()); ++col) grid.setText(0, col, std::string(e.columns[col].header));
+    ui::WriteHeaders(grid, e.columns);
 
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
@@ -272,7 +272,7 @@ void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEd
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
 
-    for (int col = 0; col < static_cast<int>(e.columns.size()); ++col) grid.setColWidth(col, e.columns[col].widthTwips);
+    ui::WriteWidths(grid, e.columns);
 }
 
 void Form6_Form_Load(ui::Form& form) { LoadBalanceSheetRegistry(form, NoTaxBalanceSheetRegistry()); }

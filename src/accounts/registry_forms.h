@@ -13,6 +13,7 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "ui/form.h"
+#include "ui/grid_columns.h"
 
 namespace qurel {
 class System;
@@ -20,18 +21,13 @@ class System;
 
 namespace qurel::accounts {
 
-struct RegistryColumn {
-    std::string_view header;
-    int widthTwips;
-};
-
 // A registration list and the items the set-up fills it with, in display order.
 struct RegistryList {
     std::string name;
     std::vector<std::string> items;
 };
 
-inline constexpr int kNoColumn = -1;
+using ui::kNoColumn;
 
 // A registration by list choice: the text chosen in `codeList` is compared exactly with the targets'
 // codes in order; the first equal one receives the values, value i into column cols[i] of its row.
@@ -57,7 +53,7 @@ struct Registration {
 struct BalanceSheetRegistryEdition {
     std::string form;
     std::string file;  // the registry file's name in the data folder
-    std::vector<RegistryColumn> columns;
+    std::vector<ui::GridColumn> columns;
     // Columns of the asset side and of the liability/capital side; kNoColumn where the edition has none.
     int assetCode, assetName, assetClass, assetOpening;
     int rightCode, rightName, rightClass, rightOpening;
@@ -75,7 +71,7 @@ struct BalanceSheetRegistryEdition {
 struct IncomeStatementRegistryEdition {
     std::string form;
     std::string file;
-    std::vector<RegistryColumn> columns;
+    std::vector<ui::GridColumn> columns;
     int codeColumn, captionColumn, classColumn;  // classColumn is kNoColumn in the no-tax edition
     bool taxCaptions;  // the tax edition's wording of lines 1, 34 and 39
     std::vector<RegistryList> lists;

@@ -71,11 +71,6 @@ void ReloadRegistry(System& system, const std::string& form, const std::string& 
     LoadGridFromFile(system.data.file(file), system.form(form).grid());
 }
 
-void Leave(System& system, const std::string& from, const std::string& to) {
-    system.form(to).show();
-    system.form(from).hide();
-}
-
 // ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
 
 void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) {
@@ -90,7 +85,7 @@ void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
 // Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
 void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
     SaveRegistry(s, e.form, e.file);
-    Leave(s, e.form, e.nextForm);
+    ScreenSwitch(s, e.nextForm, e.form);
 }
 
 const BalanceSheetRegistryEdition& NoTaxBs() { return NoTaxBalanceSheetRegistry(); }
@@ -101,8 +96,8 @@ void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
 void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
 void Form6_Command4_Click(System& s) { ReloadRegistry(s, NoTaxBs().form, NoTaxBs().file); }
-void Form6_Command6_Click(System& s) { Leave(s, NoTaxBs().form, NoTaxBs().menuForm); }
-void Form6_Command9_Click(System& s) { Leave(s, NoTaxBs().form, kSupportForm); }
+void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
+void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportForm, NoTaxBs().form); }
 
 void Form23_Command1_Click(System& s) { NameFreeAccount(s, TaxBs()); }
 void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
@@ -110,7 +105,7 @@ void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
 void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
 void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
 void Form23_Command7_Click(System& s) { ReloadRegistry(s, TaxBs().form, TaxBs().file); }
-void Form23_Command5_Click(System& s) { Leave(s, TaxBs().form, TaxBs().menuForm); }
+void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs().form); }
 
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
 
@@ -120,7 +115,7 @@ void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
 // Menu: the grid is saved, then the main menu shows.
 void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
     SaveRegistry(s, e.form, e.file);
-    Leave(s, e.form, e.menuForm);
+    ScreenSwitch(s, e.menuForm, e.form);
 }
 
 const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementRegistry(); }
@@ -130,7 +125,7 @@ void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
 void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file); }
 void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
-void Form7_Command3_Click(System& s) { Leave(s, NoTaxIs().form, kSupportForm); }
+void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportForm, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
 void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file); }

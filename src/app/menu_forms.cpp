@@ -41,12 +41,6 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 // The title of the program's own message boxes.
 constexpr const char* kProgramTitle = "トモリカ";
 
-// The screens switch by showing the target, then hiding the screen that was in front.
-void ScreenSwitch(System& system, const char* target, const char* self) {
-    system.form(target).show();
-    system.form(self).hide();
-}
-
 // The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
 // with the grid's redraw off and never clears the grid: rows below the file's last line keep their
 // text, and a second load in the same run pastes the same rows again.

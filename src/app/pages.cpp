@@ -156,12 +156,6 @@ void MakerLines(ui::Form& form, const std::string& rights, const std::string& te
     form.row({rights, telephone});
 }
 
-// Every button of the pages: the target shows, then the page hides.
-void ScreenSwitch(System& system, const std::string& target, const std::string& page) {
-    system.form(target).show();
-    system.form(page).hide();
-}
-
 void PageButton(System& system, ui::Form& form, const std::string& name, std::string caption,
                 const std::string& target) {
     const std::string page = form.name();

@@ -64,7 +64,7 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
 
     if (m.supportButton) {
         form.addButton("Command4", "申告・相談有料サポート窓口", [&system, &m] {
-            statements::SwitchScreen(system, m.form, "Form39");
+            ScreenSwitch(system, "Form39", m.form);
         }).minWidthTwips = 2 * kStatementCaptionTwips;
         form.row({"Command4"}, ui::Align::Center);
     }

@@ -46,6 +46,11 @@ void System::start() {
     forms.runEvent([this] { form("Form1").show(); });
 }
 
+void ScreenSwitch(System& system, const std::string& target, const std::string& self) {
+    system.form(target).show();
+    system.form(self).hide();
+}
+
 std::string System::resourceText(const std::string& name) const {
     std::ifstream in(resources / name, std::ios::binary);
     if (!in) return {};

@@ -54,6 +54,10 @@ public:
     std::string resourceText(const std::string& name) const;
 };
 
+// The navigation rule of every screen: show the target (modeless, to the front), then hide the
+// screen the button stands on.
+void ScreenSwitch(System& system, const std::string& target, const std::string& self);
+
 // Each group of screens registers its forms with the system.
 void DefineStartupForms(System& system);
 void DefineAccountForms(System& system);

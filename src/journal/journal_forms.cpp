@@ -2,13 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/maker_lines.h"
 #include "app/system.h"
 #include "journal/posting.h"
 #include "ledger/ledger.h"
+#include "ui/grid_columns.h"
 
 namespace qurel {
 
@@ -16,12 +17,7 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-// One column of a grid as its screen's set-up leaves it.
-struct GridColumn {
-    std::string_view header;
-    int widthTwips;
-    std::optional<ui::Align> align;  // nothing: the grid's default
-};
+using ui::GridColumn;
 
 constexpr ui::Align R = ui::Align::Right;
 constexpr ui::Align L = ui::Align::Left;
@@ -57,15 +53,6 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).
 constexpr std::array<std::string_view, 5> kEntryTaxClasses = {"課税", "軽課税", "非課税", "免税", "不課税"};
 
-// Headers, then alignments, then widths, as every set-up of these grids does.
-template <std::size_t N>
-void SetUpGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns) {
-    for (std::size_t c = 0; c < N; ++c) grid.setText(0, static_cast<int>(c), std::string(columns[c].header));
-    for (std::size_t c = 0; c < N; ++c)
-        if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
-    for (std::size_t c = 0; c < N; ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
-}
-
 ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption = {}) {
     auto& line = form.addLabel(name, std::move(caption));
     line.foreColor = ui::colors::red;
@@ -81,8 +68,8 @@ void Column(ui::Form& form, const std::string& caption, const std::string& contr
 
 // The maker's two lines at the foot of a screen.
 void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
-    form.addLabel(telephone, "電話：作者紹介コーナーをご覧ください");
-    form.addLabel(rights, "Copyright (C) トモリカ作者  All rights reserved.");
+    form.addLabel(telephone, kContactLine);
+    form.addLabel(rights, kRightsNotice);
     form.row({telephone, rights});
 }
 
@@ -139,19 +126,13 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label13").setVisible(false);
 }
 
-void form2_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kJournalColumns); }
+void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalColumns); }
 
 // The correction state of each journal screen, kept for the whole run.
 struct JournalStates {
     journal::JournalState noTax;
     journal::JournalState tax;
 };
-
-// A navigation button: the target shows first, then the journal screen hides.
-void SwitchTo(System& system, const char* target, const char* self) {
-    system.form(target).show();
-    system.form(self).hide();
-}
 
 // "ＯＫ": posts the entry, or stores the recalled entry over its own row.
 void form2_Command1_Click(System& system, JournalStates& states) {
@@ -167,11 +148,11 @@ void form2_Command2_Click(System& system, JournalStates& states) {
 void form2_Command3_Click(System& system) { system.form("Form16").show(); }
 
 // "画面元帳": the ledger screen as it was last left.
-void form2_Command5_Click(System& system) { SwitchTo(system, "Form3", "form2"); }
+void form2_Command5_Click(System& system) { ScreenSwitch(system, "Form3", "form2"); }
 
-void form2_Command6_Click(System& system) { SwitchTo(system, "Form13", "form2"); }
-void form2_Command7_Click(System& system) { SwitchTo(system, "Form39", "form2"); }
-void form2_Command8_Click(System& system) { SwitchTo(system, "Form39", "form2"); }
+void form2_Command6_Click(System& system) { ScreenSwitch(system, "Form13", "form2"); }
+void form2_Command7_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
+void form2_Command8_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
 
 void Attachform2(System& system, JournalStates& states, ui::Form& form) {
     form.button("Command1").onClick = [&system, &states] { form2_Command1_Click(system, states); };
@@ -245,7 +226,7 @@ void BuildForm25(ui::Form& form) {
 }
 
 void Form25_Form_Load(ui::Form& form) {
-    SetUpGrid(form.grid(), kTaxJournalColumns);
+    ui::SetUpColumns(form.grid(), kTaxJournalColumns);
     for (const char* list : {"List1", "List2"})
         for (auto item : kEntryTaxClasses) form.list(list).addItem(std::string(item));
 }
@@ -258,7 +239,7 @@ void Form25_Command2_Click(System& system, JournalStates& states) {
     journal::StoreEntry(system, journal::TaxJournal(), states.tax, journal::StoreKind::Posting);
 }
 
-void Form25_Command3_Click(System& system) { SwitchTo(system, "Form19", "Form25"); }
+void Form25_Command3_Click(System& system) { ScreenSwitch(system, "Form19", "Form25"); }
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
 void Form25_Command4_Click(System& system, JournalStates& states) {

@@ -47,16 +47,6 @@ const JournalEdition& NoTaxJournal() {
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
-        .columns = {.voucher = 0,
-                    .date = 1,
-                    .debitCode = 2,
-                    .debitName = 3,
-                    .debitClass = kNoColumn,
-                    .creditCode = 4,
-                    .creditName = 5,
-                    .creditClass = kNoColumn,
-                    .amount = 6,
-                    .description = 7},
         .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
@@ -82,16 +72,6 @@ const JournalEdition& TaxJournal() {
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
-        .columns = {.voucher = 0,
-                    .date = 1,
-                    .debitCode = 2,
-                    .debitName = 3,
-                    .debitClass = 4,
-                    .creditCode = 5,
-                    .creditName = 6,
-                    .creditClass = 7,
-                    .amount = 8,
-                    .description = 9},
         .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
@@ -243,7 +223,7 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
 void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
                 ui::Form& form) {
     auto& grid = form.grid();
-    const auto& c = edition.columns;
+    const auto& c = JournalLayoutOf(edition.edition);
     const bool correction = state.recalledRow.has_value();
     const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
     if (row >= grid.rows())
@@ -357,7 +337,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
         system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
         return;
     }
-    const auto& c = edition.columns;
+    const auto& c = JournalLayoutOf(edition.edition);
     const int r = *row;
     form.label(edition.voucherLabel).caption = std::to_string(r);
     SetBoxText(form.textBox(edition.dateBox), grid.text(r, c.date));

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "accounts/edition.h"
+#include "journal/journal_layout.h"
 #include "ui/grid.h"
 
 namespace qurel {
@@ -26,14 +27,7 @@ class System;
 
 namespace qurel::journal {
 
-inline constexpr int kNoColumn = -1;
-
-// Where each cell of an entry sits in the edition's JournalGrid; kNoColumn where the edition has none.
-struct JournalColumns {
-    int voucher, date, debitCode, debitName, debitClass, creditCode, creditName, creditClass, amount, description;
-};
-
-// What differs between the two journal screens.
+// What differs between the two journal screens (the grid's cells are JournalLayoutOf(edition)).
 struct JournalEdition {
     Edition edition;
     std::string form;
@@ -48,7 +42,6 @@ struct JournalEdition {
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
-    JournalColumns columns;
     // No-tax: the posting button stores a pending correction. Tax: it refuses, and the correction
     // button stores it.
     bool postingStoresCorrection;

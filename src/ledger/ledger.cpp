@@ -12,6 +12,7 @@
 #include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "common/numbers.h"
+#include "statements/engine/journal_sums.h"
 #include "ui/error.h"
 
 namespace qurel::ledger {
@@ -30,47 +31,25 @@ BalanceSide NormalBalanceSide(std::int64_t code) {
 // ---- screens and kinds -----------------------------------------------------------------------
 
 const LedgerScreen& LedgerScreenOf(Edition edition) {
-    // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
     // The no-tax ledger: date, NO, counter account, description, debit, credit, balance, (hidden).
     static const LedgerScreen noTax{Edition::NoTax,
                                     "Form3",
                                     "form2",
                                     "Form13",
-                                    {.no = 0,
-                                     .date = 1,
-                                     .debitCode = 2,
-                                     .debitName = 3,
-                                     .debitClass = -1,
-                                     .creditCode = 4,
-                                     .creditName = 5,
-                                     .creditClass = -1,
-                                     .amount = 6,
-                                     .description = 7},
                                     {.date = 0,
                                      .no = 1,
                                      .counter = 2,
-                                     .taxClass = -1,
+                                     .taxClass = journal::kNoColumn,
                                      .description = 3,
                                      .debit = 4,
                                      .credit = 5,
                                      .balance = 6}};
-    // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name,
-    // credit class, gross amount, description. The tax ledger: date, NO, counter account, class,
-    // description, debit, credit, balance, (two hidden).
+    // The tax ledger: date, NO, counter account, class, description, debit, credit, balance, (two
+    // hidden).
     static const LedgerScreen tax{Edition::Tax,
                                   "Form27",
                                   "Form25",
                                   "Form19",
-                                  {.no = 0,
-                                   .date = 1,
-                                   .debitCode = 2,
-                                   .debitName = 3,
-                                   .debitClass = 4,
-                                   .creditCode = 5,
-                                   .creditName = 6,
-                                   .creditClass = 7,
-                                   .amount = 8,
-                                   .description = 9},
                                   {.date = 0,
                                    .no = 1,
                                    .counter = 2,
@@ -167,23 +146,15 @@ private:
     std::map<std::string, std::array<tax::SideSum, 2>, std::less<>> sums_;
 };
 
-double LineAmount(const std::string& text, int row) {
-    try {
-        return ToDouble(text);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("仕訳NO " + std::to_string(row) + " の金額が数字ではありません: \"" + text + "\"");
-    }
-}
-
 const std::string kNoText;
 
 const std::string& CellOrEmpty(const ui::Grid& grid, int row, int col) {
-    return col < 0 ? kNoText : grid.text(row, col);
+    return col == journal::kNoColumn ? kNoText : grid.text(row, col);
 }
 
 }  // namespace
 
-std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const JournalLayout& layout,
+std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const journal::JournalLayout& layout,
                                           const LedgerQuery& query) {
     struct SideCells {
         SideIndex index;
@@ -214,11 +185,11 @@ std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const Journal
             const bool taxLine = !direct && rate && plain && tax::SuspenseOf(*plain) == *query.taxParts;
             if (!direct && !taxLine) continue;
 
-            const auto step = sums.add(code, side.index, LineAmount(journal.text(row, layout.amount), row), rate,
-                                       query.rates);
+            const double posted = statements::JournalAmount(journal.text(row, layout.amount), row);
+            const auto step = sums.add(code, side.index, posted, rate, query.rates);
             LedgerLine line;
             line.date = journal.text(row, layout.date);
-            line.no = journal.text(row, layout.no);
+            line.no = journal.text(row, layout.voucher);
             line.description = journal.text(row, layout.description);
             // A direct line names the account on the other side; a tax line the taxed account itself.
             line.counter = journal.text(row, direct ? side.otherName : side.name);
@@ -317,7 +288,7 @@ void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening
         grid.setText(row, layout.date, line.date);
         grid.setText(row, layout.no, line.no);
         grid.setText(row, layout.counter, line.counter);
-        if (layout.taxClass >= 0) grid.setText(row, layout.taxClass, line.taxClass);
+        if (layout.taxClass != journal::kNoColumn) grid.setText(row, layout.taxClass, line.taxClass);
         grid.setText(row, layout.description, line.description);
         grid.setText(row, layout.debit, LedgerAmountText(line.debit));
         grid.setText(row, layout.credit, LedgerAmountText(line.credit));
@@ -385,7 +356,8 @@ void Build(System& system, const LedgerKind& kind) {
                                 ? RegistryOpening(system, kind.edition, code, query.code)
                                 : LedgerOpening{};
 
-    auto lines = SelectLedgerLines(system.form(std::string(screen.journalForm)).grid(), screen.journal, query);
+    auto lines = SelectLedgerLines(system.form(std::string(screen.journalForm)).grid(),
+                                   journal::JournalLayoutOf(kind.edition), query);
     SortLedgerLines(lines);
     if (kind.opening == LedgerKind::Opening::ZeroWhenListed) opening.shown = !lines.empty();
     RunBalances(lines, opening.amount, NormalBalanceSide(code));

@@ -32,6 +32,7 @@
 
 #include "accounts/edition.h"
 #include "common/tax_rule.h"
+#include "journal/journal_layout.h"
 #include "ui/grid.h"
 
 namespace qurel {
@@ -52,16 +53,8 @@ BalanceSide NormalBalanceSide(std::int64_t code);
 
 // ---- the two screens -------------------------------------------------------------------------
 
-// Where an edition's journal keeps the cells a ledger reads; the class columns are -1 in the no-tax
-// edition.
-struct JournalLayout {
-    int no, date;
-    int debitCode, debitName, debitClass;
-    int creditCode, creditName, creditClass;
-    int amount, description;
-};
-
-// Where an edition's ledger grid shows them; taxClass is -1 in the no-tax edition.
+// Where an edition's ledger grid shows the cells it takes from the journal (journal::JournalLayoutOf);
+// taxClass is kNoColumn in the no-tax edition.
 struct LedgerLayout {
     int date, no, counter, taxClass, description, debit, credit, balance;
 };
@@ -71,7 +64,6 @@ struct LedgerScreen {
     std::string_view form;         // the ledger screen
     std::string_view journalForm;  // the journal screen whose grid is the JournalGrid
     std::string_view menuForm;     // where "メニュー" leads
-    JournalLayout journal;
     LedgerLayout ledger;
 };
 const LedgerScreen& LedgerScreenOf(Edition edition);
@@ -145,7 +137,7 @@ struct LedgerQuery {
 // The lines of a ledger in journal row order, before sorting (no balances yet). Failures: an amount
 // that is no number in a row that gives a line ("仕訳NO n の金額が数字ではありません"), a running sum
 // beyond the signed 32-bit range.
-std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const JournalLayout& layout,
+std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const journal::JournalLayout& layout,
                                           const LedgerQuery& query);
 // Sorts by date, then NO (each as a number where both cells are numbers, an empty cell first), keeping
 // the order of selection among lines of the same entry.

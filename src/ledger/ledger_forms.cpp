@@ -6,11 +6,15 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/system.h"
 #include "ledger/ledger.h"
+#include "ui/grid_columns.h"
 
 namespace qurel {
 
@@ -18,12 +22,7 @@ namespace ledger {
 
 namespace {
 
-// One column of a ledger grid as the screen's set-up leaves it.
-struct GridColumn {
-    std::string_view header;
-    int widthTwips;
-    std::optional<ui::Align> align;  // nothing: the grid's default
-};
+using ui::GridColumn;
 
 constexpr ui::Align R = ui::Align::Right;
 constexpr ui::Align L = ui::Align::Left;
@@ -58,38 +57,25 @@ constexpr int kTaxLedgerRows = 3600;  // as created; every opening resets it to 
 // After "クリアー" the NO column is headed with half-width letters.
 constexpr std::string_view kClearedNoHeader = "伝票NO";
 
-template <std::size_t N>
-void SetUpGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns) {
-    for (std::size_t c = 0; c < N; ++c) grid.setText(0, static_cast<int>(c), std::string(columns[c].header));
-    for (std::size_t c = 0; c < N; ++c)
-        if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
-    for (std::size_t c = 0; c < N; ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
-}
-
-// Empties the whole grid, header included, leaves the header row and one empty row, and writes the
-// headers again (column 1's as given). Widths and alignments stay.
-template <std::size_t N>
-void ResetGrid(ui::Grid& grid, const std::array<GridColumn, N>& columns, std::string_view noHeader) {
+// Starts a ledger screen afresh: the whole grid emptied, header included, then the header row and one
+// empty row with the headers written again (column 1's as given; widths and alignments stay), then the
+// code box and the name line emptied.
+void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::string_view noHeader) {
+    auto& grid = form.grid();
     grid.clear();
     grid.setRows(2);
-    for (std::size_t c = 0; c < N; ++c)
+    for (std::size_t c = 0; c < columns.size(); ++c)
         grid.setText(0, static_cast<int>(c), std::string(c == 1 ? noHeader : columns[c].header));
-}
-
-void EmptyBox(ui::TextBox& box) {
+    auto& box = form.textBox("Text1");
     box.text.clear();
     box.caret = 0;
+    form.label("Label4").caption.clear();
 }
 
 ui::Label& RedLine(ui::Form& form, const std::string& name) {
     auto& line = form.addLabel(name);
     line.foreColor = ui::colors::red;
     return line;
-}
-
-void SwitchTo(System& system, std::string_view target, const char* self) {
-    system.form(std::string(target)).show();
-    system.form(self).hide();
 }
 
 void PrintLedger(System& system, Edition edition) {
@@ -99,48 +85,72 @@ void PrintLedger(System& system, Edition edition) {
     PrintGrid(system.desktop, form.dialog(), form.grid(), description);
 }
 
+// The head of a ledger screen: the title, then the code row with the code box Text1 and the red name
+// line Label4; the other controls' names differ between the screens.
+struct LedgerHead {
+    std::string titleLabel, title;
+    std::string captionLabel;  // "勘定科目"
+    std::string hintLabel, hint;
+    std::string okButton, okCaption;
+};
+
+void BuildHead(ui::Form& form, const LedgerHead& head) {
+    form.addLabel(head.titleLabel, head.title).bold = true;
+    form.row({head.titleLabel}, ui::Align::Center);
+
+    form.addLabel(head.captionLabel, "勘定科目");
+    form.addTextBox("Text1");
+    form.addLabel(head.hintLabel, head.hint);
+    form.addButton(head.okButton, head.okCaption);
+    RedLine(form, "Label4").minWidthTwips = 3000;
+    form.row({head.captionLabel, "Text1", head.hintLabel, head.okButton, "Label4"});
+}
+
+// Buttons in one row, left to right; their handlers are attached afterwards.
+struct NamedButton {
+    std::string name, caption;
+};
+void ButtonRow(ui::Form& form, const std::vector<NamedButton>& buttons) {
+    std::vector<std::string> names;
+    for (const auto& button : buttons) {
+        form.addButton(button.name, button.caption);
+        names.push_back(button.name);
+    }
+    form.row(std::move(names));
+}
+
 // ---- Form3, the no-tax ledger screen -------------------------------------------------------
 
 void BuildForm3(ui::Form& form) {
     form.title = "form3";
-
-    form.addLabel("Label6", "画 面 元 帳").bold = true;
-    form.row({"Label6"}, ui::Align::Center);
-
-    form.addLabel("Label1", "勘定科目");
-    form.addTextBox("Text1");
-    form.addLabel("Label5", "半角 数字");
-    form.addButton("Command1", "ＯＫ");
-    RedLine(form, "Label4").minWidthTwips = 3000;
-    form.row({"Label1", "Text1", "Label5", "Command1", "Label4"});
-
-    form.addButton("Command3", "クリアー");
-    form.addButton("Command4", "印　刷");
-    form.addButton("Command2", "メニュー");
-    form.addButton("Command6", "申告・相談有料サポート窓口");
-    form.row({"Command3", "Command4", "Command2", "Command6"});
+    BuildHead(form, {.titleLabel = "Label6",
+                     .title = "画 面 元 帳",
+                     .captionLabel = "Label1",
+                     .hintLabel = "Label5",
+                     .hint = "半角 数字",
+                     .okButton = "Command1",
+                     .okCaption = "ＯＫ"});
+    ButtonRow(form, {{"Command3", "クリアー"},
+                     {"Command4", "印　刷"},
+                     {"Command2", "メニュー"},
+                     {"Command6", "申告・相談有料サポート窓口"}});
 
     form.addGrid("MSFlexGrid1", 2, static_cast<int>(kLedgerColumns.size()), 1, 0);
     form.row({"MSFlexGrid1"});
     form.addDialog("CommonDialog1");
 }
 
-void Form3_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kLedgerColumns); }
+void Form3_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kLedgerColumns); }
 
 // "ＯＫ": the ledger of the typed code.
 void Form3_Command1_Click(System& system) { BuildLedger(system, kNoTaxAccountLedger); }
 
 // "メニュー" and "申告・相談有料サポート窓口": the screen keeps its ledger.
-void Form3_Command2_Click(System& system) { SwitchTo(system, LedgerScreenOf(Edition::NoTax).menuForm, "Form3"); }
-void Form3_Command6_Click(System& system) { SwitchTo(system, "Form39", "Form3"); }
+void Form3_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::NoTax).menuForm), "Form3"); }
+void Form3_Command6_Click(System& system) { ScreenSwitch(system, "Form39", "Form3"); }
 
 // "クリアー": an empty ledger, code box and name line.
-void Form3_Command3_Click(System& system) {
-    auto& form = system.form("Form3");
-    ResetGrid(form.grid(), kLedgerColumns, kClearedNoHeader);
-    EmptyBox(form.textBox("Text1"));
-    form.label("Label4").caption.clear();
-}
+void Form3_Command3_Click(System& system) { ResetScreen(system.form("Form3"), kLedgerColumns, kClearedNoHeader); }
 
 // "印　刷".
 void Form3_Command4_Click(System& system) { PrintLedger(system, Edition::NoTax); }
@@ -157,31 +167,26 @@ void AttachForm3(System& system, ui::Form& form) {
 
 void BuildForm27(ui::Form& form) {
     form.title = "Form27";
-
-    form.addLabel("Label1", "画面元帳").bold = true;
-    form.row({"Label1"}, ui::Align::Center);
-
-    form.addLabel("Label2", "勘定科目");
-    form.addTextBox("Text1");
-    form.addLabel("Label3", "半角小文字");
-    form.addButton("Command3", "Ｏ　Ｋ");
-    RedLine(form, "Label4").minWidthTwips = 3000;
-    form.row({"Label2", "Text1", "Label3", "Command3", "Label4"});
-
-    form.addButton("Command5", "仮払消費税");
-    form.addButton("Command6", "仮受消費税");
-    form.addButton("Command4", "クリアー");
-    form.addButton("Command1", "印　刷");
-    form.addButton("Command2", "メニュー");
-    form.addButton("Command7", "ヘルプ");
-    form.row({"Command5", "Command6", "Command4", "Command1", "Command2", "Command7"});
+    BuildHead(form, {.titleLabel = "Label1",
+                     .title = "画面元帳",
+                     .captionLabel = "Label2",
+                     .hintLabel = "Label3",
+                     .hint = "半角小文字",
+                     .okButton = "Command3",
+                     .okCaption = "Ｏ　Ｋ"});
+    ButtonRow(form, {{"Command5", "仮払消費税"},
+                     {"Command6", "仮受消費税"},
+                     {"Command4", "クリアー"},
+                     {"Command1", "印　刷"},
+                     {"Command2", "メニュー"},
+                     {"Command7", "ヘルプ"}});
 
     form.addGrid("MSFlexGrid1", kTaxLedgerRows, static_cast<int>(kTaxLedgerColumns.size()), 1, 0);
     form.row({"MSFlexGrid1"});
     form.addDialog("CommonDialog1");
 }
 
-void Form27_Form_Load(ui::Form& form) { SetUpGrid(form.grid(), kTaxLedgerColumns); }
+void Form27_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kTaxLedgerColumns); }
 
 // "Ｏ　Ｋ", "仮払消費税", "仮受消費税".
 void Form27_Command3_Click(System& system) { BuildLedger(system, kTaxAccountLedger); }
@@ -189,18 +194,13 @@ void Form27_Command5_Click(System& system) { BuildLedger(system, kInputTaxLedger
 void Form27_Command6_Click(System& system) { BuildLedger(system, kOutputTaxLedger); }
 
 // "クリアー".
-void Form27_Command4_Click(System& system) {
-    auto& form = system.form("Form27");
-    ResetGrid(form.grid(), kTaxLedgerColumns, kClearedNoHeader);
-    EmptyBox(form.textBox("Text1"));
-    form.label("Label4").caption.clear();
-}
+void Form27_Command4_Click(System& system) { ResetScreen(system.form("Form27"), kTaxLedgerColumns, kClearedNoHeader); }
 
 // "印　刷".
 void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); }
 
 // "メニュー".
-void Form27_Command2_Click(System& system) { SwitchTo(system, LedgerScreenOf(Edition::Tax).menuForm, "Form27"); }
+void Form27_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), "Form27"); }
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
 void Form27_Command7_Click(System& system) { system.form("Form28").show(); }
@@ -269,9 +269,7 @@ void LedgerReset(System& system) {
     auto& form = system.form("Form27");
     form.show();
     system.form("Form25").hide();
-    ResetGrid(form.grid(), kTaxLedgerColumns, kTaxLedgerColumns[1].header);
-    EmptyBox(form.textBox("Text1"));
-    form.label("Label4").caption.clear();
+    ResetScreen(form, kTaxLedgerColumns, kTaxLedgerColumns[1].header);
 }
 
 }  // namespace ledger

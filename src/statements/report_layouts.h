@@ -6,8 +6,10 @@
 // A layout is the chart of accounts as the edition's registry file holds it. The preload reads the
 // file, not the registry screen's grid, so a registry change reaches the statements once it is saved.
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "accounts/edition.h"
@@ -16,6 +18,7 @@
 #include "common/table_file.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/grid_columns.h"
 
 namespace qurel::statements {
 
@@ -32,11 +35,6 @@ inline constexpr int kIncomeStatementLines = 45;
 inline constexpr int kBalanceSheetRows = 25;
 inline constexpr int kMonthsPerHalf = 6;
 
-struct ReportColumn {
-    std::string_view header;
-    int widthTwips;
-};
-
 // The report screens and files of one edition.
 struct ReportEdition {
     Edition edition;
@@ -49,7 +47,7 @@ struct ReportEdition {
     std::array<int, 2> balanceColumns;  // the balance sheets' balance columns, asset side first
     int firstMonthColumn;               // the month-by-month screens' January (July) column
     // The balance-sheet grids of the edition, annual and monthly alike.
-    std::vector<ReportColumn> balanceSheetColumns;
+    std::vector<ui::GridColumn> balanceSheetColumns;
 };
 
 inline const ReportEdition& ReportEditionOf(Edition edition) {
@@ -123,18 +121,21 @@ inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui
     for (int col : PreloadEmptiedColumns(e, layout)) EmptyColumn(grid, col);
 }
 
-// The header row and the column widths of a report grid.
-inline void WriteColumns(ui::Grid& grid, const std::vector<ReportColumn>& columns) {
-    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setText(0, col, std::string(columns[col].header));
-    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setColWidth(col, columns[col].widthTwips);
-}
-
 // The set-up of every balance-sheet screen: the header row, the asset codes 100 to 340 (90 + 10 x row)
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
-inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ReportColumn>& columns) {
-    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setText(0, col, std::string(columns[col].header));
+inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& columns) {
+    ui::WriteHeaders(grid, columns);
     for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(90 + 10 * row));
-    for (int col = 0; col < static_cast<int>(columns.size()); ++col) grid.setColWidth(col, columns[col].widthTwips);
+    ui::WriteWidths(grid, columns);
+}
+
+// A report screen's title: bold, 14 points, centred.
+inline ui::Label& ReportTitle(ui::Form& form, const std::string& name, std::string caption) {
+    auto& label = form.addLabel(name, std::move(caption));
+    label.bold = true;
+    label.fontPoints = 14;
+    label.align = ui::Align::Center;
+    return label;
 }
 
 // A month number in full-width digits ("１", "１２").
@@ -147,12 +148,14 @@ inline std::string FullWidthNumber(int n) {
     return out;
 }
 
-// The maker's lines that several report screens carry.
-
-// Navigation: show the target (modeless), then hide the screen the button stands on.
-inline void SwitchScreen(System& system, const std::string& from, const std::string& to) {
-    system.form(to).show();
-    system.form(from).hide();
+// The maker's lines that several report screens carry, each in a row of its own below the grid: the
+// rights notice under the first name, the contact line under the second. A screen may carry fewer.
+inline void MakerLines(ui::Form& form, const std::vector<std::string>& names) {
+    const char* texts[] = {kRightsNotice, kContactLine};
+    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i) {
+        form.addLabel(names[i], texts[i]);
+        form.row({names[i]});
+    }
 }
 
 }  // namespace qurel::statements

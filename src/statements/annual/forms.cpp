@@ -3,7 +3,6 @@
 // compute, deduction and print operations are those of operations.h.
 #include "statements/annual/forms.h"
 
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +18,7 @@ namespace {
 struct AnnualIncomeStatementScreen {
     Edition edition;
     std::string form;
-    std::vector<ReportColumn> columns;
+    std::vector<ui::GridColumn> columns;
     // Each step beside the grid stands under its own label; the label names differ between editions.
     std::string amountLabel;  // over the compute button Command1
     std::string deductionLabel, deductionPrompt;  // over the deduction list List1
@@ -76,14 +75,6 @@ const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
 constexpr const char* kSupportCaption = "申告・相談有料サポート窓口";
 constexpr const char* kSupportMenu = "Form39";
 
-ui::Label& Title(ui::Form& form, const std::string& name, std::string caption) {
-    auto& label = form.addLabel(name, std::move(caption));
-    label.bold = true;
-    label.fontPoints = 14;
-    label.align = ui::Align::Center;
-    return label;
-}
-
 // The column of steps to the left of the grid.
 void StepsBesideGrid(ui::Form& form, std::vector<std::string> steps) {
     std::vector<ui::LayoutRow> rows;
@@ -92,13 +83,6 @@ void StepsBesideGrid(ui::Form& form, std::vector<std::string> steps) {
     form.row({"Frame1", "MSFlexGrid1"});
 }
 
-void MakerLines(ui::Form& form, const std::vector<std::string>& names) {
-    const char* texts[] = {kRightsNotice, kContactLine};
-    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i) {
-        form.addLabel(names[i], texts[i]);
-        form.row({names[i]});
-    }
-}
 
 // ---- the income statements --------------------------------------------------------------------
 
@@ -106,7 +90,7 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
     const auto& e = ReportEditionOf(s.edition);
     form.title = s.form;
 
-    Title(form, "Label1", "年次損益計算書");
+    ReportTitle(form, "Label1", "年次損益計算書");
     form.row({"Label1"}, ui::Align::Center);
     form.addLabel("Label2", "一般用（税務申告と同じ名称を使用）");
     form.row({"Label2"}, ui::Align::Center);
@@ -118,12 +102,12 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
     form.control(s.deductionLabel).minWidthTwips = 2400;
     form.addList("List1");
     form.addLabel(s.nextPageLabel, s.nextPageNote);
-    form.addButton("Command2", "Ｏ　Ｋ", [&system, &s, &e] { SwitchScreen(system, s.form, e.annualBalanceSheet); });
+    form.addButton("Command2", "Ｏ　Ｋ", [&system, &s, &e] { ScreenSwitch(system, e.annualBalanceSheet, s.form); });
     form.addButton("Command3", "印　刷");
     std::vector<std::string> steps = {s.amountLabel, "Command1", s.deductionLabel, "List1",
                                       s.nextPageLabel, "Command2", "Command3"};
     if (s.supportButton) {
-        form.addButton("Command5", kSupportCaption, [&system, &s] { SwitchScreen(system, s.form, kSupportMenu); });
+        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu, s.form); });
         steps.push_back("Command5");
     }
     StepsBesideGrid(form, std::move(steps));
@@ -135,9 +119,9 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
 // Set-up: the header row, the two deduction amounts, the column widths. The rows come with the layout.
 void LoadAnnualIncomeStatement(const AnnualIncomeStatementScreen& s, ui::Form& form) {
     auto& grid = form.grid();
-    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setText(0, col, std::string(s.columns[col].header));
+    ui::WriteHeaders(grid, s.columns);
     for (const char* item : kDeductionItems) form.list("List1").addItem(item);
-    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setColWidth(col, s.columns[col].widthTwips);
+    ui::WriteWidths(grid, s.columns);
 }
 
 // ---- the balance sheets -----------------------------------------------------------------------
@@ -146,17 +130,17 @@ void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, 
     const auto& e = ReportEditionOf(s.edition);
     form.title = s.form;
 
-    Title(form, "Label1", "年次貸借対照表");
+    ReportTitle(form, "Label1", "年次貸借対照表");
     form.row({"Label1"}, ui::Align::Center);
 
     form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
     form.addLabel("Label2", "金額表示");
     form.addButton("Command1", "Ｏ　Ｋ");
-    form.addButton("Command2", "メニュー", [&system, &s, &e] { SwitchScreen(system, s.form, e.mainMenu); });
+    form.addButton("Command2", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); });
     form.addButton("Command3", "印　刷");
     StepsBesideGrid(form, {"Label2", "Command1", "Command2", "Command3"});
     if (s.supportButton) {
-        form.addButton("Command5", kSupportCaption, [&system, &s] { SwitchScreen(system, s.form, kSupportMenu); });
+        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu, s.form); });
         form.row({"Command5"}, ui::Align::Center);
     }
     MakerLines(form, {"Label3", "Label4"});
@@ -173,7 +157,7 @@ void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {
 void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving) {
     const auto& e = ReportEditionOf(edition);
     ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.annualIncomeStatement).grid());
-    SwitchScreen(system, leaving, e.annualIncomeStatement);
+    ScreenSwitch(system, e.annualIncomeStatement, leaving);
     ReportGridPreload(system, edition, Layout::BalanceSheet, system.form(e.annualBalanceSheet).grid());
 }
 

@@ -3,7 +3,6 @@
 // half's menu button. The quarter and print buttons are attached by the month-by-month computations.
 #include "statements/by_month/forms.h"
 
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,14 +103,14 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
 
 // The header row and widths that the opening step writes: code, caption, in the tax edition the
 // hidden tax class, then the six months in full-width digits.
-std::vector<ReportColumn> Columns(const MonthByMonthScreen& s) {
+std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
     // The texts outlive the call: the month headers are kept in a table of their own.
     static const std::vector<std::string> monthHeaders = [] {
         std::vector<std::string> headers;
         for (int month = 1; month <= 12; ++month) headers.push_back(FullWidthNumber(month) + "月");
         return headers;
     }();
-    std::vector<ReportColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
+    std::vector<ui::GridColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
     if (s.edition == Edition::Tax) columns.push_back({"", 0});
     const int firstMonth = s.half == Half::First ? 1 : 7;
     for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100});
@@ -126,7 +125,7 @@ void LeaveMonthByMonth(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     system.form(e.firstHalf).grid().clear();
     system.form(e.secondHalf).grid().clear();
-    SwitchScreen(system, e.secondHalf, e.mainMenu);
+    ScreenSwitch(system, e.mainMenu, e.secondHalf);
 }
 
 void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& form) {
@@ -137,10 +136,8 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     notice.readOnly = true;
     notice.backColor = ui::colors::paleYellow;
     notice.minWidthTwips = 3000;
-    auto& title = form.addLabel("Label1", "月次推移損益計算書");
-    title.bold = true;
-    title.fontPoints = s.edition == Edition::Tax && s.half == Half::Second ? 18 : 14;
-    title.align = ui::Align::Center;
+    auto& title = ReportTitle(form, "Label1", "月次推移損益計算書");
+    if (s.edition == Edition::Tax && s.half == Half::Second) title.fontPoints = 18;
     title.minWidthTwips = 5600;
     form.row({"Text1", "Label1"});
     form.addLabel("Label2", "単月毎の損益を示します").align = ui::Align::Center;
@@ -166,11 +163,7 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
-    const char* makerTexts[] = {kRightsNotice, kContactLine};
-    for (std::size_t i = 0; i < s.makerLines.size() && i < std::size(makerTexts); ++i) {
-        form.addLabel(s.makerLines[i], makerTexts[i]);
-        form.row({s.makerLines[i]});
-    }
+    MakerLines(form, s.makerLines);
 
     form.addDialog("CommonDialog1");
 }
@@ -181,8 +174,8 @@ void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const st
     const auto& s = MonthByMonth(edition, half);
     auto& grid = system.form(s.form).grid();
     ReportGridPreload(system, edition, Layout::MonthByMonth, grid);
-    SwitchScreen(system, leaving, s.form);
-    WriteColumns(grid, Columns(s));
+    ScreenSwitch(system, s.form, leaving);
+    ui::SetUpColumns(grid, Columns(s));
 }
 
 void DefineMonthByMonthForms(System& system) {

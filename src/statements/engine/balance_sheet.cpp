@@ -97,17 +97,17 @@ TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const
     std::array<std::array<tax::SideSum, 2>, kCodeSlots> groups{};
     std::array<bool, kCodeSlots> used{};
     const auto& g = journal.grid;
-    const auto& cols = journal.columns;
+    const auto& layout = journal.layout;
     const int last = journal.lastRow();
     for (int row = 1; row <= last; ++row) {
         for (EntrySide side : {EntrySide::Debit, EntrySide::Credit}) {
-            const auto& codeText = g.text(row, cols.code(side));
+            const auto& codeText = g.text(row, journal.codeColumn(side));
             const auto code = tax::PlainCode(codeText);
             if (!code) continue;
-            const auto rate = tax::NettingRate(tax::ClassifyAccount(*code), g.text(row, cols.taxClass(side)));
+            const auto rate = tax::NettingRate(tax::ClassifyAccount(*code), g.text(row, journal.classColumn(side)));
             if (!rate) continue;
-            if (period && !WithinPeriod(*period, g.text(row, cols.date), row)) continue;
-            const double amount = JournalAmount(g.text(row, cols.amount), row);
+            if (period && !WithinPeriod(*period, g.text(row, layout.date), row)) continue;
+            const double amount = JournalAmount(g.text(row, layout.amount), row);
             const int slot = *code / 10;
             groups[slot][side == EntrySide::Debit ? 0 : 1].add(amount, rate, rates);
             used[slot] = true;
@@ -126,36 +126,42 @@ TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const
     return parts;
 }
 
+namespace {
+
+// A suspense account's closing balance: O + tax parts of its growing side at the standard rate - those
+// of the other side + the direct sides (growing - other) + the same at the reduced rate, in that order
+// of checked steps.
+std::int32_t SuspenseBalance(const TaxParts& parts, tax::Suspense suspense, EntrySide growing,
+                             std::int32_t directGrowing, std::int32_t directOther, std::int32_t opening) {
+    using tax::Rate;
+    const EntrySide other = growing == EntrySide::Debit ? EntrySide::Credit : EntrySide::Debit;
+    std::int32_t balance = opening;
+    balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Standard));
+    balance = CheckedSub(balance, parts.of(suspense, other, Rate::Standard));
+    balance = CheckedAdd(balance, directGrowing);
+    balance = CheckedSub(balance, directOther);
+    balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Reduced));
+    return CheckedSub(balance, parts.of(suspense, other, Rate::Reduced));
+}
+
+}  // namespace
+
+// The two read the journal in their own order (the tax parts first for 仮払消費税, last for 仮受消費税),
+// which decides the failure a journal with several faults reports.
 std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                              std::int32_t opening) {
-    using tax::Rate;
-    constexpr auto input = tax::Suspense::InputTax;
     const auto parts = CollectTaxParts(journal, period, rates);
     const std::int32_t d260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Debit, period, rates);
     const std::int32_t c260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Credit, period, rates);
-    std::int32_t balance = opening;
-    balance = CheckedAdd(balance, parts.of(input, EntrySide::Debit, Rate::Standard));
-    balance = CheckedSub(balance, parts.of(input, EntrySide::Credit, Rate::Standard));
-    balance = CheckedAdd(balance, d260);
-    balance = CheckedSub(balance, c260);
-    balance = CheckedAdd(balance, parts.of(input, EntrySide::Debit, Rate::Reduced));
-    return CheckedSub(balance, parts.of(input, EntrySide::Credit, Rate::Reduced));
+    return SuspenseBalance(parts, tax::Suspense::InputTax, EntrySide::Debit, d260, c260, opening);
 }
 
 std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                               std::int32_t opening) {
-    using tax::Rate;
-    constexpr auto output = tax::Suspense::OutputTax;
     const std::int32_t c460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Credit, period, rates);
     const std::int32_t d460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Debit, period, rates);
     const auto parts = CollectTaxParts(journal, period, rates);
-    std::int32_t balance = opening;
-    balance = CheckedAdd(balance, parts.of(output, EntrySide::Credit, Rate::Standard));
-    balance = CheckedSub(balance, parts.of(output, EntrySide::Debit, Rate::Standard));
-    balance = CheckedAdd(balance, c460);
-    balance = CheckedSub(balance, d460);
-    balance = CheckedAdd(balance, parts.of(output, EntrySide::Credit, Rate::Reduced));
-    return CheckedSub(balance, parts.of(output, EntrySide::Debit, Rate::Reduced));
+    return SuspenseBalance(parts, tax::Suspense::OutputTax, EntrySide::Credit, c460, d460, opening);
 }
 
 void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,

@@ -7,17 +7,6 @@
 
 namespace qurel::statements {
 
-const JournalColumns& JournalColumnsOf(Edition edition) {
-    // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
-    static const JournalColumns noTax{.date = 1, .debitCode = 2, .debitClass = -1, .creditCode = 4, .creditClass = -1,
-                                      .amount = 6};
-    // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name,
-    // credit class, gross amount, description.
-    static const JournalColumns tax{.date = 1, .debitCode = 2, .debitClass = 4, .creditCode = 5, .creditClass = 7,
-                                    .amount = 8};
-    return edition == Edition::NoTax ? noTax : tax;
-}
-
 double JournalAmount(const std::string& text, int voucher) {
     try {
         return ToDouble(text);
@@ -44,14 +33,14 @@ tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, E
     if (code.empty()) return sum;  // names no account
 
     const auto& g = journal.grid;
-    const int codeCol = journal.columns.code(side);
-    const int classCol = journal.columns.taxClass(side);
+    const int codeCol = journal.codeColumn(side);
+    const int classCol = journal.classColumn(side);
     const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
     const int last = journal.lastRow();
     for (int row = 1; row <= last; ++row) {
         if (g.text(row, codeCol) != code) continue;
-        if (period && !WithinPeriod(*period, g.text(row, journal.columns.date), row)) continue;
-        const double amount = JournalAmount(g.text(row, journal.columns.amount), row);
+        if (period && !WithinPeriod(*period, g.text(row, journal.layout.date), row)) continue;
+        const double amount = JournalAmount(g.text(row, journal.layout.amount), row);
         if (rates && account != tax::AccountClass::Other)
             sum.add(amount, tax::NettingRate(account, g.text(row, classCol)), *rates);
         else

@@ -19,32 +19,24 @@
 
 #include "accounts/edition.h"
 #include "common/tax_rule.h"
+#include "journal/journal_layout.h"
 #include "ui/grid.h"
 
 namespace qurel::statements {
 
 enum class EntrySide { Debit, Credit };
 
-// Where an edition's journal keeps the cells the statements read; the class columns are -1 in the
-// no-tax edition.
-struct JournalColumns {
-    int date;
-    int debitCode, debitClass;
-    int creditCode, creditClass;
-    int amount;
-    int code(EntrySide side) const { return side == EntrySide::Debit ? debitCode : creditCode; }
-    int taxClass(EntrySide side) const { return side == EntrySide::Debit ? debitClass : creditClass; }
-};
-const JournalColumns& JournalColumnsOf(Edition edition);
-
-// An edition's journal grid as the statements read it (the JournalGrid of form2 or Form25).
+// An edition's journal grid as the statements read it (the JournalGrid of form2 or Form25), with the
+// edition's journal layout; the class columns are kNoColumn in the no-tax edition.
 struct JournalView {
     JournalView(const ui::Grid& journalGrid, Edition journalEdition)
-        : grid(journalGrid), edition(journalEdition), columns(JournalColumnsOf(journalEdition)) {}
+        : grid(journalGrid), edition(journalEdition), layout(journal::JournalLayoutOf(journalEdition)) {}
     const ui::Grid& grid;
     Edition edition;
-    const JournalColumns& columns;
+    const journal::JournalLayout& layout;
     int lastRow() const { return grid.rows() - 1; }
+    int codeColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitCode : layout.creditCode; }
+    int classColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitClass : layout.creditClass; }
 };
 
 // How a bounded sum reads an entry's date. Whole16: the date text as a signed 16-bit whole number

@@ -21,7 +21,7 @@ constexpr int kMonths = 12;
 struct MonthlyIncomeStatementScreen {
     Edition edition;
     std::string form;
-    std::vector<ReportColumn> columns;
+    std::vector<ui::GridColumn> columns;
     std::string (*monthCaption)(int month);  // the caption of month m's button Command<m>
     std::optional<std::uint32_t> (*monthColor)(int month);
     std::string nextPageButton;
@@ -135,21 +135,13 @@ ui::TextBox& Notice(ui::Form& form, std::string text, std::uint32_t backColor) {
     return box;
 }
 
-ui::Label& Title(ui::Form& form, std::string caption) {
-    auto& label = form.addLabel("Label1", std::move(caption));
-    label.bold = true;
-    label.fontPoints = 14;
-    label.align = ui::Align::Center;
-    return label;
-}
-
 // ---- the income statements --------------------------------------------------------------------
 
 void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
     form.title = s.form;
 
-    Title(form, "月次損益計算書");
+    ReportTitle(form, "Label1", "月次損益計算書");
     form.row({"Label1"}, ui::Align::Center);
 
     form.addGrid("MSFlexGrid1", kIncomeStatementLines + 1, static_cast<int>(s.columns.size())).heightRows = 24;
@@ -174,7 +166,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     note.fontPoints = 14;
     note.minWidthTwips = 4000;
     form.addButton(s.nextPageButton, "次　頁",
-                   [&system, &s, &e] { SwitchScreen(system, s.form, e.monthlyBalanceSheet); })
+                   [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
         .backColor = kYellow;
     form.row({s.noteLabel, s.nextPageButton}, ui::Align::Right);
 
@@ -184,8 +176,8 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
 // Set-up: the column widths, then the header row. The rows come with the layout.
 void LoadMonthlyIncomeStatement(const MonthlyIncomeStatementScreen& s, ui::Form& form) {
     auto& grid = form.grid();
-    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setColWidth(col, s.columns[col].widthTwips);
-    for (int col = 0; col < static_cast<int>(s.columns.size()); ++col) grid.setText(0, col, std::string(s.columns[col].header));
+    ui::WriteWidths(grid, s.columns);
+    ui::WriteHeaders(grid, s.columns);
 }
 
 // ---- the balance sheets -----------------------------------------------------------------------
@@ -195,7 +187,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     form.title = s.form;
 
     Notice(form, s.notice, s.noticeBackColor);
-    Title(form, "月次貸借対照表");
+    ReportTitle(form, "Label1", "月次貸借対照表");
     form.row({"Text1", "Label1"});
 
     form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
@@ -211,7 +203,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     form.addButton("Command15", "前頁に戻る", [&system, &s] {
         LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep);
     });
-    form.addButton("Command1", "メニュー", [&system, &s, &e] { SwitchScreen(system, s.form, e.mainMenu); });
+    form.addButton("Command1", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); });
     form.addButton("Command14", "印　刷");
 
     // January to June in the first column, July to December in the second, the prompt between the
@@ -247,7 +239,7 @@ std::string NextPageNoteLabel(Edition edition) { return MonthlyIncomeStatement(e
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
     ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
-    SwitchScreen(system, leaving, e.monthlyIncomeStatement);
+    ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
     // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
     auto& balanceSheet = system.form(e.monthlyBalanceSheet);
     ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());

@@ -55,12 +55,12 @@ struct Entry {
 };
 
 ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 2) {
-    const auto& j = LedgerScreenOf(edition).journal;
+    const auto& j = journal::JournalLayoutOf(edition);
     ui::Grid grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const int row = static_cast<int>(i) + 1;
-        grid.setText(row, j.no, std::to_string(row));
+        grid.setText(row, j.voucher, std::to_string(row));
         grid.setText(row, j.date, e.date);
         grid.setText(row, j.debitCode, e.debit);
         grid.setText(row, j.debitName, "D" + e.debit);
@@ -97,7 +97,7 @@ std::vector<LedgerLine> Lines(const ui::Grid& journal, Edition edition, const st
     query.taxParts = taxParts;
     query.rates = edition == Edition::Tax ? (rates ? rates : &kRates) : nullptr;
     query.showsClass = edition == Edition::Tax && !taxParts;
-    auto lines = SelectLedgerLines(journal, LedgerScreenOf(edition).journal, query);
+    auto lines = SelectLedgerLines(journal, journal::JournalLayoutOf(edition), query);
     SortLedgerLines(lines);
     return lines;
 }

@@ -48,7 +48,7 @@ protected:
     void post(Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
               const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
         auto& grid = system.form(edition == Edition::NoTax ? "form2" : "Form25").grid();
-        const auto& c = JournalColumnsOf(edition);
+        const auto& c = journal::JournalLayoutOf(edition);
         grid.setText(row, c.date, "110");
         grid.setText(row, c.debitCode, debit);
         grid.setText(row, c.creditCode, credit);

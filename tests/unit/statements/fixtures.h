@@ -19,7 +19,7 @@ struct Entry {
 // A journal grid of the edition: the header row, the entries in rows 1 to n, then `emptyRows` rows
 // never posted (every cell empty).
 inline ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 3) {
-    const auto& c = statements::JournalColumnsOf(edition);
+    const auto& c = journal::JournalLayoutOf(edition);
     ui::Grid grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const auto& e = entries[static_cast<std::size_t>(i)];

@@ -1,0 +1,48 @@
+#pragma once
+// Where each cell of a journal entry sits in the JournalGrid of each edition: the one layout that the
+// posting, the statements and the ledgers read the journal by. The no-tax edition has no class
+// columns; there they are kNoColumn.
+#include "accounts/edition.h"
+#include "ui/grid_columns.h"
+
+namespace qurel::journal {
+
+using ui::kNoColumn;
+
+struct JournalLayout {
+    int voucher, date;
+    int debitCode, debitName, debitClass;
+    int creditCode, creditName, creditClass;
+    int amount, description;
+};
+
+// JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
+inline constexpr JournalLayout kNoTaxJournalLayout{.voucher = 0,
+                                                   .date = 1,
+                                                   .debitCode = 2,
+                                                   .debitName = 3,
+                                                   .debitClass = kNoColumn,
+                                                   .creditCode = 4,
+                                                   .creditName = 5,
+                                                   .creditClass = kNoColumn,
+                                                   .amount = 6,
+                                                   .description = 7};
+
+// TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name, credit
+// class, gross amount, description.
+inline constexpr JournalLayout kTaxJournalLayout{.voucher = 0,
+                                                 .date = 1,
+                                                 .debitCode = 2,
+                                                 .debitName = 3,
+                                                 .debitClass = 4,
+                                                 .creditCode = 5,
+                                                 .creditName = 6,
+                                                 .creditClass = 7,
+                                                 .amount = 8,
+                                                 .description = 9};
+
+inline const JournalLayout& JournalLayoutOf(Edition edition) {
+    return edition == Edition::Tax ? kTaxJournalLayout : kNoTaxJournalLayout;
+}
+
+}  // namespace qurel::journal

@@ -1,0 +1,46 @@
+#pragma once
+// The columns of a grid as a screen's set-up leaves them: the header text, the width and, where the
+// set-up sets one, the alignment. The set-up steps write them in separate passes over the columns, so
+// that each screen keeps the order in which it writes headers, alignments and widths.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/grid.h"
+
+namespace qurel::ui {
+
+// A column index that stands for "this grid has no such column".
+inline constexpr int kNoColumn = -1;
+
+struct GridColumn {
+    std::string_view header;
+    int widthTwips;
+    std::optional<Align> align{};  // nothing: the grid's default
+};
+
+// Row 0 of column i receives columns[i].header.
+inline void WriteHeaders(Grid& grid, std::span<const GridColumn> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        grid.setText(0, static_cast<int>(c), std::string(columns[c].header));
+}
+
+// Column i takes columns[i].align; a column without one keeps the grid's default.
+inline void WriteAlignments(Grid& grid, std::span<const GridColumn> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
+}
+
+inline void WriteWidths(Grid& grid, std::span<const GridColumn> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
+}
+
+// The whole set-up of a grid's columns: headers, then alignments, then widths.
+inline void SetUpColumns(Grid& grid, std::span<const GridColumn> columns) {
+    WriteHeaders(grid, columns);
+    WriteAlignments(grid, columns);
+    WriteWidths(grid, columns);
+}
+
+}  // namespace qurel::ui
