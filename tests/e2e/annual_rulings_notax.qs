@@ -1,4 +1,4 @@
-# The rulings of the no-tax edition.
+# How the no-tax annual statements treat faulty layouts and opening balances.
 # - The layout file's line 1 has an empty code cell: it names no account, so line 1 is 0 (an empty code
 #   would otherwise match every row never posted, and fail on its empty amount).
 # - The layout file carries stray amounts in lines 44 and 45; with no deduction chosen, a computation

@@ -1,8 +1,8 @@
-# The rulings of the tax edition.
+# How the tax-edition annual statements treat the rate files and the tax classes.
 # - The rate files are read and checked at every press before any cell is written: a standard rate
 #   that is no number and a missing reduced-rate file (although no entry would need it) each stop the
 #   computation with a message naming the file, and the amount columns stay empty.
-# - The one tax rule: a side posted to 仮払消費税 or 仮受消費税 counts there once, at its gross
+# - One tax rule for every computation: a side posted to 仮払消費税 or 仮受消費税 counts there once, at its gross
 #   amount, whatever its class; a reduced-rate side nets at the reduced rate on an asset (220) and on
 #   an expense line (810); a taxed class on cash has no tax part. So the balance sheet balances.
 click Form1.Option2
