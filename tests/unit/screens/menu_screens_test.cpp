@@ -1,5 +1,5 @@
 // The menus and settings screens, the edition starts that fill the screens of this group, and the
-// checks that hold for every screen of the group (layout, code page).
+// checks that hold for every screen of the program (layout, code page).
 #include <fstream>
 #include <set>
 
@@ -11,8 +11,6 @@ namespace {
 
 using Screens = ScreensTest;
 
-const char* const kScreens[] = {"Form13", "Form19", "Form4",  "Form22", "Form6",  "Form7",
-                                "Form23", "Form24", "form2",  "Form25", "Form3",  "Form27"};
 
 void WriteFile(const std::filesystem::path& path, const std::string& utf8) {
     auto bytes = ToCp932(utf8);
@@ -34,7 +32,7 @@ TEST_F(Screens, EndButtonsEndTheProgramAndWriteNothing) {
 // Every control that shows stands in exactly one row of its window (or of a frame in it), and every
 // row names only controls of its form.
 TEST_F(Screens, EveryVisibleControlHasItsPlaceInTheLayout) {
-    for (const char* name : kScreens) {
+    for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);
         auto& form = system.form(name);
         std::multiset<std::string> placed;
@@ -57,7 +55,7 @@ TEST_F(Screens, EveryVisibleControlHasItsPlaceInTheLayout) {
 
 // Captions, texts, list items and headers are printed and written to files in code page 932.
 TEST_F(Screens, EveryTextFitsTheFileCodePage) {
-    for (const char* name : kScreens) {
+    for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);
         auto& form = system.form(name);
         EXPECT_TRUE(Cp932CanHold(form.title));
