@@ -12,12 +12,6 @@ namespace {
 using Screens = ScreensTest;
 
 
-void WriteFile(const std::filesystem::path& path, const std::string& utf8) {
-    auto bytes = ToCp932(utf8);
-    ASSERT_TRUE(bytes) << path;
-    std::ofstream(path, std::ios::binary) << *bytes;
-}
-
 TEST_F(Screens, EndButtonsEndTheProgramAndWriteNothing) {
     for (auto [form, button] : {std::pair{"Form13", "Command7"}, std::pair{"Form19", "Command1"}}) {
         SCOPED_TRACE(form);
@@ -77,10 +71,10 @@ TEST_F(Screens, EveryTextFitsTheFileCodePage) {
 // The no-tax start fills the name box, both counter labels and the two registries; a registry file of
 // one line replaces row 1 and leaves the default chart below it.
 TEST_F(Screens, NoTaxEditionStartFillsTheScreens) {
-    WriteFile(dir_ / files::userName, "山田　太郎\r\n");
-    WriteFile(dir_ / files::counter, "12\r\n");
-    WriteFile(dir_ / files::balanceSheet, "100\t小口現金\t5000\t400\t支払手形\t\r\n");
-    WriteFile(dir_ / files::incomeStatement, "700\t売上\t\r\n");
+    WriteCp932(dir_ / files::userName, "山田　太郎\r\n");
+    WriteCp932(dir_ / files::counter, "12\r\n");
+    WriteCp932(dir_ / files::balanceSheet, "100\t小口現金\t5000\t400\t支払手形\t\r\n");
+    WriteCp932(dir_ / files::incomeStatement, "700\t売上\t\r\n");
 
     system.form("Form18").button("Command1").click();
 
@@ -107,12 +101,12 @@ TEST_F(Screens, NoTaxEditionStartFillsTheScreens) {
 }
 
 TEST_F(Screens, TaxEditionStartFillsTheScreens) {
-    WriteFile(dir_ / files::standardRate, "10\r\n");
-    WriteFile(dir_ / files::reducedRate, "8\r\n");
-    WriteFile(dir_ / files::userName, "山田\r\n");
-    WriteFile(dir_ / files::taxCounter, "3\r\n");
-    WriteFile(dir_ / files::taxBalanceSheet, "100\t現　金\t非課税\t700\t400\t支払手形\t不課税\t\r\n");
-    WriteFile(dir_ / files::taxIncomeStatement, "700\t売上高\t課税\t\r\n");
+    WriteCp932(dir_ / files::standardRate, "10\r\n");
+    WriteCp932(dir_ / files::reducedRate, "8\r\n");
+    WriteCp932(dir_ / files::userName, "山田\r\n");
+    WriteCp932(dir_ / files::taxCounter, "3\r\n");
+    WriteCp932(dir_ / files::taxBalanceSheet, "100\t現　金\t非課税\t700\t400\t支払手形\t不課税\t\r\n");
+    WriteCp932(dir_ / files::taxIncomeStatement, "700\t売上高\t課税\t\r\n");
 
     system.form("Form18").button("Command2").click();
 

@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/system.h"
+#include "common/cp932.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
+
+// Writes a data file as the program keeps it: the text in code page 932.
+inline void WriteCp932(const std::filesystem::path& path, const std::string& utf8) {
+    auto bytes = ToCp932(utf8);
+    ASSERT_TRUE(bytes) << path;
+    std::ofstream(path, std::ios::binary) << *bytes;
+}
 
 class ScreensTest : public ::testing::Test {
 protected:

@@ -14,12 +14,6 @@ namespace {
 
 using Statements = ScreensTest;
 
-void WriteCp932(const std::filesystem::path& path, const std::string& utf8) {
-    auto bytes = ToCp932(utf8);
-    ASSERT_TRUE(bytes) << path;
-    std::ofstream(path, std::ios::binary) << *bytes;
-}
-
 // What the tests need to know of each edition, written out independently of the screens' own tables.
 struct EditionCase {
     const char* name;
