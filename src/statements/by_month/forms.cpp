@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/printout.h"
+
 namespace qurel::statements {
 
 namespace {
@@ -119,6 +121,20 @@ std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
 
 int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
 
+// The printout of every half-year screen: the title, then each grid row (the header row first) as
+// code, caption and the six month cells; the hidden class column of the tax edition is not printed.
+// The caption is cut where the January field begins, so that no field runs into the next.
+const PrintoutDescription& MonthByMonthPrintout(Edition edition) {
+    static const auto describe = [](Edition e) {
+        PrintoutDescription d{"月次推移損益計算書", 3900, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(11)}}};
+        const int january = ReportEditionOf(e).firstMonthColumn;
+        for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
+        return d;
+    };
+    static const PrintoutDescription noTax = describe(Edition::NoTax), tax = describe(Edition::Tax);
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
 // The second half's menu button: both half-year grids emptied, headers included (the next opening
 // writes them again), then the main menu.
 void LeaveMonthByMonth(System& system, Edition edition) {
@@ -157,7 +173,9 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
         navigation.onClick = [&system, &s] { OpenMonthByMonthScreen(system, s.edition, Half::Second, s.form); };
     else
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
-    form.addButton(s.printButton, "印　刷");
+    form.addButton(s.printButton, "印　刷", [&system, &s, &form] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthByMonthPrintout(s.edition));
+    });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
     form.addFrame("Frame1", "").rows = std::move(steps);
