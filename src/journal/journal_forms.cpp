@@ -7,6 +7,7 @@
 
 #include "app/maker_lines.h"
 #include "app/system.h"
+#include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
@@ -22,7 +23,7 @@ using ui::GridColumn;
 constexpr ui::Align R = ui::Align::Right;
 constexpr ui::Align L = ui::Align::Left;
 
-inline constexpr int kJournalRows = 6000;  // the header row and 5999 entry rows
+inline constexpr int kJournalRows = journal::kJournalEntryRows + 1;  // the header row and the entry rows
 
 // The no-tax JournalGrid: JournalEntry cells.
 constexpr std::array<GridColumn, 8> kJournalColumns = {{

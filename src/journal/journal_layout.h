@@ -9,6 +9,9 @@ namespace qurel::journal {
 
 using ui::kNoColumn;
 
+// A journal holds the entries 1 to 5999: one grid row below the header and one file line each.
+inline constexpr int kJournalEntryRows = 5999;
+
 struct JournalLayout {
     int voucher, date;
     int debitCode, debitName, debitClass;

@@ -1,11 +1,20 @@
-# Runs one end-to-end script; see CMakeLists.txt in this folder.
+# Runs one end-to-end script; see CMakeLists.txt and README.md in this folder.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(data ${WORK}/data)
+set(seeded ${WORK}/seeded)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(EXISTS ${dir}/${name}.data)
-  file(COPY ${dir}/${name}.data/ DESTINATION ${data})
+  # The data folder and, for the files that must stay unchanged, a copy of it as seeded.
+  foreach(target ${data} ${seeded})
+    execute_process(COMMAND ${FIXTURE_TOOL} seed --books ${dir}/books ${dir}/${name}.data ${target}
+      ERROR_VARIABLE errors
+      RESULT_VARIABLE status)
+    if(status)
+      message(FATAL_ERROR "cannot seed the data folder from ${name}.data:\n${errors}")
+    endif()
+  endforeach()
 endif()
 
 set(expected_status 0)
@@ -31,12 +40,11 @@ if(differs)
 endif()
 
 if(EXISTS ${dir}/${name}.files)
-  file(GLOB_RECURSE wanted RELATIVE ${dir}/${name}.files ${dir}/${name}.files/*)
-  foreach(f ${wanted})
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/${name}.files/${f} ${data}/${f}
-      RESULT_VARIABLE differs)
-    if(differs)
-      message(FATAL_ERROR "data file ${f} differs from ${name}.files/${f}")
-    endif()
-  endforeach()
+  execute_process(COMMAND ${FIXTURE_TOOL} check --books ${dir}/books --seeded ${seeded} ${dir}/${name}.files ${data}
+    OUTPUT_VARIABLE differences
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+  if(status)
+    message(FATAL_ERROR "the data folder differs from ${name}.files:\n${differences}${errors}")
+  endif()
 endif()
