@@ -206,13 +206,19 @@ namespace {
 
 // The account is named only when the cell fails to convert.
 template <class AccountText>
-std::int32_t ConvertOpeningBalance(std::string_view cell, AccountText account) {
+double OpeningNumber(std::string_view cell, AccountText account) {
     if (cell.empty()) return 0;
     try {
-        ToDouble(cell);
+        return ToDouble(cell);
     } catch (const ui::Failure&) {
         throw ui::Failure("開始残高が数字ではありません: " + std::string(account()));
     }
+}
+
+template <class AccountText>
+std::int32_t ConvertOpeningBalance(std::string_view cell, AccountText account) {
+    if (cell.empty()) return 0;
+    OpeningNumber(cell, account);
     try {
         return ToInt32(cell);
     } catch (const ui::Failure&) {
@@ -230,6 +236,12 @@ std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Si
     const auto& e = BalanceSheetRegistry(edition);
     const auto& cell = system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
     return ConvertOpeningBalance(cell, [&] { return AccountLabel(system, edition, row, side); });
+}
+
+double RegistryOpeningNumber(System& system, Edition edition, int row, Side side) {
+    const auto& e = BalanceSheetRegistry(edition);
+    const auto& cell = system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
+    return OpeningNumber(cell, [&] { return AccountLabel(system, edition, row, side); });
 }
 
 }  // namespace qurel::accounts

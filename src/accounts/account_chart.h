@@ -84,5 +84,8 @@ std::string AccountLabel(System& system, Edition edition, int row, Side side);
 std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view account);
 // The opening balance held in the edition's balance-sheet registry grid at the row's side.
 std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side);
+// The same cell as the number it holds, fraction included (an empty cell counts as 0; a text that is
+// no number throws the same failure), for a balance that rounds only once, after its movements.
+double RegistryOpeningNumber(System& system, Edition edition, int row, Side side);
 
 }  // namespace qurel::accounts

@@ -7,33 +7,18 @@
 #include "statements/engine/income_statement.h"
 #include "statements/engine/journal_sums.h"
 #include "statements/report_layouts.h"
+#include "statements/statement_inputs.h"
 
 namespace qurel::statements {
-
-namespace {
-
-// The screen that holds the edition's JournalGrid.
-const char* JournalScreen(Edition edition) { return edition == Edition::NoTax ? "form2" : "Form25"; }
-
-JournalView Journal(System& system, Edition edition) {
-    return JournalView(system.form(JournalScreen(edition)).grid(), edition);
-}
-
-// The rates of a press, read before anything is written.
-tax::TaxRates ReadRates(System& system) {
-    return tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
-}
-
-}  // namespace
 
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     tax::TaxRates rates;
-    if (edition == Edition::Tax) rates = ReadRates(system);
+    if (edition == Edition::Tax) rates = ReadStatementRates(system);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
-    ComputeIncomeStatement(Journal(system, edition), target, std::nullopt,
+    ComputeIncomeStatement(StatementJournal(system, edition), target, std::nullopt,
                            edition == Edition::Tax ? &rates : nullptr);
     const auto& list = form.list("List1");
     if (list.selected >= 0)
@@ -50,14 +35,14 @@ void ChooseAnnualDeduction(System& system, Edition edition) {
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     tax::TaxRates rates;
-    if (edition == Edition::Tax) rates = ReadRates(system);
+    if (edition == Edition::Tax) rates = ReadStatementRates(system);
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry =
         system.form(e.annualIncomeStatement).grid().text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
     const OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryOpeningBalance(system, edition, row, side);
     };
-    ComputeBalanceSheet(sheet, edition, Journal(system, edition), opening, carry, std::nullopt,
+    ComputeBalanceSheet(sheet, edition, StatementJournal(system, edition), opening, carry, std::nullopt,
                         edition == Edition::Tax ? &rates : nullptr);
 }
 

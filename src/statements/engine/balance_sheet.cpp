@@ -1,6 +1,7 @@
 #include "statements/engine/balance_sheet.h"
 
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "ui/error.h"
@@ -12,7 +13,7 @@ namespace {
 using accounts::Side;  // of the balance sheet: Asset, Right
 
 BalanceSheetEdition BuildNoTax() {
-    BalanceSheetEdition e{Edition::NoTax, {{0, 3}, {1, 4}, {2, 5}}, {}};
+    BalanceSheetEdition e{Edition::NoTax, BalanceSheetKind::Annual, {{0, 3}, {1, 4}, {2, 5}}, {}};
     for (int row = 1; row <= 23; ++row) e.steps.push_back({Side::Asset, row, RowRule::Account, row != 1});
     e.steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
     for (int row = 1; row <= 23; ++row)
@@ -22,7 +23,7 @@ BalanceSheetEdition BuildNoTax() {
 }
 
 BalanceSheetEdition BuildTax() {
-    BalanceSheetEdition e{Edition::Tax, {{0, 4}, {1, 5}, {3, 7}}, {}};
+    BalanceSheetEdition e{Edition::Tax, BalanceSheetKind::Annual, {{0, 4}, {1, 5}, {3, 7}}, {}};
     for (int row = 1; row <= 23; ++row) {
         if (row == 17) {
             // Nothing empties 仮払消費税 before its turn: a failure there leaves what it showed.
@@ -40,6 +41,19 @@ BalanceSheetEdition BuildTax() {
         e.steps.push_back({Side::Right, row, rule});
     }
     e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    return e;
+}
+
+// The sheet at a month's end: the rows of the year-end sheet, every balance with an opening formed in
+// double and rounded once, every opening read before the first cell is written, and every row
+// emptied before it is formed, 仮払消費税 included (a failure there leaves no figure of an earlier
+// press beside the new ones).
+BalanceSheetEdition BuildMonthEnd(BalanceSheetEdition e) {
+    e.kind = BalanceSheetKind::MonthEnd;
+    e.arithmetic = OpeningArithmetic::RoundedOnce;
+    e.openingsFirst = true;
+    for (auto& step : e.steps)
+        if (step.rule == RowRule::InputTaxSuspense) step.emptiedFirst = true;
     return e;
 }
 
@@ -82,9 +96,12 @@ std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, S
 
 }  // namespace
 
-const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition) {
+const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind) {
     static const BalanceSheetEdition noTax = BuildNoTax();
     static const BalanceSheetEdition tax = BuildTax();
+    static const BalanceSheetEdition noTaxMonthEnd = BuildMonthEnd(BuildNoTax());
+    static const BalanceSheetEdition taxMonthEnd = BuildMonthEnd(BuildTax());
+    if (kind == BalanceSheetKind::MonthEnd) return edition == Edition::NoTax ? noTaxMonthEnd : taxMonthEnd;
     return edition == Edition::NoTax ? noTax : tax;
 }
 
@@ -164,13 +181,62 @@ std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, 
     return SuspenseBalance(parts, tax::Suspense::OutputTax, EntrySide::Credit, c460, d460, opening);
 }
 
+namespace {
+
+bool ReadsOpening(RowRule rule) {
+    return rule == RowRule::Account || rule == RowRule::TaxExclusive || rule == RowRule::InputTaxSuspense ||
+           rule == RowRule::OutputTaxSuspense;
+}
+
+// Whether a row takes its opening as the number the registry holds rather than as a whole number.
+bool TakesOpeningNumber(const BalanceSheetEdition& recipe, RowRule rule) {
+    return recipe.arithmetic == OpeningArithmetic::RoundedOnce &&
+           (rule == RowRule::Account || rule == RowRule::TaxExclusive);
+}
+
+// The opening of one step, in the form its row uses.
+double ReadOpening(const BalanceSheetEdition& recipe, const BalanceSheetStep& step, const OpeningBalance& opening,
+                   const OpeningNumber& number) {
+    if (TakesOpeningNumber(recipe, step.rule)) return number(step.row, step.side);
+    return opening(step.row, step.side);
+}
+
+// (O + D) - C for an asset row, (O + C) - D for a right row, in double, rounded once.
+std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
+    const double grows = side == Side::Asset ? sums.debitTotal() : sums.creditTotal();
+    const double falls = side == Side::Asset ? sums.creditTotal() : sums.debitTotal();
+    return tax::RoundedSum(0, (opening + grows) - falls);
+}
+
+}  // namespace
+
 void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates) {
-    const auto& e = BalanceSheetEditionOf(edition);
-    if (edition == Edition::Tax && !rates) throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
-    const auto& cols = e.columns;
-    for (const auto& step : e.steps) {
+    ComputeBalanceSheet(sheet, BalanceSheetEditionOf(edition), journal, opening, {}, profitCarry, period, rates);
+}
+
+void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, const JournalView& journal,
+                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
+                         const Period& period, const tax::TaxRates* rates) {
+    if (recipe.edition == Edition::Tax && !rates)
+        throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
+    if (recipe.arithmetic == OpeningArithmetic::RoundedOnce && !number)
+        throw ui::ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
+    const auto& cols = recipe.columns;
+
+    // Step i's opening, read first or when the row's turn comes.
+    std::vector<double> openings(recipe.steps.size());
+    if (recipe.openingsFirst)
+        for (std::size_t i = 0; i < recipe.steps.size(); ++i)
+            if (ReadsOpening(recipe.steps[i].rule)) openings[i] = ReadOpening(recipe, recipe.steps[i], opening, number);
+    auto openingOf = [&](std::size_t i) {
+        return recipe.openingsFirst ? openings[i] : ReadOpening(recipe, recipe.steps[i], opening, number);
+    };
+    auto wholeOpening = [&](std::size_t i) { return static_cast<std::int32_t>(openingOf(i)); };
+
+    for (std::size_t i = 0; i < recipe.steps.size(); ++i) {
+        const auto& step = recipe.steps[i];
         const int col = cols.of(cols.balance, step.side);
         if (step.emptiedFirst) sheet.setText(step.row, col, {});
         switch (step.rule) {
@@ -178,17 +244,21 @@ void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& jo
             case RowRule::TaxExclusive:
             case RowRule::AccountNoOpening: {
                 const auto sums = SumAccount(journal, sheet.text(step.row, cols.of(cols.code, step.side)), period, rates);
-                const std::int32_t o = step.rule == RowRule::AccountNoOpening ? 0 : opening(step.row, step.side);
-                sheet.setText(step.row, col, AmountText(AccountBalance(step.side, o, sums)));
+                std::int32_t balance = 0;
+                if (step.rule == RowRule::AccountNoOpening)
+                    balance = AccountBalance(step.side, 0, sums);
+                else if (TakesOpeningNumber(recipe, step.rule))
+                    balance = RoundedBalance(step.side, openingOf(i), sums);
+                else
+                    balance = AccountBalance(step.side, wholeOpening(i), sums);
+                sheet.setText(step.row, col, AmountText(balance));
                 break;
             }
             case RowRule::InputTaxSuspense:
-                sheet.setText(step.row, col,
-                              AmountText(InputTaxBalance(journal, period, *rates, opening(step.row, step.side))));
+                sheet.setText(step.row, col, AmountText(InputTaxBalance(journal, period, *rates, wholeOpening(i))));
                 break;
             case RowRule::OutputTaxSuspense:
-                sheet.setText(step.row, col,
-                              AmountText(OutputTaxBalance(journal, period, *rates, opening(step.row, step.side))));
+                sheet.setText(step.row, col, AmountText(OutputTaxBalance(journal, period, *rates, wholeOpening(i))));
                 break;
             case RowRule::ProfitCarry: sheet.setText(step.row, col, std::string(profitCarry)); break;
         }

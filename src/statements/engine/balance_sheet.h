@@ -71,16 +71,33 @@ struct BalanceSheetColumns {
     }
 };
 
+// The two kinds of balance sheet: the year-end sheet and the sheet at a month's end.
+enum class BalanceSheetKind { Annual, MonthEnd };
+
+// How an account row with an opening balance forms its balance.
+enum class OpeningArithmetic {
+    Checked,       // the opening as a whole number, then each side total added or subtracted, checked
+    RoundedOnce,   // opening + debits - credits (right rows: + credits - debits) in double, rounded once
+};
+
 struct BalanceSheetEdition {
     Edition edition;
+    BalanceSheetKind kind;
     BalanceSheetColumns columns;
     std::vector<BalanceSheetStep> steps;  // in order of computation; the totals follow
+    OpeningArithmetic arithmetic = OpeningArithmetic::Checked;
+    // Every opening balance that the steps use is read before the first cell is written, so that an
+    // opening that is no number stops the sheet with nothing changed; otherwise each is read at its row.
+    bool openingsFirst = false;
 };
-const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition);
+const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind = BalanceSheetKind::Annual);
 
-// An account row's opening balance, read when the row's turn comes (a failure abandons the
-// computation at that row). The screens pass accounts::RegistryOpeningBalance.
+// An account row's opening balance as a whole number (the suspense rows always, the other rows under
+// OpeningArithmetic::Checked), and as the number the registry holds (the other rows under
+// OpeningArithmetic::RoundedOnce). A failure abandons the computation where the opening is read.
+// The screens pass accounts::RegistryOpeningBalance and accounts::RegistryOpeningNumber.
 using OpeningBalance = std::function<std::int32_t(int row, accounts::Side side)>;
+using OpeningNumber = std::function<double(int row, accounts::Side side)>;
 
 // The tax parts of the journal by the tax rule: for each suspense account, side and rate, the sum of
 // the tax parts of the sides whose tax goes there. Each account's sides are netted in journal order
@@ -106,5 +123,9 @@ std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, 
 void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates);
+// The same for any kind of sheet; `number` serves the rows under OpeningArithmetic::RoundedOnce.
+void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, const JournalView& journal,
+                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
+                         const Period& period, const tax::TaxRates* rates);
 
 }  // namespace qurel::statements

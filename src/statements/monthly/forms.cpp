@@ -4,6 +4,8 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
+#include "statements/monthly/operations.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -149,10 +151,11 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     std::vector<ui::LayoutRow> steps = {{{"Label2"}, ui::Align::Left}};
     // January to June in the first column, July to December in the second.
     for (int month = 1; month <= kMonths; ++month) {
-        form.addButton(MonthButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
+        form.addButton(MonthlyIncomeStatementButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
     }
     for (int month = 1; month <= kMonths / 2; ++month)
-        steps.push_back({{MonthButton(month), MonthButton(month + kMonths / 2)}, ui::Align::Left});
+        steps.push_back({{MonthlyIncomeStatementButton(month), MonthlyIncomeStatementButton(month + kMonths / 2)},
+                         ui::Align::Left});
     form.addButton(s.printButton, s.printCaption).backColor = 0x00FF00;
     steps.push_back({{s.printButton}, ui::Align::Left});
     Notice(form, "連続して異なる月を表示することはできません。誤作動の原因になります。", ui::colors::paleYellow);
@@ -171,6 +174,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.row({s.noteLabel, s.nextPageButton}, ui::Align::Right);
 
     form.addDialog("CommonDialog1");
+    AttachMonthlyIncomeStatementOperations(system, s.edition, form, s.printButton);
 }
 
 // Set-up: the column widths, then the header row. The rows come with the layout.
@@ -192,7 +196,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
 
     form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
     for (int month = 1; month <= kMonths; ++month) {
-        form.addButton(MonthButton(month + 1), s.monthCaption(month)).backColor = s.monthColor(month);
+        form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
     }
     auto& prompt = form.addLabel(kMonthPromptLabel);
     prompt.foreColor = ui::colors::red;
@@ -211,7 +215,8 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     std::vector<ui::LayoutRow> steps;
     for (int month = 1; month <= kMonths / 2; ++month) {
         if (month == 4) steps.push_back({{kMonthPromptLabel}, ui::Align::Left});
-        steps.push_back({{MonthButton(month + 1), MonthButton(month + 1 + kMonths / 2)}, ui::Align::Left});
+        steps.push_back({{MonthEndBalanceSheetButton(month), MonthEndBalanceSheetButton(month + kMonths / 2)},
+                         ui::Align::Left});
     }
     for (const char* button : {"Command15", "Command1", "Command14"}) steps.push_back({{button}, ui::Align::Left});
     form.addFrame("Frame1", "").rows = std::move(steps);
@@ -224,6 +229,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     }
 
     form.addDialog("CommonDialog1");
+    AttachMonthEndBalanceSheetOperations(system, s.edition, form, "Command14");
 }
 
 void LoadMonthlyBalanceSheet(const MonthlyBalanceSheetScreen& s, ui::Form& form) {
@@ -236,6 +242,9 @@ std::string MonthProfitCarrier(Edition edition, int month) { return CarrierOf(Mo
 
 std::string NextPageNoteLabel(Edition edition) { return MonthlyIncomeStatement(edition).noteLabel; }
 
+std::string MonthlyIncomeStatementButton(int month) { return MonthButton(month); }
+std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1); }
+
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
     ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
@@ -244,9 +253,11 @@ void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leav
     auto& balanceSheet = system.form(e.monthlyBalanceSheet);
     ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
-    if (carriers == CarrierReset::NotComputed)
+    if (carriers == CarrierReset::NotComputed) {
         for (int month = 1; month <= kMonths; ++month)
             balanceSheet.label(MonthProfitCarrier(edition, month)).caption = std::string(kCarrierNotComputed);
+        balanceSheet.label(kMonthPromptLabel).caption.clear();
+    }
 }
 
 void DefineMonthlyStatementForms(System& system) {

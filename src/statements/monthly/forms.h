@@ -29,8 +29,13 @@ std::string MonthProfitCarrier(Edition edition, int month);
 std::string NextPageNoteLabel(Edition edition);
 inline constexpr const char* kMonthPromptLabel = "Label14";
 
+// Month m's button: Command<m> on the income statements, Command<m + 1> on the balance sheets.
+std::string MonthlyIncomeStatementButton(int month);
+std::string MonthEndBalanceSheetButton(int month);
+
 // Whether a load of the monthly layouts sets the carriers back to not computed. The statements menu
-// does, since the journal may have changed since they were written; the balance sheet's back button
+// does, and empties the prompt with them, since the journal may have changed since they were written
+// and the prompt would invite a press that is refused; the balance sheet's back button
 // does not, since nothing can have changed the journal or the registries since the menu's load, so a
 // carrier written since then still holds the income of the journal on screen.
 enum class CarrierReset { Keep, NotComputed };
@@ -39,7 +44,7 @@ enum class CarrierReset { Keep, NotComputed };
 // back button (`leaving` is the screen that the button stands on): the income-statement layout into
 // the monthly income statement, shown in place of `leaving`; the balance-sheet layout, balance columns
 // emptied, into the monthly balance sheet; the income statement's note label emptied; the carriers
-// set to not computed when asked.
+// set to not computed and the prompt emptied when asked.
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
 
 }  // namespace qurel::statements

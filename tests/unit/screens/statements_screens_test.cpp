@@ -248,7 +248,8 @@ TEST_P(StatementsOf, ShortLayoutFileLeavesTheRowsBelowItsEnd) {
     EXPECT_EQ(grid(e().annualIncome).text(41, 0), "");
 }
 
-TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndSetsEveryCarrierToNotComputed) {
+// The prompt goes with the carriers: it would otherwise invite a press that is refused.
+TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNotComputed) {
     writeLayouts();
     auto& income = system.form(e().monthlyIncome);
     auto& balance = system.form(e().monthlyBalance);
@@ -270,7 +271,7 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndSetsEveryCarrierToNotComputed
     EXPECT_EQ(visible(), (std::vector<std::string>{e().monthlyIncome}));
     EXPECT_EQ(income.label(e().noteLabel).caption, "");
     for (const auto& carrier : e().carriers) EXPECT_EQ(balance.label(carrier).caption, "") << carrier;
-    EXPECT_EQ(balance.label("Label14").caption, "１月をクリックしてください");
+    EXPECT_EQ(balance.label("Label14").caption, "");
     expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
     expectEmpty(e().monthlyBalance, e().balanceColumns);
     EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
@@ -285,6 +286,7 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     auto& balance = system.form(e().monthlyBalance);
     income.label(e().noteLabel).caption = "２月の貸借対照表は次葉";
     balance.label(e().carriers[1]).caption = "50,000";
+    balance.label("Label14").caption = "２月をクリックしてください";
     fill(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
     fill(e().monthlyBalance, e().balanceColumns);
     balance.show();
@@ -296,6 +298,7 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     EXPECT_EQ(income.label(e().noteLabel).caption, "");
     EXPECT_EQ(balance.label(e().carriers[1]).caption, "50,000");
     EXPECT_EQ(balance.label(e().carriers[0]).caption, "");
+    EXPECT_EQ(balance.label("Label14").caption, "２月をクリックしてください");
     expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
     expectEmpty(e().monthlyBalance, e().balanceColumns);
     EXPECT_EQ(grid(e().monthlyIncome).text(3, 1), "new caption 3");

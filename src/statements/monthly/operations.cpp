@@ -1,0 +1,113 @@
+#include "statements/monthly/operations.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "accounts/account_chart.h"
+#include "statements/annual/operations.h"
+#include "statements/engine/balance_sheet.h"
+#include "statements/engine/income_statement.h"
+#include "statements/monthly/forms.h"
+#include "statements/report_layouts.h"
+#include "statements/statement_inputs.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+
+namespace {
+
+std::optional<tax::TaxRates> RatesOf(System& system, Edition edition) {
+    if (edition == Edition::NoTax) return std::nullopt;
+    return ReadStatementRates(system);
+}
+
+const tax::TaxRates* Pointer(const std::optional<tax::TaxRates>& rates) { return rates ? &*rates : nullptr; }
+
+}  // namespace
+
+void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
+    const auto& e = ReportEditionOf(edition);
+    const auto rates = RatesOf(system, edition);
+    auto& form = system.form(e.monthlyIncomeStatement);
+    form.label(NextPageNoteLabel(edition)).caption = month.note;
+    auto& grid = form.grid();
+    const auto target = StatementTargetOf(grid, edition);
+    grid.setText(1, target.amountColumn, {});
+    ComputeIncomeStatement(StatementJournal(system, edition), target, DateBound{month.bound}, Pointer(rates));
+    auto& sheet = system.form(e.monthlyBalanceSheet);
+    sheet.label(month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    sheet.label(kMonthPromptLabel).caption = month.prompt;
+}
+
+void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month) {
+    const auto& e = ReportEditionOf(edition);
+    auto& form = system.form(e.monthlyBalanceSheet);
+    const std::string carry = form.label(month.carrier).caption;
+    if (carry == kCarrierNotComputed) {
+        auto& income = system.form(e.monthlyIncomeStatement);
+        const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;
+        throw ui::Failure("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
+                          "」は計算できません: 月次損益計算書の「" + button +
+                          "」が計算されていません。月次損益計算書の「" + button + "」を先に計算してください");
+    }
+    const auto rates = RatesOf(system, edition);
+    const OpeningBalance whole = [&system, edition](int row, accounts::Side side) {
+        return accounts::RegistryOpeningBalance(system, edition, row, side);
+    };
+    const OpeningNumber number = [&system, edition](int row, accounts::Side side) {
+        return accounts::RegistryOpeningNumber(system, edition, row, side);
+    };
+    ComputeBalanceSheet(form.grid(), BalanceSheetEditionOf(edition, BalanceSheetKind::MonthEnd),
+                        StatementJournal(system, edition), whole, number, carry, DateBound{month.bound},
+                        Pointer(rates));
+}
+
+namespace {
+
+PrintoutDescription Retitled(PrintoutDescription description, std::string title, int titleX) {
+    description.title = std::move(title);
+    description.titleX = titleX;
+    return description;
+}
+
+}  // namespace
+
+// The annual printouts' columns under the monthly titles.
+const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition) {
+    static const auto noTax = Retitled(AnnualIncomeStatementPrintout(Edition::NoTax), "月次損益計算書", 3000);
+    static const auto tax = Retitled(AnnualIncomeStatementPrintout(Edition::Tax), "月次損益計算書", 3000);
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition) {
+    static const auto noTax = Retitled(AnnualBalanceSheetPrintout(Edition::NoTax), "月次貸借対照表", 5100);
+    static const auto tax = Retitled(AnnualBalanceSheetPrintout(Edition::Tax), "月次貸借対照表", 5100);
+    return edition == Edition::NoTax ? noTax : tax;
+}
+
+void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
+                                            const std::string& printButton) {
+    for (const auto& month : MonthlyMonths(edition))
+        form.button(MonthlyIncomeStatementButton(month.month)).onClick = [&system, edition, &month] {
+            ComputeMonthlyIncomeStatement(system, edition, month);
+        };
+    if (MonthlyMonths(edition).empty()) return;
+    form.button(printButton).onClick = [&system, &form, edition] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthlyIncomeStatementPrintout(edition));
+    };
+}
+
+void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
+                                          const std::string& printButton) {
+    for (const auto& month : MonthlyMonths(edition))
+        form.button(MonthEndBalanceSheetButton(month.month)).onClick = [&system, edition, &month] {
+            ComputeMonthEndBalanceSheet(system, edition, month);
+        };
+    if (MonthlyMonths(edition).empty()) return;
+    form.button(printButton).onClick = [&system, &form, edition] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthEndBalanceSheetPrintout(edition));
+    };
+}
+
+}  // namespace qurel::statements

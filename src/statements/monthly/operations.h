@@ -1,0 +1,42 @@
+#pragma once
+// The operations of the monthly statements: the month buttons of the monthly income statement (Form32
+// in the tax edition) and of the month-end balance sheet (Form33), and their print buttons. A month
+// button is one of two computations, the same for every month and both editions, applied to a row of
+// the month table (months.h): the shared statement engine with the month's bound.
+//
+// None of them guards itself: a failure abandons the press with the generic message, the cells
+// already written keep their new text and no file is touched.
+#include "accounts/edition.h"
+#include "app/system.h"
+#include <string>
+
+#include "common/printout.h"
+#include "statements/monthly/months.h"
+
+namespace qurel::statements {
+
+// Form32_Command<m>_Click: in the tax edition the rate files are read and checked first; then the
+// note label names the month's balance sheet, line 1's amount cell is emptied and lines 1 to 43 are
+// computed over the entries dated before the month's bound (lines 44 and 45 keep their text); last,
+// line 43's text goes, as it stands, into the month's carrier on the balance sheet and the balance
+// sheet's prompt names the month.
+void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
+
+// Form33_Command<m + 1>_Click: a carrier that is not computed stops the press with a message that
+// names the income statement's month button, before anything is read or written; then the rates (tax
+// edition) and every opening balance are read and checked, and the month-end sheet is computed: its
+// rows over the entries dated before the month's bound, right row 24 the carrier's text.
+void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month);
+
+// The printouts: Form32_Command14_Click, Form33_Command14_Click.
+const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition);
+const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition);
+
+// Attaches the month buttons of the edition's monthly screens, one per row of its month table, and
+// their print buttons.
+void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
+                                            const std::string& printButton);
+void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
+                                          const std::string& printButton);
+
+}  // namespace qurel::statements
