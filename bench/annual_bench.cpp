@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "accounts/account_chart.h"
 #include "bench_journal.h"
 #include "common/numbers.h"
 #include "statements/engine/balance_sheet.h"
@@ -19,32 +18,9 @@ namespace {
 using qurel::Edition;
 namespace st = qurel::statements;
 
-constexpr int kJournalRows = 6000;  // the header row and 5999 entries
-
-// A busy year: every entry between two chart accounts, sales and purchases most often, every class.
 qurel::ui::Grid FullJournal(Edition edition) {
-    qurel::ui::Grid grid(kJournalRows, edition == Edition::NoTax ? 8 : 10);
-    std::vector<std::string> codes;
-    for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
-    const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
-    qurel::bench::Random random(12345);
-    for (int row = 1; row < kJournalRows; ++row) {
-        qurel::bench::Entry entry;
-        switch (row % 4) {
-            case 0: entry.debitCode = "100", entry.creditCode = "700"; break;  // cash sales
-            case 1: entry.debitCode = "720", entry.creditCode = "410"; break;  // purchases on account
-            default:
-                entry.debitCode = codes[random.next() % codes.size()];
-                entry.creditCode = codes[random.next() % codes.size()];
-        }
-        entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
-        entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
-        if (edition == Edition::Tax) {
-            entry.debitClass = classes[random.next() % 6];
-            entry.creditClass = classes[random.next() % 6];
-        }
-        qurel::bench::PutEntry(grid, edition, row, entry);
-    }
+    qurel::ui::Grid grid(qurel::bench::kJournalRows, edition == Edition::NoTax ? 8 : 10);
+    qurel::bench::FillBusyYear(grid, edition);
     return grid;
 }
 

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "accounts/account_chart.h"
 #include "accounts/edition.h"
+#include "common/numbers.h"
 #include "journal/journal_layout.h"
 #include "ui/grid.h"
 
@@ -75,6 +78,34 @@ inline void PutEntry(ui::Grid& grid, Edition edition, int row, const Entry& entr
     put(j.description, entry.description);
     put(j.debitClass, entry.debitClass);
     put(j.creditClass, entry.creditClass);
+}
+
+inline constexpr int kJournalRows = 6000;  // the header row and 5999 entries
+
+// A busy year in a journal grid of the edition: every entry between two chart accounts, sales and
+// purchases most often, dates over the whole year, every class.
+inline void FillBusyYear(ui::Grid& grid, Edition edition) {
+    std::vector<std::string> codes;
+    for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
+    const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
+    Random random(12345);
+    for (int row = 1; row < kJournalRows; ++row) {
+        Entry entry;
+        switch (row % 4) {
+            case 0: entry.debitCode = "100", entry.creditCode = "700"; break;  // cash sales
+            case 1: entry.debitCode = "720", entry.creditCode = "410"; break;  // purchases on account
+            default:
+                entry.debitCode = codes[random.next() % codes.size()];
+                entry.creditCode = codes[random.next() % codes.size()];
+        }
+        entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
+        entry.amount = AmountText(100 + static_cast<int>(random.next() % 300000));
+        if (edition == Edition::Tax) {
+            entry.debitClass = classes[random.next() % 6];
+            entry.creditClass = classes[random.next() % 6];
+        }
+        PutEntry(grid, edition, row, entry);
+    }
 }
 
 }  // namespace qurel::bench
