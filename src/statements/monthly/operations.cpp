@@ -86,28 +86,33 @@ const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition) {
     return edition == Edition::NoTax ? noTax : tax;
 }
 
+namespace {
+
+// One screen's month buttons, one per row of the edition's month table, and its print button.
+void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::string (*button)(int),
+                        void (*compute)(System&, Edition, const MonthlyMonth&), const std::string& printButton,
+                        const PrintoutDescription& printout) {
+    const auto months = MonthlyMonths(edition);
+    for (const auto& month : months)
+        form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
+    if (months.empty()) return;
+    form.button(printButton).onClick = [&system, &form, &printout] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+    };
+}
+
+}  // namespace
+
 void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
                                             const std::string& printButton) {
-    for (const auto& month : MonthlyMonths(edition))
-        form.button(MonthlyIncomeStatementButton(month.month)).onClick = [&system, edition, &month] {
-            ComputeMonthlyIncomeStatement(system, edition, month);
-        };
-    if (MonthlyMonths(edition).empty()) return;
-    form.button(printButton).onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthlyIncomeStatementPrintout(edition));
-    };
+    AttachMonthButtons(system, edition, form, MonthlyIncomeStatementButton, ComputeMonthlyIncomeStatement,
+                       printButton, MonthlyIncomeStatementPrintout(edition));
 }
 
 void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
                                           const std::string& printButton) {
-    for (const auto& month : MonthlyMonths(edition))
-        form.button(MonthEndBalanceSheetButton(month.month)).onClick = [&system, edition, &month] {
-            ComputeMonthEndBalanceSheet(system, edition, month);
-        };
-    if (MonthlyMonths(edition).empty()) return;
-    form.button(printButton).onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthEndBalanceSheetPrintout(edition));
-    };
+    AttachMonthButtons(system, edition, form, MonthEndBalanceSheetButton, ComputeMonthEndBalanceSheet,
+                       printButton, MonthEndBalanceSheetPrintout(edition));
 }
 
 }  // namespace qurel::statements

@@ -1,0 +1,169 @@
+// The monthly statement screens of the tax edition on a running system: the checks that come before
+// anything is written (the rates in every month and on both screens, the carrier, every opening), and
+// how the month-end sheet forms its rows (openings rounded once with their movements, the suspense
+// openings whole first, 仮払消費税 emptied before it is formed).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "app/system.h"
+#include "statements/monthly/months.h"
+#include "statements/monthly/operations.h"
+#include "ui/headless.h"
+
+namespace qurel::statements {
+namespace {
+
+class MonthlyScreens : public ::testing::Test {
+protected:
+    MonthlyScreens() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {
+        auto& statement = system.form("Form32").grid();
+        for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
+        auto& sheet = system.form("Form33").grid();
+        for (int row = 1; row <= 25; ++row) sheet.setText(row, 4, std::to_string(390 + 10 * row));
+        rates("10", "8");
+    }
+    ~MonthlyScreens() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    static std::filesystem::path MakeDir() {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("qurel-monthly-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    void rates(const std::string& standard, const std::string& reduced) {
+        std::ofstream(dir_ / "data03zei.txt", std::ios::binary) << standard << "\r\n";
+        std::ofstream(dir_ / "data03zei2.txt", std::ios::binary) << reduced << "\r\n";
+    }
+    void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
+              const std::string& credit, const std::string& creditClass, const std::string& amount) {
+        auto& grid = system.form("Form25").grid();
+        for (auto [col, text] : {std::pair{1, date}, {2, debit}, {4, debitClass}, {5, credit}, {7, creditClass},
+                                 {8, amount}})
+            grid.setText(row, col, text);
+    }
+    const MonthlyMonth& month(int m) const { return TaxMonthlyMonths()[static_cast<std::size_t>(m - 1)]; }
+    std::string failureOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ui::Failure& e) {
+            return e.what();
+        }
+        return "(no failure)";
+    }
+    ui::Grid& statement() { return system.form("Form32").grid(); }
+    ui::Grid& sheet() { return system.form("Form33").grid(); }
+    ui::Grid& registry() { return system.form("Form23").grid(); }
+    void fillOld() {
+        for (int row = 1; row <= 45; ++row) statement().setText(row, 3, "old");
+        for (int row = 1; row <= 25; ++row) sheet().setText(row, 3, "old"), sheet().setText(row, 7, "old");
+    }
+
+    std::filesystem::path dir_;
+    ui::HeadlessDesktop desktop;
+    System system;
+};
+
+TEST_F(MonthlyScreens, EveryMonthButtonAndBothPrintButtonsHaveTheirOperation) {
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_TRUE(system.form("Form32").button("Command" + std::to_string(m)).onClick) << m;
+        EXPECT_TRUE(system.form("Form33").button("Command" + std::to_string(m + 1)).onClick) << m;
+    }
+    EXPECT_TRUE(system.form("Form32").button("Command14").onClick);
+    EXPECT_TRUE(system.form("Form33").button("Command14").onClick);
+}
+
+// In every month the rates come first: a refused rate leaves the note, every cell, the carrier and
+// the prompt as they were, on either screen.
+TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
+    post(1, "110", "150", "不課税", "700", "課税", "1,100");
+    struct Case {
+        std::string standard, reduced, refusal;
+    };
+    const Case cases[] = {{"", "8", "消費税率が登録されていません"},
+                          {"10%", "8", "消費税率が数字ではありません"},
+                          {"10", "８", "消費税率が数字ではありません"},
+                          {"10", "-1", "消費税率が負の数です"}};
+    auto& form32 = system.form("Form32");
+    auto& form33 = system.form("Form33");
+    for (int m = 1; m <= 12; ++m) {
+        const auto& mm = month(m);
+        form33.label(mm.carrier).caption = "5,000";
+        for (const auto& c : cases) {
+            rates(c.standard, c.reduced);
+            fillOld();
+            form32.label("Label3").caption = "old note";
+            form33.label("Label14").caption = "old prompt";
+            EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, mm); }).find(c.refusal),
+                      std::string::npos)
+                << m << " " << c.standard << "/" << c.reduced;
+            EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, mm); }).find(c.refusal),
+                      std::string::npos)
+                << m;
+            EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
+            EXPECT_EQ(statement().text(1, 3), "old") << m;
+            EXPECT_EQ(sheet().text(1, 3), "old") << m;
+            EXPECT_EQ(form33.label(mm.carrier).caption, "5,000") << m;
+            EXPECT_EQ(form33.label("Label14").caption, "old prompt") << m;
+        }
+    }
+    rates("10", "8");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    EXPECT_EQ(statement().text(1, 3), "1,000");
+    EXPECT_EQ(form33.label("Label2").caption, "1,000");
+}
+
+// The carrier is checked before the rates: with no rate file at all the refusal still names the
+// income statement's button.
+TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
+    std::filesystem::remove(dir_ / "data03zei.txt");
+    system.form("Form33").label("Label6(0)").caption = "";
+    fillOld();
+    const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(5)); });
+    EXPECT_NE(failure.find("月次損益計算書の「５　月」が計算されていません"), std::string::npos) << failure;
+    EXPECT_EQ(sheet().text(1, 3), "old");
+}
+
+// An opening that is no number anywhere on the sheet, the last row read included, stops it before the
+// first cell is emptied.
+TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
+    system.form("Form33").label("Label2").caption = "0";
+    for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
+        registry().setText(row, col, "1O0");
+        fillOld();
+        const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); });
+        EXPECT_NE(failure.find(std::string("開始残高が数字ではありません: ") + name), std::string::npos) << failure;
+        EXPECT_EQ(sheet().text(1, 3), "old") << name;
+        EXPECT_EQ(sheet().text(25, 7), "old") << name;
+        registry().setText(row, col, "");
+    }
+}
+
+// A row with an opening rounds once, after its movements; a suspense opening is a whole number first;
+// 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
+TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
+    system.form("Form33").label("Label2").caption = "0";
+    registry().setText(2, 3, "0.5");   // 当座預金
+    registry().setText(17, 3, "0.5");  // 仮払消費税
+    post(1, "110", "110", "不課税", "620", "不課税", "1");
+    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
+    EXPECT_EQ(sheet().text(2, 3), "2");   // 0.5 + 1 = 1.5, to the even 2
+    EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
+
+    post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
+    fillOld();
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(sheet().text(16, 3), "0");
+    EXPECT_EQ(sheet().text(17, 3), "");
+    EXPECT_EQ(sheet().text(18, 3), "old");
+}
+
+}  // namespace
+}  // namespace qurel::statements
