@@ -13,8 +13,9 @@
 #   purchase return 100 off 仮払消費税;
 # - June: a taxed side on cash counts gross with no tax part; a credit of 50,000 to 仮受消費税 and a
 #   debit of 20,000 (classed 課税) count on it directly, as does a taxed debit of 11,000 to 仮払消費税;
-# - July: a building nets 1,100 to 1,000, a building fitting 1,080 at the reduced rate to 1,000, and
-#   tools posted on both sides, standard debit and unclassed credit, fall by 100;
+# - July: a building nets 1,100 to 1,000 and, half of it sold for 550, falls to 500, the sale taking
+#   50 off 仮払消費税; a building fitting nets 1,080 at the reduced rate to 1,000; tools posted on both
+#   sides, standard debit and unclassed credit, fall by 100;
 # - December: a sale on the code text "0700" is no sale: it reaches no line and no tax account, so the
 #   sheet is 1,100 apart, the cash it raised.
 click Form1.Option2
