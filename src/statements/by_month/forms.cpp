@@ -1,7 +1,9 @@
 // The month-by-month income statements of both editions: the half-year screens Form8, Form17, Form34
 // and Form35, the layout load that opens each of them, the first half's next-page button and the second
-// half's menu button. The quarter and print buttons are attached by the month-by-month computations.
+// half's menu button; the quarter and print buttons are those of operations.h.
 #include "statements/by_month/forms.h"
+
+#include "statements/by_month/operations.h"
 
 #include <string>
 #include <utility>
@@ -30,6 +32,7 @@ struct MonthByMonthScreen {
     std::vector<Button> quarterButtons;  // top to bottom
     Button navigation;        // next page on the first half, menu on the second
     std::string printButton;
+    int printTitleX;          // where the printout's title starts; 0: the print button is not attached
     std::vector<std::string> makerLines;  // labels of the maker's lines below the grid
 };
 
@@ -48,6 +51,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command7", "4月～6月の各種引当金"}},
         .navigation = {"Command2", "次頁へ"},
         .printButton = "Command3",
+        .printTitleX = 3900,
         .makerLines = {},
     };
     static const MonthByMonthScreen noTaxSecond{
@@ -64,6 +68,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command9", "10月～12月各種引当金"}},
         .navigation = {"Command2", "メニュー"},
         .printButton = "Command4",
+        .printTitleX = 3600,
         .makerLines = {"Label5", "Label4"},
     };
     static const MonthByMonthScreen taxFirst{
@@ -80,6 +85,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command4", "４月～６月の各種引当金"}},
         .navigation = {"Command5", "次　頁"},
         .printButton = "Command6",
+        .printTitleX = 0,
         .makerLines = {},
     };
     static const MonthByMonthScreen taxSecond{
@@ -97,6 +103,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command7", "１０月～１２月の引当金等"}},
         .navigation = {"Command5", "メニュー"},
         .printButton = "Command6",
+        .printTitleX = 0,
         .makerLines = {},
     };
     if (edition == Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
@@ -184,6 +191,8 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     MakerLines(form, s.makerLines);
 
     form.addDialog("CommonDialog1");
+    AttachMonthByMonthOperations(system, s.edition, s.half, form, s.printTitleX ? s.printButton : std::string(),
+                                 s.printTitleX);
 }
 
 }  // namespace

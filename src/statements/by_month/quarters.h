@@ -1,0 +1,114 @@
+#pragma once
+// The month-by-month income statement: one computation applied to four quarters and to ranges of
+// statement lines. What a quarter changes is a row of the quarter table, what a button computes a row
+// of the button table; the computation itself is one function.
+//
+// A month cell holds a line's amount for that single month as AmountText:
+// - a journal line (the summed lines of the statement table, by their sign) takes its cumulative
+//   amount to the month's bound less what came before the month: for the quarter's second and third
+//   month, and for a quarter whose first month subtracts a cumulative amount, the cumulative amount to
+//   the previous bound from the same computation; for a first month that subtracts cells, the sum of
+//   the line's earlier month cells as they stand (whichever button wrote them, read by line);
+// - a derived line is an ordered list of terms over cells of the same month column (read back as they
+//   stand), values formed in the same press, and the month terms of a journal line, evaluated left to
+//   right from 0 in the line's arithmetic.
+//
+// A press writes its lines strictly in line order, each line's three months in turn. It has no guard:
+// a failure propagates with the cells written so far keeping their new text and the others their
+// old. Lines 44 and 45 are never computed on these screens.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounts/edition.h"
+#include "common/tax_rule.h"
+#include "statements/engine/journal_sums.h"
+#include "statements/report_layouts.h"
+#include "ui/grid.h"
+
+namespace qurel::statements {
+
+inline constexpr int kMonthsPerQuarter = 3;
+inline constexpr int kLastMonthByMonthLine = 43;
+
+// What a quarter's first month subtracts from its cumulative amount.
+enum class FirstMonthRule {
+    Nothing,             // January: the cumulative amount itself
+    OwnEarlierCells,     // April: the line's January to March cells of the same screen
+    FirstHalfCells,      // July: the line's six cells of the first-half screen
+    OpeningCumulative,   // October: the cumulative amount to the opening bound, from the same pass
+};
+
+// How a derived line combines its terms.
+enum class Arithmetic {
+    Checked32,        // signed 32-bit, every step checked
+    DoubleUnlimited,  // double precision, formatted as it stands: no 32-bit limit
+    DoubleRounded,    // double precision, rounded once (halves to even) into the signed 32-bit range
+};
+
+struct Quarter {
+    Edition edition;
+    int number;  // 1 to 4
+    Half half;   // the screen that shows it
+    std::array<int, kMonthsPerQuarter> months;
+    FirstMonthRule firstMonth;
+    int openingBound = 0;               // OpeningCumulative: the bound the first month starts from
+    Arithmetic grossProfit;             // line 7
+};
+
+// One quarter button: the lines it computes. A later button of a quarter reads the cells an earlier
+// one wrote, by line.
+struct QuarterButton {
+    Edition edition;
+    int quarter;
+    std::string button;  // the control on the quarter's screen
+    int firstLine, lastLine;
+};
+
+const std::vector<Quarter>& QuarterTable();
+const Quarter& QuarterOf(Edition edition, int number);
+const std::vector<QuarterButton>& QuarterButtonTable();
+
+// The screen of a quarter (Form8, Form17, ...) and the grid column of one of its months.
+const std::string& QuarterScreen(const Quarter& quarter);
+int MonthColumn(Edition edition, int month);
+
+// ---- the derived lines -------------------------------------------------------------------------
+
+struct MonthTerm {
+    enum class Of {
+        Cell,    // the line's cell of the month column, as it stands (a 32-bit whole number or, in
+                 // double arithmetic, a double)
+        Value,   // the 32-bit value formed for the line in the same press
+        Month,   // the month terms of a journal line of the same press, one by one
+    };
+    Of of;
+    int line;
+    bool subtract = false;
+};
+
+struct DerivedMonthLine {
+    int line;
+    Arithmetic arithmetic;
+    std::vector<MonthTerm> terms;
+};
+
+// The derived lines of a quarter, in line order (line 7 by the quarter's gross-profit arithmetic).
+const std::vector<DerivedMonthLine>& DerivedMonthLines(const Quarter& quarter);
+
+// ---- the computation ---------------------------------------------------------------------------
+
+// The grids a press reads and writes: the quarter's own screen and, for a first month that subtracts
+// the first half, the first-half screen.
+struct QuarterGrids {
+    ui::Grid& screen;
+    const ui::Grid* firstHalf = nullptr;
+};
+
+// Computes lines firstLine to lastLine (within 1 to 43) of the quarter for its three months and
+// writes each cell as it is formed. `rates` are the tax edition's (nullptr in the no-tax edition).
+void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
+                         int firstLine, int lastLine, const tax::TaxRates* rates);
+
+}  // namespace qurel::statements
