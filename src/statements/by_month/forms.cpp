@@ -1,6 +1,6 @@
 // The month-by-month income statements of both editions: the half-year screens Form8, Form17, Form34
 // and Form35, the layout load that opens each of them, the first half's next-page button and the second
-// half's menu button; the quarter and print buttons are those of operations.h.
+// half's menu button and the print buttons; the quarter buttons are those of operations.h.
 #include "statements/by_month/forms.h"
 
 #include "statements/by_month/operations.h"
@@ -32,7 +32,7 @@ struct MonthByMonthScreen {
     std::vector<Button> quarterButtons;  // top to bottom
     Button navigation;        // next page on the first half, menu on the second
     std::string printButton;
-    int printTitleX;          // where the printout's title starts; 0: the print button is not attached
+    int printTitleX;          // where the printout's title starts
     std::vector<std::string> makerLines;  // labels of the maker's lines below the grid
 };
 
@@ -85,7 +85,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command4", "４月～６月の各種引当金"}},
         .navigation = {"Command5", "次　頁"},
         .printButton = "Command6",
-        .printTitleX = 0,
+        .printTitleX = 3900,
         .makerLines = {},
     };
     static const MonthByMonthScreen taxSecond{
@@ -103,7 +103,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
                            {"Command7", "１０月～１２月の引当金等"}},
         .navigation = {"Command5", "メニュー"},
         .printButton = "Command6",
-        .printTitleX = 0,
+        .printTitleX = 3900,
         .makerLines = {},
     };
     if (edition == Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
@@ -128,18 +128,15 @@ std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
 
 int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
 
-// The printout of every half-year screen: the title, then each grid row (the header row first) as
-// code, caption and the six month cells; the hidden class column of the tax edition is not printed.
-// The caption is cut where the January field begins, so that no field runs into the next.
-const PrintoutDescription& MonthByMonthPrintout(Edition edition) {
-    static const auto describe = [](Edition e) {
-        PrintoutDescription d{"月次推移損益計算書", 3900, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(11)}}};
-        const int january = ReportEditionOf(e).firstMonthColumn;
-        for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
-        return d;
-    };
-    static const PrintoutDescription noTax = describe(Edition::NoTax), tax = describe(Edition::Tax);
-    return edition == Edition::NoTax ? noTax : tax;
+// The printout of every half-year screen: the title at the screen's position, then each grid row (the
+// header row first) as code, caption and the six month cells; the hidden class column of the tax
+// edition is not printed. The caption is cut where the January field begins, so that no field runs
+// into the next.
+PrintoutDescription MonthByMonthPrintout(const MonthByMonthScreen& s) {
+    PrintoutDescription d{"月次推移損益計算書", s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(11)}}};
+    const int january = ReportEditionOf(s.edition).firstMonthColumn;
+    for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
+    return d;
 }
 
 // The second half's menu button: both half-year grids emptied, headers included (the next opening
@@ -180,8 +177,8 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
         navigation.onClick = [&system, &s] { OpenMonthByMonthScreen(system, s.edition, Half::Second, s.form); };
     else
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
-    form.addButton(s.printButton, "印　刷", [&system, &s, &form] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthByMonthPrintout(s.edition));
+    form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
     });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
@@ -191,8 +188,7 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     MakerLines(form, s.makerLines);
 
     form.addDialog("CommonDialog1");
-    AttachMonthByMonthOperations(system, s.edition, s.half, form, s.printTitleX ? s.printButton : std::string(),
-                                 s.printTitleX);
+    AttachQuarterButtons(system, s.edition, s.half, form);
 }
 
 }  // namespace

@@ -26,23 +26,11 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     ComputeQuarterLines(journal, quarter, grids, button.firstLine, button.lastLine, rates ? &*rates : nullptr);
 }
 
-PrintoutDescription MonthByMonthPrintout(Edition edition, int titleX) {
-    PrintoutDescription printout{"月次推移損益計算書", titleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
-    const int first = ReportEditionOf(edition).firstMonthColumn;
-    for (int m = 0; m < kMonthsPerHalf; ++m) printout.columns.push_back({first + m, 3700 + 1200 * m, RightRule(11)});
-    return printout;
-}
-
-void AttachMonthByMonthOperations(System& system, Edition edition, Half half, ui::Form& form,
-                                  const std::string& printButton, int printTitleX) {
+void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form) {
     for (const auto& button : QuarterButtonTable()) {
         if (button.edition != edition || QuarterOf(edition, button.quarter).half != half) continue;
         form.button(button.button).onClick = [&system, &button] { PressQuarterButton(system, button); };
     }
-    if (printButton.empty()) return;
-    form.button(printButton).onClick = [&system, &form, printout = MonthByMonthPrintout(edition, printTitleX)] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
-    };
 }
 
 }  // namespace qurel::statements

@@ -96,18 +96,21 @@ const std::vector<DerivedMonthLine>& DerivedMonthLines(const Quarter& quarter) {
 
 namespace {
 
-// The journal rows that name one code, per side, in journal order: gathered in one pass over the
-// journal for all the codes of a press.
+// The journal rows that name one code, per side, in journal order.
 struct CodeRows {
     std::vector<int> debit, credit;
     const std::vector<int>& of(EntrySide side) const { return side == EntrySide::Debit ? debit : credit; }
 };
 
-class PressRows {
+// The journal as one press reads it: the rows of every code it asks for, gathered in one pass, and
+// each row's date and amount converted at most once, when a sum first needs them (so a bad cell
+// fails exactly where a pass over the journal would meet it).
+class PressJournal {
 public:
-    PressRows(const JournalView& journal, const std::vector<std::string>& codes) {
+    PressJournal(const JournalView& journal, const std::vector<std::string>& codes)
+        : journal_(journal), dates_(journal.grid.rows()), amounts_(journal.grid.rows()) {
         for (const auto& code : codes)
-            if (!code.empty()) index_.try_emplace(code, rows_.size()), rows_.resize(index_.size());
+            if (!code.empty() && index_.try_emplace(code, rows_.size()).second) rows_.emplace_back();
         if (index_.empty()) return;
         const auto& g = journal.grid;
         const int debitCol = journal.codeColumn(EntrySide::Debit);
@@ -119,6 +122,7 @@ public:
                 rows_[it->second].credit.push_back(row);
         }
     }
+
     // No rows for an empty code: it names no account.
     const CodeRows& of(const std::string& code) const {
         static const CodeRows none;
@@ -126,32 +130,45 @@ public:
         return it == index_.end() ? none : rows_[it->second];
     }
 
+    std::int16_t date(int row) {
+        auto& date = dates_[row];
+        if (!date) date = JournalDate(journal_.grid.text(row, journal_.layout.date), row);
+        return *date;
+    }
+    double amount(int row) {
+        auto& amount = amounts_[row];
+        if (!amount) amount = JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+        return *amount;
+    }
+
+    // One side of one account at one or more bounds in a single pass over its rows: a row's amount
+    // counts for every bound above its date, in the order of the bounds.
+    std::vector<tax::SideSum> sums(const std::string& code, EntrySide side, const std::vector<int>& bounds,
+                                   const tax::TaxRates* rates) {
+        std::vector<tax::SideSum> sums(bounds.size());
+        const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
+        const bool split = rates && account != tax::AccountClass::Other;
+        for (int row : of(code).of(side)) {
+            const int when = date(row);
+            for (std::size_t b = 0; b < bounds.size(); ++b) {
+                if (when >= bounds[b]) continue;
+                if (split)
+                    sums[b].add(amount(row), tax::NettingRate(account, journal_.grid.text(row, journal_.classColumn(side))),
+                                *rates);
+                else
+                    sums[b].addGross(amount(row));
+            }
+        }
+        return sums;
+    }
+
 private:
+    const JournalView& journal_;
     std::unordered_map<std::string, std::size_t> index_;
     std::vector<CodeRows> rows_;
+    std::vector<std::optional<std::int16_t>> dates_;
+    std::vector<std::optional<double>> amounts_;
 };
-
-// One side of one account at one or more bounds in a single pass over its rows: a row's date is
-// tested against each bound in turn and its amount counts for every bound above the date.
-std::vector<tax::SideSum> SideSums(const JournalView& journal, const std::string& code, const std::vector<int>& rows,
-                                   EntrySide side, const std::vector<int>& bounds, const tax::TaxRates* rates) {
-    std::vector<tax::SideSum> sums(bounds.size());
-    const auto& g = journal.grid;
-    const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
-    for (int row : rows) {
-        const auto& date = g.text(row, journal.layout.date);
-        std::optional<double> amount;
-        for (std::size_t b = 0; b < bounds.size(); ++b) {
-            if (!WithinPeriod(DateBound{bounds[b]}, date, row)) continue;
-            if (!amount) amount = JournalAmount(g.text(row, journal.layout.amount), row);
-            if (rates && account != tax::AccountClass::Other)
-                sums[b].add(*amount, tax::NettingRate(account, g.text(row, journal.classColumn(side))), *rates);
-            else
-                sums[b].addGross(*amount);
-        }
-    }
-    return sums;
-}
 
 // What a press formed: each line's 32-bit value of the month being computed, and each journal line's
 // month terms (line 6 takes line 5's one by one).
@@ -184,13 +201,11 @@ std::int32_t Evaluate(const std::vector<std::pair<std::int32_t, bool>>& terms) {
 
 class QuarterPress {
 public:
-    QuarterPress(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
-                 const tax::TaxRates* rates, const PressRows& rows)
-        : journal_(journal), quarter_(quarter), grids_(grids), rates_(rates), rows_(rows) {}
+    QuarterPress(PressJournal& journal, const Quarter& quarter, const QuarterGrids& grids, const tax::TaxRates* rates)
+        : journal_(journal), quarter_(quarter), grids_(grids), rates_(rates) {}
 
     void journalLine(int line, LineSign sign) {
         const auto& code = grids_.screen.text(line, kStatementCodeColumn);
-        const auto& codeRows = rows_.of(code);
         const bool creditLine = sign == LineSign::CreditLessDebit;
         auto lead = [creditLine](const AccountSums& s) { return creditLine ? s.creditTotal() : s.debitTotal(); };
         auto other = [creditLine](const AccountSums& s) { return creditLine ? s.debitTotal() : s.creditTotal(); };
@@ -200,8 +215,8 @@ public:
             std::vector<int> bounds = {MonthEndBound(month)};
             const bool opening = k == 0 && quarter_.firstMonth == FirstMonthRule::OpeningCumulative;
             if (opening) bounds.push_back(quarter_.openingBound);
-            const auto debits = SideSums(journal_, code, codeRows.debit, EntrySide::Debit, bounds, rates_);
-            const auto credits = SideSums(journal_, code, codeRows.credit, EntrySide::Credit, bounds, rates_);
+            const auto debits = journal_.sums(code, EntrySide::Debit, bounds, rates_);
+            const auto credits = journal_.sums(code, EntrySide::Credit, bounds, rates_);
             const AccountSums now{debits[0], credits[0]};
             if (opening) previous = AccountSums{debits[1], credits[1]};
             std::vector<std::pair<std::int32_t, bool>> terms = {{lead(now), false}, {other(now), true}};
@@ -288,11 +303,10 @@ private:
         grids_.screen.setText(line, MonthColumn(quarter_.edition, month), AmountText(value));
     }
 
-    const JournalView& journal_;
+    PressJournal& journal_;
     const Quarter& quarter_;
     const QuarterGrids& grids_;
     const tax::TaxRates* rates_;
-    const PressRows& rows_;
     std::array<MonthWork, kMonthsPerQuarter> work_{};
 };
 
@@ -314,9 +328,9 @@ void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, con
     std::vector<std::string> codes;
     for (int line = firstLine; line <= lastLine; ++line)
         if (StatementLineOf(line).kind == LineKind::Summed) codes.push_back(grids.screen.text(line, kStatementCodeColumn));
-    const PressRows rows(journal, codes);
+    PressJournal pressJournal(journal, codes);
 
-    QuarterPress press(journal, quarter, grids, quarter.edition == Edition::Tax ? rates : nullptr, rows);
+    QuarterPress press(pressJournal, quarter, grids, quarter.edition == Edition::Tax ? rates : nullptr);
     for (int line = firstLine; line <= lastLine; ++line) {
         const auto& entry = StatementLineOf(line);
         if (entry.kind == LineKind::Summed)

@@ -15,12 +15,28 @@ double JournalAmount(const std::string& text, int voucher) {
     }
 }
 
-bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
+namespace {
+
+[[noreturn]] void BadDate(const std::string& dateText, int voucher) {
+    throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+}
+
+}  // namespace
+
+std::int16_t JournalDate(const std::string& text, int voucher) {
     try {
-        if (bound.test == DateTest::Real) return ToDouble(dateText) <= bound.limit - 1;
-        return ToInt16(dateText) < bound.limit;
+        return ToInt16(text);
     } catch (const ui::Failure&) {
-        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+        BadDate(text, voucher);
+    }
+}
+
+bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
+    if (bound.test == DateTest::Whole16) return JournalDate(dateText, voucher) < bound.limit;
+    try {
+        return ToDouble(dateText) <= bound.limit - 1;
+    } catch (const ui::Failure&) {
+        BadDate(dateText, voucher);
     }
 }
 

@@ -77,5 +77,8 @@ AccountSums SumAccount(const JournalView& journal, std::string_view code, const 
 
 // The amount cell of a journal row as a number ("1,100" is 1100); `voucher` names the row in a failure.
 double JournalAmount(const std::string& text, int voucher);
+// The date cell of a journal row as a signed 16-bit whole number (the Whole16 test); `voucher` names
+// the row in a failure.
+std::int16_t JournalDate(const std::string& text, int voucher);
 
 }  // namespace qurel::statements
