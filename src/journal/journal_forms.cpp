@@ -60,12 +60,8 @@ ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption 
     return line;
 }
 
-// Gives a caption and the control under it the same width, so that a row of captions lines up with
-// the row of boxes below it.
-void Column(ui::Form& form, const std::string& caption, const std::string& control, int twips) {
-    form.control(caption).minWidthTwips = twips;
-    form.control(control).minWidthTwips = twips;
-}
+// The width of an entry box (and of its column under the caption).
+void BoxWidth(ui::Form& form, const std::string& control, int twips) { form.control(control).minWidthTwips = twips; }
 
 // The maker's two lines at the foot of a screen.
 void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
@@ -91,7 +87,7 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label6", "摘　　　　要");
     form.addLabel("Label7", "NO");
     form.addLabel("Label8", "登録");
-    form.row({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"});
+    form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"});
 
     form.addTextBox("Text1");
     form.addTextBox("Text2");
@@ -101,13 +97,13 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label12").backColor = ui::colors::paleYellow;
     form.addButton("Command1", "ＯＫ");
     form.row({"Text1", "Text2", "Text3", "Text4", "Text5", "Label12", "Command1"});
-    Column(form, "Label2", "Text1", 700);
-    Column(form, "Label3", "Text2", 1000);
-    Column(form, "Label4", "Text3", 1000);
-    Column(form, "Label5", "Text4", 1400);
-    Column(form, "Label6", "Text5", 4000);
-    Column(form, "Label7", "Label12", 700);
-    Column(form, "Label8", "Command1", 800);
+    BoxWidth(form, "Text1", 700);
+    BoxWidth(form, "Text2", 1000);
+    BoxWidth(form, "Text3", 1000);
+    BoxWidth(form, "Text4", 1400);
+    BoxWidth(form, "Text5", 4000);
+    BoxWidth(form, "Label12", 700);
+    BoxWidth(form, "Command1", 800);
 
     form.addButton("Command5", "画面元帳");
     form.addLabel("Label9", "修正ＮＯ入力");
@@ -189,7 +185,7 @@ void BuildForm25(ui::Form& form) {
     form.addLabel("Label9", "ＮＯ");
     form.addLabel("Label10", "登録");
     RedLine(form, "Label16", "***");
-    form.row({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label16"});
+    form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label16"});
 
     form.addTextBox("Text1");
     form.addTextBox("Text2");
@@ -201,15 +197,15 @@ void BuildForm25(ui::Form& form) {
     form.addLabel("Label14");
     form.addButton("Command2", "O K");
     form.row({"Text1", "Text2", "List1", "Text3", "List2", "Text5", "Text6", "Label14", "Command2"});
-    Column(form, "Label2", "Text1", 700);
-    Column(form, "Label3", "Text2", 800);
-    Column(form, "Label4", "List1", 1000);
-    Column(form, "Label5", "Text3", 800);
-    Column(form, "Label6", "List2", 1000);
-    Column(form, "Label7", "Text5", 1400);
-    Column(form, "Label8", "Text6", 3500);
-    Column(form, "Label9", "Label14", 700);
-    Column(form, "Label10", "Command2", 800);
+    BoxWidth(form, "Text1", 700);
+    BoxWidth(form, "Text2", 800);
+    BoxWidth(form, "List1", 1000);
+    BoxWidth(form, "Text3", 800);
+    BoxWidth(form, "List2", 1000);
+    BoxWidth(form, "Text5", 1400);
+    BoxWidth(form, "Text6", 3500);
+    BoxWidth(form, "Label14", 700);
+    BoxWidth(form, "Command2", 800);
 
     form.addButton("Command1", "画面元帳");
     form.addButton("Command3", "メニュー");

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextBrowser>
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
@@ -29,6 +32,11 @@
 #include "ui/utf8.h"
 
 namespace qurel::qt {
+
+int GridCellPadding(const QWidget* view) {
+    int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return 2 * margin + 4;
+}
 
 int TwipsToPixels(const QWidget* widget, int twips) {
     int dpi = widget ? widget->logicalDpiX() : 96;
@@ -98,8 +106,6 @@ public:
     LabelAdapter(ui::Label& label, QWidget* parent)
         : ControlAdapter(label, new QLabel(parent)), label_(label), widget_(static_cast<QLabel*>(widget())) {
         widget_->setTextFormat(Qt::PlainText);
-        // An empty label (a message line) keeps the height of one line so the window does not jump.
-        widget_->setMinimumHeight(widget_->fontMetrics().height());
     }
     bool expands() const override { return label_.wordWrap; }
 
@@ -107,6 +113,10 @@ protected:
     void syncContent() override {
         QString text = ToWidgetText(label_.caption);
         if (widget_->text() != text) widget_->setText(text);
+        // An empty label (a message line) keeps the height of one line of its font, so the window does
+        // not jump when a message comes.
+        int least = text.isEmpty() ? widget_->fontMetrics().height() : 0;
+        if (widget_->minimumHeight() != least) widget_->setMinimumHeight(least);
         if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
         Qt::Alignment align = ToQtAlignment(label_.align);
         if (widget_->alignment() != align) widget_->setAlignment(align);
@@ -154,6 +164,10 @@ public:
             multi_->setTabChangesFocus(true);
             multi_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the width
+            // Lines wrapped anew at a new width: the box follows, so a notice never needs a scrollbar.
+            new EventHook(multi_, [this](QEvent* event) {
+                if (event->type() == QEvent::Resize) fitHeight();
+            });
             QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
                 RunUserAction([this] { typed(FromMultiLineText(multi_->toPlainText()), cursorPosition()); });
             });
@@ -184,16 +198,7 @@ protected:
             setWidgetText(ToWidgetText(box_.text));
             caretSeen_ = -1;
         }
-        if (multi_) {
-            // As tall as its lines, two to eight of them.
-            int lines = std::clamp(static_cast<int>(multi_->document()->blockCount()), 2, 8);
-            QMargins margins = multi_->contentsMargins();
-            int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
-                         static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) +
-                         multi_->fontMetrics().lineSpacing() / 2;
-            if (multi_->minimumHeight() != height || multi_->maximumHeight() != height)
-                multi_->setFixedHeight(height);
-        }
+        if (multi_) fitHeight();
         if (line_ && line_->isReadOnly() != box_.readOnly) line_->setReadOnly(box_.readOnly);
         if (multi_ && multi_->isReadOnly() != box_.readOnly) multi_->setReadOnly(box_.readOnly);
     }
@@ -211,6 +216,21 @@ private:
             QApplication::beep();
         }
         caretSeen_ = box_.caret;
+    }
+
+    // A multi-line box is as tall as its wrapped lines, one to eight of them; beyond eight it scrolls.
+    void fitHeight() {
+        const int margin = static_cast<int>(std::ceil(multi_->document()->documentMargin()));
+        // The viewport follows the box only after this resize; the box's own contents are its width.
+        const int width = std::max(1, multi_->contentsRect().width() - 2 * margin);
+        const QFontMetrics metrics = multi_->fontMetrics();
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
+                                                   Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
+        int lines = std::clamp((wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing(), 1, 8);
+        QMargins margins = multi_->contentsMargins();
+        int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
+                     static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) + 2;
+        if (multi_->minimumHeight() != height || multi_->maximumHeight() != height) multi_->setFixedHeight(height);
     }
 
     QString widgetText() const { return line_ ? line_->text() : multi_->toPlainText(); }
@@ -241,12 +261,16 @@ private:
 
 // ---- list box -------------------------------------------------------------------------------
 
-// A list as wide as its widest item and as tall as a few of its items.
+// A list as wide as its widest item and as tall as up to eight of its items; on a small screen it
+// gives up rows down to five (a short list keeps all its items in view).
 class ListView : public QListWidget {
 public:
     using QListWidget::QListWidget;
-    QSize sizeHint() const override {
-        int rows = std::clamp(count(), 3, 8);
+    QSize sizeHint() const override { return sized(std::clamp(count(), 3, 8)); }
+    QSize minimumSizeHint() const override { return sized(std::clamp(count(), 3, 5)); }
+
+private:
+    QSize sized(int rows) const {
         int itemHeight = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 4;
         int width = std::max(sizeHintForColumn(0), fontMetrics().horizontalAdvance(QStringLiteral("０００００"))) +
                     verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 8;
@@ -258,7 +282,7 @@ class ListAdapter : public ControlAdapter {
 public:
     ListAdapter(ui::ListBox& list, QWidget* parent)
         : ControlAdapter(list, new ListView(parent)), list_(list), widget_(static_cast<QListWidget*>(widget())) {
-        widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         // A mouse click on an item, the one selected included, is a click; so is a move by the keys.
         // While the button is down the selection moves too: the click at its release takes it.
@@ -283,7 +307,7 @@ protected:
             widget_->clear();
             for (const auto& item : list_.items) widget_->addItem(ToWidgetText(item));
             itemsSeen_ = list_.items;
-            widget_->setFixedHeight(widget_->sizeHint().height());
+            widget_->setMaximumHeight(widget_->sizeHint().height());
             widget_->updateGeometry();
         }
         int selected = list_.selected >= 0 && list_.selected < widget_->count() ? list_.selected : -1;
@@ -466,16 +490,36 @@ public:
 protected:
     void syncContent() override {
         if (!control_.grid.redraw()) return;  // a bulk load in progress repaints when it ends
-        if (model_->sync()) applyShape();
+        bool shape = model_->sync();
+        if (shape || control_.grid.revision() != widthsSeen_) applyShape();
     }
 
 private:
+    // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
+    // for its header or its widest cell: no text is cut.
     void applyShape() {
         const ui::Grid& g = control_.grid;
+        widthsSeen_ = g.revision();
+        std::vector<int> widths(static_cast<std::size_t>(g.cols()), 0);
+        const QFontMetrics metrics = view_->fontMetrics();
+        for (int r = 1; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c) {
+                const std::string& text = g.text(r, c);
+                if (text.empty()) continue;
+                auto [it, fresh] = textWidths_.try_emplace(text, 0);
+                if (fresh) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
+                int& widest = widths[static_cast<std::size_t>(c)];
+                widest = std::max(widest, it->second);
+            }
+        if (textWidths_.size() > 50000) textWidths_.clear();
+        const int padding = GridCellPadding(view_);
         for (int c = 0; c < g.cols(); ++c) {
             int twips = g.colWidth(c);
             view_->setColumnHidden(c, twips <= 0);
-            if (twips > 0) view_->setColumnWidth(c, TwipsToPixels(view_, twips));
+            if (twips <= 0) continue;
+            int width = std::max({TwipsToPixels(view_, twips), view_->horizontalHeader()->sectionSizeHint(c),
+                                  widths[static_cast<std::size_t>(c)] + padding});
+            if (view_->columnWidth(c) != width) view_->setColumnWidth(c, width);
         }
         view_->updateGeometry();
     }
@@ -483,6 +527,8 @@ private:
     ui::GridControl& control_;
     GridView* view_;
     GridModel* model_;
+    std::uint64_t widthsSeen_ = 0;
+    std::unordered_map<std::string, int> textWidths_;
 };
 
 }  // namespace

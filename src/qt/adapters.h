@@ -22,6 +22,8 @@ namespace qurel::qt {
 // Twips to pixels of a widget's screen (1440 twips an inch).
 int TwipsToPixels(const QWidget* widget, int twips);
 Qt::Alignment ToQtAlignment(ui::Align align);
+// The room a grid cell needs beside its text so that the text shows whole.
+int GridCellPadding(const QWidget* view);
 
 class ControlAdapter {
 public:

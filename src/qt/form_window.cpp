@@ -2,9 +2,10 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -39,39 +40,71 @@ QButtonGroup* FormWindow::optionGroup(const std::string& frame) {
     return group;
 }
 
-void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent) {
+std::vector<FormWindow::Cell> FormWindow::buildCells(const ui::LayoutRow& row, QWidget* parent) {
     AdapterContext context{desktop_->resources(), [this](const std::string& frame) { return optionGroup(frame); }};
+    std::vector<Cell> cells;
+    for (const auto& name : row.controls) {
+        if (byName_.count(name)) {
+            qWarning("form %s lays out control %s twice", form_->name().c_str(), name.c_str());
+            continue;
+        }
+        ui::Control& control = form_->control(name);  // an unknown name is a mistake of the form
+        auto adapter = MakeAdapter(control, parent, context);
+        if (!adapter) continue;
+        ControlAdapter* a = adapter.get();
+        byName_[name] = a;
+        focusOf_[a->widget()] = &control;
+        a->widget()->installEventFilter(this);
+        adapters_.push_back(std::move(adapter));
+        if (QGroupBox* box = FrameBox(*a)) {
+            auto* inner = new QVBoxLayout(box);
+            inner->setContentsMargins(10, 6, 10, 8);
+            inner->setSpacing(6);
+            buildRows(static_cast<ui::Frame&>(control).rows, inner, box);
+        }
+        cells.push_back({a->widget(), a->expands(), a->expandsVertically()});
+    }
+    return cells;
+}
+
+void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent) {
     bool anyTall = false;
-    for (const auto& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ui::LayoutRow& row = rows[i];
+        if (row.captionsOver && i + 1 < rows.size()) {
+            // Captions and their controls in one grid: each pair shares a column.
+            std::vector<Cell> captions = buildCells(row, parent);
+            std::vector<Cell> controls = buildCells(rows[i + 1], parent);
+            auto* grid = new QGridLayout;
+            grid->setHorizontalSpacing(8);
+            grid->setVerticalSpacing(2);
+            bool wide = false, tall = false;
+            for (std::size_t c = 0; c < captions.size(); ++c)
+                grid->addWidget(captions[c].widget, 0, static_cast<int>(c), Qt::AlignBottom);
+            for (std::size_t c = 0; c < controls.size(); ++c) {
+                grid->addWidget(controls[c].widget, 1, static_cast<int>(c));
+                if (controls[c].expands) grid->setColumnStretch(static_cast<int>(c), 1);
+                wide = wide || controls[c].expands;
+                tall = tall || controls[c].tall;
+            }
+            if (!wide) {
+                // The spare width goes to the right of the last column.
+                int spare = static_cast<int>(std::max(captions.size(), controls.size()));
+                grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, spare);
+                grid->setColumnStretch(spare, 1);
+            }
+            layout->addLayout(grid, tall ? 1 : 0);
+            anyTall = anyTall || tall;
+            ++i;
+            continue;
+        }
         auto* line = new QHBoxLayout;
         line->setSpacing(8);
-        std::vector<std::pair<QWidget*, bool>> cells;  // widget, takes the spare width
-        bool tall = false;
-        for (const auto& name : row.controls) {
-            if (byName_.count(name)) {
-                qWarning("form %s lays out control %s twice", form_->name().c_str(), name.c_str());
-                continue;
-            }
-            ui::Control& control = form_->control(name);  // an unknown name is a mistake of the form
-            auto adapter = MakeAdapter(control, parent, context);
-            if (!adapter) continue;
-            ControlAdapter* a = adapter.get();
-            byName_[name] = a;
-            focusOf_[a->widget()] = &control;
-            a->widget()->installEventFilter(this);
-            adapters_.push_back(std::move(adapter));
-            if (QGroupBox* box = FrameBox(*a)) {
-                auto* inner = new QVBoxLayout(box);
-                inner->setContentsMargins(10, 6, 10, 8);
-                inner->setSpacing(6);
-                buildRows(static_cast<ui::Frame&>(control).rows, inner, box);
-            }
-            cells.emplace_back(a->widget(), a->expands());
-            tall = tall || a->expandsVertically();
-        }
-        bool wide = std::any_of(cells.begin(), cells.end(), [](auto& c) { return c.second; });
+        std::vector<Cell> cells = buildCells(row, parent);
+        bool wide = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.expands; });
+        bool tall = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.tall; });
         if (!wide && (row.align == ui::Align::Right || row.align == ui::Align::Center)) line->addStretch(1);
-        for (auto& [widget, expands] : cells) line->addWidget(widget, expands ? 1 : 0);
+        for (const Cell& cell : cells) line->addWidget(cell.widget, cell.expands ? 1 : 0);
         if (!wide && row.align != ui::Align::Right) line->addStretch(1);
         layout->addLayout(line, tall ? 1 : 0);
         anyTall = anyTall || tall;
@@ -89,19 +122,16 @@ void FormWindow::syncFocus() {
     for (auto& adapter : adapters_) adapter->syncFocus();
 }
 
-void FormWindow::fitFirstShow() {
+void FormWindow::fitFirstShow(const QRect& room, const QMargins& frame) {
     if (auto* l = layout()) l->activate();
     QSize hint = sizeHint();
     int width = hint.width();
     if (form_->widthTwips > 0) width = std::max(minimumSizeHint().width(), TwipsToPixels(this, form_->widthTwips));
+    // Never wider or taller than the screen leaves room for, frame included: the grids scroll.
+    width = std::min(width, room.width() - frame.left() - frame.right());
     int height = hint.height();
     if (hasHeightForWidth()) height = std::max(height, heightForWidth(width));
-    // Never larger than the screen leaves room for.
-    if (QScreen* screen = this->screen()) {
-        QRect room = screen->availableGeometry();
-        width = std::min(width, room.width() * 9 / 10);
-        height = std::min(height, room.height() * 9 / 10);
-    }
+    height = std::min(height, room.height() - frame.top() - frame.bottom());
     resize(width, height);
 }
 

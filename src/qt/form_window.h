@@ -1,6 +1,7 @@
 #pragma once
 // The window of one form: its rows of controls laid out top to bottom, each row's controls left to
-// right; frames are group boxes holding rows of their own. Controls that no row names get no widget.
+// right; a row of captions shares its columns with the row under it; frames are group boxes holding
+// rows of their own. Controls that no row names get no widget.
 #include <QWidget>
 
 #include <map>
@@ -29,8 +30,9 @@ public:
     void sync();
     // Focus and caret from the model; after the window is shown.
     void syncFocus();
-    // The size of a window shown for the first time: the form's width hint, the layout's height.
-    void fitFirstShow();
+    // The size of a window shown for the first time: the form's width hint, the layout's height, both
+    // within `room` (a screen's available area) less the window's `frame`.
+    void fitFirstShow(const QRect& room, const QMargins& frame);
 
     QWidget* widget(const std::string& control) const;
 
@@ -40,7 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Cell {
+        QWidget* widget;
+        bool expands;  // takes the spare width of its row
+        bool tall;     // takes the spare height of the window
+    };
     void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
+    std::vector<Cell> buildCells(const ui::LayoutRow& row, QWidget* parent);
     QButtonGroup* optionGroup(const std::string& frame);
 
     QtDesktop* desktop_;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -114,6 +115,41 @@ int QtPrinterDevice::textWidthTwips(const std::string& text) const {
     return toTwips(QFontMetricsF(font_, printer_).horizontalAdvance(QString::fromStdString(text)));
 }
 
+// ---- window placement -----------------------------------------------------------------------
+
+QMargins FrameMargins(const QWidget& window) {
+    QRect frame = window.frameGeometry(), inner = window.geometry();
+    QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                     frame.bottom() - inner.bottom());
+    // Before a window manager has framed a window, allow for a title bar and thin borders.
+    if (margins.isNull()) margins = QMargins(4, 32, 4, 4);
+    return margins;
+}
+
+QRect PlaceWindow(const QRect& room, const QMargins& frame, QSize size, std::optional<QPoint> wanted) {
+    QRect outer(QPoint(0, 0), size.grownBy(frame));
+    if (wanted) {
+        outer.moveTopLeft(*wanted - QPoint(frame.left(), frame.top()));
+        if (room.contains(outer)) return outer.marginsRemoved(frame);
+    }
+    outer.moveCenter(room.center());
+    // A window as large as the room keeps its title bar on the screen.
+    outer.moveTopLeft(QPoint(std::max(outer.left(), room.left()), std::max(outer.top(), room.top())));
+    return outer.marginsRemoved(frame);
+}
+
+void PlaceNewWindow(FormWindow& window, QWidget* previous) {
+    QScreen* screen = previous && previous->screen() ? previous->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QMargins frame = FrameMargins(previous ? *previous : static_cast<QWidget&>(window));
+    window.fitFirstShow(room, frame);
+    std::optional<QPoint> wanted;
+    if (previous) wanted = previous->geometry().topLeft() + (window.form().onTop ? QPoint(40, 40) : QPoint(0, 0));
+    QRect place = PlaceWindow(room, frame, window.size(), wanted);
+    window.move(place.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
 // ---- desktop --------------------------------------------------------------------------------
 
 QtDesktop::QtDesktop()
@@ -205,13 +241,7 @@ void QtDesktop::apply(ui::FormRegistry& forms, bool endOfEvent) {
         shown.push_back(slot.get());
     }
 
-    for (FormWindow* window : created) {
-        window->fitFirstShow();
-        if (previousTop && previousTop != window) {
-            int offset = window->form().onTop ? 40 : 0;
-            window->move(previousTop->pos() + QPoint(offset, offset));
-        }
-    }
+    for (FormWindow* window : created) PlaceNewWindow(*window, previousTop != window ? previousTop : nullptr);
 
     std::vector<const ui::Form*> order(visible.begin(), visible.end());
     if (order != stacked_) {

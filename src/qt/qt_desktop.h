@@ -5,7 +5,11 @@
 // the forms hold.
 #include <QFont>
 #include <QPainter>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <filesystem>
@@ -64,6 +68,15 @@ private:
     QFont font_;
     QPainter painter_;
 };
+
+// The frame a window manager puts around `window` (a guess before it is framed).
+QMargins FrameMargins(const QWidget& window);
+// Where a window of inside `size` with `frame` goes in `room` (a screen's available area): at `wanted`
+// (the inside's top left) when it fits there whole, else centred. The inside's rectangle.
+QRect PlaceWindow(const QRect& room, const QMargins& frame, QSize size, std::optional<QPoint> wanted);
+// Sizes a window shown for the first time to fit the screen of `previous` (the window that was on top,
+// or nullptr) and places it where `previous` stood (a page on top a little lower right), or centred.
+void PlaceNewWindow(FormWindow& window, QWidget* previous);
 
 class QtDesktop : public ui::Desktop {
 public:

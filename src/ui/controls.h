@@ -160,6 +160,10 @@ public:
 struct LayoutRow {
     std::vector<std::string> controls;  // left to right
     Align align = Align::Left;
+    // The controls of this row are the captions of the next row's controls, one over each in the same
+    // order: each caption and its control share one column, whatever the window's width. A caption
+    // beyond the next row's last control takes a column of its own.
+    bool captionsOver = false;
 };
 
 }  // namespace qurel::ui

@@ -135,6 +135,10 @@ CommonDialog& Form::addDialog(const std::string& name) { return add<CommonDialog
 
 void Form::row(std::vector<std::string> names, Align align) { layout.push_back({std::move(names), align}); }
 
+void Form::captionRow(std::vector<std::string> names) {
+    layout.push_back({std::move(names), Align::Left, true});
+}
+
 Control* Form::find(const std::string& name) {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;

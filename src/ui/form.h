@@ -50,6 +50,8 @@ public:
     CommonDialog& addDialog(const std::string& name);
     // Lays out the controls added since the last row as one row.
     void row(std::vector<std::string> names, Align align = Align::Left);
+    // Lays out the captions that stand over the controls of the next row, one over each.
+    void captionRow(std::vector<std::string> names);
 
     // Lookup by name; an unknown name is a ProgramError.
     Control& control(const std::string& name);

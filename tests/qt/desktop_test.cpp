@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <string>
 
+#include "layout_checks.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/error.h"
@@ -132,6 +134,53 @@ TEST_F(DesktopTest, WindowsAreMadeOnceAndFollowVisibilityAndOrder) {
     show("FormB");
     EXPECT_EQ(desktop.window("FormB"), b) << "a window is kept, never made again";
     EXPECT_TRUE(b->isVisible());
+}
+
+TEST_F(DesktopTest, ANewWindowOpensInsideTheScreenWhereThePreviousOneStood) {
+    // A small menu, then a large registry that cannot stand at the menu's corner, then a page on top.
+    define("Menu", [](ui::Form& f) {
+        f.addButton("Command1", "開く");
+        f.row({"Command1"});
+    });
+    define("Registry", [](ui::Form& f) {
+        f.addLabel("Label1", "見出し");
+        f.row({"Label1"});
+        auto& grid = f.addGrid("MSFlexGrid1", 80, 12);
+        grid.heightRows = 80;
+        for (int c = 0; c < 12; ++c) grid.grid.setColWidth(c, 2000);
+        f.row({"MSFlexGrid1"});
+        f.addButton("Command1", "保存");
+        f.row({"Command1"});
+    });
+    define("Page", [](ui::Form& f) {
+        f.onTop = true;
+        f.addLabel("Label1", "説明");
+        f.row({"Label1"});
+    });
+    show("Menu");
+    QWidget* menu = desktop.window("Menu");
+    const QRect room = menu->screen()->availableGeometry();
+    menu->move(room.right() - menu->frameGeometry().width(), room.bottom() - menu->frameGeometry().height());
+    EXPECT_TRUE(PlacementFaults(*menu).empty());
+
+    run([&] {
+        registry.get("Registry").show();
+        registry.get("Menu").hide();
+    });
+    QWidget* big = desktop.window("Registry");
+    for (const auto& fault : PlacementFaults(*big)) ADD_FAILURE() << fault;
+    EXPECT_LT(big->height(), big->sizeHint().height()) << "sized to the screen, its grid scrolling";
+    EXPECT_TRUE(desktop.widget("Registry", "Command1")->isVisibleTo(big));
+    EXPECT_TRUE(big->rect().contains(QRect(desktop.widget("Registry", "Command1")->mapTo(big, QPoint(0, 0)),
+                                           desktop.widget("Registry", "Command1")->size())));
+
+    run([&] { registry.get("Menu").show(); });
+    menu->move(room.topLeft() + QPoint(50, 50));
+    show("Page");
+    QWidget* page = desktop.window("Page");
+    for (const auto& fault : PlacementFaults(*page)) ADD_FAILURE() << fault;
+    EXPECT_EQ(page->geometry().topLeft(), menu->geometry().topLeft() + QPoint(40, 40))
+        << "a page that fits stands a little below and right of its opener";
 }
 
 TEST_F(DesktopTest, ButtonClickRunsTheEventAndRefreshesEveryVisibleWindow) {

@@ -1,0 +1,23 @@
+#pragma once
+// What a user must be able to see in a window, checked on its real widgets: the window lies inside its
+// screen's available area; no control lies outside the window, is squeezed below its smallest size or
+// overlaps another; a caption over a box stands within the box's horizontal span; no label, button,
+// option, frame title, list item or grid header or cell shows less than its whole text.
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace qurel::qt {
+
+class QtDesktop;
+
+// The faults of the window of `form`, each as one line naming the control.
+std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& form);
+
+// The faults of the window's place alone: inside the available area of its screen, frame included.
+std::vector<std::string> PlacementFaults(const QWidget& window);
+
+}  // namespace qurel::qt

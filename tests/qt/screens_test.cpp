@@ -1,0 +1,174 @@
+// Every window of the program as a user meets it, on the screen this run is given (1366x768 and
+// 1920x1080, see CMakeLists.txt): each edition is started, a registry gets the longest names, the
+// journal gets entries with the widest amounts and descriptions, the annual statements and a ledger are
+// computed, and then every form of the program is shown in turn. Each window must pass the layout
+// checks and is saved as screenshots/<screen>/<edition>/<form>.png for a look by eye.
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "layout_checks.h"
+#include "qt/qt_desktop.h"
+
+namespace qurel::qt {
+namespace {
+
+// One step of a user: a click, a list choice or typed text, on a control of a form.
+struct Step {
+    enum Kind { Click, Select, Type } kind;
+    std::string form, control, text;
+};
+
+Step Click(std::string form, std::string control) { return {Step::Click, std::move(form), std::move(control), {}}; }
+Step Select(std::string form, std::string control, std::string item) {
+    return {Step::Select, std::move(form), std::move(control), std::move(item)};
+}
+Step Type(std::string form, std::string control, std::string text) {
+    return {Step::Type, std::move(form), std::move(control), std::move(text)};
+}
+
+// Long texts the screens take: a ten-character account name, a long description, amounts of ten
+// digits and a negative one.
+const std::string kLongName = "長期前払保険料等償却";
+const std::string kLongDescription = "事務所家賃十二月分　大家株式会社へ振込手数料込";
+
+std::vector<Step> Entries(const std::string& journal, const std::vector<std::string>& boxes, const std::string& ok,
+                          const std::string& freeCode) {
+    struct Entry {
+        std::string date, debit, credit, amount, description;
+    };
+    const std::vector<Entry> entries = {
+        {"105", "100", "700", "1,987,654,321", "売上"},
+        {"110", "720", "100", "1,234,567", kLongDescription},
+        {"1231", "810", "100", "-123,456,789", "通信費の戻り"},
+        {"1231", freeCode, "100", "12,345", kLongDescription},
+    };
+    std::vector<Step> steps;
+    for (const auto& e : entries) {
+        const std::string texts[] = {e.date, e.debit, e.credit, e.amount, e.description};
+        for (std::size_t i = 0; i < boxes.size(); ++i) steps.push_back(Type(journal, boxes[i], texts[i]));
+        steps.push_back(Click(journal, ok));
+    }
+    return steps;
+}
+
+template <class... Parts>
+std::vector<Step> Join(Parts&&... parts) {
+    std::vector<Step> out;
+    (out.insert(out.end(), parts.begin(), parts.end()), ...);
+    return out;
+}
+
+std::vector<Step> NoTaxTour() {
+    return Join(std::vector<Step>{Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command1"),
+                                  Select("Form6", "List1", "460"), Type("Form6", "Text1", kLongName),
+                                  Click("Form6", "Command2"), Select("Form6", "List2", "100"),
+                                  Type("Form6", "Text2", "1,000,000"), Click("Form6", "Command3"),
+                                  Click("Form6", "Command5"), Click("Form7", "Command4")},
+                Entries("form2", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", "460"),
+                std::vector<Step>{Type("Form3", "Text1", "100"), Click("Form3", "Command1"),
+                                  Click("Form13", "Command3"), Click("Form9", "Command1"),
+                                  Click("Form10", "Command1"), Click("Form10", "Command2"),
+                                  Click("Form11", "Command1")});
+}
+
+std::vector<Step> TaxTour() {
+    return Join(std::vector<Step>{Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                                  Type("Form19", "Text1", "10"), Click("Form19", "Command2"),
+                                  Type("Form19", "Text2", "8"), Click("Form19", "Command7"),
+                                  Select("Form23", "List1", "470"), Type("Form23", "Text1", kLongName),
+                                  Click("Form23", "Command1"), Select("Form23", "List2", "100"),
+                                  Type("Form23", "Text2", "1,000,000"), Click("Form23", "Command2"),
+                                  Click("Form23", "Command8"), Click("Form24", "Command5")},
+                Entries("Form25", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", "470"),
+                std::vector<Step>{Click("Form25", "Command1"), Type("Form27", "Text1", "100"),
+                                  Click("Form27", "Command3"), Click("Form19", "Command6"),
+                                  Click("Form29", "Command1"), Click("Form30", "Command1"),
+                                  Click("Form30", "Command2"), Click("Form31", "Command1")});
+}
+
+void Perform(System& system, const Step& step) {
+    SCOPED_TRACE(step.form + "." + step.control);
+    ui::Form& form = system.form(step.form);
+    switch (step.kind) {
+    case Step::Click: {
+        ui::Control& control = form.control(step.control);
+        if (control.kind() == ui::ControlKind::Option) static_cast<ui::OptionButton&>(control).click();
+        else form.button(step.control).click();
+        break;
+    }
+    case Step::Select: {
+        ui::ListBox& list = form.list(step.control);
+        auto it = std::find(list.items.begin(), list.items.end(), step.text);
+        ASSERT_NE(it, list.items.end()) << step.text;
+        list.clickItem(static_cast<int>(it - list.items.begin()));
+        break;
+    }
+    case Step::Type: system.forms.runEvent([&] { form.textBox(step.control).type(step.text); }); break;
+    }
+}
+
+class Screens : public testing::TestWithParam<const char*> {};
+
+TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
+    const std::string edition = GetParam();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize size = screen->size();
+    const QString folder = QStringLiteral(QUREL_SCREENSHOTS "/%1x%2/%3")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(QString::fromStdString(edition));
+    QDir().mkpath(folder);
+
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+
+    // Message boxes (a computation's notes, a missing file) are answered and noted.
+    std::vector<std::string> messages;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages.push_back(box->text().toStdString());
+            box->accept();
+        }
+    });
+    answer.start(5);
+
+    for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) Perform(system, step);
+
+    for (const auto& name : system.forms.definedNames()) {
+        SCOPED_TRACE(name);
+        system.forms.runEvent([&] {
+            for (ui::Form* form : std::vector<ui::Form*>(system.forms.visibleForms())) form->hide();
+            system.form(name).show();
+        });
+        QWidget* window = desktop.window(name);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        for (const auto& fault : LayoutFaults(desktop, system.form(name))) ADD_FAILURE() << fault;
+        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
+    }
+    for (const auto& text : messages) std::cout << "message on the way: " << text << "\n";
+    desktop.dropWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Screens, testing::Values("notax", "tax"));
+
+}  // namespace
+}  // namespace qurel::qt
