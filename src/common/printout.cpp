@@ -1,5 +1,8 @@
 #include "common/printout.h"
 
+#include <string_view>
+#include <vector>
+
 #include "ui/utf8.h"
 
 namespace qurel {
@@ -35,12 +38,20 @@ bool ShowPrinterDialog(ui::Desktop& desktop, ui::CommonDialog& dialog) {
 
 namespace {
 
+// A row's fields at their columns' positions, then fitted so that none runs into the next: a name is
+// cut before the next field starts, an amount or code prints whole.
 void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescription& d, int row) {
-    for (std::size_t i = 0; i < d.columns.size(); ++i) {
-        const auto& column = d.columns[i];
+    std::vector<ui::PrintField> fields;
+    fields.reserve(d.columns.size());
+    for (const auto& column : d.columns) {
         const std::string& cell = grid.text(row, column.gridCol);
-        printer.setCurrentX(column.x - OverflowShift(column.rule, cell, printer));
-        printer.print(ApplyCellRule(column.rule, cell), i + 1 == d.columns.size());
+        fields.push_back({column.x - OverflowShift(column.rule, cell, printer), ApplyCellRule(column.rule, cell),
+                          column.rule.kind == CellRule::First});
+    }
+    ui::FitFields(fields, [&printer](std::string_view text) { return printer.textWidth(std::string(text)); });
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        printer.setCurrentX(fields[i].x);
+        printer.print(fields[i].text, i + 1 == fields.size());
     }
 }
 

@@ -5,6 +5,8 @@
 // the printable height starts a new page, and the printing screen may repeat its header there.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qurel::ui {
 
@@ -53,5 +55,20 @@ private:
     bool open_ = false;
     bool inPageHook_ = false;
 };
+
+// One field of a printed line: a text at a position (twips). A field that may be cut (a name) loses
+// characters from its end; one that may not (an amount, a code) keeps every character and pushes the
+// fields after it to the right instead.
+struct PrintField {
+    int x = 0;
+    std::string text;
+    bool mayCut = true;
+};
+
+// Makes the fields of one line stand apart at the printer's font (`width` measures a text): each
+// field's last visible character ends at least one blank's width before the next field's first
+// visible character. Blanks before and after a text are room, not ink: they may run under a
+// neighbour. The fields may come in any order; their order is kept.
+void FitFields(std::vector<PrintField>& fields, const std::function<int(std::string_view)>& width);
 
 }  // namespace qurel::ui
