@@ -2,10 +2,8 @@
 // has, and the window is saved as screenshots/forms/<form>.png for a look by eye.
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "box_answerer.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {
@@ -27,15 +26,7 @@ TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
     desktop.setResources(system.resources);
 
     // A set-up step may meet a missing data file and say so; the box is answered and noted.
-    std::vector<std::string> messages;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&messages] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages.push_back(box->text().toStdString());
-            box->accept();
-        }
-    });
-    answer.start(5);
+    BoxAnswerer answers;
 
     QString folder = QStringLiteral(QUREL_SCREENSHOTS "/forms");
     QDir().mkpath(folder);
@@ -54,7 +45,7 @@ TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
         system.forms.runEvent([&] { system.form(name).hide(); });
         EXPECT_FALSE(window->isVisible());
     }
-    for (const auto& text : messages) std::cout << "message while showing the forms: " << text << "\n";
+    for (const auto& text : answers.texts) std::cout << "message while showing the forms: " << text << "\n";
     desktop.dropWindows();
 }
 

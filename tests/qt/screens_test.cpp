@@ -6,10 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -21,6 +19,7 @@
 
 #include "app/system.h"
 #include "layout_checks.h"
+#include "box_answerer.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {
@@ -140,15 +139,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
     desktop.setResources(system.resources);
 
     // Message boxes (a computation's notes, a missing file) are answered and noted.
-    std::vector<std::string> messages;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&messages] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages.push_back(box->text().toStdString());
-            box->accept();
-        }
-    });
-    answer.start(5);
+    BoxAnswerer answers;
 
     for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) Perform(system, step);
 
@@ -164,7 +155,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
         for (const auto& fault : LayoutFaults(desktop, system.form(name))) ADD_FAILURE() << fault;
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
     }
-    for (const auto& text : messages) std::cout << "message on the way: " << text << "\n";
+    for (const auto& text : answers.texts) std::cout << "message on the way: " << text << "\n";
     desktop.dropWindows();
 }
 
