@@ -1,5 +1,6 @@
 #include "statements/engine/balance_sheet.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace {
 
 using accounts::Side;  // of the balance sheet: Asset, Right
 
+BalanceSheetStep TotalOf(Side side) { return {side, kBalanceSheetTotalsRow, RowRule::Total, false}; }
+
 BalanceSheetEdition BuildNoTax() {
     BalanceSheetEdition e{Edition::NoTax, BalanceSheetKind::Annual, {{0, 3}, {1, 4}, {2, 5}}, {}};
     for (int row = 1; row <= 23; ++row) e.steps.push_back({Side::Asset, row, RowRule::Account, row != 1});
@@ -19,6 +22,8 @@ BalanceSheetEdition BuildNoTax() {
     for (int row = 1; row <= 23; ++row)
         e.steps.push_back({Side::Right, row, row == 22 ? RowRule::AccountNoOpening : RowRule::Account});
     e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    e.steps.push_back(TotalOf(Side::Asset));
+    e.steps.push_back(TotalOf(Side::Right));
     return e;
 }
 
@@ -41,6 +46,8 @@ BalanceSheetEdition BuildTax() {
         e.steps.push_back({Side::Right, row, rule});
     }
     e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    e.steps.push_back(TotalOf(Side::Asset));
+    e.steps.push_back(TotalOf(Side::Right));
     return e;
 }
 
@@ -54,6 +61,24 @@ BalanceSheetEdition BuildMonthEnd(BalanceSheetEdition e) {
     e.openingsFirst = true;
     for (auto& step : e.steps)
         if (step.rule == RowRule::InputTaxSuspense) step.emptiedFirst = true;
+    return e;
+}
+
+// The no-tax month-end sheet forms the asset side and its total before the right side, empties every
+// row's cell before the row is formed (asset row 1 included) and shows each total's running sum after
+// every addition.
+BalanceSheetEdition BuildNoTaxMonthEnd() {
+    BalanceSheetEdition e = BuildMonthEnd(BuildNoTax());
+    e.totalEachStep = true;
+    std::vector<BalanceSheetStep> steps;
+    for (auto step : e.steps) {
+        if (step.rule == RowRule::Total) continue;
+        if (step.rule != RowRule::ProfitCarry) step.emptiedFirst = true;
+        steps.push_back(step);
+        if (step.side == Side::Asset && step.row == kBalanceSheetAccountRows) steps.push_back(TotalOf(Side::Asset));
+    }
+    steps.push_back(TotalOf(Side::Right));
+    e.steps = std::move(steps);
     return e;
 }
 
@@ -71,7 +96,8 @@ std::int32_t DirectSum(const JournalView& journal, int code, EntrySide side, con
 }
 
 // The totals row: rows 1 to 24 of the side read back.
-std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side) {
+std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side,
+                       const std::function<void(std::int32_t)>& afterEach) {
     const int balance = cols.of(cols.balance, side);
     std::int32_t total = 0;
     for (int row = 1; row <= kBalanceSheetAccountRows; ++row) {
@@ -90,6 +116,7 @@ std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, S
                               "\"" + (carry ? "。損益計算書を先に計算してください" : ""));
         }
         total = CheckedAdd(total, value);
+        if (afterEach) afterEach(total);
     }
     return total;
 }
@@ -99,7 +126,7 @@ std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, S
 const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind) {
     static const BalanceSheetEdition noTax = BuildNoTax();
     static const BalanceSheetEdition tax = BuildTax();
-    static const BalanceSheetEdition noTaxMonthEnd = BuildMonthEnd(BuildNoTax());
+    static const BalanceSheetEdition noTaxMonthEnd = BuildNoTaxMonthEnd();
     static const BalanceSheetEdition taxMonthEnd = BuildMonthEnd(BuildTax());
     if (kind == BalanceSheetKind::MonthEnd) return edition == Edition::NoTax ? noTaxMonthEnd : taxMonthEnd;
     return edition == Edition::NoTax ? noTax : tax;
@@ -261,10 +288,15 @@ void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, con
                 sheet.setText(step.row, col, AmountText(OutputTaxBalance(journal, period, *rates, wholeOpening(i))));
                 break;
             case RowRule::ProfitCarry: sheet.setText(step.row, col, std::string(profitCarry)); break;
+            case RowRule::Total: {
+                std::function<void(std::int32_t)> afterEach;
+                if (recipe.totalEachStep)
+                    afterEach = [&](std::int32_t running) { sheet.setText(step.row, col, AmountText(running)); };
+                sheet.setText(step.row, col, AmountText(SideTotal(sheet, cols, step.side, afterEach)));
+                break;
+            }
         }
     }
-    for (Side side : {Side::Asset, Side::Right})
-        sheet.setText(kBalanceSheetTotalsRow, cols.of(cols.balance, side), AmountText(SideTotal(sheet, cols, side)));
 }
 
 }  // namespace qurel::statements

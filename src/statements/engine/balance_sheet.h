@@ -54,6 +54,7 @@ enum class RowRule {
     InputTaxSuspense,   // 仮払消費税, tax edition, asset row 17
     OutputTaxSuspense,  // 仮受消費税, tax edition, right row 7
     ProfitCarry,        // right row 24: the carried income text
+    Total,              // row 25: rows 1 to 24 of the side read back and added
 };
 
 struct BalanceSheetStep {
@@ -84,11 +85,13 @@ struct BalanceSheetEdition {
     Edition edition;
     BalanceSheetKind kind;
     BalanceSheetColumns columns;
-    std::vector<BalanceSheetStep> steps;  // in order of computation; the totals follow
+    std::vector<BalanceSheetStep> steps;  // in order of computation, the two totals included
     OpeningArithmetic arithmetic = OpeningArithmetic::Checked;
     // Every opening balance that the steps use is read before the first cell is written, so that an
     // opening that is no number stops the sheet with nothing changed; otherwise each is read at its row.
     bool openingsFirst = false;
+    // A total's cell shows the running total after each addition (else it is written once, complete).
+    bool totalEachStep = false;
 };
 const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind = BalanceSheetKind::Annual);
 

@@ -123,19 +123,29 @@ const AccountSums& StatementAmounts::sums(int line) const {
 
 StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
                                         const Period& period, const tax::TaxRates* rates, int firstLine,
-                                        int lastLine) {
+                                        int lastLine, const StatementRecipe& recipe) {
     if (firstLine < 1 || lastLine > kLastComputedLine || firstLine > lastLine)
         throw ui::ProgramError("ComputeIncomeStatement: lines " + std::to_string(firstLine) + " to " +
                                std::to_string(lastLine));
     StatementAmounts amounts;
     ComputationSource source(target, amounts);
     auto write = [&](int line, std::int32_t value) { target.grid.setText(line, target.amountColumn, AmountText(value)); };
+    // A pass's period: the statement's, with the date test of the recipe's rule for that pass.
+    auto passPeriod = [&](int line, EntrySide side) -> Period {
+        if (!period) return period;
+        for (const auto& rule : recipe.dateRules)
+            if (rule.line == line && rule.side == side) return DateBound{period->limit, rule.test};
+        return period;
+    };
 
     for (int line = firstLine; line <= lastLine; ++line) {
         const auto& entry = StatementLineOf(line);
         std::int32_t value = 0;
         if (entry.kind == LineKind::Summed) {
-            const auto sums = SumAccount(journal, target.grid.text(line, target.codeColumn), period, rates);
+            const auto& code = target.grid.text(line, target.codeColumn);
+            AccountSums sums;
+            sums.debit = JournalSideSum(journal, code, EntrySide::Debit, passPeriod(line, EntrySide::Debit), rates);
+            sums.credit = JournalSideSum(journal, code, EntrySide::Credit, passPeriod(line, EntrySide::Credit), rates);
             amounts.setSums(line, sums);
             value = SummedLineValue(entry.sign, sums);
         } else {

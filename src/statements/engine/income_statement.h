@@ -127,6 +127,18 @@ inline StatementTarget StatementTargetOf(ui::Grid& grid, Edition edition) {
     return {grid, kStatementCodeColumn, StatementAmountColumn(edition)};
 }
 
+// What one family of income statements changes of the common table beyond its period: the passes
+// that read the date by another test than the period's (the no-tax monthly statement's debit pass of
+// line 2 reads it as a double, at most B - 1).
+struct PassDateRule {
+    int line;
+    EntrySide side;
+    DateTest test;
+};
+struct StatementRecipe {
+    std::vector<PassDateRule> dateRules{};
+};
+
 // Computes lines firstLine to lastLine (within 1 to 43) in order and writes each one's amount cell.
 // The period bounds every journal sum (none: the whole year, the annual statement); `rates` are the
 // tax edition's, nullptr in the no-tax edition. A derived line's cell terms read whatever the cells
@@ -134,7 +146,7 @@ inline StatementTarget StatementTargetOf(ui::Grid& grid, Edition edition) {
 // range. Returns what it formed; on a failure the exception propagates with the cells written so far.
 StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
                                         const Period& period, const tax::TaxRates* rates, int firstLine = 1,
-                                        int lastLine = kLastComputedLine);
+                                        int lastLine = kLastComputedLine, const StatementRecipe& recipe = {});
 
 // CumulativeAmount: a summed line's value over the journal up to a bound (its side totals by its sign).
 std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code, LineSign sign, const Period& period,

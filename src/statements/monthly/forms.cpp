@@ -85,6 +85,7 @@ struct MonthlyBalanceSheetScreen {
     std::string notice;
     std::uint32_t noticeBackColor;
     std::uint32_t promptBackColor;
+    std::optional<std::uint32_t> backColor, menuColor, printColor;  // Command15, Command1, Command14
     int arrayCarrierMonth;  // the month whose carrier is element 0 of a label array; 0: none
 };
 
@@ -100,6 +101,9 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .notice = "指定された月以外は\r\n表示できません。誤作\r\n動の原因になります。\r\n",
         .noticeBackColor = ui::colors::salmon,
         .promptBackColor = kLightOrange,
+        .backColor = 0xFFC080,
+        .menuColor = 0xC0C0FF,
+        .printColor = 0x00FF00,
         .arrayCarrierMonth = 0,
     };
     static const MonthlyBalanceSheetScreen tax{
@@ -110,6 +114,9 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .notice = "指定された月以外をクリックしますと、誤作動します。強制終了する場合があります。",
         .noticeBackColor = ui::colors::paleYellow,
         .promptBackColor = ui::colors::paleYellow,
+        .backColor = std::nullopt,
+        .menuColor = std::nullopt,
+        .printColor = std::nullopt,
         .arrayCarrierMonth = 5,
     };
     return edition == Edition::NoTax ? noTax : tax;
@@ -204,11 +211,13 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
+    prompt.wordWrap = true;
     form.addButton("Command15", "前頁に戻る", [&system, &s] {
         LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep);
-    });
-    form.addButton("Command1", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); });
-    form.addButton("Command14", "印　刷");
+    }).backColor = s.backColor;
+    form.addButton("Command1", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); })
+        .backColor = s.menuColor;
+    form.addButton("Command14", "印　刷").backColor = s.printColor;
 
     // January to June in the first column, July to December in the second, the prompt between the
     // quarters.

@@ -15,8 +15,8 @@ void DefineMonthlyStatementForms(System& system);
 // statement since the statements menu last loaded the monthly layouts: the empty caption. When the
 // screen is created each carrier holds its own name, as designed; the menu's load, which always comes
 // before the screen can be reached, replaces it. A computed carrier always holds line 43 as an amount,
-// never the empty text, so the empty caption cannot pass for a figure: the balance sheet that copies it
-// into its row 24 fails at its right-hand total, as it does for a carrier that holds its name.
+// never the empty text, so the empty caption cannot pass for a figure: the month's balance sheet
+// refuses it before it writes anything.
 inline constexpr std::string_view kCarrierNotComputed = "";
 
 // The hidden label on the edition's monthly balance sheet that carries month m's income before the

@@ -3,8 +3,13 @@
 namespace qurel::statements {
 
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition) {
-    if (edition == Edition::Tax) return TaxMonthlyMonths();
-    return {};
+    return edition == Edition::Tax ? TaxMonthlyMonths() : NoTaxMonthlyMonths();
+}
+
+const StatementRecipe& MonthlyStatementRecipe(Edition edition) {
+    static const StatementRecipe noTax{.dateRules = {{2, EntrySide::Debit, DateTest::Real}}};
+    static const StatementRecipe tax{};
+    return edition == Edition::NoTax ? noTax : tax;
 }
 
 }  // namespace qurel::statements

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "accounts/edition.h"
+#include "statements/engine/income_statement.h"
 
 namespace qurel::statements {
 
@@ -17,9 +18,18 @@ struct MonthlyMonth {
     std::string carrier;  // the balance sheet's MonthProfitCarrier of the month
 };
 
-// The edition's twelve months, January first; empty for an edition whose month buttons are not in
-// this table.
+// The edition's twelve months, January first.
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition);
+
+// What the edition's monthly income statement changes of the common statement table: in the no-tax
+// edition the debit pass of line 2 reads the date as a double, counting it when it is at most B - 1 (a
+// date beyond 16 bits, which only a journal edited outside the program holds, is compared by value
+// there; every other pass fails on it).
+const StatementRecipe& MonthlyStatementRecipe(Edition edition);
+
+// The no-tax edition's months (Form5 and Form12): Form5's note Label4, Form12's carriers Label2 to
+// Label13 (March's is Form12's Label4) and prompt Label14.
+std::span<const MonthlyMonth> NoTaxMonthlyMonths();
 
 // The tax edition's months. The texts mix digit widths irregularly from month to month ("１月",
 // "2月", "１0月", "1１月", "１2月"); they are the screen's own and kept as they are.

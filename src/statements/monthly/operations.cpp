@@ -34,7 +34,8 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
     grid.setText(1, target.amountColumn, {});
-    ComputeIncomeStatement(StatementJournal(system, edition), target, DateBound{month.bound}, Pointer(rates));
+    ComputeIncomeStatement(StatementJournal(system, edition), target, DateBound{month.bound}, Pointer(rates), 1,
+                           kLastComputedLine, MonthlyStatementRecipe(edition));
     auto& sheet = system.form(e.monthlyBalanceSheet);
     sheet.label(month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     sheet.label(kMonthPromptLabel).caption = month.prompt;
@@ -73,15 +74,16 @@ PrintoutDescription Retitled(PrintoutDescription description, std::string title,
 
 }  // namespace
 
-// The annual printouts' columns under the monthly titles.
+// The annual printouts' columns under the monthly titles; the no-tax titles stand where the annual
+// ones do.
 const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition) {
-    static const auto noTax = Retitled(AnnualIncomeStatementPrintout(Edition::NoTax), "月次損益計算書", 3000);
+    static const auto noTax = Retitled(AnnualIncomeStatementPrintout(Edition::NoTax), "月次損益計算書", 2200);
     static const auto tax = Retitled(AnnualIncomeStatementPrintout(Edition::Tax), "月次損益計算書", 3000);
     return edition == Edition::NoTax ? noTax : tax;
 }
 
 const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition) {
-    static const auto noTax = Retitled(AnnualBalanceSheetPrintout(Edition::NoTax), "月次貸借対照表", 5100);
+    static const auto noTax = Retitled(AnnualBalanceSheetPrintout(Edition::NoTax), "月次貸借対照表", 4500);
     static const auto tax = Retitled(AnnualBalanceSheetPrintout(Edition::Tax), "月次貸借対照表", 5100);
     return edition == Edition::NoTax ? noTax : tax;
 }

@@ -52,7 +52,7 @@ struct Sheet {
 TEST(BalanceSheetTable, StepsPerEdition) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
         const auto& steps = BalanceSheetEditionOf(edition).steps;
-        ASSERT_EQ(steps.size(), 48u);
+        ASSERT_EQ(steps.size(), 50u);
         for (std::size_t i = 0; i < 24; ++i) {
             EXPECT_EQ(steps[i].side, Side::Asset);
             EXPECT_EQ(steps[i].row, static_cast<int>(i) + 1);
@@ -62,6 +62,12 @@ TEST(BalanceSheetTable, StepsPerEdition) {
         EXPECT_EQ(steps[23].rule, RowRule::AccountNoOpening);
         EXPECT_EQ(steps[24 + 21].rule, RowRule::AccountNoOpening);
         EXPECT_EQ(steps[47].rule, RowRule::ProfitCarry);
+        // Both totals after every row, each written once.
+        for (std::size_t i : {48u, 49u}) {
+            EXPECT_EQ(steps[i].rule, RowRule::Total);
+            EXPECT_EQ(steps[i].side, i == 48 ? Side::Asset : Side::Right);
+        }
+        EXPECT_FALSE(BalanceSheetEditionOf(edition).totalEachStep);
     }
     const auto& noTax = BalanceSheetEditionOf(Edition::NoTax).steps;
     EXPECT_FALSE(noTax[0].emptiedFirst);  // nothing empties the first asset cell

@@ -1,0 +1,189 @@
+// The monthly statements: the month table against the screens it names, the monthly recipe of the
+// income statement (line 2's debit pass) and the month-end kind of the balance sheet.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/system.h"
+#include "common/numbers.h"
+#include "fixtures.h"
+#include "statements/engine/balance_sheet.h"
+#include "statements/engine/income_statement.h"
+#include "statements/monthly/forms.h"
+#include "statements/monthly/months.h"
+#include "statements/report_layouts.h"
+#include "ui/error.h"
+#include "ui/headless.h"
+
+namespace qurel::statements {
+namespace {
+
+using accounts::Side;
+using testing::BalanceSheetGrid;
+using testing::Entry;
+using testing::Journal;
+using testing::StatementGrid;
+
+// ---- the month table --------------------------------------------------------------------------
+
+class MonthTableOnScreens : public ::testing::Test {
+protected:
+    MonthTableOnScreens()
+        : dir_(std::filesystem::temp_directory_path() / ("qurel-month-table-" + std::to_string(::getpid()))),
+          system(desktop, DataFolder{dir_}) {}
+    // The screens read no file here; the folder is never created.
+    std::filesystem::path dir_;
+    ui::HeadlessDesktop desktop;
+    System system;
+};
+
+TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
+    int month = 0;
+    auto& income = system.form("Form5");
+    auto& sheet = system.form("Form12");
+    for (const auto& row : MonthlyMonths(Edition::NoTax)) {
+        SCOPED_TRACE(row.month);
+        EXPECT_EQ(row.month, ++month);
+        EXPECT_EQ(row.bound, MonthEndBound(row.month));  // February's bound is 230
+        EXPECT_EQ(income.button(MonthlyIncomeStatementButton(row.month)).caption, std::to_string(row.month) + "月");
+        EXPECT_TRUE(income.button(MonthlyIncomeStatementButton(row.month)).onClick);
+        EXPECT_EQ(row.carrier, "Label" + std::to_string(row.month + 1));
+        EXPECT_FALSE(sheet.label(row.carrier).visible());
+        EXPECT_TRUE(sheet.button(MonthEndBalanceSheetButton(row.month)).onClick);
+        // The prompt names the balance sheet's button in full-width digits; January's button alone has
+        // a half-width one.
+        const std::string full = FullWidthNumber(row.month);
+        EXPECT_EQ(row.prompt, full + "月をクリックしてください");
+        EXPECT_EQ(sheet.button(MonthEndBalanceSheetButton(row.month)).caption, row.month == 1 ? "1月" : full + "月");
+    }
+    EXPECT_EQ(month, 12);
+    EXPECT_EQ(NextPageNoteLabel(Edition::NoTax), "Label4");  // Form5's, not March's carrier on Form12
+    EXPECT_TRUE(income.button("Command15").onClick);
+    EXPECT_TRUE(sheet.button("Command14").onClick);
+}
+
+// The notes are irregular: half-width digits in February and March, no "へ" in January and February.
+TEST(MonthTable, TheNotesAsTheScreensWriteThem) {
+    const std::vector<std::string> notes = {
+        "１月の貸借対照表は次葉",   "2月の貸借対照表は次葉",    "3月の貸借対照表は次葉へ",
+        "４月の貸借対照表は次葉へ", "５月の貸借対照表は次葉へ", "６月の貸借対照表は次葉へ",
+        "７月の貸借対照表は次葉へ", "８月の貸借対照表は次葉へ", "９月の貸借対照表は次葉へ",
+        "１０月の貸借対照表は次葉へ", "１１月の貸借対照表は次葉へ", "１２月の貸借対照表は次葉へ"};
+    const auto months = MonthlyMonths(Edition::NoTax);
+    ASSERT_EQ(months.size(), notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(months[i].note, notes[i]) << i + 1;
+}
+
+// ---- the monthly recipe of the income statement -------------------------------------------------
+
+struct MonthlyStatement {
+    ui::Grid grid = StatementGrid(Edition::NoTax);
+    void compute(const std::vector<Entry>& entries, int bound) {
+        const auto journal = Journal(Edition::NoTax, entries);
+        ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
+                               DateBound{bound}, nullptr, 1, kLastComputedLine, MonthlyStatementRecipe(Edition::NoTax));
+    }
+    const std::string& line(int n) const { return grid.text(n, 2); }
+};
+
+// Only the debit pass of line 2 reads the date as a double: beyond 16 bits it compares by value,
+// below -32,768 included; every other pass fails on such a date in a row of its code.
+TEST(MonthlyRecipe, Line2sDebitPassComparesTheDateAsADouble) {
+    MonthlyStatement s;
+    s.compute({{"710", "100", "100", "", "", "40000"}, {"710", "100", "7", "", "", "-40000"},
+               {"710", "100", "20", "", "", "131"}, {"710", "100", "300", "", "", "132"},
+               {"720", "100", "5", "", "", "131.6"}},  // rounds to 132 in the whole-number test
+              132);
+    EXPECT_EQ(s.line(2), "27");
+    EXPECT_EQ(s.line(3), "0");
+    EXPECT_EQ(s.line(4), "27");
+
+    MonthlyStatement fails;
+    for (int line = 1; line <= 43; ++line) fails.grid.setText(line, 2, "old");
+    EXPECT_THROW(fails.compute({{"100", "700", "1,000"}, {"100", "710", "5", "", "", "40000"}}, 132), ui::Failure);
+    EXPECT_EQ(fails.line(1), "1,000");
+    EXPECT_EQ(fails.line(2), "old");  // the credit pass of line 2 reads the whole-number date
+}
+
+// ---- the month-end balance sheet -------------------------------------------------------------
+
+struct MonthEndSheet {
+    ui::Grid grid = BalanceSheetGrid(Edition::NoTax);
+    void fill(const std::string& text) {
+        for (int row = 1; row <= 25; ++row)
+            for (int col : {2, 5}) grid.setText(row, col, text);
+    }
+    // The openings as numbers; the annual sheet takes them whole.
+    void compute(const std::vector<Entry>& entries, const OpeningNumber& number, const std::string& carry,
+                 BalanceSheetKind kind = BalanceSheetKind::MonthEnd) {
+        const auto journal = Journal(Edition::NoTax, entries);
+        const OpeningBalance whole = [&number](int row, Side side) {
+            return static_cast<std::int32_t>(RoundHalfEven(number(row, side)));
+        };
+        ComputeBalanceSheet(grid, BalanceSheetEditionOf(Edition::NoTax, kind), JournalView(journal, Edition::NoTax),
+                            whole, number, carry, DateBound{132}, nullptr);
+    }
+    const std::string& asset(int row) const { return grid.text(row, 2); }
+    const std::string& right(int row) const { return grid.text(row, 5); }
+};
+
+// An opening with a fraction is added in double and the balance rounded once, halves to even; the
+// annual sheet rounds the opening first.
+TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
+    const OpeningNumber opening = [](int row, Side side) {
+        if (side == Side::Right) return row == 1 ? 2.5 : 0.0;
+        return row == 1 ? 1000.5 : row == 2 ? 1001.5 : row == 3 ? 1000.5 : 0.0;
+    };
+    const std::vector<Entry> entries = {{"120", "400", "1"}, {"140", "400", "1", "", "", "201"}};
+    MonthEndSheet monthEnd, annual;
+    monthEnd.compute(entries, opening, "0");
+    annual.compute(entries, opening, "0", BalanceSheetKind::Annual);
+    EXPECT_EQ(monthEnd.asset(1), "1,000");
+    EXPECT_EQ(monthEnd.asset(2), "1,002");
+    EXPECT_EQ(monthEnd.asset(3), "1,002");  // 1000.5 + 1 = 1001.5
+    EXPECT_EQ(annual.asset(3), "1,001");    // 1000 + 1
+    EXPECT_EQ(monthEnd.asset(5), "0");      // dated after the bound
+    EXPECT_EQ(monthEnd.right(1), "4");      // 2.5 + 1 = 3.5, halves to even
+    EXPECT_EQ(monthEnd.asset(25), "3,004");
+    EXPECT_EQ(monthEnd.right(25), "4");
+}
+
+// The asset side and its total come first; each total shows its running sum after every addition.
+TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
+    const auto& steps = BalanceSheetEditionOf(Edition::NoTax, BalanceSheetKind::MonthEnd).steps;
+    ASSERT_EQ(steps.size(), 50u);
+    EXPECT_EQ(steps[24].rule, RowRule::Total);
+    EXPECT_EQ(steps[24].side, Side::Asset);
+    EXPECT_TRUE(steps[0].emptiedFirst);  // asset row 1 too, unlike the annual sheet
+    MonthEndSheet s;
+    s.fill("old");
+    EXPECT_THROW(s.compute({{"100", "400", "5,000"}, {"410", "420", "x"}}, [](int, Side) { return 0.0; }, "0"),
+                 ui::Failure);
+    EXPECT_EQ(s.asset(1), "5,000");
+    EXPECT_EQ(s.asset(25), "5,000");
+    EXPECT_EQ(s.right(1), "5,000");
+    EXPECT_EQ(s.right(2), "");
+    EXPECT_EQ(s.right(3), "old");
+    EXPECT_EQ(s.right(25), "old");
+
+    MonthEndSheet overflow;
+    const OpeningNumber big = [](int row, Side side) {
+        return side == Side::Asset && (row == 1 || row == 3) ? 2'000'000'000.0 : 0.0;
+    };
+    EXPECT_THROW(overflow.compute({}, big, "0"), ui::Failure);
+    EXPECT_EQ(overflow.asset(25), "2,000,000,000");  // the sum of rows 1 and 2; row 3 overflows
+}
+
+TEST(MonthEndBalanceSheet, OwnerRowsTakeNoOpening) {
+    MonthEndSheet s;
+    s.compute({{"330", "100", "500"}, {"100", "610", "70"}}, [](int, Side) { return 9.0; }, "0");
+    EXPECT_EQ(s.asset(24), "500");
+    EXPECT_EQ(s.right(22), "70");
+    EXPECT_EQ(s.asset(1), "-421");
+}
+
+}  // namespace
+}  // namespace qurel::statements
