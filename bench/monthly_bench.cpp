@@ -1,9 +1,11 @@
-// December's monthly income statement and month-end balance sheet of the tax edition on a full journal
-// (5999 entries), each pressed as its button presses it: the rates read from their files, the note,
-// lines 1 to 43 and the hand-over; the carrier checked, every opening read, the 48 rows, the suspense
-// accounts and the totals. Target: under 1 ms each. Each benchmark's label carries its figures.
+// December's monthly income statement and month-end balance sheet of both editions on a full journal
+// (5999 entries), each pressed as its button presses it: the rates read from their files (tax edition),
+// the note, lines 1 to 43 and the hand-over; the carrier checked, every opening read, the 48 rows, the
+// suspense accounts (tax edition) and the totals. Target: under 1 ms each. Each benchmark's label
+// carries its figures.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "app/system.h"
@@ -20,48 +22,74 @@ public:
     }
 };
 
-// The tax edition's monthly screens with their layouts' codes, the registry's openings of cash and
-// 元入金, and the full journal.
+// An edition's monthly screens with their layouts' codes, the registry's openings of cash and 元入金,
+// and the full journal.
+struct Screens {
+    const char *journal, *statement, *sheet, *registry;
+    int amount;               // the statement's amount column
+    int rightCode;            // the sheet's right-hand code column
+    std::array<int, 2> balance;  // the sheet's balance columns
+    std::array<int, 2> opening;  // the registry's opening columns
+};
+const Screens& ScreensOf(qurel::Edition edition) {
+    static const Screens noTax{"form2", "Form5", "Form12", "Form6", 2, 3, {2, 5}, {2, 5}};
+    static const Screens tax{"Form25", "Form32", "Form33", "Form23", 3, 4, {3, 7}, {3, 7}};
+    return edition == qurel::Edition::NoTax ? noTax : tax;
+}
+
 struct MonthlySystem {
+    explicit MonthlySystem(qurel::Edition e) : edition(e), screens(ScreensOf(e)) {
+        qurel::bench::FillBusyYear(system.form(screens.journal).grid(), edition);
+        auto& statement = system.form(screens.statement).grid();
+        for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
+        auto& sheet = system.form(screens.sheet).grid();
+        for (int row = 1; row <= 25; ++row) sheet.setText(row, screens.rightCode, std::to_string(390 + 10 * row));
+        auto& registry = system.form(screens.registry).grid();
+        registry.setText(1, screens.opening[0], "1,000,000");
+        registry.setText(23, screens.opening[1], "1,000,000");
+    }
+    void press(const char* form, const char* button) { system.form(form).button(button).onClick(); }
+    const std::string& line(int n) { return system.form(screens.statement).grid().text(n, screens.amount); }
+    const std::string& balance(int row, int side) { return system.form(screens.sheet).grid().text(row, screens.balance[side]); }
+
+    qurel::Edition edition;
+    const Screens& screens;
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
     qurel::System system{desktop, qurel::DataFolder{folder.dir()}};
-    MonthlySystem() {
-        qurel::bench::FillBusyYear(system.form("Form25").grid(), qurel::Edition::Tax);
-        auto& statement = system.form("Form32").grid();
-        for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
-        auto& sheet = system.form("Form33").grid();
-        for (int row = 1; row <= 25; ++row) sheet.setText(row, 4, std::to_string(390 + 10 * row));
-        auto& registry = system.form("Form23").grid();
-        registry.setText(1, 3, "1,000,000");
-        registry.setText(23, 7, "1,000,000");
-    }
-    void press(const char* form, const char* button) { system.form(form).button(button).onClick(); }
 };
 
 void BM_MonthlyIncomeStatementDecember(benchmark::State& state) {
-    MonthlySystem s;
+    MonthlySystem s(static_cast<qurel::Edition>(state.range(0)));
     for (auto _ : state) {
-        s.press("Form32", "Command12");
-        benchmark::DoNotOptimize(s.system.form("Form32").grid().rows());
+        s.press(s.screens.statement, "Command12");
+        benchmark::DoNotOptimize(s.system.form(s.screens.statement).grid().rows());
     }
-    const auto& grid = s.system.form("Form32").grid();
-    state.SetLabel("line 1 " + grid.text(1, 3) + ", line 32 " + grid.text(32, 3) + ", line 43 " + grid.text(43, 3));
+    state.SetLabel("line 1 " + s.line(1) + ", line 32 " + s.line(32) + ", line 43 " + s.line(43));
 }
 
 void BM_MonthEndBalanceSheetDecember(benchmark::State& state) {
-    MonthlySystem s;
-    s.press("Form32", "Command12");
+    MonthlySystem s(static_cast<qurel::Edition>(state.range(0)));
+    s.press(s.screens.statement, "Command12");
     for (auto _ : state) {
-        s.press("Form33", "Command13");
-        benchmark::DoNotOptimize(s.system.form("Form33").grid().rows());
+        s.press(s.screens.sheet, "Command13");
+        benchmark::DoNotOptimize(s.system.form(s.screens.sheet).grid().rows());
     }
-    const auto& grid = s.system.form("Form33").grid();
-    state.SetLabel("cash " + grid.text(1, 3) + ", 仮払消費税 " + grid.text(17, 3) + ", 仮受消費税 " + grid.text(7, 7) +
-                   ", assets " + grid.text(25, 3) + ", liabilities and capital " + grid.text(25, 7));
+    std::string label = "cash " + s.balance(1, 0);
+    if (s.edition == qurel::Edition::Tax)
+        label += ", 仮払消費税 " + s.balance(17, 0) + ", 仮受消費税 " + s.balance(7, 1);
+    state.SetLabel(label + ", assets " + s.balance(25, 0) + ", liabilities and capital " + s.balance(25, 1));
 }
 
-BENCHMARK(BM_MonthlyIncomeStatementDecember)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MonthEndBalanceSheetDecember)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyIncomeStatementDecember)
+    ->ArgName("tax")
+    ->Arg(static_cast<int>(qurel::Edition::NoTax))
+    ->Arg(static_cast<int>(qurel::Edition::Tax))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthEndBalanceSheetDecember)
+    ->ArgName("tax")
+    ->Arg(static_cast<int>(qurel::Edition::NoTax))
+    ->Arg(static_cast<int>(qurel::Edition::Tax))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
