@@ -1,12 +1,20 @@
 // Start-up: the consent screen, the edition choice and the two edition starts, and the two
 // information pages reached from them (about the program, filing support).
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "accounts/default_charts.h"
+#include "accounts/edition.h"
 #include "app/system.h"
 #include "common/table_file.h"
+#include "ui/error.h"
 
 namespace qurel {
 namespace {
+
+constexpr const char* kProgramTitle = "トモリカ";
 
 // The about page returns to whichever screen opened it.
 struct AboutPage {
@@ -73,30 +81,73 @@ void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
 
 // ---- Form18: edition choice -------------------------------------------------------------------
 
-// The no-tax edition: the menu shows first, then the edition's files fill their screens.
-void Form18_Command1_Click(System& system) {
-    system.form("Form13").show();
-    system.form("Form18").hide();
-    system.form("Form4").textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::userName));
-    auto counter = ReadFirstLineOrEmpty(system.data.file(files::counter));
-    auto& journal = system.form("form2");
-    journal.label("Label12").caption = counter;
-    journal.label("Label13").caption = counter;
-    LoadGridFromFileIfExists(system.data.file(files::balanceSheet), system.form("Form6").grid());
-    LoadGridFromFileIfExists(system.data.file(files::incomeStatement), system.form("Form7").grid());
+// An edition start reads every file of the edition before it shows or fills anything: a file that
+// cannot be loaded (not code page 932, longer than its grid, a folder under a data file's name) stops
+// the start with a message that names it, and the edition choice stays. Otherwise the edition's
+// screens, still at their default chart, could later be saved over the user's real files. A missing
+// file counts as empty.
+struct EditionFiles {
+    std::string standardRate, reducedRate;  // the tax edition only
+    std::string name, counter;
+    TableText balanceSheet, incomeStatement;
+};
+
+TableText ReadRegistryFile(const std::filesystem::path& file, int rows) {
+    TableText table = ReadTableFile(file, true);
+    CheckTableFits(table, file, rows);
+    return table;
 }
 
-// The tax edition: both rates are read before the menu shows.
+std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
+    const bool tax = edition == Edition::Tax;
+    EditionFiles read;
+    try {
+        if (tax) {
+            read.standardRate = ReadFirstLineOrEmpty(system.data.file(files::standardRate));
+            read.reducedRate = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
+        }
+        read.name = ReadFirstLineOrEmpty(system.data.file(files::userName));
+        read.counter = ReadFirstLineOrEmpty(system.data.file(tax ? files::taxCounter : files::counter));
+        read.balanceSheet = ReadRegistryFile(system.data.file(tax ? files::taxBalanceSheet : files::balanceSheet),
+                                             accounts::kBalanceSheetRows);
+        read.incomeStatement = ReadRegistryFile(
+            system.data.file(tax ? files::taxIncomeStatement : files::incomeStatement), accounts::kIncomeStatementLines);
+    } catch (const ui::Failure& failure) {
+        system.desktop.messageBox(std::string(tax ? "消費税対応版" : "消費税非対応版") + "を開始できません。\n" +
+                                      failure.what(),
+                                  kProgramTitle);
+        return std::nullopt;
+    }
+    return read;
+}
+
+// The no-tax edition: the menu shows first, then the edition's files fill their screens.
+void Form18_Command1_Click(System& system) {
+    auto read = ReadEditionFiles(system, Edition::NoTax);
+    if (!read) return;
+    system.form("Form13").show();
+    system.form("Form18").hide();
+    system.form("Form4").textBox("Text1").text = read->name;
+    auto& journal = system.form("form2");
+    journal.label("Label12").caption = read->counter;
+    journal.label("Label13").caption = read->counter;
+    PasteTableText(read->balanceSheet, system.data.file(files::balanceSheet), system.form("Form6").grid());
+    PasteTableText(read->incomeStatement, system.data.file(files::incomeStatement), system.form("Form7").grid());
+}
+
+// The tax edition: the rate boxes are filled before the menu shows.
 void Form18_Command2_Click(System& system) {
+    auto read = ReadEditionFiles(system, Edition::Tax);
+    if (!read) return;
     auto& menu = system.form("Form19");
-    menu.textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::standardRate));
-    menu.textBox("Text2").text = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
+    menu.textBox("Text1").text = read->standardRate;
+    menu.textBox("Text2").text = read->reducedRate;
     menu.show();
     system.form("Form18").hide();
-    system.form("Form22").textBox("Text1").text = ReadFirstLineOrEmpty(system.data.file(files::userName));
-    system.form("Form25").label("Label14").caption = ReadFirstLineOrEmpty(system.data.file(files::taxCounter));
-    LoadGridFromFileIfExists(system.data.file(files::taxBalanceSheet), system.form("Form23").grid());
-    LoadGridFromFileIfExists(system.data.file(files::taxIncomeStatement), system.form("Form24").grid());
+    system.form("Form22").textBox("Text1").text = read->name;
+    system.form("Form25").label("Label14").caption = read->counter;
+    PasteTableText(read->balanceSheet, system.data.file(files::taxBalanceSheet), system.form("Form23").grid());
+    PasteTableText(read->incomeStatement, system.data.file(files::taxIncomeStatement), system.form("Form24").grid());
 }
 
 void Form18_Command6_Click(System& system) {

@@ -131,6 +131,22 @@ std::string FromCp932(std::string_view bytes) {
     return out;
 }
 
+std::optional<std::string> DecodeCp932(std::string_view bytes, std::size_t* failedAt) {
+    std::string out(bytes.size() * 3, '\0');
+    Converter conv("UTF-8", "CP932");
+    const char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    char* dst = out.data();
+    std::size_t outLeft = out.size();
+    if (!conv.run(in, inLeft, dst, outLeft)) {
+        // E2BIG cannot happen by the bound above; anything else is a sequence that does not decode.
+        if (failedAt) *failedAt = static_cast<std::size_t>(in - bytes.data());
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
 bool Cp932CanHold(char32_t c) { return Table().holds(c); }
 
 bool Cp932CanHold(std::string_view utf8) {

@@ -19,6 +19,9 @@ std::optional<std::string> ToCp932(std::string_view utf8, std::size_t* failedAt 
 
 // The text of code page 932 bytes as UTF-8. A byte that does not decode becomes U+FFFD; never throws.
 std::string FromCp932(std::string_view bytes);
+// The same, strict: nullopt when a byte sequence does not decode; failedAt then receives the offset
+// of its first byte.
+std::optional<std::string> DecodeCp932(std::string_view bytes, std::size_t* failedAt = nullptr);
 
 // Whether code page 932 can hold the character; a table lookup, cheap enough for every keystroke.
 bool Cp932CanHold(char32_t c);

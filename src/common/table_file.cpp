@@ -35,7 +35,23 @@ std::string PathText(const fs::path& file) {
     return (ec ? file : full).string();
 }
 
-std::string ErrorText(int err) { return std::generic_category().message(err); }
+// The system's reason for a failed file operation, in the program's words where it knows them.
+std::string ErrorText(int err) {
+    switch (err) {
+        case ENOENT: return "ファイルまたはフォルダーがありません";
+        case EACCES:
+        case EPERM: return "アクセスが許可されていません";
+        case ENOSPC:
+        case EDQUOT: return "ディスクに空きがありません";
+        case EROFS: return "書き込みのできないディスクです";
+        case EISDIR: return "フォルダーです";
+        case ENOTDIR: return "パスの途中にフォルダーでないものがあります";
+        case EIO: return "ディスクの読み書きに失敗しました";
+        case ELOOP: return "シンボリックリンクが循環しています";
+        case ENAMETOOLONG: return "パスが長すぎます";
+        default: return std::generic_category().message(err);
+    }
+}
 
 ui::Failure NotFound(const fs::path& file) { return ui::Failure("ファイルが見つかりません: " + PathText(file)); }
 
@@ -72,7 +88,8 @@ private:
 
 // The file's bytes; nullopt when the file (or its folder) is missing and that is allowed.
 std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) {
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe under a data file's name cannot hang the program; it is refused below.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) {
         int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
@@ -84,6 +101,7 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw CannotRead(file, errno);
     if (S_ISDIR(st.st_mode)) throw CannotRead(file, EISDIR);
+    if (!S_ISREG(st.st_mode)) throw ui::Failure("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
 
     std::string bytes;
     bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
@@ -102,27 +120,86 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     return bytes;
 }
 
-// Calls f(line) for each line of the text: a line ends at CR LF or at a lone CR; a last line
-// without a line end counts; an empty text has no lines.
+// Calls f(offset, length) for each line of the text: a line ends at CR LF, at a lone CR or at a lone
+// LF; a last line without a line end counts; an empty text has no lines. Neither CR nor LF occurs
+// inside a character of code page 932 or of UTF-8, so lines can be cut on the bytes.
 template <class F>
 void ForEachLine(std::string_view text, F&& f) {
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t cr = text.find('\r', pos);
-        if (cr == std::string_view::npos) {
-            f(text.substr(pos));
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) {
+            f(pos, text.size() - pos);
             return;
         }
-        f(text.substr(pos, cr - pos));
-        pos = cr + 1;
-        if (pos < text.size() && text[pos] == '\n') ++pos;
+        f(pos, end - pos);
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
     }
 }
 
-// The first line of the file's bytes as UTF-8. CR never occurs inside a two-byte character of code
-// page 932, so the line can be cut before converting.
-std::string FirstLine(const std::string& bytes) {
-    return FromCp932(std::string_view(bytes).substr(0, bytes.find('\r')));
+// The number (1, 2, ...) of the line that holds the byte at the offset.
+std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+    return line;
+}
+
+ui::Failure NotCodePage932(const fs::path& file, std::size_t line, std::string_view why) {
+    return ui::Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: " +
+                       std::string(why) + ")");
+}
+
+// The offset of the first character of UTF-8's three-byte form when the bytes are valid UTF-8
+// throughout and hold one; npos otherwise.
+std::size_t Utf8ThreeByteCharacter(std::string_view bytes) {
+    std::size_t first = std::string_view::npos;
+    std::size_t i = 0;
+    const std::size_t n = bytes.size();
+    auto cont = [&](std::size_t k) { return k < n && (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80; };
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            if (!cont(i + 1)) return std::string_view::npos;
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            if (!cont(i + 1) || !cont(i + 2)) return std::string_view::npos;
+            const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0)) return std::string_view::npos;
+            if (first == std::string_view::npos) first = i;
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            if (!cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return std::string_view::npos;
+            const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            if ((b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90)) return std::string_view::npos;
+            i += 4;
+        } else {
+            return std::string_view::npos;
+        }
+    }
+    return first;
+}
+
+// A data file's bytes as UTF-8, refused when they are not code page 932 (see the header).
+std::string DecodeDataFile(const fs::path& file, std::string_view bytes) {
+    constexpr std::string_view kUtf8 = "UTF-8 で保存されています。コードページ932（シフトJIS）で保存してください";
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") throw NotCodePage932(file, 1, kUtf8);
+    if (std::size_t at = Utf8ThreeByteCharacter(bytes); at != std::string_view::npos)
+        throw NotCodePage932(file, LineOfOffset(bytes, at), kUtf8);
+    std::size_t bad = 0;
+    std::optional<std::string> text = DecodeCp932(bytes, &bad);
+    if (!text) throw NotCodePage932(file, LineOfOffset(bytes, bad), "コードページ932 の文字として読めないバイトがあります");
+    return std::move(*text);
+}
+
+// The first line of a data file's bytes as UTF-8.
+std::string FirstLine(const fs::path& file, const std::string& bytes) {
+    std::string text = DecodeDataFile(file, bytes);
+    text.resize(std::min(text.size(), text.find_first_of("\r\n")));
+    return text;
 }
 
 // Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
@@ -203,32 +280,56 @@ private:
     ui::Grid& grid_;
 };
 
-void PasteLines(const fs::path& file, const std::optional<std::string>& bytes, ui::Grid& grid) {
-    if (!bytes || bytes->empty()) return;
-    const std::string text = FromCp932(*bytes);
-    const int lastRow = grid.rows() - 1;
-    int i = 0;
-    ForEachLine(text, [&](std::string_view line) {
-        ++i;
-        if (i > lastRow)
-            throw ui::Failure("ファイルの行数が表の行数を超えています（" + std::to_string(i) + " 行目）: " +
-                              PathText(file));
-        grid.pasteRow(i, line);
-    });
+ui::Failure TooManyLines(const fs::path& file, std::size_t line) {
+    return ui::Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
 }
 
 }  // namespace
 
 std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
 
+std::size_t TableText::surplusLine(std::size_t rows) const {
+    for (std::size_t i = rows; i < spans_.size(); ++i)
+        if (spans_[i].second > 0) return i + 1;
+    return 0;
+}
+
+TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
+    TableText table;
+    std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
+    if (!bytes || bytes->empty()) return table;
+    table.text_ = DecodeDataFile(file, *bytes);
+    ForEachLine(table.text_, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
+    return table;
+}
+
+void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader) {
+    if (std::size_t line = table.surplusLine(static_cast<std::size_t>(std::max(rowsBelowHeader, 0))))
+        throw TooManyLines(file, line);
+}
+
+namespace {
+void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid) {
+    const auto rows = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
+    const std::size_t filled = std::min(rows, table.lines());
+    for (std::size_t i = 0; i < filled; ++i) grid.pasteRow(static_cast<int>(i) + 1, table.line(i));
+    CheckTableFits(table, file, grid.rows() - 1);
+}
+}  // namespace
+
+void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid) {
+    BulkStep step(grid);
+    PasteInto(table, file, grid);
+}
+
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteLines(file, ReadBytes(file, false), grid);
+    PasteInto(ReadTableFile(file), file, grid);
 }
 
 void LoadGridFromFileIfExists(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteLines(file, ReadBytes(file, true), grid);
+    PasteInto(ReadTableFile(file, true), file, grid);
 }
 
 void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
@@ -269,13 +370,13 @@ void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
 std::string ReadFirstLine(const fs::path& file) {
     std::optional<std::string> bytes = ReadBytes(file, false);
     if (bytes->empty()) throw ui::Failure("ファイルが空です: " + PathText(file));
-    return FirstLine(*bytes);
+    return FirstLine(file, *bytes);
 }
 
 std::string ReadFirstLineOrEmpty(const fs::path& file) {
     std::optional<std::string> bytes = ReadBytes(file, true);
     if (!bytes || bytes->empty()) return {};
-    return FirstLine(*bytes);
+    return FirstLine(file, *bytes);
 }
 
 void WriteOneLineFile(const fs::path& file, std::string_view text) {

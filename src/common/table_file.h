@@ -3,8 +3,15 @@
 //
 // A table file holds one line per grid row 1 to last (the header row 0 is never stored): the
 // row's cells from column 0 on joined by TAB, ended by CR LF. A one-line file holds one value and
-// CR LF. Files are code page 932; when read, a line ends at CR LF or at a lone CR, and a lone LF is
-// an ordinary character of the line. Every file is read or rewritten whole.
+// CR LF. Every file is read or rewritten whole.
+//
+// Reading: a line ends at CR LF, at a lone CR or at a lone LF (a file edited on Linux); writing
+// always ends lines with CR LF. Files are code page 932, and a file that is not is refused before
+// anything of it is used, with the line where it shows: a byte sequence that does not decode, a
+// UTF-8 byte-order mark, or a file that is valid UTF-8 throughout and holds characters of UTF-8's
+// three-byte form (Japanese text saved in UTF-8; code page 932 text practically never is).
+// Only regular files are read: a folder or any other kind of entry under a data file's name is
+// refused.
 //
 // Every rewrite goes to a temporary file in the same folder, is flushed to the disk and then renamed
 // over the old file: a save that fails or is interrupted leaves the old file whole. The first write
@@ -16,6 +23,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/grid.h"
 
@@ -26,19 +35,49 @@ std::string GridRowLine(const ui::Grid& grid, int row);
 
 // Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
 // the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
-// dropped. The grid is never cleared or resized. A file with more lines than the grid has rows below
-// its header fails at the first surplus line, after all rows have been filled. The redraw is off
+// dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's
+// last row fails at that line, after all rows have been filled; empty lines at the end of the file
+// are ignored. A file that is not code page 932 fails before anything is pasted. The redraw is off
 // while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
 // column 0 (a grid of the header row alone keeps its current row).
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
 // As LoadGridFromFile, but a missing file counts as an empty one (the start of an edition).
 void LoadGridFromFileIfExists(const std::filesystem::path& file, ui::Grid& grid);
 
+class TableText;
+// Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
+// and then reads as empty.
+TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false);
+
+// A table file read and checked, ready to be pasted into a grid.
+class TableText {
+public:
+    std::size_t lines() const { return spans_.size(); }
+    std::string_view line(std::size_t i) const { return std::string_view(text_).substr(spans_[i].first, spans_[i].second); }
+    // The number (1, 2, ...) of the first line that has content beyond the given count of rows, 0
+    // when none: empty lines at the end of a file, past the grid's last row, are no content.
+    std::size_t surplusLine(std::size_t rows) const;
+
+private:
+    friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed);
+    std::string text_;
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
+};
+
+// Pastes the lines into grid rows 1, 2, ... as LoadGridFromFile does, and fails as it does at a line
+// with content beyond the grid's last row, after the rows have been filled. The file names the table
+// in that failure.
+void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+// Fails as PasteTableText would when the table does not fit a grid of that many rows below its
+// header; pastes nothing.
+void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader);
+
 // Rewrites the file whole from grid rows 1 to last, one GridRowLine each. A cell that code page 932
 // cannot hold refuses the save before anything is written. Redraw and current cell as for the load.
 void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
 
-// The file's first line (up to its first CR LF or lone CR, or to the end). A file of zero bytes fails.
+// The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
+// whole file is checked as a table file is.
 std::string ReadFirstLine(const std::filesystem::path& file);
 // As ReadFirstLine, but a missing file or a file of zero bytes gives "" (the start of an edition).
 std::string ReadFirstLineOrEmpty(const std::filesystem::path& file);

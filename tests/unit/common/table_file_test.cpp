@@ -155,6 +155,78 @@ TEST_F(TableFileTest, LoadOfTooLongFileFailsAfterFillingEveryRow) {
     ExpectAtHome(grid);
 }
 
+TEST_F(TableFileTest, EmptyLinesPastTheLastRowAreIgnored) {
+    struct Case {
+        const char* name;
+        std::string tail;       // after two lines that fill both rows
+        std::size_t failsAt;  // 0: loads
+    };
+    const Case cases[] = {
+        {"CR LF CR LF", "\r\n\r\n", 0},
+        {"LF LF LF", "\n\n\n", 0},
+        {"content past the last row", "\r\nx\r\n", 4},
+        {"content after empty lines", "\r\n\r\nx", 5},
+        {"a TAB is content", "\t\r\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path("t.txt"), "a\r\nb\r\n" + c.tail);
+        ui::Grid grid = Filled(3, 2);
+        if (c.failsAt == 0) {
+            LoadGridFromFile(path("t.txt"), grid);
+        } else {
+            ExpectFailure([&] { LoadGridFromFile(path("t.txt"), grid); },
+                          "ファイルの行数が表の行数を超えています（" + std::to_string(c.failsAt) +
+                              " 行目）: " + path("t.txt").string());
+        }
+        EXPECT_EQ(grid.text(1, 0), "a");
+        EXPECT_EQ(grid.text(2, 0), "b");
+        ExpectAtHome(grid);
+    }
+}
+
+TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t line;
+        const char* why;
+    };
+    const char* utf8 = "UTF-8 で保存されています";
+    const char* undecodable = "コードページ932 の文字として読めないバイトがあります";
+    const Case cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF" "100\t\r\n", 1, utf8},
+        {"UTF-8 text", "100\tcash\r\n110\t\xE7\x8F\xBE\xE9\x87\x91\r\n", 2, utf8},
+        {"UTF-8 text with LF", "a\nb\n\xE7\x8F\xBE\n", 3, utf8},
+        {"undecodable byte", "a\r\nb\r\n\x80x\r\n", 3, undecodable},
+        {"lead byte at the end", "a\r\n\x8C", 2, undecodable},
+        {"lead byte before CR LF", "a\x8C\r\nb\r\n", 1, undecodable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path("t.txt"), c.bytes);
+        const std::string wanted = "ファイルを読み込めません: " + path("t.txt").string() + " (" +
+                                   std::to_string(c.line) + " 行目: " + c.why;
+        ui::Grid grid = Filled(6, 2);
+        try {
+            LoadGridFromFile(path("t.txt"), grid);
+            ADD_FAILURE() << "loaded";
+        } catch (const ui::Failure& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(wanted, 0), 0u) << e.what();
+        }
+        for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0));  // nothing pasted
+        ExpectAtHome(grid);
+        EXPECT_THROW(ReadFirstLine(path("t.txt")), ui::Failure);
+        EXPECT_THROW(ReadFirstLineOrEmpty(path("t.txt")), ui::Failure);
+    }
+    // Code page 932 text that only looks like UTF-8 of two-byte characters (half-width katakana
+    // pairs) and text of the extensions load as they are.
+    WriteBytes(path("t.txt"), "\xC3\xA9\t\x87\x40\r\n");
+    ui::Grid grid(2, 2);
+    LoadGridFromFile(path("t.txt"), grid);
+    EXPECT_EQ(grid.rowText(1), "ﾃｩ\t①");
+}
+
 TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
     struct Case {
         std::string line;
@@ -189,13 +261,15 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
         {"last line without line end", "a\r\nb", {"a", "b"}},
         {"trailing empty line", "a\r\n\r\n", {"a", ""}},
-        {"lone LF is data", "a\nb\r\nc", {"a\nb", "c"}},
+        {"lone LF ends a line", "a\nb\r\nc", {"a", "b", "c"}},
+        {"LF only, as edited on Linux", "a\nb\n", {"a", "b"}},
         {"lone CR ends a line", "a\rb\r\n", {"a", "b"}},
         {"CR at the end", "a\r", {"a"}},
         {"CR then CR LF", "a\r\r\n", {"a", ""}},
         {"only CR LF", "\r\n", {""}},
         {"zero bytes", "", {}},
-        {"LF at the end", "a\n", {"a\n"}},
+        {"LF at the end", "a\n", {"a"}},
+        {"LF LF", "a\n\n", {"a", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,13 +286,12 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
 }
 
 TEST_F(TableFileTest, LoadDecodesCodePage932) {
-    WriteBytes(path("t.txt"), "100\t\x8C\xBB\x81\x40\x8B\xE0\t\xB1\r\n\x80x\r\n");
+    WriteBytes(path("t.txt"), "100\t\x8C\xBB\x81\x40\x8B\xE0\t\xB1\r\n");
     ui::Grid grid(4, 3);
     LoadGridFromFile(path("t.txt"), grid);
     EXPECT_EQ(grid.text(1, 0), "100");
     EXPECT_EQ(grid.text(1, 1), "現　金");
     EXPECT_EQ(grid.text(1, 2), "ｱ");
-    EXPECT_EQ(grid.text(2, 0), "\uFFFDx");
 }
 
 TEST_F(TableFileTest, TabInACellComesBackAsTwoCells) {
@@ -323,8 +396,8 @@ TEST_F(TableFileTest, ReadFirstLine) {
         {"8", "8"},
         {"8  ", "8  "},
         {"a\rb", "a"},
-        {"a\nb\r\n", "a\nb"},
-        {"\x80", "\uFFFD"},
+        {"a\nb\r\n", "a"},
+        {"\n", ""},
     };
     for (const auto& c : cases) {
         WriteBytes(path("one.txt"), c.bytes);

@@ -134,7 +134,7 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
         {"zero bytes", "", "8\r\n", "data03zei.txt"},
         {"empty line", "\r\n", "8\r\n", "消費税率が登録されていません"},
         {"blank line", "  \r\n", "8\r\n", "消費税率が登録されていません"},
-        {"no number", "１０\r\n", "8\r\n", "消費税率が数字ではありません"},
+        {"no number", "\x82\x50\x82\x4F\r\n", "8\r\n", "消費税率が数字ではありません"},
         {"negative", "10\r\n", "-8\r\n", "消費税率が負の数です"},
         {"minus 100", "-100\r\n", "8\r\n", "消費税率が負の数です"},
     };

@@ -100,7 +100,7 @@ TEST_F(AnnualScreens, TheRatesAreCheckedBeforeAnyCellIsWritten) {
     writeFile("data03zei2.txt", "-8\r\n");
     EXPECT_NE(failureOf([&] { ComputeAnnualBalanceSheet(system, Edition::Tax); }).find("消費税率が負の数です"),
               std::string::npos);
-    writeFile("data03zei2.txt", "八\r\n");
+    writeFile("data03zei2.txt", "x\r\n");
     EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("消費税率が数字ではありません"),
               std::string::npos);
     EXPECT_EQ(statement.text(1, 3), "old");
