@@ -1,5 +1,8 @@
 #include "script.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -76,6 +79,10 @@ private:
     Target target(const std::string& ref);
     std::string show(const Target& t);
     std::string showForms();
+    // What the user does to the data folder in a shell, between two actions of the program.
+    void fileAction(const std::string& rest);
+    std::string showFile(const std::string& name);
+    std::filesystem::path dataPath(const std::string& name) const;
 
     ui::HeadlessDesktop desktop_;
     System system_;
@@ -163,6 +170,51 @@ std::string Runner::showForms() {
     return out;
 }
 
+std::filesystem::path Runner::dataPath(const std::string& name) const {
+    std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute()) throw ScriptError("expected a path inside the data folder, got '" + name + "'");
+    for (const auto& part : relative)
+        if (part == "..") throw ScriptError("expected a path inside the data folder, got '" + name + "'");
+    return std::filesystem::path(dataDir_) / relative;
+}
+
+// file folder NAME: makes a folder; file readonly NAME: takes every write permission away (as
+// chmod a-w); file link NAME TARGET: makes NAME a symbolic link to TARGET (as ln -s, TARGET as
+// written, relative to NAME's folder). Missing parent folders are made.
+void Runner::fileAction(const std::string& rest) {
+    std::istringstream words(rest);
+    std::string what, name, target;
+    words >> what >> name >> target;
+    namespace fs = std::filesystem;
+    const fs::path path = dataPath(name);
+    fs::create_directories(path.parent_path());
+    if (what == "folder" && target.empty()) {
+        fs::create_directories(path);
+    } else if (what == "readonly" && target.empty()) {
+        fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    } else if (what == "link" && !target.empty()) {
+        fs::create_symlink(target, path);
+    } else {
+        throw ScriptError("expected 'file folder NAME', 'file readonly NAME' or 'file link NAME TARGET'");
+    }
+}
+
+// What stands under the name: "missing", "folder", "link -> TARGET", or "file" with "read-only"
+// when no write permission bit is set.
+std::string Runner::showFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path path = dataPath(name);
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) return "missing";
+    if (status.type() == fs::file_type::symlink) return "link -> " + fs::read_symlink(path).string();
+    if (status.type() == fs::file_type::directory) return "folder";
+    const bool writable = (status.permissions() & (fs::perms::owner_write | fs::perms::group_write |
+                                                   fs::perms::others_write)) != fs::perms::none;
+    return writable ? "file" : "file, read-only";
+}
+
 bool Runner::execute(const std::string& raw) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -219,8 +271,16 @@ bool Runner::execute(const std::string& raw) {
         } else {
             throw ScriptError("expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'");
         }
+    } else if (verb == "file") {
+        try {
+            fileAction(rest);
+        } catch (const std::filesystem::filesystem_error& e) {
+            throw ScriptError(e.what());
+        }
     } else if (verb == "show") {
-        if (rest == "forms") {
+        if (rest.rfind("file ", 0) == 0) {
+            out_ << showFile(rest.substr(5)) << '\n';
+        } else if (rest == "forms") {
             out_ << showForms() << '\n';
         } else if (rest == "messages") {
             for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(WithoutDataDir(m.text)) << '\n';

@@ -16,6 +16,7 @@
 #include "app/system.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "journal/posting.h"
 
 namespace qurel {
 
@@ -44,23 +45,21 @@ constexpr const char* kProgramTitle = "トモリカ";
 // The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
 // with the grid's redraw off and never clears the grid: rows below the file's last line keep their
 // text, and a second load in the same run pastes the same rows again.
-void ReloadJournal(System& system, const char* journalScreen, std::string_view file) {
-    LoadGridFromFile(system.data.file(file), system.form(journalScreen).grid());
-}
+void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
 
 // Journal button: the journal screen shows first, then the journal loads.
 void Form13_Command2_Click(System& system) {
     ScreenSwitch(system, "form2", "Form13");
-    ReloadJournal(system, "form2", files::journal);
+    ReloadJournal(system, Edition::NoTax);
 }
 
 // Statements button: the statements read the journal screen's grid, so the journal loads although
 // the journal screen stays hidden.
 void Form13_Command3_Click(System& system) {
     ScreenSwitch(system, "Form9", "Form13");
-    ReloadJournal(system, "form2", files::journal);
+    ReloadJournal(system, Edition::NoTax);
 }
 
 void BuildForm13(System& system, ui::Form& form) {
@@ -102,13 +101,13 @@ void BuildForm13(System& system, ui::Form& form) {
 // Journal button: here the journal loads before the journal screen shows, so a failed load leaves the
 // menu in front.
 void Form19_Command5_Click(System& system) {
-    ReloadJournal(system, "Form25", files::taxJournal);
+    ReloadJournal(system, Edition::Tax);
     ScreenSwitch(system, "Form25", "Form19");
 }
 
 void Form19_Command6_Click(System& system) {
     ScreenSwitch(system, "Form29", "Form19");
-    ReloadJournal(system, "Form25", files::taxJournal);
+    ReloadJournal(system, Edition::Tax);
 }
 
 // A rate box's registration. Every tax computation reads the rate file and converts its first line,

@@ -8,6 +8,7 @@
 
 #include "app/maker_lines.h"
 #include "app/system.h"
+#include "journal/posting.h"
 #include "common/table_file.h"
 
 namespace qurel {
@@ -280,10 +281,9 @@ constexpr std::array<SupportPage, 4> kSupportPages = {{
 // "入力画面" opens the journal screen the way the menu's journal button does: the screen shows, the
 // support menu hides, then the journal file is pasted into the JournalGrid (redraw off for the load).
 void Form39_Command5_Click(System& system) {
-    auto& journal = system.form("form2");
-    journal.show();
+    system.form("form2").show();
     system.form("Form39").hide();
-    LoadGridFromFile(system.data.file(files::journal), journal.grid());
+    journal::LoadJournal(system, journal::NoTaxJournal());
 }
 
 void BuildForm39(System& system, ui::Form& form) {

@@ -9,6 +9,7 @@
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "common/table_file.h"
+#include "journal/posting.h"
 #include "ui/error.h"
 
 namespace qurel {
@@ -128,9 +129,7 @@ void Form18_Command1_Click(System& system) {
     system.form("Form13").show();
     system.form("Form18").hide();
     system.form("Form4").textBox("Text1").text = read->name;
-    auto& journal = system.form("form2");
-    journal.label("Label12").caption = read->counter;
-    journal.label("Label13").caption = read->counter;
+    journal::StartJournal(system, journal::NoTaxJournal(), read->counter);
     PasteTableText(read->balanceSheet, system.data.file(files::balanceSheet), system.form("Form6").grid());
     PasteTableText(read->incomeStatement, system.data.file(files::incomeStatement), system.form("Form7").grid());
 }
@@ -145,7 +144,7 @@ void Form18_Command2_Click(System& system) {
     menu.show();
     system.form("Form18").hide();
     system.form("Form22").textBox("Text1").text = read->name;
-    system.form("Form25").label("Label14").caption = read->counter;
+    journal::StartJournal(system, journal::TaxJournal(), read->counter);
     PasteTableText(read->balanceSheet, system.data.file(files::taxBalanceSheet), system.form("Form23").grid());
     PasteTableText(read->incomeStatement, system.data.file(files::taxIncomeStatement), system.form("Form24").grid());
 }

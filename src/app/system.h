@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "accounts/edition.h"
+#include "journal/journal_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -42,6 +44,8 @@ public:
     void start();
 
     ui::Form& form(const std::string& name) { return forms.get(name); }
+    // The state of an edition's journal screen (its correction, whether its grid holds the file).
+    journal::JournalState& journalState(Edition edition) { return edition == Edition::Tax ? taxJournal_ : noTaxJournal_; }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
@@ -52,6 +56,9 @@ public:
     static std::filesystem::path DefaultResources();
     // The text of a shipped document ("" when it is missing).
     std::string resourceText(const std::string& name) const;
+
+private:
+    journal::JournalState noTaxJournal_, taxJournal_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the

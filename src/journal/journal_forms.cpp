@@ -125,20 +125,14 @@ void Buildform2(ui::Form& form) {
 
 void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalColumns); }
 
-// The correction state of each journal screen, kept for the whole run.
-struct JournalStates {
-    journal::JournalState noTax;
-    journal::JournalState tax;
-};
-
 // "ＯＫ": posts the entry, or stores the recalled entry over its own row.
-void form2_Command1_Click(System& system, JournalStates& states) {
-    journal::StoreEntry(system, journal::NoTaxJournal(), states.noTax, journal::StoreKind::Posting);
+void form2_Command1_Click(System& system) {
+    journal::StoreEntry(system, journal::NoTaxJournal(), system.journalState(Edition::NoTax), journal::StoreKind::Posting);
 }
 
 // "修正仕訳呼出": the entry numbered in Text7 comes back into the boxes.
-void form2_Command2_Click(System& system, JournalStates& states) {
-    journal::RecallEntry(system, journal::NoTaxJournal(), states.noTax);
+void form2_Command2_Click(System& system) {
+    journal::RecallEntry(system, journal::NoTaxJournal(), system.journalState(Edition::NoTax));
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
@@ -151,9 +145,9 @@ void form2_Command6_Click(System& system) { ScreenSwitch(system, "Form13", "form
 void form2_Command7_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
 void form2_Command8_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
 
-void Attachform2(System& system, JournalStates& states, ui::Form& form) {
-    form.button("Command1").onClick = [&system, &states] { form2_Command1_Click(system, states); };
-    form.button("Command2").onClick = [&system, &states] { form2_Command2_Click(system, states); };
+void Attachform2(System& system, ui::Form& form) {
+    form.button("Command1").onClick = [&system] { form2_Command1_Click(system); };
+    form.button("Command2").onClick = [&system] { form2_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { form2_Command3_Click(system); };
     form.button("Command5").onClick = [&system] { form2_Command5_Click(system); };
     form.button("Command6").onClick = [&system] { form2_Command6_Click(system); };
@@ -232,47 +226,46 @@ void Form25_Form_Load(ui::Form& form) {
 void Form25_Command1_Click(System& system) { ledger::LedgerReset(system); }
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
-void Form25_Command2_Click(System& system, JournalStates& states) {
-    journal::StoreEntry(system, journal::TaxJournal(), states.tax, journal::StoreKind::Posting);
+void Form25_Command2_Click(System& system) {
+    journal::StoreEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax), journal::StoreKind::Posting);
 }
 
 void Form25_Command3_Click(System& system) { ScreenSwitch(system, "Form19", "Form25"); }
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
-void Form25_Command4_Click(System& system, JournalStates& states) {
-    journal::RecallEntry(system, journal::TaxJournal(), states.tax);
+void Form25_Command4_Click(System& system) {
+    journal::RecallEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax));
 }
 
 // "修正ＯＫ": stores the recalled entry over its own row.
-void Form25_Command5_Click(System& system, JournalStates& states) {
-    journal::StoreEntry(system, journal::TaxJournal(), states.tax, journal::StoreKind::Correction);
+void Form25_Command5_Click(System& system) {
+    journal::StoreEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax), journal::StoreKind::Correction);
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
 void Form25_Command6_Click(System& system) { system.form("Form26").show(); }
 
-void AttachForm25(System& system, JournalStates& states, ui::Form& form) {
+void AttachForm25(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };
-    form.button("Command2").onClick = [&system, &states] { Form25_Command2_Click(system, states); };
+    form.button("Command2").onClick = [&system] { Form25_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { Form25_Command3_Click(system); };
-    form.button("Command4").onClick = [&system, &states] { Form25_Command4_Click(system, states); };
-    form.button("Command5").onClick = [&system, &states] { Form25_Command5_Click(system, states); };
+    form.button("Command4").onClick = [&system] { Form25_Command4_Click(system); };
+    form.button("Command5").onClick = [&system] { Form25_Command5_Click(system); };
     form.button("Command6").onClick = [&system] { Form25_Command6_Click(system); };
 }
 
 }  // namespace
 
 void DefineJournalForms(System& system) {
-    auto states = std::make_shared<JournalStates>();
     auto& s = system;
-    system.forms.define("form2", {[&s, states](ui::Form& form) {
+    system.forms.define("form2", {[&s](ui::Form& form) {
                                       Buildform2(form);
-                                      Attachform2(s, *states, form);
+                                      Attachform2(s, form);
                                   },
                                   form2_Form_Load});
-    system.forms.define("Form25", {[&s, states](ui::Form& form) {
+    system.forms.define("Form25", {[&s](ui::Form& form) {
                                        BuildForm25(form);
-                                       AttachForm25(s, *states, form);
+                                       AttachForm25(s, form);
                                    },
                                    Form25_Form_Load});
 }

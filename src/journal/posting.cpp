@@ -1,6 +1,8 @@
 #include "journal/posting.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <limits>
 #include <vector>
 
@@ -156,13 +158,22 @@ int LastEntryRow(const ui::Grid& journal) {
 }
 
 int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
-    // A counter that is no number counts as 1; one below 1 ends up at 1 or beyond through the journal.
+    // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
+    // counts as 1, which the journal's last entry then moves on.
     int counter = 1;
     try {
         counter = ToInt32(counterText);
     } catch (const ui::Failure&) {
     }
+    if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
+}
+
+int EntryCount(const ui::Grid& journal) {
+    int count = 0;
+    for (int row = journal.fixedRows(); row < journal.rows(); ++row)
+        if (RowHoldsEntry(journal, row)) ++count;
+    return count;
 }
 
 // ---- operations ------------------------------------------------------------------------------
@@ -225,9 +236,14 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     auto& grid = form.grid();
     const auto& c = JournalLayoutOf(edition.edition);
     const bool correction = state.recalledRow.has_value();
+    const auto journalFile = system.data.file(edition.journalFile);
+    if (state.loadRefused)
+        throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
+                          "メニューから開き直してください: " + journalFile.string());
     const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
     if (row >= grid.rows())
-        throw ui::Failure("仕訳日記帳の行がありません（伝票ＮＯ " + std::to_string(row) + "）");
+        throw ui::Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
+                          " 件）。これ以上登録できません");
 
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -245,8 +261,10 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
     cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
-    for (const auto& text : cells)
-        if (!Cp932CanHold(text)) throw ui::Failure("保存できない文字があります: " + text);
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        if (!Cp932CanHold(cells[col]))
+            throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
+                              " 列）: " + journalFile.string());
 
     if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = debit.classItem;
     if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = credit.classItem;
@@ -257,7 +275,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         grid.setText(row, col, cell(col));
     }
     try {
-        SaveGridToFile(system.data.file(edition.journalFile), grid);
+        SaveGridToFile(journalFile, grid);
     } catch (const ui::Failure&) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
@@ -269,18 +287,41 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
                             &edition.descriptionBox, &edition.recallBox})
         SetBoxText(form.textBox(*box), {});
 
-    // The counter: one past a new entry; after a correction the next new number as it stood.
+    // From here on the entry is stored: a failure with the counter says so and names the counter file.
     const auto counterFile = system.data.file(edition.counterFile);
-    std::string next;
-    if (!correction)
-        next = std::to_string(row + 1);
-    else if (!edition.counterLabel.empty())
-        next = std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, grid));
-    else
-        next = std::to_string(NextVoucherNumber(ReadFirstLineOrEmpty(counterFile), grid));
-    form.label(edition.voucherLabel).caption = next;
+    try {
+        // The counter: one past a new entry; after a correction the next new number as it stood.
+        std::string next;
+        if (!correction) {
+            next = std::to_string(row + 1);
+        } else if (!edition.counterLabel.empty()) {
+            next = std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, grid));
+        } else {
+            std::string stored;
+            try {
+                stored = ReadFirstLineOrEmpty(counterFile);
+            } catch (const ui::Failure&) {
+                // An unreadable counter file counts as an unusable counter.
+            }
+            next = std::to_string(NextVoucherNumber(stored, grid));
+        }
+        form.label(edition.voucherLabel).caption = next;
+        if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
+        if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+    } catch (const ui::Failure& failure) {
+        system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
+                                      "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
+                                  std::string(kTitle));
+    }
+}
+
+// Shows in the voucher label the number that the next posting writes; a recalled number stays while
+// its correction is pending.
+void ShowNextVoucherNumber(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
+    if (state.recalledRow && edition.counterLabel.empty()) return;
+    const std::string next = std::to_string(NextVoucherNumber(CounterText(form, edition), form.grid()));
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-    if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+    if (!state.recalledRow) form.label(edition.voucherLabel).caption = next;
 }
 
 }  // namespace
@@ -308,8 +349,9 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     date.setFocus();
     try {
         WriteEntry(system, edition, state, kind, form);
-    } catch (const ui::Failure&) {
-        system.desktop.messageBox(std::string(edition.postingFailure), std::string(kTitle));
+    } catch (const ui::Failure& failure) {
+        // The operation's own message, and under it the cause.
+        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
     }
 }
 
@@ -354,6 +396,30 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
         list.selected = ClassItem(list, grid.text(r, c.creditClass));
     }
     state.recalledRow = r;
+    ShowCorrectionState(form, edition, state);
+}
+
+void LoadJournal(System& system, const JournalEdition& edition) {
+    auto& form = system.form(edition.form);
+    auto& state = system.journalState(edition.edition);
+    const auto file = system.data.file(edition.journalFile);
+    try {
+        LoadGridFromFile(file, form.grid());
+    } catch (const ui::Failure&) {
+        std::error_code ec;
+        state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        throw;
+    }
+    state.loadRefused = false;
+    ShowNextVoucherNumber(form, edition, state);
+}
+
+void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {
+    auto& form = system.form(edition.form);
+    auto& state = system.journalState(edition.edition);
+    state.recalledRow.reset();
+    form.label(edition.voucherLabel).caption = counterText;
+    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counterText;
     ShowCorrectionState(form, edition, state);
 }
 

@@ -19,6 +19,7 @@
 
 #include "accounts/edition.h"
 #include "journal/journal_layout.h"
+#include "journal/journal_state.h"
 #include "ui/grid.h"
 
 namespace qurel {
@@ -53,10 +54,6 @@ const JournalEdition& NoTaxJournal();
 const JournalEdition& TaxJournal();
 const JournalEdition& JournalOf(Edition edition);
 
-// The correction state of one journal screen.
-struct JournalState {
-    std::optional<int> recalledRow;  // set: a recalled entry awaits its correction
-};
 
 // ---- entry checks ----------------------------------------------------------------------------
 
@@ -109,5 +106,15 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
 // Recalls the entry whose voucher number the recall box holds into the entry boxes.
 void RecallEntry(System& system, const JournalEdition& edition, JournalState& state);
+
+// Pastes the journal file into the journal screen's grid (the menus' journal and statements buttons);
+// afterwards the voucher label shows the number that the next posting writes (a recalled number
+// stays while its correction is pending). A load that fails on a file that exists makes the screen
+// refuse every store until a later load succeeds; the failure goes on to the caller.
+void LoadJournal(System& system, const JournalEdition& edition);
+
+// An edition start: any pending correction ends, and the counter text read from the counter file
+// goes into the voucher labels.
+void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);
 
 }  // namespace qurel::journal

@@ -1,5 +1,6 @@
 # The counter file says 3 while rows 1 to 5 hold entries: the next posting takes row 6, one past the
-# last entry, and never writes over an entry; a later correction does not take the counter back.
+# last entry, and never writes over an entry; the NO label shows 6 as soon as the journal is loaded;
+# a later correction does not take the counter back.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

@@ -1,5 +1,6 @@
 # The 5999th entry is posted normally; the journal then holds no further row, so the next posting is
-# refused with the posting's message before anything is written, and the boxes keep their text.
+# refused with the posting's message and under it "the journal is full" with the number of entries,
+# before anything is written, and the boxes keep their text.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

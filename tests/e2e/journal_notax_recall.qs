@@ -3,7 +3,8 @@
 # voucher number into the NO display, and the next "ＯＫ" rewrites only the recalled row, with the
 # names as they stand now; the counter keeps its number. A voucher number outside 1 to 5999 or a row
 # without an entry is refused with the recall's message and changes nothing. The counter file holds
-# 06: the correction is a state of its own, not a difference between the two counter labels' texts.
+# 06: the correction is a state of its own, not a difference between the two counter labels' texts
+# (once the journal is loaded, both labels show the number 6).
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

@@ -94,8 +94,9 @@ TEST(EntryChecks, DescriptionKeepsOneRow) {
     EXPECT_EQ(DescriptionCell(""), "");
 }
 
-// The next new voucher number: the counter as a whole number (1 when it is none or below 1), raised to
-// one past the last row that holds an entry when that row lies at or beyond it.
+// The next new voucher number: the counter as a whole number (1 when it names no journal row: none,
+// below 1 or beyond 5999), raised to one past the last row that holds an entry when that row lies at
+// or beyond it.
 TEST(VoucherNumbers, CounterAgainstTheJournal) {
     ui::Grid empty(6000, 8);
     ui::Grid used(6000, 8);
@@ -108,7 +109,7 @@ TEST(VoucherNumbers, CounterAgainstTheJournal) {
     const Case cases[] = {
         {"", 1, 8},     {"abc", 1, 8},   {"0", 1, 8},       {"-5", 1, 8},     {"1", 1, 8},
         {"4", 4, 8},    {"7", 7, 8},     {"8", 8, 8},       {"12", 12, 12},   {" 12 ", 12, 12},
-        {"11.5", 12, 12}, {"5999", 5999, 5999}, {"6000", 6000, 6000},
+        {"11.5", 12, 12}, {"5999", 5999, 5999}, {"6000", 1, 8},   {"99999", 1, 8},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NextVoucherNumber(c.counter, empty), c.onEmpty) << c.counter;
@@ -118,7 +119,8 @@ TEST(VoucherNumbers, CounterAgainstTheJournal) {
     EXPECT_EQ(LastEntryRow(used), 7);
     EXPECT_FALSE(RowHoldsEntry(used, 6));
     used.setText(5999, 3, "現金");
-    EXPECT_EQ(NextVoucherNumber("1", used), 6000);
+    EXPECT_EQ(NextVoucherNumber("1", used), 6000);  // only an entry in the last row makes the journal full
+    EXPECT_EQ(NextVoucherNumber("99999", used), 6000);
 }
 
 }  // namespace

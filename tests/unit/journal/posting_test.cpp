@@ -82,6 +82,16 @@ protected:
         return out;
     }
 
+    // The one message shown: the operation's own text, then under it the cause.
+    std::string message() {
+        auto texts = messageTexts();
+        return texts.size() == 1 ? texts[0] : "(" + std::to_string(texts.size()) + " messages)";
+    }
+    std::string cause(const std::string& head, const std::string& rest) {
+        return head + "\n" + rest;
+    }
+    std::string file(std::string_view name) const { return (dir_ / std::string(name)).string(); }
+
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
     System system;
@@ -128,7 +138,8 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     form.button("Command1").click();
     detail::SetWriteFailureHook({});
 
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kNoTaxFailure});
+    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(files::journal) +
+                                                  " (ディスクに空きがありません)"));
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
     EXPECT_EQ(form.textBox("Text1").caret, 0);
     EXPECT_EQ(form.textBox("Text1").text, "110");
@@ -147,15 +158,17 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     EXPECT_EQ(Bytes(files::counter), "2\r\n");
 }
 
-// The counter file cannot be written: the journal holds the entry and the labels have moved on; at
-// the next start the stale counter file cannot lead a posting over that entry.
+// The counter file cannot be written: the entry is posted (the message says so and names the
+// counter file), the journal holds it and the labels have moved on; at the next start the stale
+// counter file cannot lead a posting over that entry.
 TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
     auto& form = StartTax("1");
     Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}, {"Text6", "仕入"}});
     detail::SetWriteFailureHook([](std::size_t written) { return written < 100; });  // only the small file
     form.button("Command2").click();
     detail::SetWriteFailureHook({});
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kTaxFailure});
+    EXPECT_EQ(message(), cause("トモリカ: 仕訳は登録されました（伝票ＮＯ 1）。次の伝票番号を保存できませんでした。",
+                               "ファイルに書き込めません: " + file(files::taxCounter) + " (ディスクに空きがありません)"));
     EXPECT_EQ(form.grid().text(1, 9), "仕入");
     EXPECT_EQ(form.textBox("Text6").text, "");
     EXPECT_EQ(form.label("Label14").caption, "2");
@@ -167,7 +180,7 @@ TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
     again.form("Form18").button("Command2").click();
     again.form("Form19").button("Command5").click();
     auto& journal = again.form("Form25");
-    EXPECT_EQ(journal.label("Label14").caption, "1");
+    EXPECT_EQ(journal.label("Label14").caption, "2");  // the loaded journal moves the stale counter on
     Type(journal, {{"Text1", "111"}, {"Text2", "810"}, {"Text3", "100"}, {"Text5", "300"}, {"Text6", "電話"}});
     journal.button("Command2").click();
     EXPECT_TRUE(desktop2.messages.empty());
@@ -185,7 +198,7 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
         form.textBox("Text5").text = "売上\U0001F600";
         const auto journalBefore = Bytes(files::journal);
         form.button("Command1").click();
-        EXPECT_EQ(messageTexts(), std::vector<std::string>{kNoTaxFailure});
+        EXPECT_EQ(message(), cause(kNoTaxFailure, "保存できない文字があります（1 行 8 列）: " + file(files::journal)));
         EXPECT_EQ(Row(form, 1), std::vector<std::string>(8));
         EXPECT_EQ(form.textBox("Text1").text, "110");
         EXPECT_EQ(form.label("Label12").caption, "1");
@@ -198,7 +211,7 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
     Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}});
     form.textBox("Text6").text = "仕入\u2460\U0001F600";
     form.button("Command2").click();
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{kTaxFailure});
+    EXPECT_EQ(message(), cause(kTaxFailure, "保存できない文字があります（1 行 10 列）: " + file(files::taxJournal)));
     EXPECT_EQ(Row(form, 1), std::vector<std::string>(10));
     EXPECT_EQ(form.list("List1").text(), "免税");
     EXPECT_EQ(form.list("List2").text(), "免税");
