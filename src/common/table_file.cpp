@@ -125,16 +125,19 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
 // inside a character of code page 932 or of UTF-8, so lines can be cut on the bytes.
 template <class F>
 void ForEachLine(std::string_view text, F&& f) {
-    std::size_t pos = 0;
+    // The next CR and the next LF, each searched for only once it has been passed.
+    std::size_t pos = 0, cr = text.find('\r'), lf = text.find('\n');
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
+        if (cr < pos) cr = text.find('\r', pos);
+        if (lf < pos) lf = text.find('\n', pos);
+        const std::size_t end = std::min(cr, lf);
         if (end == std::string_view::npos) {
             f(pos, text.size() - pos);
             return;
         }
         f(pos, end - pos);
         pos = end + 1;
-        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        if (end == cr && lf == pos) ++pos;
     }
 }
 
