@@ -86,9 +86,10 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
     struct Case {
         std::string standard, reduced, refusal;
     };
+    // The reduced rate in full-width digits, as code page 932 holds "８".
     const Case cases[] = {{"", "8", "消費税率が登録されていません"},
                           {"10%", "8", "消費税率が数字ではありません"},
-                          {"10", "８", "消費税率が数字ではありません"},
+                          {"10", "\x82\x57", "消費税率が数字ではありません"},
                           {"10", "-1", "消費税率が負の数です"}};
     auto& form32 = system.form("Form32");
     auto& form33 = system.form("Form33");
