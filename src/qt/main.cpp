@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qurel"));
     QApplication::setFont(qurel::qt::WindowFont());
+    // Without the translation the standard dialogs speak English; the program still runs.
+    if (!qurel::qt::LoadQtJapanese(app)) qWarning("Qt's Japanese translation (qtbase_ja.qm) is not installed");
     // Closing a window is answered by its form; the program ends when the forms say so.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
             ~DropWindows() { desktop.dropWindows(); }
         } dropWindows{desktop};
         desktop.setResources(system.resources);
+        desktop.setDataFolder(system.data.dir);
         try {
             system.start();
         } catch (const qurel::ui::ProgramEnd&) {

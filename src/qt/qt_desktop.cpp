@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QStringList>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,6 +50,17 @@ QString QtFileFilter(const std::string& filter) {
         out << description;
     }
     return out.join(QStringLiteral(";;"));
+}
+
+bool LoadQtJapanese(QCoreApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 namespace {
@@ -198,9 +213,17 @@ bool QtDesktop::printerDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+QString QtDesktop::saveDialogFolder() const {
+    std::error_code ec;
+    if (!dataFolder_.empty() && std::filesystem::is_directory(dataFolder_, ec))
+        return QString::fromStdString(dataFolder_.string());
+    return QDir::homePath();
+}
+
 std::optional<std::string> QtDesktop::saveDialog(const std::string& filter) {
     if (registry_) apply(*registry_, false);
-    QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), QString(), QtFileFilter(filter), nullptr,
+    QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), saveDialogFolder(), QtFileFilter(filter),
+                                                nullptr,
                                                 QFileDialog::DontConfirmOverwrite);  // the system asks itself
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();

@@ -23,6 +23,7 @@
 #include "ui/desktop.h"
 #include "ui/form.h"
 
+class QCoreApplication;
 class QPrinter;
 class QWidget;
 
@@ -38,6 +39,10 @@ QFont WindowFont();
 // Our dialog filter "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" (description|pattern pairs) in Qt's form
 // "テキスト(*.txt);;すべて(*.*)". A description that names no pattern gets its pattern appended.
 QString QtFileFilter(const std::string& filter);
+
+// Installs Qt's own Japanese translation, so that the standard dialogs (message boxes, Save, printer)
+// speak Japanese whatever the system's language. False when the translation is not installed.
+bool LoadQtJapanese(QCoreApplication& app);
 
 // Runs a user's action from a widget's signal: ending the program quits the event loop, and a
 // mistake of the program is shown in a message box instead of escaping into Qt.
@@ -93,6 +98,10 @@ public:
     [[noreturn]] void endProgram() override;
     void refresh(ui::FormRegistry& forms) override;
 
+    // The folder the Save dialog opens in; while it does not exist, the user's home.
+    void setDataFolder(std::filesystem::path dir) { dataFolder_ = std::move(dir); }
+    QString saveDialogFolder() const;
+
     // The folder the pictures of image controls are loaded from.
     void setResources(std::filesystem::path dir) { resources_ = std::move(dir); }
     const std::filesystem::path& resources() const { return resources_; }
@@ -123,6 +132,7 @@ private:
     QWidget* dialogParent() const;
 
     std::filesystem::path resources_;
+    std::filesystem::path dataFolder_;
     std::unique_ptr<QPrinter> qprinter_;
     std::unique_ptr<QtPrinterDevice> device_;
     ui::Printer printer_;

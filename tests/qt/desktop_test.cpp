@@ -2,6 +2,8 @@
 // controls through their own members, grids are read in place, dialogs and the printer.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QTranslator>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -607,10 +609,13 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
+    QString opened;
+    desktop.setDataFolder((dir.path() + QStringLiteral("/not-yet")).toStdString());
     {
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             filters = d.nameFilters();
+            opened = d.directory().absolutePath();
             // The user types the name into the dialog's name box.
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                 name->setText(path);
@@ -624,11 +629,47 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
         EXPECT_EQ(QString::fromStdString(*chosen), path);
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
+    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "no data folder yet: the home";
     {
         QTimer timer;
-        AnswerDialog<QFileDialog>(timer, [](QFileDialog& d) { d.reject(); });
+        desktop.setDataFolder(dir.path().toStdString());
+        AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
+            opened = d.directory().absolutePath();
+            d.reject();
+        });
         EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt").has_value());
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the data folder";
     }
+}
+
+TEST_F(DesktopTest, StandardDialogsSpeakJapanese) {
+    ASSERT_TRUE(LoadQtJapanese(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "見出し");
+        f.row({"Label1"});
+    });
+    show("FormA");
+    QStringList buttons;
+    QTimer timer;
+    AnswerDialog<QMessageBox>(timer, [&](QMessageBox& box) {
+        for (auto* button : box.buttons()) buttons << button->text();
+        box.reject();
+    });
+    desktop.confirm("保存しますか", "確認");
+    timer.stop();
+    QString dialogTitle;
+    QTimer printerTimer;
+    AnswerDialog<QPrintDialog>(printerTimer, [&](QPrintDialog& d) {
+        dialogTitle = d.windowTitle();
+        d.reject();
+    });
+    desktop.printerDialog();
+    printerTimer.stop();
+    for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
+    EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("はい"))) << buttons.join(u' ').toStdString();
+    EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("いいえ"))) << buttons.join(u' ').toStdString();
+    EXPECT_EQ(dialogTitle, QStringLiteral("印刷")) << dialogTitle.toStdString();
 }
 
 TEST_F(DesktopTest, PrinterPaintsOnTheChosenPrinterInTwips) {
