@@ -133,6 +133,22 @@ void FormWindow::fitFirstShow(const QRect& room, const QMargins& frame) {
     if (hasHeightForWidth()) height = std::max(height, heightForWidth(width));
     height = std::min(height, room.height() - frame.top() - frame.bottom());
     resize(width, height);
+    hintSeen_ = hint;
+}
+
+void FormWindow::growWithContent(const QRect& room, const QMargins& frame) {
+    if (auto* l = layout()) l->activate();
+    const QSize hint = sizeHint();
+    if (hint == hintSeen_) return;  // what the user made of the window stands
+    hintSeen_ = hint;
+    const int width = std::max(this->width(), std::min(hint.width(), room.width() - frame.left() - frame.right()));
+    const int height = std::max(this->height(), std::min(hint.height(), room.height() - frame.top() - frame.bottom()));
+    if (width == this->width() && height == this->height()) return;
+    resize(width, height);
+    // Grown past the screen's edge: moved back inside.
+    QRect outer = geometry().marginsAdded(frame);
+    QPoint shift(std::min(0, room.right() - outer.right()), std::min(0, room.bottom() - outer.bottom()));
+    if (!shift.isNull()) move(pos() + shift);
 }
 
 QWidget* FormWindow::widget(const std::string& control) const {

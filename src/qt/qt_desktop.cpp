@@ -165,6 +165,11 @@ void PlaceNewWindow(FormWindow& window, QWidget* previous) {
     window.move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
+void GrowWithContent(FormWindow& window) {
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (screen) window.growWithContent(screen->availableGeometry(), FrameMargins(window));
+}
+
 // ---- desktop --------------------------------------------------------------------------------
 
 QtDesktop::QtDesktop()
@@ -265,6 +270,8 @@ void QtDesktop::apply(ui::FormRegistry& forms, bool endOfEvent) {
     }
 
     for (FormWindow* window : created) PlaceNewWindow(*window, previousTop != window ? previousTop : nullptr);
+    for (FormWindow* window : shown)
+        if (std::find(created.begin(), created.end(), window) == created.end()) GrowWithContent(*window);
 
     std::vector<const ui::Form*> order(visible.begin(), visible.end());
     if (order != stacked_) {

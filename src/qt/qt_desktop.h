@@ -82,6 +82,8 @@ QRect PlaceWindow(const QRect& room, const QMargins& frame, QSize size, std::opt
 // Sizes a window shown for the first time to fit the screen of `previous` (the window that was on top,
 // or nullptr) and places it where `previous` stood (a page on top a little lower right), or centred.
 void PlaceNewWindow(FormWindow& window, QWidget* previous);
+// Lets a window grow with its content, within its screen's available area.
+void GrowWithContent(FormWindow& window);
 
 class QtDesktop : public ui::Desktop {
 public:

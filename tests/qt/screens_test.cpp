@@ -5,6 +5,8 @@
 // checks and is saved as screenshots/<screen>/<edition>/<form>.png for a look by eye.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -154,6 +156,13 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
         QApplication::processEvents();
         for (const auto& fault : LayoutFaults(desktop, system.form(name))) ADD_FAILURE() << fault;
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
+        // Under a real window manager (QT_QPA_PLATFORM=xcb) the whole screen shows the frame and the place.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            QEventLoop settle;
+            QTimer::singleShot(300, &settle, &QEventLoop::quit);
+            settle.exec();
+            screen->grabWindow(0).save(folder + QStringLiteral("/%1-screen.png").arg(QString::fromStdString(name)));
+        }
     }
     for (const auto& text : answers.texts) std::cout << "message on the way: " << text << "\n";
     desktop.dropWindows();
