@@ -3,7 +3,9 @@
 # so posting refuses it and only this fixture holds it) and 1 on the first of the next month (201, ...,
 # 1301). Month m's line 1 is therefore 1,000 m + 11 (m - 1): the last day counts, the bound and the
 # next month's first do not. Beside them: a loan of 500,000 (115), a purchase on account of 30,000
-# (620), drawings of 20,000 (905) and a contribution of 7,000 (1105). Cash and capital open at
+# (620), drawings of 20,000 (905), a contribution of 7,000 (1105), and two loans dated 330.5 (50,
+# whole 330: March) and 331.5 (500, whole 332: April), which only a journal edited outside the program
+# holds. Cash and capital open at
 # 1,000,000 each. Every month's balance sheet, pressed after its income statement, balances; the
 # balance sheet's back button reloads both layouts and keeps the carriers.
 click Form1.Option2

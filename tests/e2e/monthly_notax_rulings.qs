@@ -9,6 +9,8 @@
 #   dated -40000 does (7 yen). The balance sheet reads the same dates as whole 16-bit numbers: row 8
 #   (170, the credit side of both) stops at 40000, rows 1 to 7 written, row 8 empty, the rest and the
 #   right side as before. Openings of 1000.5 and 1,001.5 are added in double and rounded once.
+# - A date text of 1031.4 is October 31 to every pass that reads a whole number (720: line 3 in
+#   October), and after October to line 2's debit pass, which compares the text as it is.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -29,6 +31,14 @@ show Form5.MSFlexGrid1(43,2)
 show Form12.Label2
 expect Form12.Label3 
 show Form12.Label14
+echo -- October and November: the entry dated 1031.4 on 710 and 720
+click Form5.Command10
+show Form5.MSFlexGrid1(2,2)
+show Form5.MSFlexGrid1(3,2)
+click Form5.Command11
+show Form5.MSFlexGrid1(2,2)
+show Form5.MSFlexGrid1(3,2)
+click Form5.Command1
 echo -- February is still not computed; January stops at the opening balance of 140
 click Form5.Command14
 click Form12.Command3
