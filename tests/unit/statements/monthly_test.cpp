@@ -79,6 +79,24 @@ TEST(MonthTable, TheNotesAsTheScreensWriteThem) {
 
 // ---- the monthly recipe of the income statement -------------------------------------------------
 
+// The monthly statement stands on the common table: lines 6, 7, 37 and 42 from the sums and values
+// held in the click, lines 4, 32, 33 and 43 from the cells read back, line 32 rewritten after each
+// addition.
+TEST(MonthlyRecipe, WhereTheDerivedLinesTakeTheirOperands) {
+    for (int line : {4, 32, 33, 43}) {
+        for (const auto& term : StatementLineOf(line).terms) EXPECT_EQ(term.of, Term::Of::Cell) << line;
+    }
+    for (int line : {6, 7, 37, 42}) {
+        for (const auto& term : StatementLineOf(line).terms) EXPECT_NE(term.of, Term::Of::Cell) << line;
+    }
+    for (const auto& line : StatementTable()) EXPECT_EQ(line.rewriteEachStep, line.line == 32) << line.line;
+    const auto& rules = MonthlyStatementRecipe(Edition::NoTax).dateRules;
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0].line, 2);
+    EXPECT_EQ(rules[0].side, EntrySide::Debit);
+    EXPECT_EQ(rules[0].test, DateTest::Real);
+}
+
 struct MonthlyStatement {
     ui::Grid grid = StatementGrid(Edition::NoTax);
     void compute(const std::vector<Entry>& entries, int bound) {
