@@ -1,7 +1,8 @@
 // Every window of the program as a user meets it, on the screen this run is given (1366x768 and
 // 1920x1080, see CMakeLists.txt): each edition is started, a registry gets the longest names, the
-// journal gets entries with the widest amounts and descriptions, the annual statements and a ledger are
-// computed, and then every form of the program is shown in turn. Each window must pass the layout
+// journal gets entries with wide amounts and long descriptions, a ledger, the annual statements,
+// January's monthly statements and the first quarter month by month are computed, and then every
+// form of the program is shown in turn. Each window must pass the layout
 // checks and is saved as screenshots/<screen>/<edition>/<form>.png for a look by eye.
 #include <QApplication>
 #include <QDir>
@@ -83,7 +84,8 @@ std::vector<Step> NoTaxTour() {
                 std::vector<Step>{Type("Form3", "Text1", "100"), Click("Form3", "Command1"),
                                   Click("Form13", "Command3"), Click("Form9", "Command1"),
                                   Click("Form10", "Command1"), Click("Form10", "Command2"),
-                                  Click("Form11", "Command1")});
+                                  Click("Form11", "Command1"), Click("Form9", "Command2"), Click("Form5", "Command1"),
+                                  Click("Form9", "Command3"), Click("Form8", "Command1")});
 }
 
 std::vector<Step> TaxTour() {
@@ -98,7 +100,9 @@ std::vector<Step> TaxTour() {
                 std::vector<Step>{Click("Form25", "Command1"), Type("Form27", "Text1", "100"),
                                   Click("Form27", "Command3"), Click("Form19", "Command6"),
                                   Click("Form29", "Command1"), Click("Form30", "Command1"),
-                                  Click("Form30", "Command2"), Click("Form31", "Command1")});
+                                  Click("Form30", "Command2"), Click("Form31", "Command1"),
+                                  Click("Form29", "Command2"), Click("Form32", "Command1"),
+                                  Click("Form29", "Command3"), Click("Form34", "Command1")});
 }
 
 void Perform(System& system, const Step& step) {
