@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "ui/form.h"
 #include "ui/headless.h"
 
@@ -28,6 +31,48 @@ TEST(CellRule, CutsAndPadsByCharacters) {
         {FirstRule(9), "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ApplyCellRule(c.rule, c.cell), c.printed) << c.cell;
+}
+
+// Half-width characters 100 twips wide, full-width ones 200, as on the headless printer.
+int Width(std::string_view text) {
+    ui::CapturePrinter device;
+    return device.textWidthTwips(std::string(text));
+}
+
+TEST(FitFields, NamesAreCutBeforeTheNextFieldAndAmountsPushWhatFollows) {
+    struct Case {
+        const char* what;
+        std::vector<ui::PrintField> in;
+        std::vector<ui::PrintField> out;
+    } cases[] = {
+        {"apart already: unchanged",
+         {{1900, "現金", true}, {3600, "     0", false}},
+         {{1900, "現金", true}, {3600, "     0", false}}},
+        {"a name is cut one blank before the amount's first character, the amount's blanks are room",
+         {{1900, "青色申告特別控除前", true}, {3600, " -12,340,678", false}},
+         {{1900, "青色申告特別控除", true}, {3600, " -12,340,678", false}}},
+        {"a name that leaves no room is dropped whole",
+         {{3500, "現金", true}, {3500, "-2,147,483,648", false}},
+         {{3500, "", true}, {3500, "-2,147,483,648", false}}},
+        {"an amount never loses a character: the field after it moves right",
+         {{4400, "-2,147,483,648", false}, {5600, "  640", false}, {6400, "合計", true}},
+         {{4400, "-2,147,483,648", false}, {5700, "  640", false}, {6400, "合計", true}}},
+        {"fields come in any order and keep it",
+         {{3600, "1,000", false}, {1900, "一二三四五六七八九", true}},
+         {{3600, "1,000", false}, {1900, "一二三四五六七八", true}}},
+        {"blanks alone are no obstacle",
+         {{1900, "一二三四五六七八九十", true}, {3000, "     ", false}, {4100, "1", false}},
+         {{1900, "一二三四五六七八九十", true}, {3000, "     ", false}, {4100, "1", false}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::FitFields(c.in, Width);
+        ASSERT_EQ(c.in.size(), c.out.size());
+        for (std::size_t i = 0; i < c.in.size(); ++i) {
+            EXPECT_EQ(c.in[i].x, c.out[i].x) << i;
+            EXPECT_EQ(c.in[i].text, c.out[i].text) << i;
+        }
+    }
 }
 
 struct PrintFixture : ::testing::Test {
