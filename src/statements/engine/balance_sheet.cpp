@@ -51,24 +51,16 @@ BalanceSheetEdition BuildTax() {
     return e;
 }
 
-// The sheet at a month's end: the rows of the year-end sheet, every balance with an opening formed in
-// double and rounded once, every opening read before the first cell is written, and every row
-// emptied before it is formed, 仮払消費税 included (a failure there leaves no figure of an earlier
-// press beside the new ones).
+// The sheet at a month's end, in both editions: the rows of the year-end sheet, every balance with an
+// opening formed in double and rounded once, every opening read before the first cell is written;
+// the asset side and its total before the right side; every row's cell emptied before the row is
+// formed (the first asset row and 仮払消費税 included, so a failure there leaves no figure of an
+// earlier press beside the new ones) but right row 24, which takes the carrier as it stands; each
+// total showing its running sum after every addition.
 BalanceSheetEdition BuildMonthEnd(BalanceSheetEdition e) {
     e.kind = BalanceSheetKind::MonthEnd;
     e.arithmetic = OpeningArithmetic::RoundedOnce;
     e.openingsFirst = true;
-    for (auto& step : e.steps)
-        if (step.rule == RowRule::InputTaxSuspense) step.emptiedFirst = true;
-    return e;
-}
-
-// The no-tax month-end sheet forms the asset side and its total before the right side, empties every
-// row's cell before the row is formed (asset row 1 included) and shows each total's running sum after
-// every addition.
-BalanceSheetEdition BuildNoTaxMonthEnd() {
-    BalanceSheetEdition e = BuildMonthEnd(BuildNoTax());
     e.totalEachStep = true;
     std::vector<BalanceSheetStep> steps;
     for (auto step : e.steps) {
@@ -126,7 +118,7 @@ std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, S
 const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind) {
     static const BalanceSheetEdition noTax = BuildNoTax();
     static const BalanceSheetEdition tax = BuildTax();
-    static const BalanceSheetEdition noTaxMonthEnd = BuildNoTaxMonthEnd();
+    static const BalanceSheetEdition noTaxMonthEnd = BuildMonthEnd(BuildNoTax());
     static const BalanceSheetEdition taxMonthEnd = BuildMonthEnd(BuildTax());
     if (kind == BalanceSheetKind::MonthEnd) return edition == Edition::NoTax ? noTaxMonthEnd : taxMonthEnd;
     return edition == Edition::NoTax ? noTax : tax;

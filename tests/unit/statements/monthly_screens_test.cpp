@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/system.h"
+#include "statements/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
 #include "ui/headless.h"
@@ -164,6 +165,30 @@ TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
     EXPECT_EQ(sheet().text(16, 3), "0");
     EXPECT_EQ(sheet().text(17, 3), "");
     EXPECT_EQ(sheet().text(18, 3), "old");
+}
+
+// The tax edition's sheet forms the asset side and its total first, empties every row's cell before
+// the row, and shows each total's running sum.
+TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
+    const auto& recipe = BalanceSheetEditionOf(Edition::Tax, BalanceSheetKind::MonthEnd);
+    EXPECT_EQ(recipe.steps[24].rule, RowRule::Total);
+    EXPECT_EQ(recipe.steps[24].side, accounts::Side::Asset);
+    for (const auto& step : recipe.steps) {
+        EXPECT_TRUE(step.emptiedFirst || step.rule == RowRule::Total) << step.row;
+    }
+    EXPECT_TRUE(recipe.totalEachStep);
+
+    system.form("Form33").label("Label2").caption = "0";
+    post(1, "110", "100", "不課税", "620", "不課税", "7,000");
+    post(2, "120", "999", "", "420", "", "x");  // 借入金, right row 3
+    fillOld();
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(sheet().text(25, 3), "7,000");
+    EXPECT_EQ(sheet().text(2, 7), "0");
+    EXPECT_EQ(sheet().text(3, 7), "");
+    EXPECT_EQ(sheet().text(23, 7), "old");
+    EXPECT_EQ(sheet().text(25, 7), "old");
 }
 
 }  // namespace
