@@ -13,7 +13,7 @@
 
 namespace qurel::statements {
 
-// The click of a quarter button (Form8_Command1_Click, ..., Form17_Command9_Click).
+// The click of a quarter button (Form8_Command1_Click and the others named in the button table).
 void PressQuarterButton(System& system, const QuarterButton& button);
 
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.

@@ -33,10 +33,14 @@ const Quarter& QuarterOf(Edition edition, int number) {
 
 const std::vector<QuarterButton>& QuarterButtonTable() {
     static const std::vector<QuarterButton> table = {
-        {Edition::NoTax, 1, "Command1", 1, 24}, {Edition::NoTax, 1, "Command6", 25, 43},
-        {Edition::NoTax, 2, "Command4", 1, 24}, {Edition::NoTax, 2, "Command7", 25, 43},
-        {Edition::NoTax, 3, "Command1", 1, 24}, {Edition::NoTax, 3, "Command3", 25, 43},
-        {Edition::NoTax, 4, "Command5", 1, 24}, {Edition::NoTax, 4, "Command9", 25, 43},
+        {Edition::NoTax, 1, "Command1", 1, 24},   // Form8_Command1_Click
+        {Edition::NoTax, 1, "Command6", 25, 43},  // Form8_Command6_Click
+        {Edition::NoTax, 2, "Command4", 1, 24},   // Form8_Command4_Click
+        {Edition::NoTax, 2, "Command7", 25, 43},  // Form8_Command7_Click
+        {Edition::NoTax, 3, "Command1", 1, 24},   // Form17_Command1_Click
+        {Edition::NoTax, 3, "Command3", 25, 43},  // Form17_Command3_Click
+        {Edition::NoTax, 4, "Command5", 1, 24},   // Form17_Command5_Click
+        {Edition::NoTax, 4, "Command9", 25, 43},  // Form17_Command9_Click
     };
     return table;
 }
@@ -204,6 +208,8 @@ public:
     QuarterPress(PressJournal& journal, const Quarter& quarter, const QuarterGrids& grids, const tax::TaxRates* rates)
         : journal_(journal), quarter_(quarter), grids_(grids), rates_(rates) {}
 
+    // The three month cells of a journal line (FourthQuarterLineAmounts in the fourth quarter): for
+    // each month the sums to its bound, then its value, then its cell.
     void journalLine(int line, LineSign sign) {
         const auto& code = grids_.screen.text(line, kStatementCodeColumn);
         const bool creditLine = sign == LineSign::CreditLessDebit;
@@ -275,7 +281,8 @@ public:
     }
 
 private:
-    // The sum of the line's month cells before the quarter, as they stand.
+    // The sum of the line's month cells before the quarter, as they stand: January to March of the
+    // same screen for April, the FirstHalfMonthCells of the first-half screen for July.
     std::int32_t earlierCells(int line) const {
         const bool ownScreen = quarter_.firstMonth == FirstMonthRule::OwnEarlierCells;
         const ui::Grid* grid = ownScreen ? &grids_.screen : grids_.firstHalf;
