@@ -3,7 +3,8 @@
 # characters, the caption cut where January begins, each month right-aligned in eleven characters.
 # Amounts are printed whole, sign included: sales of 1,234,567,890 in January (13 characters), a
 # return of 150,000,000 in February (-150,000,000), and a credit of 100,000,000 to 810 in November
-# (-100,000,000) start left of their field; the month cells not computed print as blanks.
+# (-100,000,000) end where their field ends, never running into the field before; the month cells
+# not computed print as blanks.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
