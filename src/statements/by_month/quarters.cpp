@@ -21,6 +21,11 @@ const std::vector<Quarter>& QuarterTable() {
         {Edition::NoTax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
         {Edition::NoTax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
          Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, Arithmetic::Checked32},
+        {Edition::Tax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
+         Arithmetic::DoubleUnlimited},
     };
     return table;
 }
@@ -41,6 +46,15 @@ const std::vector<QuarterButton>& QuarterButtonTable() {
         {Edition::NoTax, 3, "Command3", 25, 43},  // Form17_Command3_Click
         {Edition::NoTax, 4, "Command5", 1, 24},   // Form17_Command5_Click
         {Edition::NoTax, 4, "Command9", 25, 43},  // Form17_Command9_Click
+        {Edition::Tax, 1, "Command1", 1, 22},     // Form34_Command1_Click
+        {Edition::Tax, 1, "Command2", 23, 43},    // Form34_Command2_Click
+        {Edition::Tax, 2, "Command3", 1, 20},     // Form34_Command3_Click
+        {Edition::Tax, 2, "Command4", 21, 43},    // Form34_Command4_Click
+        {Edition::Tax, 3, "Command1", 1, 20},     // Form35_Command1_Click
+        {Edition::Tax, 3, "Command2", 21, 43},    // Form35_Command2_Click
+        {Edition::Tax, 4, "Command3", 1, 18},     // Form35_Command3_Click
+        {Edition::Tax, 4, "Command4", 19, 37},    // Form35_Command4_Click
+        {Edition::Tax, 4, "Command7", 38, 43},    // Form35_Command7_Click
     };
     return table;
 }

@@ -66,11 +66,13 @@ std::vector<std::string> MonthsOf(const Screens& screens, int line) {
 
 // ---- the tables --------------------------------------------------------------------------------
 
+// Both editions compute their quarters alike; the tax edition's month columns start one column later
+// (after the hidden class column) and its screens are Form34 and Form35.
 TEST(QuarterTable, WhatEachQuarterChanges) {
     struct Case {
         int quarter;
         Half half;
-        std::array<int, 3> columns;
+        std::array<int, 3> columns;  // in the no-tax edition
         FirstMonthRule firstMonth;
         Arithmetic grossProfit;
     };
@@ -80,42 +82,60 @@ TEST(QuarterTable, WhatEachQuarterChanges) {
         {3, Half::Second, {2, 3, 4}, FirstMonthRule::FirstHalfCells, Arithmetic::DoubleUnlimited},
         {4, Half::Second, {5, 6, 7}, FirstMonthRule::OpeningCumulative, Arithmetic::DoubleUnlimited},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.quarter);
-        const auto& q = QuarterOf(Edition::NoTax, c.quarter);
-        EXPECT_EQ(q.half, c.half);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(MonthColumn(Edition::NoTax, q.months[k]), c.columns[k]);
-        EXPECT_EQ(q.firstMonth, c.firstMonth);
-        EXPECT_EQ(q.grossProfit, c.grossProfit);
-        EXPECT_EQ(QuarterScreen(q), c.half == Half::First ? "Form8" : "Form17");
-    }
-    EXPECT_EQ(QuarterOf(Edition::NoTax, 4).openingBound, 931);
+    struct EditionCase {
+        Edition edition;
+        int columnShift;
+        const char *firstHalf, *secondHalf;
+    };
+    for (const auto& e : {EditionCase{Edition::NoTax, 0, "Form8", "Form17"}, EditionCase{Edition::Tax, 1, "Form34", "Form35"}})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e.firstHalf) + " quarter " + std::to_string(c.quarter));
+            const auto& q = QuarterOf(e.edition, c.quarter);
+            EXPECT_EQ(q.half, c.half);
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(MonthColumn(e.edition, q.months[k]), c.columns[k] + e.columnShift);
+            EXPECT_EQ(q.firstMonth, c.firstMonth);
+            EXPECT_EQ(q.grossProfit, c.grossProfit);
+            EXPECT_EQ(QuarterScreen(q), c.half == Half::First ? e.firstHalf : e.secondHalf);
+            if (c.quarter == 4) {
+                EXPECT_EQ(q.openingBound, 931);
+            }
+        }
 }
 
 TEST(QuarterTable, ButtonsAndDerivedLines) {
-    std::vector<std::string> buttons;
-    for (const auto& b : QuarterButtonTable())
-        buttons.push_back(std::to_string(b.quarter) + b.button + ":" + std::to_string(b.firstLine) + "-" +
-                          std::to_string(b.lastLine));
-    EXPECT_EQ(buttons, (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24",
-                                                 "2Command7:25-43", "3Command1:1-24", "3Command3:25-43",
-                                                 "4Command5:1-24", "4Command9:25-43"}));
+    auto buttonsOf = [](Edition edition) {
+        std::vector<std::string> buttons;
+        for (const auto& b : QuarterButtonTable())
+            if (b.edition == edition)
+                buttons.push_back(std::to_string(b.quarter) + b.button + ":" + std::to_string(b.firstLine) + "-" +
+                                  std::to_string(b.lastLine));
+        return buttons;
+    };
+    EXPECT_EQ(buttonsOf(Edition::NoTax), (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24",
+                                                                   "2Command7:25-43", "3Command1:1-24", "3Command3:25-43",
+                                                                   "4Command5:1-24", "4Command9:25-43"}));
+    // The tax edition splits its quarters at other lines, the fourth into three buttons.
+    EXPECT_EQ(buttonsOf(Edition::Tax),
+              (std::vector<std::string>{"1Command1:1-22", "1Command2:23-43", "2Command3:1-20", "2Command4:21-43",
+                                        "3Command1:1-20", "3Command2:21-43", "4Command3:1-18", "4Command4:19-37",
+                                        "4Command7:38-43"}));
     // Every derived line of the statement has a month rule; line 33 is rounded once in every quarter,
     // line 7 is limited to 32 bits in the first quarter only; no line reads a line below it.
-    for (int quarter = 1; quarter <= 4; ++quarter) {
-        std::vector<int> lines;
-        for (const auto& derived : DerivedMonthLines(QuarterOf(Edition::NoTax, quarter))) {
-            lines.push_back(derived.line);
-            for (const auto& term : derived.terms) EXPECT_LT(term.line, derived.line);
-            if (derived.line == 33) {
-                EXPECT_EQ(derived.arithmetic, Arithmetic::DoubleRounded);
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            std::vector<int> lines;
+            for (const auto& derived : DerivedMonthLines(QuarterOf(edition, quarter))) {
+                lines.push_back(derived.line);
+                for (const auto& term : derived.terms) EXPECT_LT(term.line, derived.line);
+                if (derived.line == 33) {
+                    EXPECT_EQ(derived.arithmetic, Arithmetic::DoubleRounded);
+                }
+                if (derived.line == 7) {
+                    EXPECT_EQ(derived.arithmetic, quarter == 1 ? Arithmetic::Checked32 : Arithmetic::DoubleUnlimited);
+                }
             }
-            if (derived.line == 7) {
-                EXPECT_EQ(derived.arithmetic, quarter == 1 ? Arithmetic::Checked32 : Arithmetic::DoubleUnlimited);
-            }
+            EXPECT_EQ(lines, (std::vector<int>{4, 6, 7, 32, 33, 37, 42, 43}));
         }
-        EXPECT_EQ(lines, (std::vector<int>{4, 6, 7, 32, 33, 37, 42, 43}));
-    }
 }
 
 // ---- the year ----------------------------------------------------------------------------------
