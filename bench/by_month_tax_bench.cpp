@@ -1,0 +1,108 @@
+// The nine quarter buttons of the tax edition's month-by-month screens, each pressed on a full journal
+// of 5999 entries (both rate files read, every line's month cells written).
+// Target: under 2 ms each. Each benchmark's label carries the three months of the last line it wrote.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "app/system.h"
+#include "bench_journal.h"
+#include "common/cp932.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+#include "ui/headless.h"
+
+namespace {
+
+constexpr int kJournalRows = 6000;  // the header row and 5999 entries
+
+struct Button {
+    const char* form;
+    const char* name;
+    int firstMonthColumn;  // the quarter's first month column
+    int lastLine;          // the last line it writes, shown in the label
+};
+
+constexpr Button kButtons[] = {{"Form34", "Command1", 3, 22}, {"Form34", "Command2", 3, 43},
+                               {"Form34", "Command3", 6, 20}, {"Form34", "Command4", 6, 43},
+                               {"Form35", "Command1", 3, 20}, {"Form35", "Command2", 3, 43},
+                               {"Form35", "Command3", 6, 18}, {"Form35", "Command4", 6, 37},
+                               {"Form35", "Command7", 6, 43}};
+
+// A data folder with the layout, the rates 10 and 8 and a busy year: every entry between two chart
+// accounts, sales and purchases most often, every class, every month.
+class BenchFolder : public qurel::bench::TempFolder {
+public:
+    BenchFolder() : TempFolder("qurel-by-month-tax-bench") {
+        std::string layout;
+        for (int line = 1; line <= 45; ++line) layout += std::to_string(690 + 10 * line) + "\t科目\t課税\t\r\n";
+        write("data03sa2.txt", qurel::ToCp932(layout).value());
+        write("data03zei.txt", "10\r\n");
+        write("data03zei2.txt", "8\r\n");
+
+        qurel::ui::Grid grid(kJournalRows, 10);
+        std::vector<std::string> codes;
+        for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
+        const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
+        qurel::bench::Random random(2026);
+        for (int row = 1; row < kJournalRows; ++row) {
+            qurel::bench::Entry entry;
+            switch (row % 4) {
+                case 0: entry.debitCode = "100", entry.creditCode = "700"; break;
+                case 1: entry.debitCode = "720", entry.creditCode = "410"; break;
+                default:
+                    entry.debitCode = codes[random.next() % codes.size()];
+                    entry.creditCode = codes[random.next() % codes.size()];
+            }
+            entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
+            entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
+            entry.debitClass = classes[random.next() % 6];
+            entry.creditClass = classes[random.next() % 6];
+            qurel::bench::PutEntry(grid, qurel::Edition::Tax, row, entry);
+        }
+        qurel::SaveGridToFile(file("data03ca2.txt"), grid);
+    }
+};
+
+void PressQuarterButton(benchmark::State& state, const Button& button) {
+    BenchFolder folder;
+    qurel::ui::HeadlessDesktop desktop;
+    qurel::System system(desktop, qurel::DataFolder{folder.dir()});
+    system.form("Form18").button("Command2").click();
+    system.form("Form19").button("Command6").click();
+    system.form("Form29").button("Command3").click();
+    // Every earlier button once, so that each reads the cells it builds on.
+    for (const auto& b : kButtons) {
+        if (std::string(b.form) == "Form35" && !system.form("Form35").visible())
+            system.form("Form34").button("Command5").click();
+        system.form(b.form).button(b.name).click();
+    }
+    if (!desktop.messages.empty()) {
+        state.SkipWithError(desktop.messages.front().text.c_str());
+        return;
+    }
+    auto& form = system.form(button.form);
+    for (auto _ : state) form.button(button.name).click();
+    if (!desktop.messages.empty()) {
+        state.SkipWithError(desktop.messages.front().text.c_str());
+        return;
+    }
+    const auto& grid = form.grid();
+    const int line = button.lastLine, col = button.firstMonthColumn;
+    state.SetLabel("line " + std::to_string(line) + ": " + grid.text(line, col) + " / " + grid.text(line, col + 1) +
+                   " / " + grid.text(line, col + 2));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(PressQuarterButton, Form34_Command1_JanToMar_1to22, kButtons[0])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form34_Command2_JanToMar_23to43, kButtons[1])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form34_Command3_AprToJun_1to20, kButtons[2])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form34_Command4_AprToJun_21to43, kButtons[3])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form35_Command1_JulToSep_1to20, kButtons[4])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form35_Command2_JulToSep_21to43, kButtons[5])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form35_Command3_OctToDec_1to18, kButtons[6])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form35_Command4_OctToDec_19to37, kButtons[7])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressQuarterButton, Form35_Command7_OctToDec_38to43, kButtons[8])->Unit(benchmark::kMillisecond);
