@@ -120,6 +120,12 @@ struct CodeRows {
     const std::vector<int>& of(EntrySide side) const { return side == EntrySide::Debit ? debit : credit; }
 };
 
+// The hash of a code text. A hasher of its own also keeps the standard library from searching a small
+// index one key at a time, which would compare every journal code cell with every code of the press.
+struct CodeHash {
+    std::size_t operator()(const std::string& code) const { return std::hash<std::string>{}(code); }
+};
+
 // The journal as one press reads it: the rows of every code it asks for, gathered in one pass, and
 // each row's date and amount converted at most once, when a sum first needs them (so a bad cell
 // fails exactly where a pass over the journal would meet it).
@@ -182,7 +188,7 @@ public:
 
 private:
     const JournalView& journal_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, CodeHash> index_;
     std::vector<CodeRows> rows_;
     std::vector<std::optional<std::int16_t>> dates_;
     std::vector<std::optional<double>> amounts_;
