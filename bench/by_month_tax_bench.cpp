@@ -4,19 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
-#include "accounts/account_chart.h"
 #include "app/system.h"
 #include "bench_journal.h"
 #include "common/cp932.h"
-#include "common/numbers.h"
 #include "common/table_file.h"
 #include "ui/headless.h"
 
 namespace {
-
-constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
 struct Button {
     const char* form;
@@ -31,8 +26,7 @@ constexpr Button kButtons[] = {{"Form34", "Command1", 3, 22}, {"Form34", "Comman
                                {"Form35", "Command3", 6, 18}, {"Form35", "Command4", 6, 37},
                                {"Form35", "Command7", 6, 43}};
 
-// A data folder with the layout, the rates 10 and 8 and a busy year: every entry between two chart
-// accounts, sales and purchases most often, every class, every month.
+// A data folder with the layout, the rates 10 and 8 and the busy year of the benchmarks.
 class BenchFolder : public qurel::bench::TempFolder {
 public:
     BenchFolder() : TempFolder("qurel-by-month-tax-bench") {
@@ -42,26 +36,8 @@ public:
         write("data03zei.txt", "10\r\n");
         write("data03zei2.txt", "8\r\n");
 
-        qurel::ui::Grid grid(kJournalRows, 10);
-        std::vector<std::string> codes;
-        for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
-        const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
-        qurel::bench::Random random(2026);
-        for (int row = 1; row < kJournalRows; ++row) {
-            qurel::bench::Entry entry;
-            switch (row % 4) {
-                case 0: entry.debitCode = "100", entry.creditCode = "700"; break;
-                case 1: entry.debitCode = "720", entry.creditCode = "410"; break;
-                default:
-                    entry.debitCode = codes[random.next() % codes.size()];
-                    entry.creditCode = codes[random.next() % codes.size()];
-            }
-            entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
-            entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
-            entry.debitClass = classes[random.next() % 6];
-            entry.creditClass = classes[random.next() % 6];
-            qurel::bench::PutEntry(grid, qurel::Edition::Tax, row, entry);
-        }
+        qurel::ui::Grid grid(qurel::bench::kJournalRows, 10);
+        qurel::bench::FillBusyYear(grid, qurel::Edition::Tax);
         qurel::SaveGridToFile(file("data03ca2.txt"), grid);
     }
 };
