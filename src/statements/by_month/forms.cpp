@@ -172,13 +172,14 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
         form.addButton(button.name, button.caption).minWidthTwips = 1400;
         steps.push_back({{button.name}, ui::Align::Left});
     }
-    // Form8_Command2_Click (next page) and Form17_Command2_Click (menu), and their tax-edition twins.
+    // Form8_Command2_Click and Form34_Command5_Click (next page), Form17_Command2_Click and
+    // Form35_Command5_Click (menu).
     auto& navigation = form.addButton(s.navigation.name, s.navigation.caption);
     if (s.half == Half::First)
         navigation.onClick = [&system, &s] { OpenMonthByMonthScreen(system, s.edition, Half::Second, s.form); };
     else
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
-    // Form8_Command3_Click, Form17_Command4_Click and their tax-edition twins.
+    // Form8_Command3_Click, Form17_Command4_Click, Form34_Command6_Click and Form35_Command6_Click.
     form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
         PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
     });
