@@ -1,7 +1,7 @@
 // Both annual statements of a full journal (5999 entries) in each edition: the income statement's 35
-// summed lines (70 passes over the journal) and the balance sheet's 48 rows (96 passes, plus the
-// suspense accounts in the tax edition).
-// Target: under 10 ms each. Each benchmark's label carries the figures it computed.
+// summed lines and the balance sheet's 48 rows (and the suspense accounts in the tax edition), each
+// computation one pass over the journal and sums over the rows it gathered.
+// Target: under 1 ms each. Each benchmark's label carries the figures it computed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -71,7 +71,7 @@ void BM_AnnualBalanceSheet(benchmark::State& state) {
         st::ComputeBalanceSheet(grid, edition, journal, opening, carry, std::nullopt, RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
-    const auto& cols = st::BalanceSheetEditionOf(edition).columns;
+    const auto& cols = st::BalanceSheetColumnsOf(edition);
     std::string label = "cash " + grid.text(1, cols.balance[0]) + ", assets " + grid.text(25, cols.balance[0]) +
                         ", liabilities and capital " + grid.text(25, cols.balance[1]);
     if (edition == Edition::Tax)

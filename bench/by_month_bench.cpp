@@ -80,7 +80,7 @@ void BM_QuarterButton(benchmark::State& state) {
     std::string label = "Q" + std::to_string(button.quarter) + " " + button.button;
     for (int line : shown) {
         label += ", line " + std::to_string(line);
-        for (int month : quarter.months) label += " " + grids.screen.text(line, st::MonthColumn(Edition::NoTax, month));
+        for (int month : quarter.months) label += " " + grids.screen.text(line, st::MonthGridColumn(Edition::NoTax, month));
     }
     state.SetLabel(label);
 }

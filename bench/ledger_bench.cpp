@@ -10,7 +10,8 @@
 #include "app/system.h"
 #include "bench_journal.h"
 #include "common/numbers.h"
-#include "ledger/ledger.h"
+#include "journal/posting.h"
+#include "ledger/ledger_forms.h"
 #include "ui/headless.h"
 
 namespace {
@@ -31,7 +32,7 @@ public:
 
 // Cash against sales, purchases and expenses in turn, dates over the whole year, every class.
 void FillJournal(qurel::System& system, Edition edition) {
-    auto& grid = system.form(std::string(ledger::LedgerScreenOf(edition).journalForm)).grid();
+    auto& grid = system.form(qurel::journal::JournalOf(edition).form).grid();
     struct Counter {
         const char* code;
         const char* name;

@@ -114,6 +114,14 @@ std::int32_t ToInt32(std::string_view text) {
 double ToDouble(std::string_view text) {
     std::optional<NumberText> n = Parse(text);
     if (!n) throw NotANumber(text);
+    if (n->fraction.empty() && n->whole.size() <= 15) {
+        // A whole number of at most 15 digits is exact in a double: no conversion of the text needed.
+        std::uint64_t magnitude = 0;
+        for (char c : n->whole)
+            if (c != ',') magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+        const double value = static_cast<double>(magnitude);
+        return n->negative ? -value : value;
+    }
     std::string plain;
     plain.reserve(n->whole.size() + n->fraction.size() + 3);
     if (n->negative) plain.push_back('-');
@@ -178,6 +186,9 @@ std::int32_t CheckedInt32(std::int64_t value) {
 }
 
 double RoundHalfEven(double value) {
+    // Below 2^52 in size the cast toward zero is exact, so a whole number is found without floor.
+    if (std::fabs(value) < 4503599627370496.0 && static_cast<double>(static_cast<std::int64_t>(value)) == value)
+        return value;
     if (!std::isfinite(value)) return value;
     double floor = std::floor(value);
     double rest = value - floor;  // exact
@@ -186,6 +197,14 @@ double RoundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
+std::int64_t RoundedInt64(double value) {
+    const double rounded = RoundHalfEven(value);
+    if (!(rounded > -9.2e18 && rounded < 9.2e18)) throw Overflow();
+    return static_cast<std::int64_t>(rounded);
+}
+
+std::int32_t RoundedInt32(double value) { return CheckedInt32(RoundedInt64(value)); }
+
 namespace {
 int LastDay(int month) {
     static constexpr int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -193,9 +212,8 @@ int LastDay(int month) {
 }
 }  // namespace
 
-int MonthEndBound(int month, BoundRule rule) {
+int MonthEndBound(int month) {
     if (month < 1 || month > 12) throw ui::ProgramError("MonthEndBound: month " + std::to_string(month));
-    if (month == 2 && rule == BoundRule::TaxMonthly) return 229;
     return MmddDate(month, LastDay(month) + 1);
 }
 

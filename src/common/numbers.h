@@ -34,17 +34,17 @@ std::int32_t CheckedInt32(std::int64_t value);
 
 // To the nearest whole number, halves to even (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).
 double RoundHalfEven(double value);
+// A double rounded by RoundHalfEven as a signed 32-bit or 64-bit whole number; outside the type's
+// range (or not finite) it is the overflow failure.
+std::int32_t RoundedInt32(double value);
+std::int64_t RoundedInt64(double value);
 
 // A journal date: month x 100 + day (January 10 is 110).
 constexpr int MmddDate(int month, int day) { return month * 100 + day; }
 
-enum class BoundRule {
-    Standard,    // every month up to and including its last day, February 29 included
-    TaxMonthly,  // the tax edition's monthly statements: February ends before the 29th
-};
 // The exclusive date limit of the month: 132, 230, 332, 431, 532, 631, 732, 832, 931, 1032, 1131,
-// 1232; TaxMonthly gives 229 for February. A month outside 1 to 12 throws ui::ProgramError.
-int MonthEndBound(int month, BoundRule rule = BoundRule::Standard);
+// 1232 (February's includes the 29th). A month outside 1 to 12 throws ui::ProgramError.
+int MonthEndBound(int month);
 
 // Whether the date names a day of the calendar: month 1 to 12, day 1 to the month's last (229 counts).
 bool IsRealDay(int mmdd);

@@ -69,16 +69,6 @@ AccountClass ClassifyAccount(int code) {
     return AccountClass::Other;
 }
 
-std::optional<int> PlainCode(std::string_view text) {
-    if (text.empty() || text.size() > 5 || text[0] == '0') return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 AccountClass ClassifyAccountText(std::string_view code) {
     const auto plain = PlainCode(code);
     return plain ? ClassifyAccount(*plain) : AccountClass::Other;

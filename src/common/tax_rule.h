@@ -70,8 +70,17 @@ AccountClass ClassifyAccount(int code);
 // ("700": ASCII digits, no sign, blank or leading zero) names an account here; "0700", " 700" and
 // "700.0" are Other, as they match no statement line either.
 AccountClass ClassifyAccountText(std::string_view code);
-// The plain decimal form of a code, if the text is one.
-std::optional<int> PlainCode(std::string_view text);
+// The plain decimal form of a code, if the text is one (inline: the journal index asks it of every
+// code cell).
+inline std::optional<int> PlainCode(std::string_view text) {
+    if (text.empty() || text.size() > 5 || text[0] == '0') return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
 
 // ---- sides -------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "app/system.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
-#include "ledger/ledger.h"
+#include "ledger/ledger_forms.h"
 #include "ui/grid_columns.h"
 
 namespace qurel {

@@ -8,11 +8,7 @@
 #include <limits>
 #include <map>
 
-#include "accounts/account_chart.h"
-#include "accounts/registry_forms.h"
-#include "app/system.h"
 #include "common/numbers.h"
-#include "statements/engine/journal_sums.h"
 #include "ui/error.h"
 
 namespace qurel::ledger {
@@ -34,7 +30,6 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
     // The no-tax ledger: date, NO, counter account, description, debit, credit, balance, (hidden).
     static const LedgerScreen noTax{Edition::NoTax,
                                     "Form3",
-                                    "form2",
                                     "Form13",
                                     {.date = 0,
                                      .no = 1,
@@ -48,7 +43,6 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
     // hidden).
     static const LedgerScreen tax{Edition::Tax,
                                   "Form27",
-                                  "Form25",
                                   "Form19",
                                   {.date = 0,
                                    .no = 1,
@@ -85,28 +79,6 @@ std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
         value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(value);
-}
-
-namespace {
-
-struct LedgerSpelling {
-    int code;
-    std::string_view name;
-};
-// Where the ledgers' name line spells an account otherwise than the journal entries do.
-constexpr std::array<LedgerSpelling, 3> kLedgerSpellings = {{
-    {700, "売上（雑収入含）"},
-    {1030, "貸倒引当金（戻入）"},
-    {1080, "貸倒引当金（繰入）"},
-}};
-
-}  // namespace
-
-std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code) {
-    if (edition == Edition::Tax && (code == tax::kInputTaxCode || code == tax::kOutputTaxCode)) return std::nullopt;
-    for (const auto& spelling : kLedgerSpellings)
-        if (spelling.code == code) return std::string(spelling.name);
-    return accounts::AccountName(system, edition, code);
 }
 
 // ---- the engine ------------------------------------------------------------------------------
@@ -154,8 +126,9 @@ const std::string& CellOrEmpty(const ui::Grid& grid, int row, int col) {
 
 }  // namespace
 
-std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const journal::JournalLayout& layout,
-                                          const LedgerQuery& query) {
+std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& view, const LedgerQuery& query) {
+    const ui::Grid& journal = view.grid;
+    const journal::JournalLayout& layout = view.layout;
     struct SideCells {
         SideIndex index;
         int code, name, taxClass;
@@ -185,7 +158,7 @@ std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const journal
             const bool taxLine = !direct && rate && plain && tax::SuspenseOf(*plain) == *query.taxParts;
             if (!direct && !taxLine) continue;
 
-            const double posted = statements::JournalAmount(journal.text(row, layout.amount), row);
+            const double posted = journal::JournalAmount(journal.text(row, layout.amount), row);
             const auto step = sums.add(code, side.index, posted, rate, query.rates);
             LedgerLine line;
             line.date = journal.text(row, layout.date);
@@ -294,89 +267,6 @@ void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening
         grid.setText(row, layout.credit, LedgerAmountText(line.credit));
         grid.setText(row, layout.balance, LedgerAmountText(line.balance));
         ++row;
-    }
-}
-
-// ---- one build -------------------------------------------------------------------------------
-
-namespace {
-
-constexpr std::int32_t kLastBalanceSheetCode = 640;
-
-// The opening line of an account ledger: the registry's opening-balance cell of the row that carries
-// the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
-// registry row carries.
-LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
-    if (code > kLastBalanceSheetCode) return {};
-    const auto& registry = accounts::BalanceSheetRegistry(edition);
-    const auto& grid = system.form(registry.form).grid();
-    for (int row = 1; row < accounts::kTotalsRow; ++row) {
-        for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
-            const bool asset = side == accounts::Side::Asset;
-            if (grid.text(row, asset ? registry.assetCode : registry.rightCode) != codeText) continue;
-            const std::string& cell = grid.text(row, asset ? registry.assetOpening : registry.rightOpening);
-            LedgerOpening opening;
-            opening.amount = accounts::RegistryOpeningBalance(system, edition, row, side);
-            if (!cell.empty()) opening.text = cell;
-            return opening;
-        }
-    }
-    return {};
-}
-
-void Build(System& system, const LedgerKind& kind) {
-    const auto& screen = LedgerScreenOf(kind.edition);
-    auto& form = system.form(std::string(screen.form));
-
-    std::optional<tax::TaxRates> rates;
-    if (kind.edition == Edition::Tax)
-        rates = tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
-
-    std::int32_t code = kind.fixedCode;
-    if (kind.account == LedgerKind::Account::Typed) {
-        const auto typed = TypedLedgerCode(form.textBox("Text1").text);
-        if (!typed) {
-            EmptyLedgerBody(form.grid());
-            form.label("Label4").caption = std::string(kCodeError);
-            return;
-        }
-        code = *typed;
-    }
-
-    LedgerQuery query;
-    query.code = std::to_string(code);
-    query.taxParts = kind.taxParts;
-    query.rates = rates ? &*rates : nullptr;
-    query.showsClass = kind.showsClass;
-
-    const std::string title = kind.title == LedgerKind::Title::Fixed
-                                  ? std::string(kind.fixedTitle)
-                                  : LedgerAccountName(system, kind.edition, code).value_or(std::string());
-    LedgerOpening opening = kind.opening == LedgerKind::Opening::Registry
-                                ? RegistryOpening(system, kind.edition, code, query.code)
-                                : LedgerOpening{};
-
-    auto lines = SelectLedgerLines(system.form(std::string(screen.journalForm)).grid(),
-                                   journal::JournalLayoutOf(kind.edition), query);
-    SortLedgerLines(lines);
-    if (kind.opening == LedgerKind::Opening::ZeroWhenListed) opening.shown = !lines.empty();
-    RunBalances(lines, opening.amount, NormalBalanceSide(code));
-
-    WriteLedger(form.grid(), screen.ledger, opening, lines);
-    form.label("Label4").caption = title;
-}
-
-}  // namespace
-
-void BuildLedger(System& system, const LedgerKind& kind) {
-    if (!kind.guarded) {
-        Build(system, kind);
-        return;
-    }
-    try {
-        Build(system, kind);
-    } catch (const ui::Failure& failure) {
-        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
     }
 }
 

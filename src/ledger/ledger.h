@@ -32,12 +32,8 @@
 
 #include "accounts/edition.h"
 #include "common/tax_rule.h"
-#include "journal/journal_layout.h"
+#include "journal/journal_view.h"
 #include "ui/grid.h"
-
-namespace qurel {
-class System;
-}
 
 namespace qurel::ledger {
 
@@ -61,9 +57,8 @@ struct LedgerLayout {
 
 struct LedgerScreen {
     Edition edition;
-    std::string_view form;         // the ledger screen
-    std::string_view journalForm;  // the journal screen whose grid is the JournalGrid
-    std::string_view menuForm;     // where "メニュー" leads
+    std::string_view form;      // the ledger screen
+    std::string_view menuForm;  // where "メニュー" leads
     LedgerLayout ledger;
 };
 const LedgerScreen& LedgerScreenOf(Edition edition);
@@ -105,12 +100,6 @@ inline constexpr std::string_view kGuardTitle = "トモリカ";
 // empty text, a text that is no number and a number with a fraction.
 std::optional<std::int32_t> TypedLedgerCode(std::string_view typed);
 
-// The name a ledger shows for a code: the account chart's name (a user-named account's registry
-// cell as it stands), in the ledgers' own spelling for 700 "売上（雑収入含）", 1030 "貸倒引当金（戻入）"
-// and 1080 "貸倒引当金（繰入）". None for a code outside the chart, and in the tax edition for 260 and
-// 460, whose ledgers are the suspense-tax buttons'.
-std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code);
-
 // ---- the engine ------------------------------------------------------------------------------
 
 // One ledger line as the grid shows it.
@@ -137,8 +126,7 @@ struct LedgerQuery {
 // The lines of a ledger in journal row order, before sorting (no balances yet). Failures: an amount
 // that is no number in a row that gives a line ("仕訳NO n の金額が数字ではありません"), a running sum
 // beyond the signed 32-bit range.
-std::vector<LedgerLine> SelectLedgerLines(const ui::Grid& journal, const journal::JournalLayout& layout,
-                                          const LedgerQuery& query);
+std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& journal, const LedgerQuery& query);
 // Sorts by date, then NO (each as a number where both cells are numbers, an empty cell first), keeping
 // the order of selection among lines of the same entry.
 void SortLedgerLines(std::vector<LedgerLine>& lines);
@@ -150,13 +138,5 @@ void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening
                  const std::vector<LedgerLine>& lines);
 // The ledger grid with its header row and one empty row.
 void EmptyLedgerBody(ui::Grid& grid);
-
-// The build of one ledger on its screen: the buttons "ＯＫ" / "Ｏ　Ｋ", "仮払消費税" and "仮受消費税".
-void BuildLedger(System& system, const LedgerKind& kind);
-
-// The tax-edition journal's "画面元帳": the ledger screen shows, the journal hides, and the ledger
-// screen starts afresh: the grid holds its set-up headers and one empty row, the code box and the
-// name line are empty.
-void LedgerReset(System& system);
 
 }  // namespace qurel::ledger

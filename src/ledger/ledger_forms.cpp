@@ -1,5 +1,6 @@
 // The account ledger screens: Form3 (no-tax edition), Form27 (tax edition, with the input-tax and
-// output-tax ledgers) and Form27's help page Form28. The builds are the ledger engine's (ledger.h);
+// output-tax ledgers) and Form27's help page Form28. The builds are ledger_build.cpp's over the ledger
+// engine (ledger.h);
 // this file holds the screens, their set-ups, the clear, print and navigation buttons and the reset
 // that the tax-edition journal performs when it opens its ledger screen.
 #include "ledger/ledger_forms.h"

@@ -1,9 +1,34 @@
 #pragma once
 // The ledger screens Form3 (no-tax) and Form27 (tax), the ledger help page Form28, and their printouts.
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "accounts/edition.h"
 #include "common/printout.h"
+#include "ledger/ledger.h"
+
+namespace qurel {
+class System;
+}
 
 namespace qurel::ledger {
+
+// The name a ledger shows for a code: the account chart's name (a user-named account's registry
+// cell as it stands), in the ledgers' own spelling for 700 "売上（雑収入含）", 1030 "貸倒引当金（戻入）"
+// and 1080 "貸倒引当金（繰入）". None for a code outside the chart, and in the tax edition for 260 and
+// 460, whose ledgers are the suspense-tax buttons'.
+std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code);
+
+// The build of one ledger on its screen: the buttons "ＯＫ" / "Ｏ　Ｋ", "仮払消費税" and "仮受消費税".
+// It reads the typed code, the rates, the registry's opening and the journal (journal::JournalViewOf),
+// and hands them to the ledger engine (ledger.h).
+void BuildLedger(System& system, const LedgerKind& kind);
+
+// The tax-edition journal's "画面元帳": the ledger screen shows, the journal hides, and the ledger
+// screen starts afresh: the grid holds its set-up headers and one empty row, the code box and the
+// name line are empty.
+void LedgerReset(System& system);
 
 // The printout of an edition's ledger screen; the title is the name line followed by "勘定".
 const PrintoutDescription& LedgerPrintout(Edition edition);

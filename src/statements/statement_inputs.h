@@ -1,15 +1,34 @@
 #pragma once
-// What every statement press of the system reads besides its own screen: the edition's journal grid
-// and, in the tax edition, the two rates.
+// What a statement press reads from the system before it computes anything, built once per press and
+// handed to every computation of the press: the edition's journal (journal::JournalViewOf), the tax
+// edition's rates read and checked, and the balance-sheet registry's opening balances.
+#include <optional>
+
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "common/tax_rule.h"
-#include "statements/engine/journal_sums.h"
+#include "journal/journal_view.h"
+#include "statements/engine/balance_sheet.h"
 
 namespace qurel::statements {
 
-// The edition's JournalGrid (form2, Form25) as the statements read it.
-JournalView StatementJournal(System& system, Edition edition);
+struct StatementInputs {
+    Edition edition;
+    JournalView journal;
+    std::optional<tax::TaxRates> rates;  // the tax edition's; none in the no-tax edition
+    // The registry's opening balance of a row: as a whole number (accounts::RegistryOpeningBalance) and
+    // as the number the cell holds (accounts::RegistryOpeningNumber). An empty cell is 0, a cell that is
+    // no number fails naming the account.
+    OpeningBalance opening;
+    OpeningNumber openingNumber;
+
+    // What the engine's computations take: the rates, or nullptr in the no-tax edition.
+    const tax::TaxRates* taxRates() const { return rates ? &*rates : nullptr; }
+};
+
+// Reads the inputs of a press. In the tax edition the two rate files are read and checked first, so a
+// missing or bad rate stops the press before anything is written.
+StatementInputs ReadStatementInputs(System& system, Edition edition);
 
 // The two rate files, read and checked; a press reads them before it writes anything.
 tax::TaxRates ReadStatementRates(System& system);

@@ -1,25 +1,20 @@
 #include "statements/annual/operations.h"
 
-#include "accounts/account_chart.h"
-#include "common/tax_rule.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/deduction.h"
 #include "statements/engine/income_statement.h"
-#include "statements/engine/journal_sums.h"
-#include "statements/report_layouts.h"
 #include "statements/statement_inputs.h"
+#include "statements/report_layouts.h"
 
 namespace qurel::statements {
 
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
-    tax::TaxRates rates;
-    if (edition == Edition::Tax) rates = ReadStatementRates(system);
+    const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
-    ComputeIncomeStatement(StatementJournal(system, edition), target, std::nullopt,
-                           edition == Edition::Tax ? &rates : nullptr);
+    ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
     const auto& list = form.list("List1");
     if (list.selected >= 0)
         ApplyDeduction(grid, target.amountColumn, list.text());
@@ -34,16 +29,12 @@ void ChooseAnnualDeduction(System& system, Edition edition) {
 
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
-    tax::TaxRates rates;
-    if (edition == Edition::Tax) rates = ReadStatementRates(system);
+    const auto inputs = ReadStatementInputs(system, edition);
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry =
         system.form(e.annualIncomeStatement).grid().text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
-    const OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
-        return accounts::RegistryOpeningBalance(system, edition, row, side);
-    };
-    ComputeBalanceSheet(sheet, edition, StatementJournal(system, edition), opening, carry, std::nullopt,
-                        edition == Edition::Tax ? &rates : nullptr);
+    ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
+                        inputs.opening, inputs.openingNumber, carry, std::nullopt, inputs.taxRates());
 }
 
 const PrintoutDescription& AnnualIncomeStatementPrintout(Edition edition) {

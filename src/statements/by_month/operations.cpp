@@ -1,29 +1,17 @@
 #include "statements/by_month/operations.h"
 
-#include <optional>
-
-#include "statements/engine/journal_sums.h"
+#include "statements/statement_inputs.h"
 
 namespace qurel::statements {
 
-namespace {
-
-// The screen that holds the edition's JournalGrid.
-const char* JournalScreen(Edition edition) { return edition == Edition::NoTax ? "form2" : "Form25"; }
-
-}  // namespace
-
 void PressQuarterButton(System& system, const QuarterButton& button) {
     const auto& quarter = QuarterOf(button.edition, button.quarter);
-    std::optional<tax::TaxRates> rates;
-    if (button.edition == Edition::Tax)
-        rates = tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
+    const auto inputs = ReadStatementInputs(system, button.edition);
     const auto& e = ReportEditionOf(button.edition);
-    const JournalView journal(system.form(JournalScreen(button.edition)).grid(), button.edition);
     const ui::Grid* firstHalf =
         quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &system.form(e.firstHalf).grid() : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
-    ComputeQuarterLines(journal, quarter, grids, button.firstLine, button.lastLine, rates ? &*rates : nullptr);
+    ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
 }
 
 void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form) {

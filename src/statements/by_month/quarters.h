@@ -11,7 +11,7 @@
 //   the line's earlier month cells as they stand (whichever button wrote them, read by line);
 // - a derived line is an ordered list of terms over cells of the same month column (read back as they
 //   stand), values formed in the same press, and the month terms of a journal line, evaluated left to
-//   right from 0 in the line's arithmetic.
+//   right from 0 in the line's arithmetic (the engine's recipe, income_statement.h).
 //
 // A press writes its lines strictly in line order, each line's three months in turn. It has no guard:
 // a failure propagates with the cells written so far keeping their new text and the others their
@@ -23,7 +23,7 @@
 
 #include "accounts/edition.h"
 #include "common/tax_rule.h"
-#include "statements/engine/journal_sums.h"
+#include "statements/engine/income_statement.h"
 #include "statements/report_layouts.h"
 #include "ui/grid.h"
 
@@ -38,13 +38,6 @@ enum class FirstMonthRule {
     OwnEarlierCells,     // April: the line's January to March cells of the same screen
     FirstHalfCells,      // July: the line's six cells of the first-half screen
     OpeningCumulative,   // October: the cumulative amount to the opening bound, from the same pass
-};
-
-// How a derived line combines its terms.
-enum class Arithmetic {
-    Checked32,        // signed 32-bit, every step checked
-    DoubleUnlimited,  // double precision, formatted as it stands: no 32-bit limit
-    DoubleRounded,    // double precision, rounded once (halves to even) into the signed 32-bit range
 };
 
 struct Quarter {
@@ -72,30 +65,15 @@ const std::vector<QuarterButton>& QuarterButtonTable();
 
 // The screen of a quarter (Form8, Form17, ...) and the grid column of one of its months.
 const std::string& QuarterScreen(const Quarter& quarter);
-int MonthColumn(Edition edition, int month);
+int MonthGridColumn(Edition edition, int month);
 
-// ---- the derived lines -------------------------------------------------------------------------
+// ---- the recipe ---------------------------------------------------------------------------------
 
-struct MonthTerm {
-    enum class Of {
-        Cell,    // the line's cell of the month column, as it stands (a 32-bit whole number or, in
-                 // double arithmetic, a double)
-        Value,   // the 32-bit value formed for the line in the same press
-        Month,   // the month terms of a journal line of the same press, one by one
-    };
-    Of of;
-    int line;
-    bool subtract = false;
-};
-
-struct DerivedMonthLine {
-    int line;
-    Arithmetic arithmetic;
-    std::vector<MonthTerm> terms;
-};
-
-// The derived lines of a quarter, in line order (line 7 by the quarter's gross-profit arithmetic).
-const std::vector<DerivedMonthLine>& DerivedMonthLines(const Quarter& quarter);
+// The statement engine's recipe of a quarter: the base table with the month-by-month lines. Line 6 is
+// line 4's value less line 5's month terms one by one, line 7 line 1's month terms less line 6's value
+// (quarter 1) or a double difference of the two cells (grossProfit), line 32 the expense cells added
+// and written once, line 33 the difference of two cells rounded once, lines 37 and 42 their cells.
+const StatementRecipe& QuarterRecipe(const Quarter& quarter);
 
 // ---- the computation ---------------------------------------------------------------------------
 
@@ -106,8 +84,13 @@ struct QuarterGrids {
     const ui::Grid* firstHalf = nullptr;
 };
 
+// The quarter's three month columns on the engine: each month's bound, and what it subtracts (the
+// previous month's bound, the opening bound, or the earlier cells of the first month's rule).
+std::vector<MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids);
+
 // Computes lines firstLine to lastLine (within 1 to 43) of the quarter for its three months and
-// writes each cell as it is formed. `rates` are the tax edition's (nullptr in the no-tax edition).
+// writes each cell as it is formed (ComputeStatement with the quarter's recipe and columns). `rates`
+// are the tax edition's (nullptr in the no-tax edition).
 void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
                          int firstLine, int lastLine, const tax::TaxRates* rates);
 

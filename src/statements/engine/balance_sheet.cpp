@@ -1,6 +1,7 @@
 #include "statements/engine/balance_sheet.h"
 
-#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,141 +14,135 @@ namespace {
 
 using accounts::Side;  // of the balance sheet: Asset, Right
 
+const BalanceSheetColumns kNoTaxColumns{{0, 3}, {1, 4}, {2, 5}};
+const BalanceSheetColumns kTaxColumns{{0, 4}, {1, 5}, {3, 7}};
+
 BalanceSheetStep TotalOf(Side side) { return {side, kBalanceSheetTotalsRow, RowRule::Total, false}; }
 
-BalanceSheetEdition BuildNoTax() {
-    BalanceSheetEdition e{Edition::NoTax, BalanceSheetKind::Annual, {{0, 3}, {1, 4}, {2, 5}}, {}};
-    for (int row = 1; row <= 23; ++row) e.steps.push_back({Side::Asset, row, RowRule::Account, row != 1});
-    e.steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
-    for (int row = 1; row <= 23; ++row)
-        e.steps.push_back({Side::Right, row, row == 22 ? RowRule::AccountNoOpening : RowRule::Account});
-    e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
-    e.steps.push_back(TotalOf(Side::Asset));
-    e.steps.push_back(TotalOf(Side::Right));
-    return e;
-}
-
-BalanceSheetEdition BuildTax() {
-    BalanceSheetEdition e{Edition::Tax, BalanceSheetKind::Annual, {{0, 4}, {1, 5}, {3, 7}}, {}};
-    for (int row = 1; row <= 23; ++row) {
-        if (row == 17) {
-            // Nothing empties 仮払消費税 before its turn: a failure there leaves what it showed.
-            e.steps.push_back({Side::Asset, row, RowRule::InputTaxSuspense, false});
-            continue;
-        }
-        e.steps.push_back(
-            {Side::Asset, row, tax::IsTaxExclusiveAssetRow(row) ? RowRule::TaxExclusive : RowRule::Account});
-    }
-    e.steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
+// The rows in order of computation: asset rows 1 to 24, then right rows 1 to 24, then the totals.
+// `annual` keeps the two cells that the annual sheets do not empty first: the no-tax first asset cell
+// and 仮払消費税.
+std::vector<BalanceSheetStep> Steps(Edition edition, bool annual) {
+    std::vector<BalanceSheetStep> steps;
     for (int row = 1; row <= 23; ++row) {
         RowRule rule = RowRule::Account;
-        if (row == 7) rule = RowRule::OutputTaxSuspense;
-        if (row == 22) rule = RowRule::AccountNoOpening;
-        e.steps.push_back({Side::Right, row, rule});
+        bool emptied = true;
+        if (edition == Edition::NoTax) {
+            emptied = !(annual && row == 1);
+        } else if (row == 17) {
+            rule = RowRule::InputTaxSuspense;
+            emptied = !annual;  // the annual sheet leaves what 仮払消費税 showed when it fails there
+        } else if (tax::IsTaxExclusiveAssetRow(row)) {
+            rule = RowRule::TaxExclusive;
+        }
+        steps.push_back({Side::Asset, row, rule, emptied});
     }
-    e.steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
-    e.steps.push_back(TotalOf(Side::Asset));
-    e.steps.push_back(TotalOf(Side::Right));
-    return e;
+    steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
+    // A month-end sheet totals its assets before it forms the right side.
+    const bool assetTotalFirst = !annual;
+    if (assetTotalFirst) steps.push_back(TotalOf(Side::Asset));
+    for (int row = 1; row <= 23; ++row) {
+        RowRule rule = RowRule::Account;
+        if (edition == Edition::Tax && row == 7) rule = RowRule::OutputTaxSuspense;
+        if (row == 22) rule = RowRule::AccountNoOpening;
+        steps.push_back({Side::Right, row, rule});
+    }
+    steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    if (!assetTotalFirst) steps.push_back(TotalOf(Side::Asset));
+    steps.push_back(TotalOf(Side::Right));
+    return steps;
 }
 
-// The sheet at a month's end, in both editions: the rows of the year-end sheet, every balance with an
-// opening formed in double and rounded once, every opening read before the first cell is written;
-// the asset side and its total before the right side; every row's cell emptied before the row is
-// formed (the first asset row and 仮払消費税 included, so a failure there leaves no figure of an
-// earlier press beside the new ones) but right row 24, which takes the carrier as it stands; each
-// total showing its running sum after every addition.
-BalanceSheetEdition BuildMonthEnd(BalanceSheetEdition e) {
-    e.kind = BalanceSheetKind::MonthEnd;
-    e.arithmetic = OpeningArithmetic::RoundedOnce;
-    e.openingsFirst = true;
-    e.totalEachStep = true;
-    std::vector<BalanceSheetStep> steps;
-    for (auto step : e.steps) {
-        if (step.rule == RowRule::Total) continue;
-        if (step.rule != RowRule::ProfitCarry) step.emptiedFirst = true;
-        steps.push_back(step);
-        if (step.side == Side::Asset && step.row == kBalanceSheetAccountRows) steps.push_back(TotalOf(Side::Asset));
-    }
-    steps.push_back(TotalOf(Side::Right));
-    e.steps = std::move(steps);
-    return e;
+BalanceSheetRecipe Build(Edition edition, BalanceSheetKind kind) {
+    const bool annual = kind == BalanceSheetKind::Annual;
+    return {.edition = edition,
+            .kind = kind,
+            .columns = BalanceSheetColumnsOf(edition),
+            .steps = Steps(edition, annual),
+            .arithmetic = annual ? RowArithmetic::Checked : RowArithmetic::DoubleRounded,
+            .openingsFirst = !annual,
+            .totalsAfterEachRow = !annual};
 }
 
 // Slots for the accounts that have a tax part: every such code is a multiple of 10 up to 1100.
 constexpr int kCodeSlots = 111;
 
+// O + D - C (asset) or O + C - D (right), each step checked.
 std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& sums) {
-    if (side == Side::Asset) return CheckedSub(CheckedAdd(opening, sums.debitTotal()), sums.creditTotal());
-    return CheckedSub(CheckedAdd(opening, sums.creditTotal()), sums.debitTotal());
+    const std::int32_t growing = side == Side::Asset ? sums.debitTotal() : sums.creditTotal();
+    const std::int32_t other = side == Side::Asset ? sums.creditTotal() : sums.debitTotal();
+    return CheckedSub(CheckedAdd(opening, growing), other);
 }
 
-std::int32_t DirectSum(const JournalView& journal, int code, EntrySide side, const Period& period,
+// The same in double, from the opening as the registry holds it, rounded once.
+std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
+    const double growing = side == Side::Asset ? sums.debitTotal() : sums.creditTotal();
+    const double other = side == Side::Asset ? sums.creditTotal() : sums.debitTotal();
+    return RoundedInt32((opening + growing) - other);
+}
+
+std::int32_t DirectSum(const JournalIndex& index, int code, EntrySide side, const Period& period,
                        const tax::TaxRates& rates) {
-    return JournalSideSum(journal, std::to_string(code), side, period, &rates).total();
+    return IndexedSideSum(index, std::to_string(code), side, period, &rates).total();
 }
 
-// The totals row: rows 1 to 24 of the side read back.
-std::int32_t SideTotal(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side,
-                       const std::function<void(std::int32_t)>& afterEach) {
-    const int balance = cols.of(cols.balance, side);
+// A total cell's addend: row `row` of the side read back.
+std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side, int row) {
+    const auto& text = sheet.text(row, cols.of(cols.balance, side));
+    try {
+        return ToInt32(text);
+    } catch (const ui::Failure&) {
+        const std::string account =
+            sheet.text(row, cols.of(cols.name, side)) + "（" + sheet.text(row, cols.of(cols.code, side)) + "）";
+        const bool carry = side == Side::Right && row == kProfitCarryRow;
+        if (carry && text.empty())
+            throw ui::Failure("貸借対照表の合計ができません: " + account +
+                              "が計算されていません。損益計算書を先に計算してください");
+        throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
+                          (carry ? "。損益計算書を先に計算してください" : ""));
+    }
+}
+
+
+// The totals row of a side: rows 1 to 24 read back and added.
+void WriteSideTotal(ui::Grid& sheet, const BalanceSheetRecipe& recipe, Side side) {
+    const auto& cols = recipe.columns;
+    const int col = cols.of(cols.balance, side);
     std::int32_t total = 0;
     for (int row = 1; row <= kBalanceSheetAccountRows; ++row) {
-        const auto& text = sheet.text(row, balance);
-        std::int32_t value = 0;
-        try {
-            value = ToInt32(text);
-        } catch (const ui::Failure&) {
-            const std::string account = sheet.text(row, cols.of(cols.name, side)) + "（" +
-                                        sheet.text(row, cols.of(cols.code, side)) + "）";
-            const bool carry = side == Side::Right && row == kProfitCarryRow;
-            if (carry && text.empty())
-                throw ui::Failure("貸借対照表の合計ができません: " + account +
-                                  "が計算されていません。損益計算書を先に計算してください");
-            throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text +
-                              "\"" + (carry ? "。損益計算書を先に計算してください" : ""));
-        }
-        total = CheckedAdd(total, value);
-        if (afterEach) afterEach(total);
+        total = CheckedAdd(total, TotalAddend(sheet, cols, side, row));
+        if (recipe.totalsAfterEachRow) sheet.setText(kBalanceSheetTotalsRow, col, AmountText(total));
     }
-    return total;
+    sheet.setText(kBalanceSheetTotalsRow, col, AmountText(total));
 }
 
 }  // namespace
 
-const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind) {
-    static const BalanceSheetEdition noTax = BuildNoTax();
-    static const BalanceSheetEdition tax = BuildTax();
-    static const BalanceSheetEdition noTaxMonthEnd = BuildMonthEnd(BuildNoTax());
-    static const BalanceSheetEdition taxMonthEnd = BuildMonthEnd(BuildTax());
-    if (kind == BalanceSheetKind::MonthEnd) return edition == Edition::NoTax ? noTaxMonthEnd : taxMonthEnd;
-    return edition == Edition::NoTax ? noTax : tax;
+const BalanceSheetColumns& BalanceSheetColumnsOf(Edition edition) {
+    return edition == Edition::NoTax ? kNoTaxColumns : kTaxColumns;
+}
+
+const BalanceSheetRecipe& BalanceSheetRecipeOf(Edition edition, BalanceSheetKind kind) {
+    static const std::array<BalanceSheetRecipe, 4> recipes = {
+        Build(Edition::NoTax, BalanceSheetKind::Annual), Build(Edition::NoTax, BalanceSheetKind::MonthEnd),
+        Build(Edition::Tax, BalanceSheetKind::Annual), Build(Edition::Tax, BalanceSheetKind::MonthEnd)};
+    return recipes[(edition == Edition::NoTax ? 0 : 2) + (kind == BalanceSheetKind::Annual ? 0 : 1)];
 }
 
 std::int32_t TaxParts::of(tax::Suspense suspense, EntrySide side, tax::Rate rate) const {
     return sums[suspense == tax::Suspense::InputTax ? 0 : 1][side == EntrySide::Debit ? 0 : 1][tax::RateIndex(rate)];
 }
 
-TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const tax::TaxRates& rates) {
+TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const tax::TaxRates& rates) {
     // One running sum per account and side, walked in journal order like the account's own line.
     std::array<std::array<tax::SideSum, 2>, kCodeSlots> groups{};
     std::array<bool, kCodeSlots> used{};
-    const auto& g = journal.grid;
-    const auto& layout = journal.layout;
-    const int last = journal.lastRow();
-    for (int row = 1; row <= last; ++row) {
-        for (EntrySide side : {EntrySide::Debit, EntrySide::Credit}) {
-            const auto& codeText = g.text(row, journal.codeColumn(side));
-            const auto code = tax::PlainCode(codeText);
-            if (!code) continue;
-            const auto rate = tax::NettingRate(tax::ClassifyAccount(*code), g.text(row, journal.classColumn(side)));
-            if (!rate) continue;
-            if (period && !WithinPeriod(*period, g.text(row, layout.date), row)) continue;
-            const double amount = JournalAmount(g.text(row, layout.amount), row);
-            const int slot = *code / 10;
-            groups[slot][side == EntrySide::Debit ? 0 : 1].add(amount, rate, rates);
-            used[slot] = true;
-        }
+    for (const auto& split : index.splitSides()) {
+        if (!index.within(period, split.row)) continue;
+        const double amount = index.amount(split.row);
+        const int slot = split.code / 10;
+        groups[slot][split.side == EntrySide::Debit ? 0 : 1].add(amount, split.rate, rates);
+        used[slot] = true;
     }
     TaxParts parts;
     for (int slot = 0; slot < kCodeSlots; ++slot) {
@@ -164,95 +159,112 @@ TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const
 
 namespace {
 
-// A suspense account's closing balance: O + tax parts of its growing side at the standard rate - those
-// of the other side + the direct sides (growing - other) + the same at the reduced rate, in that order
-// of checked steps.
-std::int32_t SuspenseBalance(const TaxParts& parts, tax::Suspense suspense, EntrySide growing,
-                             std::int32_t directGrowing, std::int32_t directOther, std::int32_t opening) {
-    using tax::Rate;
-    const EntrySide other = growing == EntrySide::Debit ? EntrySide::Credit : EntrySide::Debit;
-    std::int32_t balance = opening;
-    balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Standard));
-    balance = CheckedSub(balance, parts.of(suspense, other, Rate::Standard));
-    balance = CheckedAdd(balance, directGrowing);
-    balance = CheckedSub(balance, directOther);
-    balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Reduced));
-    return CheckedSub(balance, parts.of(suspense, other, Rate::Reduced));
-}
+// The suspense rows of one computation: the journal's tax parts taken once, when the first of the two
+// rows needs them, and the direct sides of 260 and 460. The two read the journal in their own order
+// (the tax parts first for 仮払消費税, last for 仮受消費税), which decides the failure a journal with
+// several faults reports.
+class SuspenseRows {
+public:
+    SuspenseRows(const JournalIndex& index, const Period& period, const tax::TaxRates& rates)
+        : index_(index), period_(period), rates_(rates) {}
+
+    std::int32_t input(std::int32_t opening) {
+        const auto& p = parts();
+        const std::int32_t d260 = DirectSum(index_, tax::kInputTaxCode, EntrySide::Debit, period_, rates_);
+        const std::int32_t c260 = DirectSum(index_, tax::kInputTaxCode, EntrySide::Credit, period_, rates_);
+        return Balance(p, tax::Suspense::InputTax, EntrySide::Debit, d260, c260, opening);
+    }
+    std::int32_t output(std::int32_t opening) {
+        const std::int32_t c460 = DirectSum(index_, tax::kOutputTaxCode, EntrySide::Credit, period_, rates_);
+        const std::int32_t d460 = DirectSum(index_, tax::kOutputTaxCode, EntrySide::Debit, period_, rates_);
+        return Balance(parts(), tax::Suspense::OutputTax, EntrySide::Credit, c460, d460, opening);
+    }
+
+private:
+    const TaxParts& parts() {
+        if (!parts_) parts_ = CollectTaxParts(index_, period_, rates_);
+        return *parts_;
+    }
+
+    // O + tax parts of the growing side at the standard rate - those of the other side + the direct
+    // sides (growing - other) + the same at the reduced rate, in that order of checked steps.
+    static std::int32_t Balance(const TaxParts& parts, tax::Suspense suspense, EntrySide growing,
+                                std::int32_t directGrowing, std::int32_t directOther, std::int32_t opening) {
+        using tax::Rate;
+        const EntrySide other = growing == EntrySide::Debit ? EntrySide::Credit : EntrySide::Debit;
+        std::int32_t balance = opening;
+        balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Standard));
+        balance = CheckedSub(balance, parts.of(suspense, other, Rate::Standard));
+        balance = CheckedAdd(balance, directGrowing);
+        balance = CheckedSub(balance, directOther);
+        balance = CheckedAdd(balance, parts.of(suspense, growing, Rate::Reduced));
+        return CheckedSub(balance, parts.of(suspense, other, Rate::Reduced));
+    }
+
+    const JournalIndex& index_;
+    const Period& period_;
+    const tax::TaxRates& rates_;
+    std::optional<TaxParts> parts_;
+};
+
+const std::string kSuspenseCodes[] = {std::to_string(tax::kInputTaxCode), std::to_string(tax::kOutputTaxCode)};
 
 }  // namespace
 
-// The two read the journal in their own order (the tax parts first for 仮払消費税, last for 仮受消費税),
-// which decides the failure a journal with several faults reports.
 std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                              std::int32_t opening) {
-    const auto parts = CollectTaxParts(journal, period, rates);
-    const std::int32_t d260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Debit, period, rates);
-    const std::int32_t c260 = DirectSum(journal, tax::kInputTaxCode, EntrySide::Credit, period, rates);
-    return SuspenseBalance(parts, tax::Suspense::InputTax, EntrySide::Debit, d260, c260, opening);
+    const JournalIndex index(journal, kSuspenseCodes, true);
+    return SuspenseRows(index, period, rates).input(opening);
 }
 
 std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                               std::int32_t opening) {
-    const std::int32_t c460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Credit, period, rates);
-    const std::int32_t d460 = DirectSum(journal, tax::kOutputTaxCode, EntrySide::Debit, period, rates);
-    const auto parts = CollectTaxParts(journal, period, rates);
-    return SuspenseBalance(parts, tax::Suspense::OutputTax, EntrySide::Credit, c460, d460, opening);
+    const JournalIndex index(journal, kSuspenseCodes, true);
+    return SuspenseRows(index, period, rates).output(opening);
 }
 
-namespace {
-
-bool ReadsOpening(RowRule rule) {
-    return rule == RowRule::Account || rule == RowRule::TaxExclusive || rule == RowRule::InputTaxSuspense ||
-           rule == RowRule::OutputTaxSuspense;
-}
-
-// Whether a row takes its opening as the number the registry holds rather than as a whole number.
-bool TakesOpeningNumber(const BalanceSheetEdition& recipe, RowRule rule) {
-    return recipe.arithmetic == OpeningArithmetic::RoundedOnce &&
-           (rule == RowRule::Account || rule == RowRule::TaxExclusive);
-}
-
-// The opening of one step, in the form its row uses.
-double ReadOpening(const BalanceSheetEdition& recipe, const BalanceSheetStep& step, const OpeningBalance& opening,
-                   const OpeningNumber& number) {
-    if (TakesOpeningNumber(recipe, step.rule)) return number(step.row, step.side);
-    return opening(step.row, step.side);
-}
-
-// (O + D) - C for an asset row, (O + C) - D for a right row, in double, rounded once.
-std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
-    const double grows = side == Side::Asset ? sums.debitTotal() : sums.creditTotal();
-    const double falls = side == Side::Asset ? sums.creditTotal() : sums.debitTotal();
-    return tax::RoundedSum(0, (opening + grows) - falls);
-}
-
-}  // namespace
-
-void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
-                         const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
-                         const tax::TaxRates* rates) {
-    ComputeBalanceSheet(sheet, BalanceSheetEditionOf(edition), journal, opening, {}, profitCarry, period, rates);
-}
-
-void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, const JournalView& journal,
+void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
                          const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {
-    if (recipe.edition == Edition::Tax && !rates)
-        throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
-    if (recipe.arithmetic == OpeningArithmetic::RoundedOnce && !number)
-        throw ui::ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
+    const Edition edition = recipe.edition;
+    if (journal.edition != edition) throw ui::ProgramError("ComputeBalanceSheet: the journal of another edition");
+    if (edition == Edition::Tax && !rates) throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
+    const bool numbers = recipe.arithmetic == RowArithmetic::DoubleRounded;
+    if (numbers && !number) throw ui::ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
     const auto& cols = recipe.columns;
 
-    // Step i's opening, read first or when the row's turn comes.
+    // Step i's opening, in the form its row takes, read first or when the row's turn comes.
+    auto takesNumber = [numbers](RowRule rule) {
+        return numbers && (rule == RowRule::Account || rule == RowRule::TaxExclusive);
+    };
+    auto readOpening = [&](const BalanceSheetStep& step) -> double {
+        if (takesNumber(step.rule)) return number(step.row, step.side);
+        return opening(step.row, step.side);
+    };
+    auto hasOpening = [](RowRule rule) {
+        return rule != RowRule::AccountNoOpening && rule != RowRule::ProfitCarry && rule != RowRule::Total;
+    };
     std::vector<double> openings(recipe.steps.size());
     if (recipe.openingsFirst)
         for (std::size_t i = 0; i < recipe.steps.size(); ++i)
-            if (ReadsOpening(recipe.steps[i].rule)) openings[i] = ReadOpening(recipe, recipe.steps[i], opening, number);
-    auto openingOf = [&](std::size_t i) {
-        return recipe.openingsFirst ? openings[i] : ReadOpening(recipe, recipe.steps[i], opening, number);
-    };
+            if (hasOpening(recipe.steps[i].rule)) openings[i] = readOpening(recipe.steps[i]);
+    auto openingOf = [&](std::size_t i) { return recipe.openingsFirst ? openings[i] : readOpening(recipe.steps[i]); };
+    // A whole-number opening is held exactly in the double.
     auto wholeOpening = [&](std::size_t i) { return static_cast<std::int32_t>(openingOf(i)); };
+
+    // The one pass: every code cell of an account row, the suspense codes and the split sides.
+    std::vector<std::string> codes;
+    bool suspense = false;
+    for (const auto& step : recipe.steps) {
+        if (step.rule == RowRule::InputTaxSuspense || step.rule == RowRule::OutputTaxSuspense) suspense = true;
+        else if (step.rule != RowRule::ProfitCarry && step.rule != RowRule::Total)
+            codes.push_back(sheet.text(step.row, cols.of(cols.code, step.side)));
+    }
+    if (suspense) codes.insert(codes.end(), std::begin(kSuspenseCodes), std::end(kSuspenseCodes));
+    const JournalIndex index(journal, codes, suspense);
+    const tax::TaxRates* editionRates = edition == Edition::Tax ? rates : nullptr;
+    std::optional<SuspenseRows> suspenseRows;
+    if (suspense) suspenseRows.emplace(index, period, *rates);
 
     for (std::size_t i = 0; i < recipe.steps.size(); ++i) {
         const auto& step = recipe.steps[i];
@@ -262,11 +274,12 @@ void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, con
             case RowRule::Account:
             case RowRule::TaxExclusive:
             case RowRule::AccountNoOpening: {
-                const auto sums = SumAccount(journal, sheet.text(step.row, cols.of(cols.code, step.side)), period, rates);
+                const auto& code = sheet.text(step.row, cols.of(cols.code, step.side));
+                const auto sums = IndexedAccountSums(index, code, period, editionRates);
                 std::int32_t balance = 0;
                 if (step.rule == RowRule::AccountNoOpening)
                     balance = AccountBalance(step.side, 0, sums);
-                else if (TakesOpeningNumber(recipe, step.rule))
+                else if (takesNumber(step.rule))
                     balance = RoundedBalance(step.side, openingOf(i), sums);
                 else
                     balance = AccountBalance(step.side, wholeOpening(i), sums);
@@ -274,21 +287,22 @@ void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, con
                 break;
             }
             case RowRule::InputTaxSuspense:
-                sheet.setText(step.row, col, AmountText(InputTaxBalance(journal, period, *rates, wholeOpening(i))));
+                sheet.setText(step.row, col, AmountText(suspenseRows->input(wholeOpening(i))));
                 break;
             case RowRule::OutputTaxSuspense:
-                sheet.setText(step.row, col, AmountText(OutputTaxBalance(journal, period, *rates, wholeOpening(i))));
+                sheet.setText(step.row, col, AmountText(suspenseRows->output(wholeOpening(i))));
                 break;
             case RowRule::ProfitCarry: sheet.setText(step.row, col, std::string(profitCarry)); break;
-            case RowRule::Total: {
-                std::function<void(std::int32_t)> afterEach;
-                if (recipe.totalEachStep)
-                    afterEach = [&](std::int32_t running) { sheet.setText(step.row, col, AmountText(running)); };
-                sheet.setText(step.row, col, AmountText(SideTotal(sheet, cols, step.side, afterEach)));
-                break;
-            }
+            case RowRule::Total: WriteSideTotal(sheet, recipe, step.side); break;
         }
     }
+}
+
+void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
+                         const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
+                         const tax::TaxRates* rates) {
+    ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), journal, opening, {},
+                        profitCarry, period, rates);
 }
 
 }  // namespace qurel::statements

@@ -1,6 +1,6 @@
 #pragma once
-// The balance sheet of both editions: the row table per edition and its computation, shared by the
-// annual and the month-end balance sheets.
+// The balance sheet of both editions: a recipe per edition and kind (annual, month-end) and its
+// computation, shared by the annual and the month-end balance sheets.
 //
 // A balance-sheet grid holds the 24 BalanceSheetRows and the totals row 25, an asset side and a
 // liability/capital ("right") side, each with its code, name and balance columns (the tax edition has
@@ -20,10 +20,21 @@
 // - right row 24: the income before the blue-return special deduction, the carried text copied as it
 //   is (the annual statement's line 43, a month's MonthProfitCarrier);
 // - the totals: rows 1 to 24 of each side read back as whole numbers and added, asset side first.
-// Before a step forms its row, the step empties its row's balance cell where the table says so, so a
+// Before a step forms its row, the step empties its row's balance cell where the recipe says so, so a
 // computation abandoned in a row leaves the rows before it with their new balances, that row's cell
-// empty (or as it was, where the table says so) and everything after it as it was. The totals are not
+// empty (or as it was, where the recipe says so) and everything after it as it was. The totals are not
 // compared.
+//
+// What the kinds change (BalanceSheetRecipe):
+// - annual: the first no-tax asset cell and the tax edition's 仮払消費税 are not emptied first; a row's
+//   steps are checked one by one; the openings are read at their row's turn; both totals follow the
+//   rows, each written once;
+// - month-end: every row is emptied first; an account row with an opening takes the opening as the
+//   number the registry holds and is formed in double and rounded once (O + D - C), the suspense rows
+//   take theirs as whole numbers; every opening is read and checked before any cell is written (the
+//   press checks its carrier before it reads anything); the asset side and its total come before the
+//   right side, and each total shows its running sum after every row it adds.
+// One pass over the journal (journal_index.h) serves the whole sheet.
 //
 // With balanced opening balances and a journal whose entries balance, both totals agree in both
 // editions: every side of every entry is counted once, on its account or, for a tax part, on the
@@ -71,34 +82,34 @@ struct BalanceSheetColumns {
         return cols[side == accounts::Side::Asset ? 0 : 1];
     }
 };
+// Declared once for both kinds: no-tax code, name, balance per side; the tax edition has a hidden
+// class column after each name.
+const BalanceSheetColumns& BalanceSheetColumnsOf(Edition edition);
 
-// The two kinds of balance sheet: the year-end sheet and the sheet at a month's end.
 enum class BalanceSheetKind { Annual, MonthEnd };
 
 // How an account row with an opening balance forms its balance.
-enum class OpeningArithmetic {
-    Checked,       // the opening as a whole number, then each side total added or subtracted, checked
-    RoundedOnce,   // opening + debits - credits (right rows: + credits - debits) in double, rounded once
+enum class RowArithmetic {
+    Checked,        // the opening as a whole number, then O + D - C, each step checked
+    DoubleRounded,  // the opening as the registry's number, O + D - C in double, rounded once and checked
 };
 
-struct BalanceSheetEdition {
+struct BalanceSheetRecipe {
     Edition edition;
     BalanceSheetKind kind;
     BalanceSheetColumns columns;
     std::vector<BalanceSheetStep> steps;  // in order of computation, the two totals included
-    OpeningArithmetic arithmetic = OpeningArithmetic::Checked;
-    // Every opening balance that the steps use is read before the first cell is written, so that an
-    // opening that is no number stops the sheet with nothing changed; otherwise each is read at its row.
-    bool openingsFirst = false;
-    // A total's cell shows the running total after each addition (else it is written once, complete).
-    bool totalEachStep = false;
+    RowArithmetic arithmetic;
+    bool openingsFirst;       // every opening read and checked before any cell is written
+    bool totalsAfterEachRow;  // a total cell shows the running total after every row it adds
 };
-const BalanceSheetEdition& BalanceSheetEditionOf(Edition edition, BalanceSheetKind kind = BalanceSheetKind::Annual);
+const BalanceSheetRecipe& BalanceSheetRecipeOf(Edition edition, BalanceSheetKind kind = BalanceSheetKind::Annual);
 
-// An account row's opening balance as a whole number (the suspense rows always, the other rows under
-// OpeningArithmetic::Checked), and as the number the registry holds (the other rows under
-// OpeningArithmetic::RoundedOnce). A failure abandons the computation where the opening is read.
-// The screens pass accounts::RegistryOpeningBalance and accounts::RegistryOpeningNumber.
+// A row's opening balance as a whole number (the suspense rows always, the account rows under
+// RowArithmetic::Checked) and as the number the registry holds (the account rows under
+// RowArithmetic::DoubleRounded). A failure abandons the computation at the row's turn, or before
+// anything with openingsFirst. The screens pass accounts::RegistryOpeningBalance and
+// accounts::RegistryOpeningNumber (StatementInputs).
 using OpeningBalance = std::function<std::int32_t(int row, accounts::Side side)>;
 using OpeningNumber = std::function<double(int row, accounts::Side side)>;
 
@@ -111,7 +122,8 @@ struct TaxParts {
     std::array<std::array<std::array<std::int32_t, tax::kRateCount>, 2>, 2> sums{};
     std::int32_t of(tax::Suspense suspense, EntrySide side, tax::Rate rate) const;
 };
-TaxParts CollectTaxParts(const JournalView& journal, const Period& period, const tax::TaxRates& rates);
+// Over an index gathered with its split sides.
+TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const tax::TaxRates& rates);
 
 // The closing balances of the two suspense accounts (formulas above), given their opening balances.
 std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
@@ -119,16 +131,16 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
 std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                               std::int32_t opening);
 
-// Computes the balance sheet into its grid: every step of the edition's table, then both totals.
-// `profitCarry` is the text that right row 24 receives; the right-hand total fails when it is not a
-// number (the income statement not computed), with every balance and the asset total written. `rates`
-// are the tax edition's (read before anything is written), nullptr in the no-tax edition.
+// Computes the balance sheet into its grid: every step of the recipe, then both totals. `profitCarry`
+// is the text that right row 24 receives; the right-hand total fails when it is not a number (the
+// income statement not computed), with every balance and the asset total written. `rates` are the tax
+// edition's (read before anything is written), nullptr in the no-tax edition.
+void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
+                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
+                         const Period& period, const tax::TaxRates* rates);
+// The annual recipe of the edition.
 void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates);
-// The same for any kind of sheet; `number` serves the rows under OpeningArithmetic::RoundedOnce.
-void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetEdition& recipe, const JournalView& journal,
-                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
-                         const Period& period, const tax::TaxRates* rates);
 
 }  // namespace qurel::statements

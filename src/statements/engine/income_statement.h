@@ -1,8 +1,33 @@
 #pragma once
-// The 45-line blue-return income statement: the statement table and its computation, shared by every
-// income statement of both editions (annual, monthly year-to-date, month by month).
+// The 45-line blue-return income statement engine, shared by every income statement of both editions:
+// annual, monthly year-to-date and month by month. Three things describe a computation:
 //
-// The table says for each line what it is:
+// - a recipe (StatementRecipe): what each line is. The base recipe is the 45-line table below; a
+//   statement family changes single lines with overrides (LineOverride): the arithmetic of a derived
+//   line, whether line 32 is rewritten after each addition, the terms of a derived line, the date test
+//   of one side's pass, which side's pass runs first;
+// - the columns (MonthColumn): where the amounts go. The annual and monthly statements write one
+//   amount column; a month-by-month quarter writes several month columns, each with its bound and
+//   what its month subtracts (Prior);
+// - the lines to compute, a range of 1 to 43 (a quarter's buttons split the statement in ranges).
+//
+// How a month table row and a quarter column set are declared:
+//
+//     // The no-tax monthly statement: line 2's debit pass reads the date as a double, at most B - 1.
+//     const StatementRecipe kMonthly = Recipe({{.line = 2, .debitDates = DateTest::Real}});
+//     // One month (a month table row holds its bound): year to date, one amount column.
+//     ComputeStatement(kMonthly, journal, rates, grid, {{.column = 2, .bound = DateBound{MonthEndBound(m)}}});
+//
+//     // The second quarter of a first-half screen, columns 5 to 7: April subtracts the line's own
+//     // January to March cells, May and June the cumulative amount to the previous bound.
+//     const MonthColumn q2[] = {
+//         {.column = 5, .bound = DateBound{431}, .prior = Prior::Cells({2, 3, 4})},
+//         {.column = 6, .bound = DateBound{532}, .prior = Prior::Bound(431)},
+//         {.column = 7, .bound = DateBound{631}, .prior = Prior::Bound(532)},
+//     };
+//     ComputeStatement(kByMonth, journal, rates, grid, q2, 1, 24);
+//
+// The base table, line by line:
 // - a summed line (35 of them) takes its account from the text of its code cell in the report grid
 //   (column 0, as the layout file loaded it) and is the account's credit total less its debit total
 //   (lines 1, 5, 34, 35 and 36) or its debit total less its credit total (every other summed line).
@@ -17,17 +42,30 @@
 //     32 = T8 + T9 + ... + T31 (its cell rewritten after each addition)
 //     33 = T7 - T32          37 = C36 - D36 + C35 - D35 + C34 - D34
 //     42 = D41 - C41 + D40 - C40 + D39 - C39 + D38 - C38          43 = T37 + T33 - T42
-//   where Tn is line n's amount cell read back as a whole number, Vn the value formed for line n in
-//   the same computation, and Cn, Dn the credit and debit totals of summed line n.
+//   where Tn is line n's amount cell (of the same column) read back as a whole number, Vn the value
+//   formed for line n in the same computation, and Cn, Dn the credit and debit totals of summed line n
+//   held from its passes.
 // - lines 44 and 45 are the blue-return special deduction and the income (deduction.h).
 //
-// A computation writes each line's amount cell as AmountText as soon as its value is known, strictly
-// in line order. It has no guard: a failure (see journal_sums.h, and the overflow failure) propagates
-// to the caller's event, and the lines already written keep their new text, the others their old.
+// A month column's amounts. A summed line's month value, with P the line's leading side (credit for a
+// credit-less-debit line) and Q the other, b the column's bound and p its prior bound, is evaluated
+// left to right, each step checked: P(b) - Q(b), then for Prior::Bound - P(p) + Q(p), for Prior::Cells
+// - (the line's prior cells added in the order given). The sums to p are the ones the line's earlier
+// column took, or, when no earlier column took them, gathered in the same pass as those to b (the
+// October pass to 1032 and 931). A derived line's terms Cn and Dn read the sums to b, PrevC and PrevD
+// those to p (skipped unless the column's prior is a bound), PriorCells the line's prior cells
+// (skipped unless the column's prior is cells).
+//
+// A computation walks the lines in order and, within a line, the columns in order; it writes each cell
+// as AmountText as soon as its value is known. It has no guard: a failure (journal_sums.h, a cell that
+// is no number, the overflow failure) propagates to the caller's event, and the cells already written
+// keep their new text, the others their old.
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <initializer_list>
+#include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -50,14 +88,41 @@ enum class LineSign {
 
 struct Term {
     enum class Of {
-        Cell,    // Tn: line n's amount cell as it stands, read back as a whole number
-        Value,   // Vn: the value formed for line n in the same computation
-        Debit,   // Dn: the debit total of summed line n in the same computation
-        Credit,  // Cn: its credit total
+        Cell,        // Tn: line n's amount cell of the column as it stands, read back as a number
+        Value,       // Vn: the value formed for line n in the column in the same computation
+        Debit,       // Dn: the debit total of summed line n held from its passes (at the column's bound)
+        Credit,      // Cn: its credit total
+        PriorDebit,  // the same at the column's prior bound (Prior::Bound columns only)
+        PriorCredit,
+        PriorCells,  // the sum of line n's prior cells, in the prior's order (Prior::Cells columns only)
     };
     Of of;
     int line;
     bool subtract = false;
+};
+// The terms as the table writes them: T(3), V(4), C(5), D(5), PrevC(5), PrevD(5), PriorCells(5),
+// Minus(C(5)).
+constexpr Term T(int line) { return {Term::Of::Cell, line}; }
+constexpr Term V(int line) { return {Term::Of::Value, line}; }
+constexpr Term C(int line) { return {Term::Of::Credit, line}; }
+constexpr Term D(int line) { return {Term::Of::Debit, line}; }
+constexpr Term PrevC(int line) { return {Term::Of::PriorCredit, line}; }
+constexpr Term PrevD(int line) { return {Term::Of::PriorDebit, line}; }
+constexpr Term PriorCells(int line) { return {Term::Of::PriorCells, line}; }
+constexpr Term Minus(Term term) {
+    term.subtract = !term.subtract;
+    return term;
+}
+
+// How a derived line evaluates its terms.
+enum class Arithmetic {
+    Checked32,        // whole numbers, every step checked against the signed 32-bit range
+    DoubleRounded,    // cells read as doubles, the result rounded once (halves to even) and checked
+    DoubleUnlimited,  // cells read as doubles, the result shown as it is, without a 32-bit limit
+};
+enum class CellWrites {
+    Once,           // the cell is written when the value is complete
+    AfterEachTerm,  // the cell shows the running result after every term (line 32)
 };
 
 struct StatementLine {
@@ -65,12 +130,64 @@ struct StatementLine {
     LineKind kind;
     LineSign sign = LineSign::DebitLessCredit;  // summed lines
     std::vector<Term> terms{};                  // derived lines, in order of evaluation
-    bool rewriteEachStep = false;               // line 32: the cell shows the running total after each term
+    Arithmetic arithmetic = Arithmetic::Checked32;
+    CellWrites writes = CellWrites::Once;
+    // Summed lines: the date test of each side's pass, where it differs from the column bound's.
+    std::optional<DateTest> debitDates{}, creditDates{};
+    bool creditPassFirst = false;  // the credit pass runs before the debit pass
 };
 
-// Index n - 1 holds line n.
+// The base table. Index n - 1 holds line n.
 const std::array<StatementLine, kStatementLineCount>& StatementTable();
 const StatementLine& StatementLineOf(int line);
+
+// What one statement family changes on one line; unset fields keep the base.
+struct LineOverride {
+    int line;
+    std::optional<std::vector<Term>> terms{};
+    std::optional<Arithmetic> arithmetic{};
+    std::optional<CellWrites> writes{};
+    std::optional<DateTest> debitDates{}, creditDates{};
+    std::optional<bool> creditPassFirst{};
+};
+
+class StatementRecipe {
+public:
+    StatementRecipe();  // the base table
+    const StatementLine& line(int n) const;
+    // A copy with the overrides applied in order.
+    StatementRecipe with(std::initializer_list<LineOverride> overrides) const;
+    StatementRecipe with(std::span<const LineOverride> overrides) const;
+
+private:
+    std::array<StatementLine, kStatementLineCount> lines_;
+};
+// The base with overrides: Recipe({}) is the annual statement.
+StatementRecipe Recipe(std::initializer_list<LineOverride> overrides);
+
+// What a month column subtracts from the cumulative amount to its bound.
+struct Prior {
+    enum class Kind {
+        None,   // nothing: the cumulative amount itself (a year, a year to date, January, October alone)
+        Bound,  // the cumulative amount to an earlier bound (a month after the quarter's first)
+        Cells,  // cells of the line already on a screen: this grid's (April) or another grid's (July)
+    };
+    Kind kind = Kind::None;
+    Period bound{};                    // Kind::Bound
+    const ui::Grid* grid = nullptr;    // Kind::Cells: nullptr reads the statement's own grid
+    std::vector<int> columns{};        // Kind::Cells: the columns, added in this order
+
+    static Prior Bound(int limit) { return {Kind::Bound, DateBound{limit}, nullptr, {}}; }
+    static Prior Cells(std::vector<int> cols, const ui::Grid* other = nullptr) {
+        return {Kind::Cells, std::nullopt, other, std::move(cols)};
+    }
+};
+
+struct MonthColumn {
+    int column;       // the grid column the amounts go to
+    Period bound{};   // the sums' bound (none: the whole year)
+    Prior prior{};
+};
 
 // The income statements' amount column: 2 in the no-tax edition (code, caption, amount), 3 in the tax
 // edition (code, caption, hidden default class, amount). The code is column 0 in both.
@@ -81,41 +198,42 @@ constexpr int StatementAmountColumn(Edition edition) { return edition == Edition
 // leading minus accepted, a fraction rounded halves to even). Empty or no number fails, naming the
 // line and the text.
 std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn);
+// The same cell as a double (no rounding, no 32-bit limit).
+double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn);
 
 // The value of a summed line from its account's two totals, by the line's sign.
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums);
 
-// Where the operands of a derived line come from. The statement computation supplies its own; a
-// report that composes its lines differently (a month column of the month-by-month statement)
-// supplies one that reads its own cells and sums.
-class TermSource {
-public:
-    virtual ~TermSource() = default;
-    virtual std::int32_t cell(int line) = 0;
-    virtual std::int32_t value(int line) = 0;
-    virtual std::int32_t debit(int line) = 0;
-    virtual std::int32_t credit(int line) = 0;
-};
-// Evaluates the terms from left to right, starting from 0; `afterEach` sees the running result after
-// every term (line 32 writes it).
-std::int32_t EvaluateTerms(const std::vector<Term>& terms, TermSource& source,
-                           const std::function<void(std::int32_t)>& afterEach = {});
-
-// What one computation formed: each line's value and each summed line's account sums, for the lines
-// it reached. A caller hands on what it needs (line 43 to a balance sheet, the sums of a quarter).
+// What one computation formed: each line's value per column and each summed line's account sums per
+// bound, for the lines it reached. A caller hands on what it needs (line 43 to a balance sheet).
 class StatementAmounts {
 public:
-    bool has(int line) const { return values_[line].has_value(); }
-    std::int32_t value(int line) const;  // a line this computation did not reach is a ProgramError
+    bool has(int line, std::size_t column = 0) const;
+    // A line this computation did not reach is a ProgramError. A double-unlimited line's value may lie
+    // beyond 32 bits.
+    std::int64_t value(int line, std::size_t column = 0) const;
+    // The sums of a summed line at a bound (by default the first column's).
     const AccountSums& sums(int line) const;
+    const AccountSums& sums(int line, const Period& bound) const;
+    bool hasSums(int line, const Period& bound) const;
 
-    void setValue(int line, std::int32_t value) { values_[line] = value; }
-    void setSums(int line, const AccountSums& sums) { sums_[line] = sums; }
+    void setValue(int line, std::size_t column, std::int64_t value);
+    void setSums(int line, const Period& bound, const AccountSums& sums);
 
 private:
-    std::array<std::optional<std::int32_t>, kStatementLineCount + 1> values_{};
-    std::array<std::optional<AccountSums>, kStatementLineCount + 1> sums_{};
+    std::array<std::vector<std::optional<std::int64_t>>, kStatementLineCount + 1> values_{};
+    std::array<std::vector<std::pair<Period, AccountSums>>, kStatementLineCount + 1> sums_{};
 };
+
+// Computes lines firstLine to lastLine (within 1 to 43) of the recipe into the columns of the grid,
+// the codes read from codeColumn. `rates` are the tax edition's, nullptr in the no-tax edition. One
+// pass over the journal gathers the rows of every code of the range. A derived line's cell terms read
+// whatever the cells hold (a later range reads what an earlier one wrote); its value and sum terms
+// must lie within the range. Returns what it formed; on a failure the exception propagates with the
+// cells written so far.
+StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
+                                  ui::Grid& grid, std::span<const MonthColumn> columns, int firstLine = 1,
+                                  int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
 
 // The report grid an income statement writes: codes in codeColumn, amounts in amountColumn.
 struct StatementTarget {
@@ -127,34 +245,15 @@ inline StatementTarget StatementTargetOf(ui::Grid& grid, Edition edition) {
     return {grid, kStatementCodeColumn, StatementAmountColumn(edition)};
 }
 
-// What one family of income statements changes of the common table beyond its period: the passes
-// that read the date by another test than the period's (the no-tax monthly statement's debit pass of
-// line 2 reads it as a double, at most B - 1).
-struct PassDateRule {
-    int line;
-    EntrySide side;
-    DateTest test;
-};
-struct StatementRecipe {
-    std::vector<PassDateRule> dateRules{};
-};
-
-// Computes lines firstLine to lastLine (within 1 to 43) in order and writes each one's amount cell.
-// The period bounds every journal sum (none: the whole year, the annual statement); `rates` are the
-// tax edition's, nullptr in the no-tax edition. A derived line's cell terms read whatever the cells
-// hold (a later range reads what an earlier one wrote); its value and sum terms must lie within the
-// range. Returns what it formed; on a failure the exception propagates with the cells written so far.
+// A recipe (by default the base, the annual statement) into one amount column within a period (none:
+// the whole year).
 StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
                                         const Period& period, const tax::TaxRates* rates, int firstLine = 1,
-                                        int lastLine = kLastComputedLine, const StatementRecipe& recipe = {});
+                                        int lastLine = kLastComputedLine,
+                                        const StatementRecipe& recipe = StatementRecipe());
 
 // CumulativeAmount: a summed line's value over the journal up to a bound (its side totals by its sign).
 std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code, LineSign sign, const Period& period,
                               const tax::TaxRates* rates);
-// SingleMonthAmount: the line's amount for month m alone, the cumulative amount to MonthEndBound(m)
-// less that to MonthEndBound(m - 1), evaluated as ((P(b) - Q(b)) - P(b0)) + Q(b0) with P the line's
-// leading side (credit for a credit-less-debit line) and Q the other; for January P(b) - Q(b).
-std::int32_t SingleMonthAmount(const JournalView& journal, std::string_view code, LineSign sign, int month,
-                               BoundRule rule, const tax::TaxRates* rates);
 
 }  // namespace qurel::statements

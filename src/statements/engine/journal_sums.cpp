@@ -2,75 +2,68 @@
 
 #include <string>
 
-#include "common/numbers.h"
 #include "ui/error.h"
 
 namespace qurel::statements {
 
-double JournalAmount(const std::string& text, int voucher) {
-    try {
-        return ToDouble(text);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
-    }
-}
-
 namespace {
 
-[[noreturn]] void BadDate(const std::string& dateText, int voucher) {
-    throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+const tax::TaxRates* EditionRates(const JournalView& journal, const tax::TaxRates* rates) {
+    if (journal.edition == Edition::Tax && !rates) throw ui::ProgramError("journal sums: the tax edition needs its rates");
+    return journal.edition == Edition::Tax ? rates : nullptr;
 }
 
 }  // namespace
 
-std::int16_t JournalDate(const std::string& text, int voucher) {
-    try {
-        return ToInt16(text);
-    } catch (const ui::Failure&) {
-        BadDate(text, voucher);
+void IndexedSideSums(const JournalIndex& index, std::string_view code, EntrySide side,
+                     std::span<const Period> periods, const tax::TaxRates* taxRates, std::span<tax::SideSum> sums) {
+    const auto& journal = index.journal();
+    const tax::TaxRates* rates = EditionRates(journal, taxRates);
+    for (auto& sum : sums) sum = tax::SideSum{};
+    if (code.empty()) return;  // names no account
+
+    const int classCol = journal.classColumn(side);
+    const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
+    const bool split = rates && account != tax::AccountClass::Other;
+    for (int row : index.rows(code, side)) {
+        for (std::size_t i = 0; i < periods.size(); ++i) {
+            if (!index.within(periods[i], row)) continue;
+            const double amount = index.amount(row);
+            if (split)
+                sums[i].add(amount, tax::NettingRate(account, journal.grid.text(row, classCol)), *rates);
+            else
+                sums[i].addGross(amount);
+        }
     }
 }
 
-bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
-    if (bound.test == DateTest::Whole16) return JournalDate(dateText, voucher) < bound.limit;
-    try {
-        return ToDouble(dateText) <= bound.limit - 1;
-    } catch (const ui::Failure&) {
-        BadDate(dateText, voucher);
-    }
+tax::SideSum IndexedSideSum(const JournalIndex& index, std::string_view code, EntrySide side, const Period& period,
+                            const tax::TaxRates* rates) {
+    tax::SideSum sum;
+    IndexedSideSums(index, code, side, std::span(&period, 1), rates, std::span(&sum, 1));
+    return sum;
+}
+
+AccountSums IndexedAccountSums(const JournalIndex& index, std::string_view code, const Period& period,
+                               const tax::TaxRates* rates) {
+    AccountSums sums;
+    sums.debit = IndexedSideSum(index, code, EntrySide::Debit, period, rates);
+    sums.credit = IndexedSideSum(index, code, EntrySide::Credit, period, rates);
+    return sums;
 }
 
 tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, EntrySide side, const Period& period,
-                            const tax::TaxRates* taxRates) {
-    if (journal.edition == Edition::Tax && !taxRates)
-        throw ui::ProgramError("JournalSideSum: the tax edition needs its rates");
-    const tax::TaxRates* rates = journal.edition == Edition::Tax ? taxRates : nullptr;
-    tax::SideSum sum;
-    if (code.empty()) return sum;  // names no account
-
-    const auto& g = journal.grid;
-    const int codeCol = journal.codeColumn(side);
-    const int classCol = journal.classColumn(side);
-    const auto account = rates ? tax::ClassifyAccountText(code) : tax::AccountClass::Other;
-    const int last = journal.lastRow();
-    for (int row = 1; row <= last; ++row) {
-        if (g.text(row, codeCol) != code) continue;
-        if (period && !WithinPeriod(*period, g.text(row, journal.layout.date), row)) continue;
-        const double amount = JournalAmount(g.text(row, journal.layout.amount), row);
-        if (rates && account != tax::AccountClass::Other)
-            sum.add(amount, tax::NettingRate(account, g.text(row, classCol)), *rates);
-        else
-            sum.addGross(amount);
-    }
-    return sum;
+                            const tax::TaxRates* rates) {
+    EditionRates(journal, rates);
+    const std::string codes[] = {std::string(code)};
+    return IndexedSideSum(JournalIndex(journal, codes), code, side, period, rates);
 }
 
 AccountSums SumAccount(const JournalView& journal, std::string_view code, const Period& period,
                        const tax::TaxRates* rates) {
-    AccountSums sums;
-    sums.debit = JournalSideSum(journal, code, EntrySide::Debit, period, rates);
-    sums.credit = JournalSideSum(journal, code, EntrySide::Credit, period, rates);
-    return sums;
+    EditionRates(journal, rates);
+    const std::string codes[] = {std::string(code)};
+    return IndexedAccountSums(JournalIndex(journal, codes), code, period, rates);
 }
 
 }  // namespace qurel::statements

@@ -7,8 +7,9 @@ std::span<const MonthlyMonth> MonthlyMonths(Edition edition) {
 }
 
 const StatementRecipe& MonthlyStatementRecipe(Edition edition) {
-    static const StatementRecipe noTax{.dateRules = {{2, EntrySide::Debit, DateTest::Real}}};
-    static const StatementRecipe tax{};
+    // The no-tax statement's debit pass of line 2 reads the date as a double, at most B - 1.
+    static const StatementRecipe noTax = Recipe({{.line = 2, .debitDates = DateTest::Real}});
+    static const StatementRecipe tax;
     return edition == Edition::NoTax ? noTax : tax;
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "accounts/account_chart.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -15,27 +14,16 @@
 
 namespace qurel::statements {
 
-namespace {
-
-std::optional<tax::TaxRates> RatesOf(System& system, Edition edition) {
-    if (edition == Edition::NoTax) return std::nullopt;
-    return ReadStatementRates(system);
-}
-
-const tax::TaxRates* Pointer(const std::optional<tax::TaxRates>& rates) { return rates ? &*rates : nullptr; }
-
-}  // namespace
-
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
-    const auto rates = RatesOf(system, edition);
+    const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.monthlyIncomeStatement);
     form.label(NextPageNoteLabel(edition)).caption = month.note;
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
     grid.setText(1, target.amountColumn, {});
-    ComputeIncomeStatement(StatementJournal(system, edition), target, DateBound{month.bound}, Pointer(rates), 1,
-                           kLastComputedLine, MonthlyStatementRecipe(edition));
+    ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
+                           MonthlyStatementRecipe(edition));
     auto& sheet = system.form(e.monthlyBalanceSheet);
     sheet.label(month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     sheet.label(kMonthPromptLabel).caption = month.prompt;
@@ -52,16 +40,9 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
                           "」は計算できません: 月次損益計算書の「" + button +
                           "」が計算されていません。月次損益計算書の「" + button + "」を先に計算してください");
     }
-    const auto rates = RatesOf(system, edition);
-    const OpeningBalance whole = [&system, edition](int row, accounts::Side side) {
-        return accounts::RegistryOpeningBalance(system, edition, row, side);
-    };
-    const OpeningNumber number = [&system, edition](int row, accounts::Side side) {
-        return accounts::RegistryOpeningNumber(system, edition, row, side);
-    };
-    ComputeBalanceSheet(form.grid(), BalanceSheetEditionOf(edition, BalanceSheetKind::MonthEnd),
-                        StatementJournal(system, edition), whole, number, carry, DateBound{month.bound},
-                        Pointer(rates));
+    const auto inputs = ReadStatementInputs(system, edition);
+    ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
+                        inputs.opening, inputs.openingNumber, carry, DateBound{month.bound}, inputs.taxRates());
 }
 
 namespace {

@@ -155,10 +155,7 @@ TEST(Numbers, RoundHalfEven) {
 
 TEST(Numbers, MonthEndBound) {
     const int standard[12] = {132, 230, 332, 431, 532, 631, 732, 832, 931, 1032, 1131, 1232};
-    for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(MonthEndBound(m), standard[m - 1]) << m;
-        EXPECT_EQ(MonthEndBound(m, BoundRule::TaxMonthly), m == 2 ? 229 : standard[m - 1]) << m;
-    }
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(MonthEndBound(m), standard[m - 1]) << m;
     for (int m : {0, 13, -1}) EXPECT_THROW(MonthEndBound(m), ui::ProgramError) << m;
     EXPECT_EQ(MmddDate(1, 10), 110);
     EXPECT_EQ(MmddDate(12, 31), 1231);

@@ -97,7 +97,7 @@ std::vector<LedgerLine> Lines(const ui::Grid& journal, Edition edition, const st
     query.taxParts = taxParts;
     query.rates = edition == Edition::Tax ? (rates ? rates : &kRates) : nullptr;
     query.showsClass = edition == Edition::Tax && !taxParts;
-    auto lines = SelectLedgerLines(journal, journal::JournalLayoutOf(edition), query);
+    auto lines = SelectLedgerLines(journal::JournalView(journal, edition), query);
     SortLedgerLines(lines);
     return lines;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/system.h"
-#include "ledger/ledger.h"
+#include "ledger/ledger_forms.h"
 #include "ui/headless.h"
 
 namespace qurel::ledger {

@@ -35,7 +35,7 @@ struct Sheet {
     Edition edition;
     ui::Grid grid;
     explicit Sheet(Edition e) : edition(e), grid(BalanceSheetGrid(e)) {}
-    const BalanceSheetColumns& cols() const { return BalanceSheetEditionOf(edition).columns; }
+    const BalanceSheetColumns& cols() const { return BalanceSheetRecipeOf(edition).columns; }
     const std::string& asset(int row) const { return grid.text(row, cols().balance[0]); }
     const std::string& right(int row) const { return grid.text(row, cols().balance[1]); }
     void fill(const std::string& text) {
@@ -51,7 +51,7 @@ struct Sheet {
 
 TEST(BalanceSheetTable, StepsPerEdition) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        const auto& steps = BalanceSheetEditionOf(edition).steps;
+        const auto& steps = BalanceSheetRecipeOf(edition).steps;
         ASSERT_EQ(steps.size(), 50u);
         for (std::size_t i = 0; i < 24; ++i) {
             EXPECT_EQ(steps[i].side, Side::Asset);
@@ -67,11 +67,11 @@ TEST(BalanceSheetTable, StepsPerEdition) {
             EXPECT_EQ(steps[i].rule, RowRule::Total);
             EXPECT_EQ(steps[i].side, i == 48 ? Side::Asset : Side::Right);
         }
-        EXPECT_FALSE(BalanceSheetEditionOf(edition).totalEachStep);
+        EXPECT_FALSE(BalanceSheetRecipeOf(edition).totalsAfterEachRow);
     }
-    const auto& noTax = BalanceSheetEditionOf(Edition::NoTax).steps;
+    const auto& noTax = BalanceSheetRecipeOf(Edition::NoTax).steps;
     EXPECT_FALSE(noTax[0].emptiedFirst);  // nothing empties the first asset cell
-    const auto& tax = BalanceSheetEditionOf(Edition::Tax).steps;
+    const auto& tax = BalanceSheetRecipeOf(Edition::Tax).steps;
     EXPECT_TRUE(tax[0].emptiedFirst);
     EXPECT_EQ(tax[16].rule, RowRule::InputTaxSuspense);
     EXPECT_FALSE(tax[16].emptiedFirst);

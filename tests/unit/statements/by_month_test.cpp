@@ -27,7 +27,7 @@ struct Screens {
     ui::Grid& of(const Quarter& quarter) { return quarter.half == Half::First ? firstHalf : secondHalf; }
     // The cell of a line in a month (1 to 12) on the screen that shows the month.
     const std::string& cell(int line, int month) const {
-        return (month <= 6 ? firstHalf : secondHalf).text(line, MonthColumn(Edition::NoTax, month));
+        return (month <= 6 ? firstHalf : secondHalf).text(line, MonthGridColumn(Edition::NoTax, month));
     }
     std::int32_t amount(int line, int month) const { return ToInt32(cell(line, month)); }
 };
@@ -92,7 +92,7 @@ TEST(QuarterTable, WhatEachQuarterChanges) {
             SCOPED_TRACE(std::string(e.firstHalf) + " quarter " + std::to_string(c.quarter));
             const auto& q = QuarterOf(e.edition, c.quarter);
             EXPECT_EQ(q.half, c.half);
-            for (int k = 0; k < 3; ++k) EXPECT_EQ(MonthColumn(e.edition, q.months[k]), c.columns[k] + e.columnShift);
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(MonthGridColumn(e.edition, q.months[k]), c.columns[k] + e.columnShift);
             EXPECT_EQ(q.firstMonth, c.firstMonth);
             EXPECT_EQ(q.grossProfit, c.grossProfit);
             EXPECT_EQ(QuarterScreen(q), c.half == Half::First ? e.firstHalf : e.secondHalf);
@@ -119,22 +119,22 @@ TEST(QuarterTable, ButtonsAndDerivedLines) {
               (std::vector<std::string>{"1Command1:1-22", "1Command2:23-43", "2Command3:1-20", "2Command4:21-43",
                                         "3Command1:1-20", "3Command2:21-43", "4Command3:1-18", "4Command4:19-37",
                                         "4Command7:38-43"}));
-    // Every derived line of the statement has a month rule; line 33 is rounded once in every quarter,
-    // line 7 is limited to 32 bits in the first quarter only; no line reads a line below it.
+    // The quarters' recipes: line 33 is rounded once in every quarter, line 7 is limited to 32 bits in
+    // the first quarter only, line 32 is written once; no derived line reads a line below it.
     for (Edition edition : {Edition::NoTax, Edition::Tax})
         for (int quarter = 1; quarter <= 4; ++quarter) {
+            const auto& recipe = QuarterRecipe(QuarterOf(edition, quarter));
             std::vector<int> lines;
-            for (const auto& derived : DerivedMonthLines(QuarterOf(edition, quarter))) {
-                lines.push_back(derived.line);
-                for (const auto& term : derived.terms) EXPECT_LT(term.line, derived.line);
-                if (derived.line == 33) {
-                    EXPECT_EQ(derived.arithmetic, Arithmetic::DoubleRounded);
-                }
-                if (derived.line == 7) {
-                    EXPECT_EQ(derived.arithmetic, quarter == 1 ? Arithmetic::Checked32 : Arithmetic::DoubleUnlimited);
-                }
+            for (int line = 1; line <= kLastComputedLine; ++line) {
+                const auto& derived = recipe.line(line);
+                if (derived.kind != LineKind::Derived) continue;
+                lines.push_back(line);
+                for (const auto& term : derived.terms) EXPECT_LT(term.line, line);
             }
             EXPECT_EQ(lines, (std::vector<int>{4, 6, 7, 32, 33, 37, 42, 43}));
+            EXPECT_EQ(recipe.line(33).arithmetic, Arithmetic::DoubleRounded);
+            EXPECT_EQ(recipe.line(7).arithmetic, quarter == 1 ? Arithmetic::Checked32 : Arithmetic::DoubleUnlimited);
+            EXPECT_EQ(recipe.line(32).writes, CellWrites::Once);
         }
 }
 

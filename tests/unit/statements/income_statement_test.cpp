@@ -179,10 +179,6 @@ TEST(IncomeStatement, APeriodBoundsEverySum) {
     EXPECT_EQ(grid.text(1, 2), "1,200");
     EXPECT_EQ(grid.text(43, 2), "1,200");
     EXPECT_EQ(CumulativeAmount(view, "700", LineSign::CreditLessDebit, DateBound{229}, nullptr), 1000);
-    EXPECT_EQ(SingleMonthAmount(view, "700", LineSign::CreditLessDebit, 1, BoundRule::Standard, nullptr), 1000);
-    EXPECT_EQ(SingleMonthAmount(view, "700", LineSign::CreditLessDebit, 2, BoundRule::Standard, nullptr), 200);
-    EXPECT_EQ(SingleMonthAmount(view, "700", LineSign::CreditLessDebit, 2, BoundRule::TaxMonthly, nullptr), 0);
-    EXPECT_EQ(SingleMonthAmount(view, "700", LineSign::CreditLessDebit, 3, BoundRule::Standard, nullptr), 30);
 }
 
 // ---- the tax edition -------------------------------------------------------------------------

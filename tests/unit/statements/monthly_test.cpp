@@ -141,7 +141,7 @@ struct MonthEndSheet {
         const OpeningBalance whole = [&number](int row, Side side) {
             return static_cast<std::int32_t>(RoundHalfEven(number(row, side)));
         };
-        ComputeBalanceSheet(grid, BalanceSheetEditionOf(Edition::NoTax, kind), JournalView(journal, Edition::NoTax),
+        ComputeBalanceSheet(grid, BalanceSheetRecipeOf(Edition::NoTax, kind), JournalView(journal, Edition::NoTax),
                             whole, number, carry, DateBound{132}, nullptr);
     }
     const std::string& asset(int row) const { return grid.text(row, 2); }
@@ -171,7 +171,7 @@ TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
 
 // The asset side and its total come first; each total shows its running sum after every addition.
 TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
-    const auto& steps = BalanceSheetEditionOf(Edition::NoTax, BalanceSheetKind::MonthEnd).steps;
+    const auto& steps = BalanceSheetRecipeOf(Edition::NoTax, BalanceSheetKind::MonthEnd).steps;
     ASSERT_EQ(steps.size(), 50u);
     EXPECT_EQ(steps[24].rule, RowRule::Total);
     EXPECT_EQ(steps[24].side, Side::Asset);

@@ -1,0 +1,22 @@
+#include "journal/journal_view.h"
+
+#include "app/system.h"
+#include "common/numbers.h"
+#include "journal/posting.h"
+#include "ui/error.h"
+
+namespace qurel::journal {
+
+const ui::Grid& JournalGridOf(System& system, Edition edition) { return system.form(JournalOf(edition).form).grid(); }
+
+JournalView JournalViewOf(System& system, Edition edition) { return JournalView(JournalGridOf(system, edition), edition); }
+
+double JournalAmount(const std::string& text, int voucher) {
+    try {
+        return ToDouble(text);
+    } catch (const ui::Failure&) {
+        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
+    }
+}
+
+}  // namespace qurel::journal

@@ -1,0 +1,40 @@
+#pragma once
+// The journal as everything outside the journal screens reads it: an edition's JournalGrid with its
+// layout, the two sides of an entry and the amount cell as a number. The statements and the ledgers
+// reach the journal only through this view; posting and correction write it (posting.h).
+#include <string>
+
+#include "accounts/edition.h"
+#include "journal/journal_layout.h"
+#include "ui/grid.h"
+
+namespace qurel {
+class System;
+}
+
+namespace qurel::journal {
+
+enum class EntrySide { Debit, Credit };
+
+// An edition's journal grid (the JournalGrid of form2 or Form25) with the edition's journal layout;
+// the class columns are kNoColumn in the no-tax edition. Entry rows are 1 to lastRow().
+struct JournalView {
+    JournalView(const ui::Grid& journalGrid, Edition journalEdition)
+        : grid(journalGrid), edition(journalEdition), layout(JournalLayoutOf(journalEdition)) {}
+    const ui::Grid& grid;
+    Edition edition;
+    const JournalLayout& layout;
+    int lastRow() const { return grid.rows() - 1; }
+    int codeColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitCode : layout.creditCode; }
+    int classColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitClass : layout.creditClass; }
+};
+
+// The one way to an edition's journal: the grid of its journal screen (created on first use).
+const ui::Grid& JournalGridOf(System& system, Edition edition);
+JournalView JournalViewOf(System& system, Edition edition);
+
+// The amount cell of a journal row as a number ("1,100" is 1100); `voucher` names the row in a failure
+// (ui::Failure "仕訳NO n の金額が数字ではありません").
+double JournalAmount(const std::string& text, int voucher);
+
+}  // namespace qurel::journal

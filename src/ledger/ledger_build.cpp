@@ -1,0 +1,119 @@
+// The ledger builds on their screens: what a ledger button reads from the system (the typed code,
+// the rates, the registry's opening balance, the account's name and the journal) and hands to the
+// ledger engine (ledger.h), and the screen it writes.
+#include <array>
+#include <string_view>
+
+#include "accounts/account_chart.h"
+#include "accounts/registry_forms.h"
+#include "app/system.h"
+#include "ledger/ledger_forms.h"
+#include "ui/error.h"
+
+namespace qurel::ledger {
+
+namespace {
+
+struct LedgerSpelling {
+    int code;
+    std::string_view name;
+};
+// Where the ledgers' name line spells an account otherwise than the journal entries do.
+constexpr std::array<LedgerSpelling, 3> kLedgerSpellings = {{
+    {700, "売上（雑収入含）"},
+    {1030, "貸倒引当金（戻入）"},
+    {1080, "貸倒引当金（繰入）"},
+}};
+
+}  // namespace
+
+std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code) {
+    if (edition == Edition::Tax && (code == tax::kInputTaxCode || code == tax::kOutputTaxCode)) return std::nullopt;
+    for (const auto& spelling : kLedgerSpellings)
+        if (spelling.code == code) return std::string(spelling.name);
+    return accounts::AccountName(system, edition, code);
+}
+
+// ---- one build -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kLastBalanceSheetCode = 640;
+
+// The opening line of an account ledger: the registry's opening-balance cell of the row that carries
+// the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
+// registry row carries.
+LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
+    if (code > kLastBalanceSheetCode) return {};
+    const auto& registry = accounts::BalanceSheetRegistry(edition);
+    const auto& grid = system.form(registry.form).grid();
+    for (int row = 1; row < accounts::kTotalsRow; ++row) {
+        for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
+            const bool asset = side == accounts::Side::Asset;
+            if (grid.text(row, asset ? registry.assetCode : registry.rightCode) != codeText) continue;
+            const std::string& cell = grid.text(row, asset ? registry.assetOpening : registry.rightOpening);
+            LedgerOpening opening;
+            opening.amount = accounts::RegistryOpeningBalance(system, edition, row, side);
+            if (!cell.empty()) opening.text = cell;
+            return opening;
+        }
+    }
+    return {};
+}
+
+void Build(System& system, const LedgerKind& kind) {
+    const auto& screen = LedgerScreenOf(kind.edition);
+    auto& form = system.form(std::string(screen.form));
+
+    std::optional<tax::TaxRates> rates;
+    if (kind.edition == Edition::Tax)
+        rates = tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
+
+    std::int32_t code = kind.fixedCode;
+    if (kind.account == LedgerKind::Account::Typed) {
+        const auto typed = TypedLedgerCode(form.textBox("Text1").text);
+        if (!typed) {
+            EmptyLedgerBody(form.grid());
+            form.label("Label4").caption = std::string(kCodeError);
+            return;
+        }
+        code = *typed;
+    }
+
+    LedgerQuery query;
+    query.code = std::to_string(code);
+    query.taxParts = kind.taxParts;
+    query.rates = rates ? &*rates : nullptr;
+    query.showsClass = kind.showsClass;
+
+    const std::string title = kind.title == LedgerKind::Title::Fixed
+                                  ? std::string(kind.fixedTitle)
+                                  : LedgerAccountName(system, kind.edition, code).value_or(std::string());
+    LedgerOpening opening = kind.opening == LedgerKind::Opening::Registry
+                                ? RegistryOpening(system, kind.edition, code, query.code)
+                                : LedgerOpening{};
+
+    auto lines = SelectLedgerLines(journal::JournalViewOf(system, kind.edition), query);
+    SortLedgerLines(lines);
+    if (kind.opening == LedgerKind::Opening::ZeroWhenListed) opening.shown = !lines.empty();
+    RunBalances(lines, opening.amount, NormalBalanceSide(code));
+
+    WriteLedger(form.grid(), screen.ledger, opening, lines);
+    form.label("Label4").caption = title;
+}
+
+}  // namespace
+
+void BuildLedger(System& system, const LedgerKind& kind) {
+    if (!kind.guarded) {
+        Build(system, kind);
+        return;
+    }
+    try {
+        Build(system, kind);
+    } catch (const ui::Failure& failure) {
+        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
+    }
+}
+
+}  // namespace qurel::ledger

@@ -1,0 +1,121 @@
+#include "statements/engine/journal_index.h"
+
+#include "common/numbers.h"
+#include "ui/error.h"
+
+namespace qurel::statements {
+
+namespace {
+
+const std::vector<int> kNoRows;
+
+[[noreturn]] void DateFailure(const std::string& dateText, int voucher) {
+    throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+}
+
+}  // namespace
+
+bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
+    try {
+        if (bound.test == DateTest::Real) return ToDouble(dateText) <= bound.limit - 1;
+        return ToInt16(dateText) < bound.limit;
+    } catch (const ui::Failure&) {
+        DateFailure(dateText, voucher);
+    }
+}
+
+JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides)
+    : journal_(journal), slotByCode_(kTableCodes, -1) {
+    int slots = 0;
+    for (const auto& code : codes) {
+        if (code.empty() || slotOf(code) >= 0) continue;
+        const auto plain = tax::PlainCode(code);
+        if (plain && *plain < kTableCodes)
+            slotByCode_[*plain] = static_cast<std::int16_t>(slots);
+        else
+            otherCodes_.emplace_back(code, slots);
+        ++slots;
+    }
+    rows_.resize(static_cast<std::size_t>(slots) * 2);
+
+    const auto& g = journal.grid;
+    const int last = journal.lastRow();
+    const bool split = splitSides && journal.edition == Edition::Tax;
+    for (int row = 1; row <= last; ++row) {
+        for (EntrySide side : {EntrySide::Debit, EntrySide::Credit}) {
+            const std::string& code = g.text(row, journal.codeColumn(side));
+            if (code.empty()) continue;
+            const auto plain = tax::PlainCode(code);
+            const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
+            if (slot >= 0) rows_[static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1)].push_back(row);
+            if (!split || !plain) continue;
+            const auto account = tax::ClassifyAccount(*plain);
+            if (account == tax::AccountClass::Other) continue;
+            const auto rate = tax::NettingRate(account, g.text(row, journal.classColumn(side)));
+            if (rate) split_.push_back({row, side, *plain, *rate});
+        }
+    }
+
+    const auto rowSlots = static_cast<std::size_t>(last + 1);
+    amountRead_.assign(rowSlots, Cached::No);
+    amounts_.assign(rowSlots, 0);
+    wholeDateRead_.assign(rowSlots, Cached::No);
+    realDateRead_.assign(rowSlots, Cached::No);
+    wholeDates_.assign(rowSlots, 0);
+    realDates_.assign(rowSlots, 0);
+}
+
+int JournalIndex::slotOf(std::string_view code) const {
+    if (const auto plain = tax::PlainCode(code); plain && *plain < kTableCodes) return slotByCode_[*plain];
+    return otherSlot(code);
+}
+
+int JournalIndex::otherSlot(std::string_view code) const {
+    for (const auto& [text, slot] : otherCodes_)
+        if (text == code) return slot;
+    return -1;
+}
+
+const std::vector<int>& JournalIndex::rows(std::string_view code, EntrySide side) const {
+    if (code.empty()) return kNoRows;
+    const int slot = slotOf(code);
+    if (slot < 0) throw ui::ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
+    return rows_[static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1)];
+}
+
+double JournalIndex::amount(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (amountRead_[r] == Cached::No) {
+        amounts_[r] = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+        amountRead_[r] = Cached::Yes;
+    }
+    return amounts_[r];
+}
+
+bool JournalIndex::within(const DateBound& bound, int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (bound.test == DateTest::Real) {
+        if (realDateRead_[r] == Cached::No) {
+            const auto& text = journal_.grid.text(row, journal_.layout.date);
+            try {
+                realDates_[r] = ToDouble(text);
+            } catch (const ui::Failure&) {
+                DateFailure(text, row);
+            }
+            realDateRead_[r] = Cached::Yes;
+        }
+        return realDates_[r] <= bound.limit - 1;
+    }
+    if (wholeDateRead_[r] == Cached::No) {
+        const auto& text = journal_.grid.text(row, journal_.layout.date);
+        try {
+            wholeDates_[r] = ToInt16(text);
+        } catch (const ui::Failure&) {
+            DateFailure(text, row);
+        }
+        wholeDateRead_[r] = Cached::Yes;
+    }
+    return wholeDates_[r] < bound.limit;
+}
+
+}  // namespace qurel::statements
