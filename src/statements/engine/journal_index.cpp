@@ -57,10 +57,10 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     }
 
     const auto rowSlots = static_cast<std::size_t>(last + 1);
-    amountRead_.assign(rowSlots, Cached::No);
+    amountRead_.assign(rowSlots, 0);
     amounts_.assign(rowSlots, 0);
-    wholeDateRead_.assign(rowSlots, Cached::No);
-    realDateRead_.assign(rowSlots, Cached::No);
+    wholeDateRead_.assign(rowSlots, 0);
+    realDateRead_.assign(rowSlots, 0);
     wholeDates_.assign(rowSlots, 0);
     realDates_.assign(rowSlots, 0);
 }
@@ -85,37 +85,37 @@ const std::vector<int>& JournalIndex::rows(std::string_view code, EntrySide side
 
 double JournalIndex::amount(int row) const {
     const auto r = static_cast<std::size_t>(row);
-    if (amountRead_[r] == Cached::No) {
+    if (!amountRead_[r]) {
         amounts_[r] = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
-        amountRead_[r] = Cached::Yes;
+        amountRead_[r] = 1;
     }
     return amounts_[r];
 }
 
-bool JournalIndex::within(const DateBound& bound, int row) const {
+namespace {
+
+// A row's date as the test reads it, converted on the first call.
+template <class Value>
+Value CachedDate(const JournalView& journal, int row, std::vector<std::uint8_t>& read, std::vector<Value>& dates,
+                 Value (*convert)(std::string_view)) {
     const auto r = static_cast<std::size_t>(row);
-    if (bound.test == DateTest::Real) {
-        if (realDateRead_[r] == Cached::No) {
-            const auto& text = journal_.grid.text(row, journal_.layout.date);
-            try {
-                realDates_[r] = ToDouble(text);
-            } catch (const ui::Failure&) {
-                DateFailure(text, row);
-            }
-            realDateRead_[r] = Cached::Yes;
-        }
-        return realDates_[r] <= bound.limit - 1;
-    }
-    if (wholeDateRead_[r] == Cached::No) {
-        const auto& text = journal_.grid.text(row, journal_.layout.date);
+    if (!read[r]) {
+        const auto& text = journal.grid.text(row, journal.layout.date);
         try {
-            wholeDates_[r] = ToInt16(text);
+            dates[r] = convert(text);
         } catch (const ui::Failure&) {
             DateFailure(text, row);
         }
-        wholeDateRead_[r] = Cached::Yes;
+        read[r] = 1;
     }
-    return wholeDates_[r] < bound.limit;
+    return dates[r];
+}
+
+}  // namespace
+
+bool JournalIndex::within(const DateBound& bound, int row) const {
+    if (bound.test == DateTest::Real) return CachedDate(journal_, row, realDateRead_, realDates_, ToDouble) <= bound.limit - 1;
+    return CachedDate(journal_, row, wholeDateRead_, wholeDates_, ToInt16) < bound.limit;
 }
 
 }  // namespace qurel::statements

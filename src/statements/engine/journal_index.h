@@ -85,10 +85,10 @@ private:
     std::vector<std::vector<int>> rows_;  // [slot * 2 + side]
     std::vector<SplitSide> split_;
 
-    enum class Cached : std::uint8_t { No, Yes };
-    mutable std::vector<Cached> amountRead_;
+    // Each row's amount and dates, converted on first use (the read flags say which are).
+    mutable std::vector<std::uint8_t> amountRead_;
     mutable std::vector<double> amounts_;
-    mutable std::vector<Cached> wholeDateRead_, realDateRead_;
+    mutable std::vector<std::uint8_t> wholeDateRead_, realDateRead_;
     mutable std::vector<std::int16_t> wholeDates_;
     mutable std::vector<double> realDates_;
 };

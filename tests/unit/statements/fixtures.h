@@ -1,10 +1,12 @@
 #pragma once
 // Small journals and report grids for the statement engine, built cell by cell.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "accounts/edition.h"
 #include "statements/engine/income_statement.h"
+#include "ui/error.h"
 #include "ui/grid.h"
 
 namespace qurel::testing {
@@ -54,6 +56,16 @@ inline ui::Grid BalanceSheetGrid(Edition edition) {
         grid.setText(row, rightCode, std::to_string(390 + 10 * row));
     }
     return grid;
+}
+
+// The message of the failure that f throws, or "(no failure)".
+inline std::string FailureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const ui::Failure& e) {
+        return e.what();
+    }
+    return "(no failure)";
 }
 
 inline std::vector<std::string> Column(const ui::Grid& grid, int col, int first, int last) {

@@ -15,14 +15,7 @@ namespace {
 
 using testing::Journal;
 
-std::string FailureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ui::Failure& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
+using testing::FailureOf;
 
 TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},

@@ -16,14 +16,7 @@ using testing::Journal;
 
 const tax::TaxRates kRates{0.1, 0.08};
 
-std::string FailureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ui::Failure& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
+using testing::FailureOf;
 
 TEST(JournalSideSum, CodesMatchAsExactText) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1,000"},
