@@ -13,9 +13,8 @@
 namespace qurel::statements {
 namespace {
 
-using testing::Journal;
-
 using testing::FailureOf;
+using testing::Journal;
 
 TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
