@@ -89,12 +89,14 @@ TEST(MonthlyRecipe, WhereTheDerivedLinesTakeTheirOperands) {
     for (int line : {6, 7, 37, 42}) {
         for (const auto& term : StatementLineOf(line).terms) EXPECT_NE(term.of, Term::Of::Cell) << line;
     }
-    for (const auto& line : StatementTable()) EXPECT_EQ(line.rewriteEachStep, line.line == 32) << line.line;
-    const auto& rules = MonthlyStatementRecipe(Edition::NoTax).dateRules;
-    ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules[0].line, 2);
-    EXPECT_EQ(rules[0].side, EntrySide::Debit);
-    EXPECT_EQ(rules[0].test, DateTest::Real);
+    const auto& recipe = MonthlyStatementRecipe(Edition::NoTax);
+    for (int line = 1; line <= kLastComputedLine; ++line) {
+        const auto& entry = recipe.line(line);
+        EXPECT_EQ(entry.writes == CellWrites::AfterEachTerm, line == 32) << line;
+        // Only line 2's debit pass reads its dates otherwise than the month's bound does.
+        EXPECT_EQ(entry.debitDates, line == 2 ? std::optional(DateTest::Real) : std::nullopt) << line;
+        EXPECT_EQ(entry.creditDates, std::nullopt) << line;
+    }
 }
 
 struct MonthlyStatement {
