@@ -170,13 +170,13 @@ TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
 // The tax edition's sheet forms the asset side and its total first, empties every row's cell before
 // the row, and shows each total's running sum.
 TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
-    const auto& recipe = BalanceSheetEditionOf(Edition::Tax, BalanceSheetKind::MonthEnd);
+    const auto& recipe = BalanceSheetRecipeOf(Edition::Tax, BalanceSheetKind::MonthEnd);
     EXPECT_EQ(recipe.steps[24].rule, RowRule::Total);
     EXPECT_EQ(recipe.steps[24].side, accounts::Side::Asset);
     for (const auto& step : recipe.steps) {
         EXPECT_TRUE(step.emptiedFirst || step.rule == RowRule::Total) << step.row;
     }
-    EXPECT_TRUE(recipe.totalEachStep);
+    EXPECT_TRUE(recipe.totalsAfterEachRow);
 
     system.form("Form33").label("Label2").caption = "0";
     post(1, "110", "100", "不課税", "620", "不課税", "7,000");
