@@ -102,7 +102,8 @@ std::vector<Step> TaxTour() {
                                   Click("Form29", "Command1"), Click("Form30", "Command1"),
                                   Click("Form30", "Command2"), Click("Form31", "Command1"),
                                   Click("Form29", "Command2"), Click("Form32", "Command1"),
-                                  Click("Form29", "Command3"), Click("Form34", "Command1")});
+                                  Click("Form29", "Command3"), Click("Form34", "Command1"),
+                                  Click("Form34", "Command5"), Click("Form35", "Command3")});
 }
 
 void Perform(System& system, const Step& step) {
