@@ -66,7 +66,7 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
         .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800}},
         .monthCaption = SpacedFullWidthMonth,
         .monthColor = NoColor,
-        .nextPageButton = "Command13",
+        .nextPageButton = "Command13",  // Form32_Command13_Click
         .printButton = "Command14",
         .printCaption = "印　刷",
         .noteLabel = "Label3",
@@ -212,6 +212,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
     prompt.wordWrap = true;
+    // Form33_Command15_Click and Form33_Command1_Click in the tax edition.
     form.addButton("Command15", "前頁に戻る", [&system, &s] {
         LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep);
     }).backColor = s.backColor;
