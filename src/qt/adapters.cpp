@@ -502,12 +502,18 @@ private:
         widthsSeen_ = g.revision();
         std::vector<int> widths(static_cast<std::size_t>(g.cols()), 0);
         const QFontMetrics metrics = view_->fontMetrics();
+        // A column that shows amounts keeps room for the widest one, so it does not jump as they grow.
+        const int widestAmount = metrics.horizontalAdvance(QStringLiteral("-2,147,483,648"));
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) {
                 const std::string& text = g.text(r, c);
                 if (text.empty()) continue;
                 auto [it, fresh] = textWidths_.try_emplace(text, 0);
-                if (fresh) it->second = metrics.horizontalAdvance(QString::fromStdString(text));
+                if (fresh) {
+                    bool amount = text.find(',') != std::string::npos && LooksNumeric(text);
+                    it->second = amount ? std::max(widestAmount, metrics.horizontalAdvance(QString::fromStdString(text)))
+                                        : metrics.horizontalAdvance(QString::fromStdString(text));
+                }
                 int& widest = widths[static_cast<std::size_t>(c)];
                 widest = std::max(widest, it->second);
             }
