@@ -569,6 +569,23 @@ TEST(LooksNumeric, DecidesTheGeneralAlignment) {
 
 // ---- dialogs and printer --------------------------------------------------------------------
 
+TEST(PlaceWindow, StaysWhereWantedWhenItFitsElseCentres) {
+    const QRect room(0, 0, 1366, 728);  // a screen less its panel
+    const QMargins frame(4, 32, 4, 4);
+    struct Case {
+        const char* what;
+        QSize size;
+        std::optional<QPoint> wanted;
+        QRect placed;
+    } cases[] = {
+        {"fits where wanted", {600, 400}, QPoint(380, 200), {380, 200, 600, 400}},
+        {"would run off the bottom: centred", {600, 400}, QPoint(380, 500), {383, 178, 600, 400}},
+        {"nothing wanted: centred", {600, 400}, std::nullopt, {383, 178, 600, 400}},
+        {"as large as the room: title bar on the screen", {1358, 692}, QPoint(380, 200), {4, 32, 1358, 692}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaceWindow(room, frame, c.size, c.wanted), c.placed) << c.what;
+}
+
 TEST(QtFileFilter, TurnsDescriptionPatternPairsIntoQtFilters) {
     struct Case {
         const char* ours;
