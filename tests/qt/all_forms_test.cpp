@@ -1,7 +1,6 @@
-// Every form of the system gets a window from the generic adapters: its layout names only controls it
-// has, and the window is saved as screenshots/forms/<form>.png for a look by eye.
+// Every form of the system gets a window from the generic adapters, right at the start of a run: its
+// layout names only controls it has. (screens_test.cpp shows the windows filled, on real screen sizes.)
 #include <QApplication>
-#include <QDir>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -28,8 +27,6 @@ TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
     // A set-up step may meet a missing data file and say so; the box is answered and noted.
     BoxAnswerer answers;
 
-    QString folder = QStringLiteral(QUREL_SCREENSHOTS "/forms");
-    QDir().mkpath(folder);
     for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);
         system.forms.runEvent([&] { system.form(name).show(); });
@@ -41,7 +38,6 @@ TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
             const ui::Grid& grid = system.form(name).grid(view->objectName().toStdString());
             EXPECT_EQ(view->model()->rowCount(), grid.rows() - 1) << "the header row is the view's header";
         }
-        EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
         system.forms.runEvent([&] { system.form(name).hide(); });
         EXPECT_FALSE(window->isVisible());
     }
