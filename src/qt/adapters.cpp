@@ -517,7 +517,9 @@ private:
                 int& widest = widths[static_cast<std::size_t>(c)];
                 widest = std::max(widest, it->second);
             }
-        if (textWidths_.size() > 50000) textWidths_.clear();
+        // The widths measured stay known: after a posting only the new texts are measured (a full
+        // journal's ten columns take a few milliseconds then). Texts no longer shown go in one sweep.
+        if (textWidths_.size() > 200000) textWidths_.clear();
         const int padding = GridCellPadding(view_);
         for (int c = 0; c < g.cols(); ++c) {
             int twips = g.colWidth(c);
