@@ -2,8 +2,12 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <bitset>
+#include <cstdint>
+#include <cstring>
 #include <cerrno>
+#include <memory>
 
 #include "ui/error.h"
 #include "ui/utf8.h"
@@ -22,6 +26,9 @@ public:
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
+
+    // Back to the initial state, after a conversion that stopped early.
+    void reset() { iconv(handle_, nullptr, nullptr, nullptr, nullptr); }
 
     // Converts as much as it can; returns false with errno set when it stops early.
     bool run(const char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft) {
@@ -97,54 +104,135 @@ std::optional<std::string> ToCp932(std::string_view utf8, std::size_t* failedAt)
     return Encode(conv, utf8, failedAt);
 }
 
-std::string FromCp932(std::string_view bytes) {
+namespace {
+
+// The converter's decoding of code page 932, one character at a time: every single byte, and every
+// pair of a byte that starts no character of its own with a following byte, taken from the converter
+// once (the pairs of a first byte when a text first holds it). Code page 932 keeps no state between
+// characters, so a text decodes by these lookups exactly as the converter decodes it whole.
+class DecodeTable {
+public:
+    struct Char {
+        std::array<char, 4> utf8{};
+        std::uint8_t size = 0;  // 0: does not decode
+    };
+
+    DecodeTable() : conv_("UTF-8", "CP932") {
+        for (int b = 0; b < 256; ++b) {
+            const char one[] = {static_cast<char>(b)};
+            single_[static_cast<std::size_t>(b)] = convert(std::string_view(one, 1));
+            if (b < 0x80 && !(single_[static_cast<std::size_t>(b)].size == 1 && single_[static_cast<std::size_t>(b)].utf8[0] == one[0]))
+                asciiAsItIs_ = false;
+        }
+    }
+
+    // Whether every byte below 0x80 decodes to itself, so that runs of them are copied as they are.
+    bool asciiAsItIs() const { return asciiAsItIs_; }
+
+    const Char& single(unsigned char b) const { return single_[b]; }
+    const Char& pair(unsigned char first, unsigned char second) {
+        auto& row = pairs_[first];
+        if (!row) {
+            row = std::make_unique<std::array<Char, 256>>();
+            for (int t = 0; t < 256; ++t) {
+                const char two[] = {static_cast<char>(first), static_cast<char>(t)};
+                (*row)[static_cast<std::size_t>(t)] = convert(std::string_view(two, 2));
+            }
+        }
+        return (*row)[second];
+    }
+
+private:
+    Char convert(std::string_view bytes) {
+        Char c;
+        const char* in = bytes.data();
+        std::size_t inLeft = bytes.size();
+        char* dst = c.utf8.data();
+        std::size_t outLeft = c.utf8.size();
+        if (conv_.run(in, inLeft, dst, outLeft) && inLeft == 0)
+            c.size = static_cast<std::uint8_t>(c.utf8.size() - outLeft);
+        conv_.reset();
+        return c;
+    }
+
+    Converter conv_;
+    bool asciiAsItIs_ = true;
+    std::array<Char, 256> single_{};
+    std::array<std::unique_ptr<std::array<Char, 256>>, 256> pairs_{};
+};
+
+DecodeTable& Decoding() {
+    static DecodeTable table;
+    return table;
+}
+
+// Decodes the bytes; at a byte that starts no character `invalid` is asked whether to go on (with
+// U+FFFD for that one byte) or to stop, and the offset of the byte is returned; npos when all decoded.
+template <class Invalid>
+std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
     static constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
-    // One byte gives at most three bytes of UTF-8 (a half-width katakana); so does a pair.
-    std::string out(bytes.size() * 3, '\0');
-    Converter conv("UTF-8", "CP932");
-    const char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
+    auto& table = Decoding();
+    // One byte gives at most three bytes of UTF-8 (a half-width katakana); so does a pair. Each
+    // character is copied as four bytes, so the text keeps one spare word at its end.
+    out.resize(bytes.size() * 3 + 4);
     char* dst = out.data();
-    std::size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (conv.run(in, inLeft, dst, outLeft)) break;
-        if (errno == E2BIG) {  // cannot happen by the bound above, but stay safe
-            std::size_t used = out.size() - outLeft;
-            out.resize(out.size() + bytes.size() + 16);
-            dst = out.data() + used;
-            outLeft = out.size() - used;
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    const bool ascii = table.asciiAsItIs();
+    while (i < n) {
+        if (ascii) {
+            std::size_t end = i;
+            // Eight bytes at a time while none of them has its top bit set.
+            for (std::uint64_t word = 0; end + 8 <= n; end += 8) {
+                std::memcpy(&word, bytes.data() + end, 8);
+                if (word & 0x8080808080808080ULL) break;
+            }
+            while (end < n && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
+            if (end > i) {
+                std::memcpy(dst, bytes.data() + i, end - i);
+                dst += end - i;
+                i = end;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const DecodeTable::Char* c = &table.single(b);
+        std::size_t length = 1;
+        if (c->size == 0 && i + 1 < n) {
+            c = &table.pair(b, static_cast<unsigned char>(bytes[i + 1]));
+            length = 2;
+        }
+        if (c->size == 0) {
+            if (!invalid()) {
+                out.resize(static_cast<std::size_t>(dst - out.data()));
+                return i;
+            }
+            for (char ch : replacement) *dst++ = ch;
+            ++i;
             continue;
         }
-        // An invalid or incomplete sequence: one replacement character for its first byte.
-        if (outLeft < replacement.size()) {
-            std::size_t used = out.size() - outLeft;
-            out.resize(out.size() + 16);
-            dst = out.data() + used;
-            outLeft = out.size() - used;
-        }
-        for (char ch : replacement) *dst++ = ch;
-        outLeft -= replacement.size();
-        ++in;
-        --inLeft;
+        std::memcpy(dst, c->utf8.data(), c->utf8.size());
+        dst += c->size;
+        i += length;
     }
-    out.resize(out.size() - outLeft);
+    out.resize(static_cast<std::size_t>(dst - out.data()));
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string FromCp932(std::string_view bytes) {
+    std::string out;
+    Decode(bytes, out, [] { return true; });
     return out;
 }
 
 std::optional<std::string> DecodeCp932(std::string_view bytes, std::size_t* failedAt) {
-    std::string out(bytes.size() * 3, '\0');
-    Converter conv("UTF-8", "CP932");
-    const char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    char* dst = out.data();
-    std::size_t outLeft = out.size();
-    if (!conv.run(in, inLeft, dst, outLeft)) {
-        // E2BIG cannot happen by the bound above; anything else is a sequence that does not decode.
-        if (failedAt) *failedAt = static_cast<std::size_t>(in - bytes.data());
-        return std::nullopt;
-    }
-    out.resize(out.size() - outLeft);
-    return out;
+    std::string out;
+    const std::size_t at = Decode(bytes, out, [] { return false; });
+    if (at == std::string_view::npos) return out;
+    if (failedAt) *failedAt = at;
+    return std::nullopt;
 }
 
 bool Cp932CanHold(char32_t c) { return Table().holds(c); }

@@ -58,6 +58,20 @@ TEST(Cp932, DecodesAndReplacesBadBytes) {
     for (const auto& [bytes, utf8] : cases) EXPECT_EQ(FromCp932(bytes), utf8);
 }
 
+TEST(Cp932, StrictDecodingNamesTheFirstBadByte) {
+    const std::pair<std::string, std::size_t> bad[] = {
+        {"0123456789abcdef\x80", 16},                  // after a run of plain bytes longer than a word
+        {"\x8C\xBB\x8B\xE0" "12345678\x81\x20", 12},  // a lead byte with an invalid trail
+        {"abc\x8C", 3},                                 // a lead byte cut off by the end
+    };
+    for (const auto& [bytes, offset] : bad) {
+        std::size_t at = 99;
+        EXPECT_FALSE(DecodeCp932(bytes, &at));
+        EXPECT_EQ(at, offset);
+    }
+    EXPECT_EQ(DecodeCp932("0123456789\x8C\xBB\x8B\xE0\xB1\xDF" "end"), "0123456789現金ｱﾟend");
+}
+
 TEST(Cp932, CanHoldCharacters) {
     const std::pair<char32_t, bool> cases[] = {
         {U'A', true},       {U'\t', true},      {U'\0', true},     {U'現', true},    {U'\u3000', true},
