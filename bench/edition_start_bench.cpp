@@ -1,0 +1,94 @@
+// An edition's start with full data files, in process: the program started, the consent given on Form1
+// and the edition chosen on Form18, up to its main menu with the journal, both registries, the name,
+// the counter and (tax edition) the rates read into their screens (the journal file, 5999 busy entries,
+// is read when the menu opens the journal).
+// Target: under 2 ms in each edition.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/system.h"
+#include "bench_journal.h"
+#include "common/cp932.h"
+#include "common/table_file.h"
+#include "ui/headless.h"
+
+namespace {
+
+using qurel::Edition;
+
+struct EditionCase {
+    Edition edition;
+    const char* startButton;  // on Form18
+    const char* menu;
+    const char* journalForm;  // whose grid the bench journal is saved from
+    const char* registries[2];  // the balance-sheet and income-statement registry screens
+    const char* journalFile;
+    const char* counterFile;
+};
+
+constexpr EditionCase kNoTax{Edition::NoTax, "Command1", "Form13", "form2", {"Form6", "Form7"}, "data03ca.txt",
+                             "data03no.txt"};
+constexpr EditionCase kTax{Edition::Tax, "Command2", "Form19", "Form25", {"Form23", "Form24"}, "data03ca2.txt",
+                           "data03no2.txt"};
+
+void Start(qurel::System& system, const EditionCase& e) {
+    system.start();
+    auto& consent = system.form("Form1");
+    consent.option("Option2").setValue(true);
+    consent.button("Command1").click();
+    system.form("Form18").button(e.startButton).click();
+}
+
+// A data folder with every file of the edition: the registries as the default chart saves them, a
+// busy journal, the name, the counter and the rates.
+class BenchFolder : public qurel::bench::TempFolder {
+public:
+    explicit BenchFolder(const EditionCase& e) : TempFolder("qurel-start-bench") {
+        write(qurel::files::userName, qurel::ToCp932("山田太郎\r\n").value());
+        write(e.counterFile, "6000\r\n");
+        write(qurel::files::standardRate, "10\r\n");
+        write(qurel::files::reducedRate, "8\r\n");
+        qurel::ui::HeadlessDesktop desktop;
+        qurel::System system(desktop, qurel::DataFolder{dir()});
+        Start(system, e);
+        for (const char* registry : e.registries) {
+            auto& grid = system.form(registry).grid();
+            const bool balanceSheet = registry == e.registries[0];
+            const auto name = e.edition == Edition::NoTax
+                                  ? (balanceSheet ? qurel::files::balanceSheet : qurel::files::incomeStatement)
+                                  : (balanceSheet ? qurel::files::taxBalanceSheet : qurel::files::taxIncomeStatement);
+            qurel::SaveGridToFile(file(name), grid);
+        }
+        auto& journal = system.form(e.journalForm).grid();
+        qurel::bench::FillBusyYear(journal, e.edition);
+        qurel::SaveGridToFile(file(e.journalFile), journal);
+    }
+};
+
+void EditionStart(benchmark::State& state, const EditionCase& e) {
+    BenchFolder folder(e);
+    std::string last;
+    for (auto _ : state) {
+        qurel::ui::HeadlessDesktop desktop;
+        qurel::System system(desktop, qurel::DataFolder{folder.dir()});
+        Start(system, e);
+        if (!system.form(e.menu).visible() || !desktop.messages.empty()) {
+            state.SkipWithError(("the edition did not start: " +
+                                 (desktop.messages.empty() ? std::string("no menu") : desktop.messages[0].text))
+                                    .c_str());
+            break;
+        }
+        last = system.form(e.registries[1]).grid().text(1, 1);
+        benchmark::DoNotOptimize(last.data());
+    }
+    state.SetLabel("income-statement registry line 1: " + last);
+}
+
+void BM_EditionStart_NoTax(benchmark::State& state) { EditionStart(state, kNoTax); }
+void BM_EditionStart_Tax(benchmark::State& state) { EditionStart(state, kTax); }
+
+BENCHMARK(BM_EditionStart_NoTax)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditionStart_Tax)->Unit(benchmark::kMillisecond);
+
+}  // namespace
