@@ -8,22 +8,21 @@
 #include <array>
 #include <string_view>
 
+#include "common/chart_geometry.h"
+
 namespace qurel::accounts {
 
-inline constexpr int kBalanceSheetRows = 25;     // rows 1 to 25 of the grid; row 25 holds the totals
-inline constexpr int kIncomeStatementLines = 45;  // lines 1 to 45 of the grid
-
-// Codes of balance-sheet row r (1 to 25) and of income-statement line n (1 to 45).
-constexpr int AssetCodeOfRow(int row) { return 90 + 10 * row; }
-constexpr int RightCodeOfRow(int row) { return 390 + 10 * row; }
-constexpr int StatementCodeOfLine(int line) { return 690 + 10 * line; }
-// And back: the row or line that carries a code (meaningful for the codes of that kind only).
-constexpr int RowOfAssetCode(int code) { return (code - 90) / 10; }
-constexpr int RowOfRightCode(int code) { return (code - 390) / 10; }
-constexpr int LineOfStatementCode(int code) { return (code - 690) / 10; }
-// The first liability/capital code and the first income-statement code.
-inline constexpr int kFirstRightCode = 400;
-inline constexpr int kFirstStatementCode = 700;
+// The chart's shape and codes (common/chart_geometry.h).
+using chart::AssetCodeOfRow;
+using chart::kBalanceSheetRows;
+using chart::kFirstRightCode;
+using chart::kFirstStatementCode;
+using chart::kIncomeStatementLines;
+using chart::LineOfStatementCode;
+using chart::RightCodeOfRow;
+using chart::RowOfAssetCode;
+using chart::RowOfRightCode;
+using chart::StatementCodeOfLine;
 
 // One side of a balance-sheet row. An empty name marks an account the user names (its name cell
 // starts empty). The class is the tax edition's default; empty means none is written.

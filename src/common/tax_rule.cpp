@@ -1,5 +1,7 @@
 #include "common/tax_rule.h"
 
+#include "common/chart_geometry.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -35,8 +37,8 @@ TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::file
 
 namespace {
 
-constexpr int kLines = 45;
-constexpr int kAssetRows = 25;
+constexpr int kLines = chart::kIncomeStatementLines;
+constexpr int kAssetRows = chart::kBalanceSheetRows;
 
 // Index n - 1 holds line n.
 constexpr std::array<bool, kLines> kSplitLines = [] {
@@ -46,9 +48,9 @@ constexpr std::array<bool, kLines> kSplitLines = [] {
     return split;
 }();
 
-constexpr int kFirstStatementCode = 700;  // line n has the code 690 + 10 n
-constexpr int kFirstAssetCode = 100;      // asset row r has the code 90 + 10 r
-constexpr int kFirstRightCode = 400;
+using chart::kFirstAssetCode;
+using chart::kFirstRightCode;
+using chart::kFirstStatementCode;
 
 }  // namespace
 
@@ -59,10 +61,10 @@ bool IsTaxExclusiveAssetRow(int row) { return (row >= 11 && row <= 15) || (row >
 AccountClass ClassifyAccount(int code) {
     if (code % 10 != 0) return AccountClass::Other;
     if (code >= kFirstStatementCode) {
-        return IsSplitIncomeLine((code - 690) / 10) ? AccountClass::SplitIncomeLine : AccountClass::Other;
+        return IsSplitIncomeLine(chart::LineOfStatementCode(code)) ? AccountClass::SplitIncomeLine : AccountClass::Other;
     }
     if (code >= kFirstAssetCode && code < kFirstRightCode) {
-        const int row = (code - 90) / 10;
+        const int row = chart::RowOfAssetCode(code);
         return row <= kAssetRows && IsTaxExclusiveAssetRow(row) ? AccountClass::TaxExclusiveAsset
                                                                   : AccountClass::Other;
     }

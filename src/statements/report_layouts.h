@@ -15,7 +15,10 @@
 #include "accounts/edition.h"
 #include "app/maker_lines.h"
 #include "app/system.h"
+#include "common/chart_geometry.h"
 #include "common/table_file.h"
+#include "statements/engine/balance_sheet.h"
+#include "statements/engine/income_statement.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/grid_columns.h"
@@ -31,8 +34,8 @@ enum class Layout {
 
 enum class Half { First, Second };  // January to June, July to December
 
-inline constexpr int kIncomeStatementLines = 45;
-inline constexpr int kBalanceSheetRows = 25;
+using chart::kBalanceSheetRows;
+using chart::kIncomeStatementLines;
 inline constexpr int kMonthsPerHalf = 6;
 
 // The report screens and files of one edition.
@@ -44,8 +47,10 @@ struct ReportEdition {
     std::string annualIncomeStatement, annualBalanceSheet;    // Form10 / Form11, Form30 / Form31
     std::string monthlyIncomeStatement, monthlyBalanceSheet;  // Form5 / Form12, Form32 / Form33
     std::string firstHalf, secondHalf;                        // Form8 / Form17, Form34 / Form35
-    std::array<int, 2> balanceColumns;  // the balance sheets' balance columns, asset side first
-    int firstMonthColumn;               // the month-by-month screens' January (July) column
+    // The engine's geometry: the balance sheets' balance columns, asset side first, and the
+    // month-by-month screens' January (July) column, where the income statements' amount stands.
+    std::array<int, 2> balanceColumns;
+    int firstMonthColumn;
     // The balance-sheet grids of the edition, annual and monthly alike.
     std::vector<ui::GridColumn> balanceSheetColumns;
 };
@@ -62,8 +67,8 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
         .monthlyBalanceSheet = "Form12",
         .firstHalf = "Form8",
         .secondHalf = "Form17",
-        .balanceColumns = {2, 5},
-        .firstMonthColumn = 2,
+        .balanceColumns = BalanceSheetColumnsOf(Edition::NoTax).balance,
+        .firstMonthColumn = StatementAmountColumn(Edition::NoTax),
         .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500},
                                 {"コード", 600}, {"勘定科目", 3000}, {"残高", 1500}},
     };
@@ -78,8 +83,8 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
         .monthlyBalanceSheet = "Form33",
         .firstHalf = "Form34",
         .secondHalf = "Form35",
-        .balanceColumns = {3, 7},
-        .firstMonthColumn = 3,
+        .balanceColumns = BalanceSheetColumnsOf(Edition::Tax).balance,
+        .firstMonthColumn = StatementAmountColumn(Edition::Tax),
         .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500},
                                 {"コード", 700}, {"勘定科目", 3000}, {"", 0}, {"残高", 1500}},
     };
@@ -125,7 +130,7 @@ inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
 inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& columns) {
     ui::WriteHeaders(grid, columns);
-    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(90 + 10 * row));
+    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(chart::AssetCodeOfRow(row)));
     ui::WriteWidths(grid, columns);
 }
 

@@ -48,15 +48,16 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/edition.h"
+#include "common/chart_geometry.h"
 #include "common/tax_rule.h"
 #include "statements/engine/journal_sums.h"
 #include "ui/grid.h"
 
 namespace qurel::statements {
 
-inline constexpr int kBalanceSheetAccountRows = 24;
-inline constexpr int kBalanceSheetTotalsRow = 25;
-inline constexpr int kProfitCarryRow = 24;  // right row 24, code 630
+inline constexpr int kBalanceSheetAccountRows = chart::kBalanceSheetAccountRows;
+inline constexpr int kBalanceSheetTotalsRow = chart::kBalanceSheetRows;
+inline constexpr int kProfitCarryRow = kBalanceSheetAccountRows;  // right row 24, code 630
 
 enum class RowRule {
     Account,            // O + D - C (asset) or O + C - D (right)

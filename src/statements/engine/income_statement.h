@@ -70,15 +70,16 @@
 #include <vector>
 
 #include "accounts/edition.h"
+#include "common/chart_geometry.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
 #include "ui/grid.h"
 
 namespace qurel::statements {
 
-inline constexpr int kStatementLineCount = 45;
-inline constexpr int kLastComputedLine = 43;  // lines 44 and 45 belong to the deduction
-inline constexpr int kIncomeBeforeDeductionLine = 43;
+inline constexpr int kStatementLineCount = chart::kIncomeStatementLines;
+inline constexpr int kLastComputedLine = chart::kComputedStatementLines;  // 44 and 45 belong to the deduction
+inline constexpr int kIncomeBeforeDeductionLine = kLastComputedLine;
 
 enum class LineKind { Summed, Derived, Deduction };
 enum class LineSign {
@@ -190,7 +191,8 @@ struct MonthColumn {
 };
 
 // The income statements' amount column: 2 in the no-tax edition (code, caption, amount), 3 in the tax
-// edition (code, caption, hidden default class, amount). The code is column 0 in both.
+// edition (code, caption, hidden default class, amount). The code is column 0 in both. The
+// month-by-month screens' first month column stands where the amount column does.
 inline constexpr int kStatementCodeColumn = 0;
 constexpr int StatementAmountColumn(Edition edition) { return edition == Edition::NoTax ? 2 : 3; }
 

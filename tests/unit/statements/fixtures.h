@@ -43,7 +43,7 @@ inline ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int 
 inline ui::Grid StatementGrid(Edition edition) {
     ui::Grid grid(statements::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
     for (int line = 1; line <= statements::kStatementLineCount; ++line)
-        grid.setText(line, 0, std::to_string(690 + 10 * line));
+        grid.setText(line, 0, std::to_string(chart::StatementCodeOfLine(line)));
     return grid;
 }
 
@@ -52,8 +52,8 @@ inline ui::Grid BalanceSheetGrid(Edition edition) {
     const int rightCode = edition == Edition::NoTax ? 3 : 4;
     ui::Grid grid(26, edition == Edition::NoTax ? 6 : 8);
     for (int row = 1; row <= 25; ++row) {
-        grid.setText(row, 0, std::to_string(90 + 10 * row));
-        grid.setText(row, rightCode, std::to_string(390 + 10 * row));
+        grid.setText(row, 0, std::to_string(chart::AssetCodeOfRow(row)));
+        grid.setText(row, rightCode, std::to_string(chart::RightCodeOfRow(row)));
     }
     return grid;
 }

@@ -16,7 +16,7 @@ using testing::Journal;
 // A month-by-month screen: code, caption, six month columns 2 to 7, codes 700 to 1140.
 ui::Grid HalfYearGrid() {
     ui::Grid grid(kStatementLineCount + 1, 8);
-    for (int line = 1; line <= kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    for (int line = 1; line <= kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(chart::StatementCodeOfLine(line)));
     return grid;
 }
 
