@@ -38,7 +38,8 @@ using chart::kBalanceSheetRows;
 using chart::kIncomeStatementLines;
 inline constexpr int kMonthsPerHalf = 6;
 
-// The report screens and files of one edition.
+// The report screens and files of one edition: the one table of the statement families' screens that
+// the screen builders, the layout loads and the operations all read.
 struct ReportEdition {
     Edition edition;
     std::string mainMenu;        // Form13, Form19

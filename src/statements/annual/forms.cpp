@@ -30,7 +30,7 @@ struct AnnualIncomeStatementScreen {
 const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
     static const AnnualIncomeStatementScreen noTax{
         .edition = Edition::NoTax,
-        .form = "Form10",
+        .form = ReportEditionOf(Edition::NoTax).annualIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 2700}, {"金額", 1600}},
         .amountLabel = "Label4",
         .deductionLabel = "Label3",
@@ -42,7 +42,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
     };
     static const AnnualIncomeStatementScreen tax{
         .edition = Edition::Tax,
-        .form = "Form30",
+        .form = ReportEditionOf(Edition::Tax).annualIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 3000}, {"", 0}, {"金額", 2200}},
         .amountLabel = "Label3",
         .deductionLabel = "Label4",
@@ -67,8 +67,8 @@ struct AnnualBalanceSheetScreen {
 };
 
 const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
-    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, "Form11", true};
-    static const AnnualBalanceSheetScreen tax{Edition::Tax, "Form31", false};
+    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, ReportEditionOf(Edition::NoTax).annualBalanceSheet, true};
+    static const AnnualBalanceSheetScreen tax{Edition::Tax, ReportEditionOf(Edition::Tax).annualBalanceSheet, false};
     return edition == Edition::NoTax ? noTax : tax;
 }
 

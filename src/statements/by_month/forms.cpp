@@ -40,7 +40,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
     static const MonthByMonthScreen noTaxFirst{
         .edition = Edition::NoTax,
         .half = Half::First,
-        .form = "Form8",
+        .form = ReportEditionOf(Edition::NoTax).firstHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "１月から順番にクリックしてください",
@@ -57,7 +57,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
     static const MonthByMonthScreen noTaxSecond{
         .edition = Edition::NoTax,
         .half = Half::Second,
-        .form = "Form17",
+        .form = ReportEditionOf(Edition::NoTax).secondHalf,
         .fixedCols = 1,
         .codeHeader = "コード番号",
         .orderNotice = " 7月から順番にクリックしてください",
@@ -74,7 +74,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
     static const MonthByMonthScreen taxFirst{
         .edition = Edition::Tax,
         .half = Half::First,
-        .form = "Form34",
+        .form = ReportEditionOf(Edition::Tax).firstHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "１月から順番にクリックしてください",
@@ -91,7 +91,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
     static const MonthByMonthScreen taxSecond{
         .edition = Edition::Tax,
         .half = Half::Second,
-        .form = "Form35",
+        .form = ReportEditionOf(Edition::Tax).secondHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "７月から順番にクリックしてください",

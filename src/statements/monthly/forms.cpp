@@ -50,7 +50,7 @@ constexpr std::uint32_t kLightOrange = 0xFFE0C0;
 const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
     static const MonthlyIncomeStatementScreen noTax{
         .edition = Edition::NoTax,
-        .form = "Form5",
+        .form = ReportEditionOf(Edition::NoTax).monthlyIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500}},
         .monthCaption = HalfWidthMonth,
         .monthColor = [](int month) -> std::optional<std::uint32_t> { return month <= 6 ? kYellow : kOrange; },
@@ -62,7 +62,7 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
     };
     static const MonthlyIncomeStatementScreen tax{
         .edition = Edition::Tax,
-        .form = "Form32",
+        .form = ReportEditionOf(Edition::Tax).monthlyIncomeStatement,
         .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800}},
         .monthCaption = SpacedFullWidthMonth,
         .monthColor = NoColor,
@@ -92,7 +92,7 @@ struct MonthlyBalanceSheetScreen {
 const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
     static const MonthlyBalanceSheetScreen noTax{
         .edition = Edition::NoTax,
-        .form = "Form12",
+        .form = ReportEditionOf(Edition::NoTax).monthlyBalanceSheet,
         .monthCaption = FirstHalfWidthMonth,
         .monthColor = [](int month) -> std::optional<std::uint32_t> {
             if (month <= 3 || (month >= 7 && month <= 9)) return kCyan;
@@ -108,7 +108,7 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
     };
     static const MonthlyBalanceSheetScreen tax{
         .edition = Edition::Tax,
-        .form = "Form33",
+        .form = ReportEditionOf(Edition::Tax).monthlyBalanceSheet,
         .monthCaption = FullWidthMonth,
         .monthColor = NoColor,
         .notice = "指定された月以外をクリックしますと、誤作動します。強制終了する場合があります。",
