@@ -75,10 +75,8 @@ namespace {
 void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::string (*button)(int),
                         void (*compute)(System&, Edition, const MonthlyMonth&), const std::string& printButton,
                         const PrintoutDescription& printout) {
-    const auto months = MonthlyMonths(edition);
-    for (const auto& month : months)
+    for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
-    if (months.empty()) return;
     form.button(printButton).onClick = [&system, &form, &printout] {
         PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
     };
