@@ -55,6 +55,31 @@ std::optional<NumberText> Parse(std::string_view text) {
     return n;
 }
 
+// The form the program itself writes, read in one pass: an optional "-", then at most 15 digits with
+// single commas between them ("431", "1,234", "-50,000"). Every such text reads as Parse would read
+// it; anything else (blanks, a sign "+", a fraction, more digits) is left to Parse.
+struct PlainInteger {
+    bool negative;
+    std::uint64_t magnitude;
+};
+std::optional<PlainInteger> ReadPlainInteger(std::string_view s) {
+    std::size_t i = 0;
+    PlainInteger n{false, 0};
+    if (i < s.size() && s[i] == '-') n.negative = true, ++i;
+    if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            n.magnitude = n.magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+            if (++digits > 15) return std::nullopt;
+        } else if (c != ',' || i + 1 == s.size() || !IsDigit(s[i + 1])) {
+            return std::nullopt;
+        }
+    }
+    return n;
+}
+
 ui::Failure NotANumber(std::string_view text) {
     return ui::Failure("数値に変換できません: \"" + std::string(text) + "\"");
 }
@@ -67,6 +92,12 @@ ui::Failure Overflow() { return ui::Failure("桁あふれです（金額が範�
 
 // The rounded value; anything beyond 10^15 in size counts as out of every range here.
 std::int64_t ToInteger(std::string_view text, std::int64_t min, std::int64_t max) {
+    if (const auto plain = ReadPlainInteger(text)) {
+        const auto magnitude = static_cast<std::int64_t>(plain->magnitude);
+        const std::int64_t value = plain->negative ? -magnitude : magnitude;
+        if (value < min || value > max) throw OutOfRange(text);
+        return value;
+    }
     std::optional<NumberText> n = Parse(text);
     if (!n) throw NotANumber(text);
 
@@ -112,6 +143,10 @@ std::int32_t ToInt32(std::string_view text) {
 }
 
 double ToDouble(std::string_view text) {
+    if (const auto plain = ReadPlainInteger(text)) {
+        const double value = static_cast<double>(plain->magnitude);  // exact: at most 15 digits
+        return plain->negative ? -value : value;
+    }
     std::optional<NumberText> n = Parse(text);
     if (!n) throw NotANumber(text);
     if (n->fraction.empty() && n->whole.size() <= 15) {

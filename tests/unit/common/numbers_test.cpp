@@ -81,7 +81,8 @@ TEST(Numbers, ToInt32) {
 TEST(Numbers, ToDouble) {
     const std::pair<std::string, double> values[] = {
         {"8", 8.0}, {" 10 ", 10.0}, {"-2.5", -2.5}, {"+0.08", 0.08}, {"1,234.5", 1234.5},
-        {".5", 0.5}, {"5.", 5.0}, {"0", 0.0},
+        {".5", 0.5}, {"5.", 5.0}, {"0", 0.0}, {"-50,000", -50000.0},
+        {"999,999,999,999,999", 999999999999999.0}, {"1234567890123456", 1234567890123456.0},
     };
     for (const auto& [text, value] : values) EXPECT_DOUBLE_EQ(ToDouble(text), value) << text;
     for (const char* text : {"", "abc", "1e3", "8%", "１０", "--1", ",", ".", "inf", "nan"})

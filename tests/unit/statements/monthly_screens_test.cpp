@@ -3,6 +3,7 @@
 // how the month-end sheet forms its rows (openings rounded once with their movements, the suspense
 // openings whole first, 仮払消費税 emptied before it is formed).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,8 +33,10 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
     static std::filesystem::path MakeDir() {
+        // The process id keeps apart the runs of several builds at once.
         auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-monthly-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("qurel-monthly-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;
