@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -227,9 +229,22 @@ QString QtDesktop::saveDialogFolder() const {
 
 std::optional<std::string> QtDesktop::saveDialog(const std::string& filter) {
     if (registry_) apply(*registry_, false);
-    QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), saveDialogFolder(), QtFileFilter(filter),
-                                                nullptr,
-                                                QFileDialog::DontConfirmOverwrite);  // the system asks itself
+    QFileDialog dialog(dialogParent(), QString(), saveDialogFolder(), QtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the system asks itself
+    // Room for the files' names, sizes and dates, within the screen.
+    if (QScreen* screen = dialog.screen()) {
+        QSize room = screen->availableGeometry().size() * 9 / 10;
+        dialog.resize(std::min(900, room.width()), std::min(560, room.height()));
+    }
+    // Qt's own dialog lists the files with their sizes, kinds and dates cut short; each shows whole.
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        files->header()->setStretchLastSection(false);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    QString path = dialog.selectedFiles().front();
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
