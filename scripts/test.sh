@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh release sanitize
 export QT_QPA_PLATFORM=offscreen
+# Temporary files in a folder of this checkout: two checkouts tested at the same time never share one.
+export TMPDIR="$PWD/build/tmp"
+mkdir -p "$TMPDIR"
 ctest --preset release
 ctest --preset sanitize
 build/release/bench/qurel_bench --benchmark_min_time=0.05
