@@ -67,33 +67,39 @@ std::vector<FormWindow::Cell> FormWindow::buildCells(const ui::LayoutRow& row, Q
     return cells;
 }
 
+bool FormWindow::buildCaptionGrid(const ui::LayoutRow& captionRow, const ui::LayoutRow& controlRow, QVBoxLayout* layout,
+                                  QWidget* parent) {
+    // Captions and their controls in one grid: each pair shares a column.
+    std::vector<Cell> captions = buildCells(captionRow, parent);
+    std::vector<Cell> controls = buildCells(controlRow, parent);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    bool wide = false, tall = false;
+    for (std::size_t c = 0; c < captions.size(); ++c)
+        grid->addWidget(captions[c].widget, 0, static_cast<int>(c), Qt::AlignBottom);
+    for (std::size_t c = 0; c < controls.size(); ++c) {
+        grid->addWidget(controls[c].widget, 1, static_cast<int>(c));
+        if (controls[c].expands) grid->setColumnStretch(static_cast<int>(c), 1);
+        wide = wide || controls[c].expands;
+        tall = tall || controls[c].tall;
+    }
+    if (!wide) {
+        // The spare width goes to the right of the last column.
+        int spare = static_cast<int>(std::max(captions.size(), controls.size()));
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, spare);
+        grid->setColumnStretch(spare, 1);
+    }
+    layout->addLayout(grid, tall ? 1 : 0);
+    return tall;
+}
+
 void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent) {
     bool anyTall = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ui::LayoutRow& row = rows[i];
         if (row.captionsOver && i + 1 < rows.size()) {
-            // Captions and their controls in one grid: each pair shares a column.
-            std::vector<Cell> captions = buildCells(row, parent);
-            std::vector<Cell> controls = buildCells(rows[i + 1], parent);
-            auto* grid = new QGridLayout;
-            grid->setHorizontalSpacing(8);
-            grid->setVerticalSpacing(2);
-            bool wide = false, tall = false;
-            for (std::size_t c = 0; c < captions.size(); ++c)
-                grid->addWidget(captions[c].widget, 0, static_cast<int>(c), Qt::AlignBottom);
-            for (std::size_t c = 0; c < controls.size(); ++c) {
-                grid->addWidget(controls[c].widget, 1, static_cast<int>(c));
-                if (controls[c].expands) grid->setColumnStretch(static_cast<int>(c), 1);
-                wide = wide || controls[c].expands;
-                tall = tall || controls[c].tall;
-            }
-            if (!wide) {
-                // The spare width goes to the right of the last column.
-                int spare = static_cast<int>(std::max(captions.size(), controls.size()));
-                grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, spare);
-                grid->setColumnStretch(spare, 1);
-            }
-            layout->addLayout(grid, tall ? 1 : 0);
+            bool tall = buildCaptionGrid(row, rows[i + 1], layout, parent);
             anyTall = anyTall || tall;
             ++i;
             continue;

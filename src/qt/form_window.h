@@ -53,6 +53,9 @@ private:
     };
     void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
     std::vector<Cell> buildCells(const ui::LayoutRow& row, QWidget* parent);
+    // A row of captions over a row of controls; true when the controls take spare height.
+    bool buildCaptionGrid(const ui::LayoutRow& captionRow, const ui::LayoutRow& controlRow, QVBoxLayout* layout,
+                          QWidget* parent);
     QButtonGroup* optionGroup(const std::string& frame);
 
     QtDesktop* desktop_;
