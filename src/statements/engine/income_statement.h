@@ -16,7 +16,8 @@
 //     // The no-tax monthly statement: line 2's debit pass reads the date as a double, at most B - 1.
 //     const StatementRecipe kMonthly = Recipe({{.line = 2, .debitDates = DateTest::Real}});
 //     // One month (a month table row holds its bound): year to date, one amount column.
-//     ComputeStatement(kMonthly, journal, rates, grid, {{.column = 2, .bound = DateBound{MonthEndBound(m)}}});
+//     const MonthColumn toDate[] = {{.column = 2, .bound = DateBound{month.bound}}};
+//     ComputeStatement(kMonthly, inputs.journal, inputs.taxRates(), grid, toDate);
 //
 //     // The second quarter of a first-half screen, columns 5 to 7: April subtracts the line's own
 //     // January to March cells, May and June the cumulative amount to the previous bound.
@@ -25,7 +26,9 @@
 //         {.column = 6, .bound = DateBound{532}, .prior = Prior::Bound(431)},
 //         {.column = 7, .bound = DateBound{631}, .prior = Prior::Bound(532)},
 //     };
-//     ComputeStatement(kByMonth, journal, rates, grid, q2, 1, 24);
+//     ComputeStatement(kByMonth, inputs.journal, inputs.taxRates(), grid, q2, 1, 24);
+//
+// (by_month/quarters.cpp and monthly/months.cpp hold the families' recipes and columns.)
 //
 // The base table, line by line:
 // - a summed line (35 of them) takes its account from the text of its code cell in the report grid
