@@ -56,13 +56,7 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
         }
     }
 
-    const auto rowSlots = static_cast<std::size_t>(last + 1);
-    amountRead_.assign(rowSlots, 0);
-    amounts_.assign(rowSlots, 0);
-    wholeDateRead_.assign(rowSlots, 0);
-    realDateRead_.assign(rowSlots, 0);
-    wholeDates_.assign(rowSlots, 0);
-    realDates_.assign(rowSlots, 0);
+    cells_.resize(static_cast<std::size_t>(last + 1));
 }
 
 int JournalIndex::slotOf(std::string_view code) const {
@@ -84,38 +78,39 @@ const std::vector<int>& JournalIndex::rows(std::string_view code, EntrySide side
 }
 
 double JournalIndex::amount(int row) const {
-    const auto r = static_cast<std::size_t>(row);
-    if (!amountRead_[r]) {
-        amounts_[r] = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
-        amountRead_[r] = 1;
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    if (!(cells.read & kAmountRead)) {
+        cells.amount = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+        cells.read |= kAmountRead;
     }
-    return amounts_[r];
+    return cells.amount;
 }
 
 namespace {
 
 // A row's date as the test reads it, converted on the first call.
 template <class Value>
-Value CachedDate(const JournalView& journal, int row, std::vector<std::uint8_t>& read, std::vector<Value>& dates,
+Value CachedDate(const JournalView& journal, int row, std::uint8_t& read, std::uint8_t flag, Value& date,
                  Value (*convert)(std::string_view)) {
-    const auto r = static_cast<std::size_t>(row);
-    if (!read[r]) {
+    if (!(read & flag)) {
         const auto& text = journal.grid.text(row, journal.layout.date);
         try {
-            dates[r] = convert(text);
+            date = convert(text);
         } catch (const ui::Failure&) {
             DateFailure(text, row);
         }
-        read[r] = 1;
+        read |= flag;
     }
-    return dates[r];
+    return date;
 }
 
 }  // namespace
 
 bool JournalIndex::within(const DateBound& bound, int row) const {
-    if (bound.test == DateTest::Real) return CachedDate(journal_, row, realDateRead_, realDates_, ToDouble) <= bound.limit - 1;
-    return CachedDate(journal_, row, wholeDateRead_, wholeDates_, ToInt16) < bound.limit;
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    if (bound.test == DateTest::Real)
+        return CachedDate(journal_, row, cells.read, kRealDateRead, cells.realDate, ToDouble) <= bound.limit - 1;
+    return CachedDate(journal_, row, cells.read, kWholeDateRead, cells.wholeDate, ToInt16) < bound.limit;
 }
 
 }  // namespace qurel::statements

@@ -85,12 +85,14 @@ private:
     std::vector<std::vector<int>> rows_;  // [slot * 2 + side]
     std::vector<SplitSide> split_;
 
-    // Each row's amount and dates, converted on first use (the read flags say which are).
-    mutable std::vector<std::uint8_t> amountRead_;
-    mutable std::vector<double> amounts_;
-    mutable std::vector<std::uint8_t> wholeDateRead_, realDateRead_;
-    mutable std::vector<std::int16_t> wholeDates_;
-    mutable std::vector<double> realDates_;
+    // Each row's amount and dates, converted on first use (the flags say which are).
+    struct RowCells {
+        double amount = 0, realDate = 0;
+        std::int16_t wholeDate = 0;
+        std::uint8_t read = 0;  // kAmountRead | kWholeDateRead | kRealDateRead
+    };
+    static constexpr std::uint8_t kAmountRead = 1, kWholeDateRead = 2, kRealDateRead = 4;
+    mutable std::vector<RowCells> cells_;
 };
 
 }  // namespace qurel::statements
