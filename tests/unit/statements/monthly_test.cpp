@@ -106,6 +106,7 @@ struct MonthlyStatement {
         ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
                                DateBound{bound}, nullptr, 1, kLastComputedLine, MonthlyStatementRecipe(Edition::NoTax));
     }
+
     const std::string& line(int n) const { return grid.text(n, 2); }
 };
 
@@ -126,6 +127,24 @@ TEST(MonthlyRecipe, Line2sDebitPassComparesTheDateAsADouble) {
     EXPECT_THROW(fails.compute({{"100", "700", "1,000"}, {"100", "710", "5", "", "", "40000"}}, 132), ui::Failure);
     EXPECT_EQ(fails.line(1), "1,000");
     EXPECT_EQ(fails.line(2), "old");  // the credit pass of line 2 reads the whole-number date
+}
+
+// Which of two faulty entries a line names: sales read their credits first, expenses their debits.
+TEST(MonthlyRecipe, TheOrderOfALinesPasses) {
+    MonthlyStatement sales;
+    try {
+        sales.compute({{"700", "100", "x"}, {"100", "700", "y"}}, 132);
+        ADD_FAILURE() << "no failure";
+    } catch (const ui::Failure& e) {
+        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
+    }
+    MonthlyStatement costs;
+    try {
+        costs.compute({{"100", "770", "x"}, {"770", "100", "y"}}, 132);
+        ADD_FAILURE() << "no failure";
+    } catch (const ui::Failure& e) {
+        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
+    }
 }
 
 // ---- the month-end balance sheet -------------------------------------------------------------
