@@ -37,33 +37,41 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
                         inputs.opening, inputs.openingNumber, carry, std::nullopt, inputs.taxRates());
 }
 
+namespace {
+
+// The printouts print the edition's code, name and figure columns (the tax edition's hidden class
+// columns are not printed), at the same places in both editions.
+PrintoutDescription IncomeStatementPrintout(Edition edition) {
+    return {"年次損益計算書",
+            2200,
+            {{kStatementCodeColumn, 900, RightRule(5)},
+             {kStatementCodeColumn + 1, 1900, FirstRule(15)},
+             {StatementAmountColumn(edition), 5900, RightRule(11)}}};
+}
+
+PrintoutDescription BalanceSheetPrintout(Edition edition) {
+    const auto& c = BalanceSheetColumnsOf(edition);
+    return {"年次貸借対照表",
+            4500,
+            {{c.code[0], 900, RightRule(5)},
+             {c.name[0], 1900, FirstRule(9)},
+             {c.balance[0], 3600, RightRule(11)},
+             {c.code[1], 5100, RightRule(5)},
+             {c.name[1], 6100, FirstRule(9)},
+             {c.balance[1], 7800, RightRule(11)}}};
+}
+
+}  // namespace
+
 const PrintoutDescription& AnnualIncomeStatementPrintout(Edition edition) {
-    static const PrintoutDescription noTax{
-        "年次損益計算書", 2200, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(15)}, {2, 5900, RightRule(11)}}};
-    // The hidden class column 2 is not printed.
-    static const PrintoutDescription tax{
-        "年次損益計算書", 2200, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(15)}, {3, 5900, RightRule(11)}}};
+    static const PrintoutDescription noTax = IncomeStatementPrintout(Edition::NoTax);
+    static const PrintoutDescription tax = IncomeStatementPrintout(Edition::Tax);
     return edition == Edition::NoTax ? noTax : tax;
 }
 
 const PrintoutDescription& AnnualBalanceSheetPrintout(Edition edition) {
-    static const PrintoutDescription noTax{"年次貸借対照表",
-                                           4500,
-                                           {{0, 900, RightRule(5)},
-                                            {1, 1900, FirstRule(9)},
-                                            {2, 3600, RightRule(11)},
-                                            {3, 5100, RightRule(5)},
-                                            {4, 6100, FirstRule(9)},
-                                            {5, 7800, RightRule(11)}}};
-    // The hidden class columns 2 and 6 are not printed.
-    static const PrintoutDescription tax{"年次貸借対照表",
-                                         4500,
-                                         {{0, 900, RightRule(5)},
-                                          {1, 1900, FirstRule(9)},
-                                          {3, 3600, RightRule(11)},
-                                          {4, 5100, RightRule(5)},
-                                          {5, 6100, FirstRule(9)},
-                                          {7, 7800, RightRule(11)}}};
+    static const PrintoutDescription noTax = BalanceSheetPrintout(Edition::NoTax);
+    static const PrintoutDescription tax = BalanceSheetPrintout(Edition::Tax);
     return edition == Edition::NoTax ? noTax : tax;
 }
 
