@@ -217,10 +217,7 @@ std::string RegistryText(std::string_view typed) {
 
 // ---- set-up steps ---------------------------------------------------------------------------
 
-void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
-    auto& grid = form.grid();
-    ui::WriteHeaders(grid, e.columns);
-
+void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
         Set(grid, row, e.assetCode, std::to_string(AssetCodeOfRow(row)));
@@ -243,17 +240,18 @@ void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition&
         if (chart.asset.presetZero) Set(grid, row, e.assetOpening, "0");
         if (chart.right.presetZero) Set(grid, row, e.rightOpening, "0");
     }
+}
 
+void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
+    auto& grid = form.grid();
+    ui::WriteHeaders(grid, e.columns);
+    WriteDefaultChart(grid, e);
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
-
     ui::WriteWidths(grid, e.columns);
 }
 
-void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
-    auto& grid = form.grid();
-    ui::WriteHeaders(grid, e.columns);
-
+void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) {
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
 
@@ -268,11 +266,28 @@ void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEd
         const auto& chart = kIncomeStatementChart[line - 1];
         if (!chart.taxClass.empty()) Set(grid, line, e.classColumn, chart.taxClass);
     }
+}
 
+void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
+    auto& grid = form.grid();
+    ui::WriteHeaders(grid, e.columns);
+    WriteDefaultChart(grid, e);
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
-
     ui::WriteWidths(grid, e.columns);
+}
+
+ui::Grid DefaultRegistryGrid(Edition edition, Registry registry) {
+    if (registry == Registry::BalanceSheet) {
+        const auto& e = BalanceSheetRegistry(edition);
+        ui::Grid grid(kBalanceSheetRows + 1, static_cast<int>(e.columns.size()));
+        WriteDefaultChart(grid, e);
+        return grid;
+    }
+    const auto& e = IncomeStatementRegistry(edition);
+    ui::Grid grid(kIncomeStatementLines + 1, static_cast<int>(e.columns.size()));
+    WriteDefaultChart(grid, e);
+    return grid;
 }
 
 void Form6_Form_Load(ui::Form& form) { LoadBalanceSheetRegistry(form, NoTaxBalanceSheetRegistry()); }

@@ -94,6 +94,19 @@ inline constexpr int kTotalsRow = kBalanceSheetRows;
 // each becomes a blank. Everything else is kept as typed.
 std::string RegistryText(std::string_view typed);
 
+enum class Registry { BalanceSheet, IncomeStatement };
+
+// The registry's default chart of accounts as the screen's set-up writes it into rows 1 to last
+// (codes, names, default tax classes, preset balances); the header row is empty.
+ui::Grid DefaultRegistryGrid(Edition edition, Registry registry);
+// The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
+const std::string& RegistryForm(Edition edition, Registry registry);
+const std::string& RegistryFile(Edition edition, Registry registry);
+// Loads the registry file into its screen as an edition start does: every row first goes back to
+// the default chart, so the rows beyond the file's last line show it, and the screen and the file
+// agree. A missing file counts as empty.
+void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
+
 // The screens' set-up steps, run once when the screen is first touched.
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& edition);
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& edition);

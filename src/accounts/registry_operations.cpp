@@ -166,6 +166,27 @@ const RegistryHandler kRegistryHandlers[] = {
 
 }  // namespace
 
+const std::string& RegistryForm(Edition edition, Registry registry) {
+    return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).form : IncomeStatementRegistry(edition).form;
+}
+
+const std::string& RegistryFile(Edition edition, Registry registry) {
+    return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).file : IncomeStatementRegistry(edition).file;
+}
+
+void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
+    const auto file = system.data.file(RegistryFile(edition, registry));
+    const TableText table = ReadTableFile(file, true);
+    auto& grid = system.form(RegistryForm(edition, registry)).grid();
+    CheckTableFits(table, file, grid.rows() - 1);
+    const ui::Grid defaults = DefaultRegistryGrid(edition, registry);
+    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
+        grid.pasteRow(row, defaults.rowText(row));
+    }
+    PasteTableText(table, file, grid);
+}
+
 void AttachRegistryOperations(System& system, ui::Form& form) {
     for (const auto& h : kRegistryHandlers) {
         if (form.name() != h.form) continue;

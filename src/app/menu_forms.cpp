@@ -16,6 +16,7 @@
 #include "app/system.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "accounts/registry_forms.h"
 #include "journal/posting.h"
 
 namespace qurel {
@@ -192,11 +193,14 @@ void RegisterName(System& system, const SettingsScreen& screen) {
     WriteOneLineFile(system.data.file(files::userName), system.form(screen.name).textBox("Text1").text);
 }
 
-// Writes the name box's text, with no line end, to the chosen path. A file that exists already is
-// replaced only when the user says yes: the chosen file may well be a journal or a registry, and its
-// data would be gone. Every failure of the write is shown with its own description. Returns false when
-// the user said no (nothing written).
-bool CreateDataFile(System& system, const SettingsScreen& screen) {
+enum class Creation { Declined, Written, Failed };
+
+// Creates the chosen file empty; the name file is written as the name registration writes it. (A
+// journal, registry or counter file that held the name would take it for an entry, an account code
+// or a counter.) A file that exists already is replaced only when the user says yes: the chosen file
+// may well be a journal or a registry, and its data would be gone. Every failure of the write is
+// shown with its own description.
+Creation CreateDataFile(System& system, const SettingsScreen& screen) {
     const std::filesystem::path path(screen.chosenPath);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
@@ -204,13 +208,39 @@ bool CreateDataFile(System& system, const SettingsScreen& screen) {
                                     "」は既にあります。置き換えると、このファイルの今の内容は消えます。"
                                     "置き換えますか？",
                                 "確認"))
-        return false;
+        return Creation::Declined;
     try {
-        WriteTextFile(path, system.form(screen.name).textBox("Text1").text);
+        if (path.filename() == files::userName)
+            WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
+        else
+            WriteTextFile(path, "");
     } catch (const std::exception& failure) {
         system.desktop.messageBox(failure.what(), kProgramTitle);
+        return Creation::Failed;
     }
-    return true;
+    return Creation::Written;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// A created file that replaced a data file that a started edition holds on a screen: that screen
+// takes up the new file, so that the screen and the file agree (otherwise the next save would write
+// the replaced data back).
+void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& journal = journal::JournalOf(edition);
+        if (system.forms.created(journal.form)) {
+            if (SameFile(created, system.data.file(journal.journalFile))) journal::JournalFileReplaced(system, journal);
+            if (SameFile(created, system.data.file(journal.counterFile))) journal::CounterFileReplaced(system, journal);
+        }
+        for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement})
+            if (system.forms.created(accounts::RegistryForm(edition, registry)) &&
+                SameFile(created, system.data.file(accounts::RegistryFile(edition, registry))))
+                accounts::LoadRegistryAfresh(system, edition, registry);
+    }
 }
 
 // File creation. A cancelled dialog, and a replacement the user declined, change nothing; otherwise
@@ -222,8 +252,10 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto chosen = system.desktop.saveDialog(dialog.filter);
     if (!chosen || chosen->empty()) return;
     screen.chosenPath = *chosen;
-    if (!CreateDataFile(system, screen)) return;
+    const Creation created = CreateDataFile(system, screen);
+    if (created == Creation::Declined) return;
     form.title = screen.titlePrefix + screen.chosenPath;
+    if (created == Creation::Written) TakeUpReplacedFile(system, screen.chosenPath);
 }
 
 void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, const char* menu,

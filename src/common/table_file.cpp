@@ -206,17 +206,42 @@ std::string FirstLine(const fs::path& file, const std::string& bytes) {
 }
 
 // Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
-void Rewrite(const fs::path& file, std::string_view bytes) {
-    fs::path folder = file.parent_path();
-    if (!folder.empty()) {
+// The file that a rewrite replaces: the data file itself, or, where the data file is a symbolic link,
+// the file at the end of its links (a relative link is read from the link's own folder).
+fs::path RewriteTarget(const fs::path& file) {
+    fs::path target = file;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        if (links >= 40) throw CannotWrite(file, ErrorText(ELOOP));
         std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) throw CannotWrite(file, ec.message());
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) throw CannotWrite(file, ErrorText(ec.value()));
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
+}
+
+void Rewrite(const fs::path& file, std::string_view bytes) {
+    if (fs::path own = file.parent_path(); !own.empty()) {
+        std::error_code ec;
+        fs::create_directories(own, ec);
+        if (ec) throw CannotWrite(file, ErrorText(ec.value()));
+    }
+    // A symbolic link stays a link: its target is rewritten, beside itself.
+    const fs::path target = RewriteTarget(file);
+    const fs::path folder = target.parent_path();
+
+    // The new file keeps the permissions of the one it replaces. A file that the user has made
+    // read-only (no write permission bit at all) is not replaced, whoever runs the program.
+    struct stat old {};
+    const bool replaces = ::stat(target.c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode)) throw CannotWrite(file, "通常のファイルではありません");
+    if (replaces && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        throw ui::Failure("読み取り専用のファイルなので保存できません: " + PathText(file));
 
     static std::atomic<unsigned> serial{0};
     std::string stem = ".";
-    stem += file.filename().string();
+    stem += target.filename().string();
     stem += ".tmp-";
     stem += std::to_string(::getpid());
     stem += '-';
@@ -235,9 +260,7 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
         return CannotWrite(file, ErrorText(err));
     };
 
-    // The new file keeps the permissions of the one it replaces.
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.get(), old.st_mode & 07777);
+    if (replaces) ::fchmod(fd.get(), old.st_mode & 07777);
 
     const auto& hook = WriteFailureHook();
     std::size_t done = 0;
@@ -256,7 +279,7 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
 
     if (::fsync(fd.get()) != 0) throw failed(errno);
     if (int err = fd.close(); err != 0) throw failed(err);
-    if (::rename(temp.c_str(), file.c_str()) != 0) throw failed(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) throw failed(errno);
 
     // Make the rename itself durable; a folder that cannot be flushed is no failure of the save.
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -15,7 +15,10 @@
 //
 // Every rewrite goes to a temporary file in the same folder, is flushed to the disk and then renamed
 // over the old file: a save that fails or is interrupted leaves the old file whole. The first write
-// into a missing data folder creates it.
+// into a missing data folder creates it. A data file that is a symbolic link is written through the
+// link: its target is rewritten (beside itself), and the link stays. A file without any write
+// permission bit (as chmod a-w leaves it) is not replaced: the save is refused before anything is
+// written, also for a user who could write it all the same.
 //
 // Failures are ui::Failure with a text that names the file's full path.
 #include <cstddef>

@@ -223,8 +223,12 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
         side.classItem = list.selected;
         // A posting gives each side its registered class; the debit side of the fixed assets and every
         // stored correction keep what the list shows.
-        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
-            side.classItem = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+        // Where the registry gives the account no class (an empty cell, or a text that is no class),
+        // the side keeps what the user selected.
+        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code))) {
+            const int registered = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+            if (registered >= 0) side.classItem = registered;
+        }
     }
     return side;
 }
@@ -421,6 +425,26 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     form.label(edition.voucherLabel).caption = counterText;
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counterText;
     ShowCorrectionState(form, edition, state);
+}
+
+void JournalFileReplaced(System& system, const JournalEdition& edition) {
+    auto& form = system.form(edition.form);
+    auto& state = system.journalState(edition.edition);
+    state.recalledRow.reset();
+    ShowCorrectionState(form, edition, state);
+    auto& grid = form.grid();
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
+    LoadJournal(system, edition);
+}
+
+void CounterFileReplaced(System& system, const JournalEdition& edition) {
+    auto& form = system.form(edition.form);
+    const auto& state = system.journalState(edition.edition);
+    const std::string counter = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
+    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counter;
+    if (!state.recalledRow) form.label(edition.voucherLabel).caption = counter;
+    ShowNextVoucherNumber(form, edition, state);
 }
 
 }  // namespace qurel::journal

@@ -113,6 +113,13 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 // refuse every store until a later load succeeds; the failure goes on to the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
+// The journal file or the counter file has been replaced by a new one (the settings screens' file
+// creation): the screen takes it up again, so that screen and file agree and no later store writes
+// the replaced entries back. A new journal file ends a pending correction and empties the grid
+// before it is loaded.
+void JournalFileReplaced(System& system, const JournalEdition& edition);
+void CounterFileReplaced(System& system, const JournalEdition& edition);
+
 // An edition start: any pending correction ends, and the counter text read from the counter file
 // goes into the voucher labels.
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);

@@ -82,7 +82,7 @@ click Form25.Command2
 show Form25.MSFlexGrid1(4,3)
 show Form25.MSFlexGrid1(4,4)
 show Form25.MSFlexGrid1(4,7)
-echo -- the user-named 470 takes its unsaved name and class; the unnamed 940 has no name and no class
+echo -- the user-named 470 takes its unsaved name and class; the unnamed 940 has no name, and no class registered: it keeps the class its list shows
 type Form25.Text1 331
 type Form25.Text2 940
 type Form25.Text3 470

@@ -1,6 +1,7 @@
 # A new user of the no-tax edition, with an empty data folder: the explanation pages and back (twice),
-# the name registered, the Save dialog cancelled, a counter file created, its replacement declined,
-# an empty journal file created, the support menu with its four pages, and the end button.
+# the name registered, the Save dialog cancelled, a counter file created (empty, whatever the name box
+# holds), its replacement declined, an empty journal file created, the support menu with its four
+# pages, and the end button.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -39,7 +40,7 @@ click Form4.Command4
 answer save cancel
 click Form4.Command1
 show messages
-echo the counter file, made with the box holding 1
+echo the counter file, made with the box holding 1: it is created empty
 type Form4.Text1 1
 answer save data/data03no.txt
 click Form4.Command1

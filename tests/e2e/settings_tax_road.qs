@@ -1,6 +1,7 @@
 # A new user of the tax edition, with an empty data folder: rates that are no number or negative are
 # refused and write nothing, usable rates are stored as typed; the explanation pages and back; the
-# name registered; a counter file created and then replaced after a yes; the end button.
+# name registered; a counter file created (empty, whatever the name box holds) and then replaced
+# after a yes; the end button.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

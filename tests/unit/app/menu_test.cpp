@@ -127,7 +127,8 @@ TEST_F(Menus, EmptyNameIsRegisteredAsALineEndOnly) {
     }
 }
 
-// File creation on both settings screens, case by case.
+// File creation on both settings screens, case by case: the chosen file is created empty (the name
+// file with the name), after a question when it exists.
 TEST_F(Menus, FileCreation) {
     const std::string name = "山田　太郎";
     const auto blocker = dir_ / "blocker.txt";  // a file where a folder would have to be
@@ -147,9 +148,9 @@ TEST_F(Menus, FileCreation) {
     const std::vector<Case> cases = {
         {"cancelled", std::nullopt, std::nullopt, std::nullopt, false, std::nullopt, ""},
         {"empty answer", "", std::nullopt, std::nullopt, false, std::nullopt, ""},
-        {"new file", path, std::nullopt, std::nullopt, true, Cp932(name), ""},
+        {"new file", path, std::nullopt, std::nullopt, true, "", ""},
         {"replacement declined", path, "old\r\n", false, false, "old\r\n", ""},
-        {"replacement agreed", path, "old\r\n", true, true, Cp932(name), ""},
+        {"replacement agreed", path, "old\r\n", true, true, "", ""},
         {"unwritable path", unwritable, std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
     };
     for (auto [screen, prefix] : {std::pair{"Form4", "form4"}, std::pair{"Form22", "form22"}}) {
@@ -181,6 +182,12 @@ TEST_F(Menus, FileCreation) {
             if (*c.messageTitle) wanted.push_back(c.messageTitle);
             EXPECT_EQ(titles, wanted);
         }
+        // The name file is created as the name registration writes it.
+        const auto nameFile = dir_ / "data03aa.txt";
+        std::filesystem::remove(nameFile);
+        desktop.saveAnswers = {nameFile.string()};
+        form.button("Command1").click();
+        EXPECT_EQ(Bytes(nameFile), Cp932(name) + "\r\n");
     }
 }
 
