@@ -3,8 +3,9 @@
 // that hold figures), the layout preload that puts a registry file into a report grid, and the small
 // set-up steps that several report screens have in common.
 //
-// A layout is the chart of accounts as the edition's registry file holds it. The preload reads the
-// file, not the registry screen's grid, so a registry change reaches the statements once it is saved.
+// A layout is the chart of accounts as the edition's registry file holds it (rows beyond a short
+// file's end as the registry screen shows them: the default chart). The preload reads the file, not
+// the registry screen's grid, so a registry change reaches the statements once it is saved.
 #include <array>
 #include <iterator>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "accounts/edition.h"
+#include "accounts/registry_forms.h"
 #include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
@@ -116,14 +118,22 @@ inline void EmptyColumn(ui::Grid& grid, int col) {
 }
 
 // Puts the edition's layout of this kind into a report grid: the registry file pasted line i into
-// row i (rows past the file's end keep their text), then the columns of the layout kind emptied,
-// lower column first. The grid's screen has been created, and its set-up run, by the caller's
-// reaching for the grid. A missing file or one longer than the grid fails before any column is
-// emptied (ui::Failure naming the file).
+// row i, and the rows beyond the file's last line given the edition's default chart (codes and
+// names), as the registry screen shows them; then the columns of the layout kind emptied, lower
+// column first. So a registry file shorter than its layout loses no account from the statements.
+// The grid's screen has been created, and its set-up run, by the caller's reaching for the grid. A
+// missing file or one longer than the grid fails before any column is emptied (ui::Failure naming
+// the file).
 inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui::Grid& grid) {
     const auto& e = ReportEditionOf(edition);
-    const auto& file = layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile;
-    LoadGridFromFile(system.data.file(file), grid);
+    const auto registry =
+        layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
+    const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
+    const TableText table = ReadTableFile(file);
+    PasteTableText(table, file, grid);
+    const ui::Grid defaults = accounts::DefaultRegistryGrid(edition, registry);
+    for (int row = static_cast<int>(table.lines()) + 1; row < grid.rows() && row < defaults.rows(); ++row)
+        grid.pasteRow(row, defaults.rowText(row));
     for (int col : PreloadEmptiedColumns(e, layout)) EmptyColumn(grid, col);
 }
 

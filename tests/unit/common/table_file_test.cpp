@@ -559,5 +559,71 @@ TEST_F(TableFileTest, RewriteKeepsThePermissions) {
     EXPECT_EQ(fs::status(path("t.txt")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A file without any write permission bit is not replaced, also for a user (root) who could write
+// it; a file that only its group or others may write counts as writable.
+TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
+    ui::Grid grid(2, 2);
+    grid.setText(1, 0, "new");
+    struct Case {
+        fs::perms perms;
+        bool refused;
+    };
+    const Case cases[] = {
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+        {fs::perms::none, true},
+        {fs::perms::owner_read | fs::perms::group_write, false},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(path("t.txt"), "old\r\n");
+        fs::permissions(path("t.txt"), c.perms);
+        if (c.refused) {
+            ExpectFailure([&] { SaveGridToFile(path("t.txt"), grid); },
+                          "読み取り専用のファイルなので保存できません: " + path("t.txt").string());
+            EXPECT_THROW(WriteOneLineFile(path("t.txt"), "new"), ui::Failure);
+            EXPECT_THROW(WriteTextFile(path("t.txt"), ""), ui::Failure);
+            EXPECT_EQ(fs::status(path("t.txt")).permissions() & fs::perms::all, c.perms);
+            fs::permissions(path("t.txt"), fs::perms::owner_all);
+            EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
+        } else {
+            SaveGridToFile(path("t.txt"), grid);
+            fs::permissions(path("t.txt"), fs::perms::owner_all);
+            EXPECT_EQ(ReadBytes(path("t.txt")), "new\t\r\n");
+        }
+        fs::remove(path("t.txt"));
+    }
+    std::size_t leftovers = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) leftovers += entry.path().filename() != "t.txt";
+    EXPECT_EQ(leftovers, 0u);  // no temporary file stays behind
+}
+
+// A data file that is a symbolic link (relative or absolute, through a second link) stays a link; its
+// target is rewritten in the target's own folder. A link to a read-only file is refused.
+TEST_F(TableFileTest, SymbolicLinkIsWrittenThrough) {
+    fs::create_directories(path("books/2026"));
+    WriteBytes(path("books/2026/journal.txt"), "old\r\n");
+    fs::create_symlink("books/2026/journal.txt", path("relative.txt"));
+    fs::create_symlink(path("relative.txt"), path("absolute.txt"));
+    for (const char* link : {"relative.txt", "absolute.txt"}) {
+        SCOPED_TRACE(link);
+        WriteOneLineFile(path(link), link);
+        EXPECT_TRUE(fs::is_symlink(path(link)));
+        EXPECT_EQ(ReadBytes(path("books/2026/journal.txt")), std::string(link) + "\r\n");
+        EXPECT_EQ(ReadFirstLine(path(link)), link);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("books/2026")), fs::directory_iterator()), 1);
+
+    fs::permissions(path("books/2026/journal.txt"), fs::perms::owner_read);
+    ExpectFailure([&] { WriteOneLineFile(path("relative.txt"), "x"); },
+                  "読み取り専用のファイルなので保存できません: " + path("relative.txt").string());
+    fs::permissions(path("books/2026/journal.txt"), fs::perms::owner_all);
+
+    // A link to a missing file creates it; a link that loops is refused.
+    fs::create_symlink("books/2026/new.txt", path("dangling.txt"));
+    WriteOneLineFile(path("dangling.txt"), "1");
+    EXPECT_EQ(ReadBytes(path("books/2026/new.txt")), "1\r\n");
+    fs::create_symlink("loop.txt", path("loop.txt"));
+    EXPECT_THROW(WriteOneLineFile(path("loop.txt"), "1"), ui::Failure);
+}
+
 }  // namespace
 }  // namespace qurel

@@ -235,17 +235,28 @@ TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
 
 // A shorter file replaces only the rows it holds: below them the balance sheet keeps its set-up codes,
 // and the balance columns are emptied in every row all the same.
-TEST_P(StatementsOf, ShortLayoutFileLeavesTheRowsBelowItsEnd) {
+// Rows beyond a short registry file's end take the edition's default chart, codes and names, as the
+// registry screen shows them; what the report grid held there before is gone.
+TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     writeLayouts(40, 20);
     fill(e().annualBalance, e().balanceColumns);
+    fill(e().annualIncome, {1});
     press(e().menu, "Command1");
     auto& balance = grid(e().annualBalance);
+    const int rightCode = e().tax ? 4 : 3;
     EXPECT_EQ(balance.text(20, 0), "290");
     EXPECT_EQ(balance.text(20, 1), "name 290");
     EXPECT_EQ(balance.text(21, 0), "300");
-    EXPECT_EQ(balance.text(21, 1), "");
+    EXPECT_EQ(balance.text(21, 1), "");  // a free account
+    EXPECT_EQ(balance.text(21, rightCode), "600");
+    EXPECT_EQ(balance.text(23, rightCode + 1), "元入金");
+    EXPECT_EQ(balance.text(24, 1), "事業主貸");
     expectEmpty(e().annualBalance, e().balanceColumns);
-    EXPECT_EQ(grid(e().annualIncome).text(41, 0), "");
+    auto& income = grid(e().annualIncome);
+    EXPECT_EQ(income.text(41, 0), "1100");
+    EXPECT_EQ(income.text(41, 1), "");  // a free line
+    EXPECT_EQ(income.text(45, 0), "1140");
+    EXPECT_EQ(income.text(45, 1), "所得金額");
 }
 
 // The prompt goes with the carriers: it would otherwise invite a press that is refused.
