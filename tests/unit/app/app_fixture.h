@@ -1,5 +1,7 @@
 #pragma once
 // A running system on the headless desktop with an empty data folder of its own.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +30,7 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '-';
-        auto base = std::filesystem::temp_directory_path() / ("qurel-app-" + name);
+        auto base = std::filesystem::temp_directory_path() / ("qurel-app-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(base);
         return base;

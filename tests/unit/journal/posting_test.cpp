@@ -1,6 +1,8 @@
 // Posting, recall and correction on the running system, where a script cannot look: the focus and the
 // caret, failing rewrites of the journal and counter files, texts that code page 932 cannot hold,
 // and the reset of the tax-edition ledger screen.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +32,7 @@ protected:
     static std::filesystem::path MakeDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         auto base = std::filesystem::temp_directory_path() /
-                    ("qurel-journal-" + std::string(info->test_suite_name()) + "-" + info->name());
+                    ("qurel-journal-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" + info->name());
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(base);
         return base;

@@ -1,6 +1,8 @@
 // The ledger screens on a running system: the names the ledgers show, the rates read before
 // anything is written, the reset by the tax-edition journal, the help page, and the printout of a
 // ledger longer than a page.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +28,7 @@ protected:
 
     static std::filesystem::path MakeDir() {
         auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-ledger-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("qurel-ledger-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;

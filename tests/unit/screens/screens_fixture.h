@@ -1,5 +1,7 @@
 #pragma once
 // A running system on the headless desktop with a data folder of its own.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +33,7 @@ protected:
 
     static std::filesystem::path MakeDir() {
         auto base = std::filesystem::temp_directory_path() /
-                    ("qurel-screens-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("qurel-screens-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(base);
         std::filesystem::create_directories(base);
         return base;

@@ -1,6 +1,8 @@
 // The annual statement screens on a running system: which cells each button reads and writes, the
 // rates read before anything is written, the deduction following a new computation, the opening
 // balances taken from the registry grid.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +26,7 @@ protected:
     }
     static std::filesystem::path MakeDir() {
         auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-annual-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("qurel-annual-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;

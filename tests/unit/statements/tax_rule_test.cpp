@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "common/tax_rule.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +111,7 @@ TEST(TaxRuleRates, RateLines) {
 }
 
 TEST(TaxRuleRates, BothFilesAreReadAndAMissingOneFails) {
-    const auto dir = std::filesystem::temp_directory_path() / "qurel-tax-rule-rates";
+    const auto dir = std::filesystem::temp_directory_path() / ("qurel-tax-rule-rates-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto standard = dir / "data03zei.txt", reduced = dir / "data03zei2.txt";
