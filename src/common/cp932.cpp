@@ -131,15 +131,9 @@ public:
 
     const Char& single(unsigned char b) const { return single_[b]; }
     const Char& pair(unsigned char first, unsigned char second) {
-        auto& row = pairs_[first];
-        if (!row) {
-            row = std::make_unique<std::array<Char, 256>>();
-            for (int t = 0; t < 256; ++t) {
-                const char two[] = {static_cast<char>(first), static_cast<char>(t)};
-                (*row)[static_cast<std::size_t>(t)] = convert(std::string_view(two, 2));
-            }
-        }
-        return (*row)[second];
+        const Char* row = rows_[first];
+        if (!row) row = buildRow(first);
+        return row[second];
     }
 
 private:
@@ -155,10 +149,22 @@ private:
         return c;
     }
 
+    const Char* buildRow(unsigned char first) {
+        auto& row = pairs_[first];
+        row = std::make_unique<std::array<Char, 256>>();
+        for (int t = 0; t < 256; ++t) {
+            const char two[] = {static_cast<char>(first), static_cast<char>(t)};
+            (*row)[static_cast<std::size_t>(t)] = convert(std::string_view(two, 2));
+        }
+        rows_[first] = row->data();
+        return rows_[first];
+    }
+
     Converter conv_;
     bool asciiAsItIs_ = true;
     std::array<Char, 256> single_{};
     std::array<std::unique_ptr<std::array<Char, 256>>, 256> pairs_{};
+    std::array<const Char*, 256> rows_{};  // pairs_[b]'s characters, once built
 };
 
 DecodeTable& Decoding() {
@@ -188,32 +194,36 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
                 if (word & 0x8080808080808080ULL) break;
             }
             while (end < n && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-            if (end > i) {
+            if (end - i < 16) {
+                while (i < end) *dst++ = bytes[i++];
+            } else {
                 std::memcpy(dst, bytes.data() + i, end - i);
                 dst += end - i;
                 i = end;
+            }
+        }
+        // Characters until the next plain byte (every character when plain bytes need the table).
+        while (i < n && (!ascii || static_cast<unsigned char>(bytes[i]) >= 0x80)) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            const DecodeTable::Char* c = &table.single(b);
+            std::size_t length = 1;
+            if (c->size == 0 && i + 1 < n) {
+                c = &table.pair(b, static_cast<unsigned char>(bytes[i + 1]));
+                length = 2;
+            }
+            if (c->size == 0) {
+                if (!invalid()) {
+                    out.resize(static_cast<std::size_t>(dst - out.data()));
+                    return i;
+                }
+                for (char ch : replacement) *dst++ = ch;
+                ++i;
                 continue;
             }
+            std::memcpy(dst, c->utf8.data(), c->utf8.size());
+            dst += c->size;
+            i += length;
         }
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const DecodeTable::Char* c = &table.single(b);
-        std::size_t length = 1;
-        if (c->size == 0 && i + 1 < n) {
-            c = &table.pair(b, static_cast<unsigned char>(bytes[i + 1]));
-            length = 2;
-        }
-        if (c->size == 0) {
-            if (!invalid()) {
-                out.resize(static_cast<std::size_t>(dst - out.data()));
-                return i;
-            }
-            for (char ch : replacement) *dst++ = ch;
-            ++i;
-            continue;
-        }
-        std::memcpy(dst, c->utf8.data(), c->utf8.size());
-        dst += c->size;
-        i += length;
     }
     out.resize(static_cast<std::size_t>(dst - out.data()));
     return std::string_view::npos;
