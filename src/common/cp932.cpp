@@ -120,9 +120,9 @@ public:
     DecodeTable() : conv_("UTF-8", "CP932") {
         for (int b = 0; b < 256; ++b) {
             const char one[] = {static_cast<char>(b)};
-            single_[static_cast<std::size_t>(b)] = convert(std::string_view(one, 1));
-            if (b < 0x80 && !(single_[static_cast<std::size_t>(b)].size == 1 && single_[static_cast<std::size_t>(b)].utf8[0] == one[0]))
-                asciiAsItIs_ = false;
+            const Char c = convert(std::string_view(one, 1));
+            single_[static_cast<std::size_t>(b)] = c;
+            if (b < 0x80 && !(c.size == 1 && c.utf8[0] == one[0])) asciiAsItIs_ = false;
         }
     }
 
