@@ -264,9 +264,10 @@ void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leav
     ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
     if (carriers == CarrierReset::NotComputed) {
-        for (int month = 1; month <= kMonths; ++month)
-            balanceSheet.label(MonthProfitCarrier(edition, month)).caption = std::string(kCarrierNotComputed);
-        balanceSheet.label(kMonthPromptLabel).caption.clear();
+        for (const auto& month : MonthlyMonths(edition)) {
+            system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
+            system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
+        }
     }
 }
 

@@ -1,6 +1,20 @@
 #include "statements/monthly/months.h"
 
+#include "statements/monthly/forms.h"
+#include "statements/report_layouts.h"
+
 namespace qurel::statements {
+
+MonthlyMonth MonthOfEdition(Edition edition, int month, int bound, const char* note, const char* prompt) {
+    const auto& e = ReportEditionOf(edition);
+    return {.month = month,
+            .bound = bound,
+            .noteLabel = {e.monthlyIncomeStatement, NextPageNoteLabel(edition)},
+            .note = note,
+            .promptLabel = {e.monthlyBalanceSheet, kMonthPromptLabel},
+            .prompt = prompt,
+            .carrier = {e.monthlyBalanceSheet, MonthProfitCarrier(edition, month)}};
+}
 
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition) {
     return edition == Edition::Tax ? TaxMonthlyMonths() : NoTaxMonthlyMonths();

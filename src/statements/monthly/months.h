@@ -10,13 +10,25 @@
 
 namespace qurel::statements {
 
-struct MonthlyMonth {
-    int month;            // 1 to 12
-    int bound;            // MonthEndBound: entries dated before it count
-    std::string note;     // the income statement's NextPageNoteLabel text
-    std::string prompt;   // the balance sheet's MonthPromptLabel text
-    std::string carrier;  // the balance sheet's MonthProfitCarrier of the month
+// A label of one screen, as `Form5.Label4` names it.
+struct ScreenLabel {
+    std::string form, label;
+    friend bool operator==(const ScreenLabel&, const ScreenLabel&) = default;
 };
+
+struct MonthlyMonth {
+    int month;                // 1 to 12
+    int bound;                // MonthEndBound: entries dated before it count
+    ScreenLabel noteLabel;    // NextPageNoteLabel on the income statement (`Form5.Label4`)
+    std::string note;         // the text the month writes there
+    ScreenLabel promptLabel;  // MonthPromptLabel on the balance sheet (`Form12.Label14`)
+    std::string prompt;       // the text the month writes there
+    ScreenLabel carrier;      // MonthProfitCarrier on the balance sheet (March's is `Form12.Label4`)
+};
+
+// A month of an edition's table: its bound and texts as given, its labels those of the edition's
+// monthly screens.
+MonthlyMonth MonthOfEdition(Edition edition, int month, int bound, const char* note, const char* prompt);
 
 // The edition's twelve months, January first.
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition);

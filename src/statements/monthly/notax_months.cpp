@@ -3,7 +3,6 @@
 // and February at day 30 (230), so that February 29 belongs to February.
 #include <array>
 
-#include "statements/monthly/forms.h"
 #include "statements/monthly/months.h"
 
 namespace qurel::statements {
@@ -11,7 +10,7 @@ namespace qurel::statements {
 namespace {
 
 MonthlyMonth NoTaxMonth(int month, int bound, const char* note, const char* prompt) {
-    return {month, bound, note, prompt, MonthProfitCarrier(Edition::NoTax, month)};
+    return MonthOfEdition(Edition::NoTax, month, bound, note, prompt);
 }
 
 }  // namespace

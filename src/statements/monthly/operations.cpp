@@ -14,25 +14,30 @@
 
 namespace qurel::statements {
 
+namespace {
+
+ui::Label& LabelOf(System& system, const ScreenLabel& label) { return system.form(label.form).label(label.label); }
+
+}  // namespace
+
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.monthlyIncomeStatement);
-    form.label(NextPageNoteLabel(edition)).caption = month.note;
+    LabelOf(system, month.noteLabel).caption = month.note;
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
     grid.setText(1, target.amountColumn, {});
     ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
                            MonthlyStatementRecipe(edition));
-    auto& sheet = system.form(e.monthlyBalanceSheet);
-    sheet.label(month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
-    sheet.label(kMonthPromptLabel).caption = month.prompt;
+    LabelOf(system, month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    LabelOf(system, month.promptLabel).caption = month.prompt;
 }
 
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     auto& form = system.form(e.monthlyBalanceSheet);
-    const std::string carry = form.label(month.carrier).caption;
+    const std::string carry = LabelOf(system, month.carrier).caption;
     if (carry == kCarrierNotComputed) {
         auto& income = system.form(e.monthlyIncomeStatement);
         const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "common/numbers.h"
-#include "statements/monthly/forms.h"
 #include "statements/monthly/months.h"
 
 namespace qurel::statements {
@@ -10,7 +9,7 @@ namespace qurel::statements {
 namespace {
 
 MonthlyMonth TaxMonth(int month, const char* note, const char* prompt) {
-    return {month, MonthEndBound(month), note, prompt, MonthProfitCarrier(Edition::Tax, month)};
+    return MonthOfEdition(Edition::Tax, month, MonthEndBound(month), note, prompt);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
     auto& form33 = system.form("Form33");
     for (int m = 1; m <= 12; ++m) {
         const auto& mm = month(m);
-        form33.label(mm.carrier).caption = "5,000";
+        form33.label(mm.carrier.label).caption = "5,000";
         for (const auto& c : cases) {
             rates(c.standard, c.reduced);
             fillOld();
@@ -114,7 +114,7 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
             EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
             EXPECT_EQ(statement().text(1, 3), "old") << m;
             EXPECT_EQ(sheet().text(1, 3), "old") << m;
-            EXPECT_EQ(form33.label(mm.carrier).caption, "5,000") << m;
+            EXPECT_EQ(form33.label(mm.carrier.label).caption, "5,000") << m;
             EXPECT_EQ(form33.label("Label14").caption, "old prompt") << m;
         }
     }

@@ -50,8 +50,12 @@ TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
         EXPECT_EQ(row.bound, MonthEndBound(row.month));  // February's bound is 230
         EXPECT_EQ(income.button(MonthlyIncomeStatementButton(row.month)).caption, std::to_string(row.month) + "月");
         EXPECT_TRUE(income.button(MonthlyIncomeStatementButton(row.month)).onClick);
-        EXPECT_EQ(row.carrier, "Label" + std::to_string(row.month + 1));
-        EXPECT_FALSE(sheet.label(row.carrier).visible());
+        EXPECT_EQ(row.carrier, (ScreenLabel{"Form12", "Label" + std::to_string(row.month + 1)}));
+        EXPECT_FALSE(sheet.label(row.carrier.label).visible());
+        // The note stands on Form5, the prompt and the carriers on Form12: Form5.Label4 is the note,
+        // Form12.Label4 March's carrier.
+        EXPECT_EQ(row.noteLabel, (ScreenLabel{"Form5", "Label4"}));
+        EXPECT_EQ(row.promptLabel, (ScreenLabel{"Form12", "Label14"}));
         EXPECT_TRUE(sheet.button(MonthEndBalanceSheetButton(row.month)).onClick);
         // The prompt names the balance sheet's button in full-width digits; January's button alone has
         // a half-width one.
@@ -63,6 +67,18 @@ TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
     EXPECT_EQ(NextPageNoteLabel(Edition::NoTax), "Label4");  // Form5's, not March's carrier on Form12
     EXPECT_TRUE(income.button("Command15").onClick);
     EXPECT_TRUE(sheet.button("Command14").onClick);
+}
+
+// The tax edition's month labels: the note on Form32, prompt and carriers on Form33, where May's
+// carrier is the only element of a label array.
+TEST(MonthTable, TheTaxMonthsNameTheirLabelsByScreen) {
+    for (const auto& row : MonthlyMonths(Edition::Tax)) {
+        SCOPED_TRACE(row.month);
+        EXPECT_EQ(row.noteLabel, (ScreenLabel{"Form32", "Label3"}));
+        EXPECT_EQ(row.promptLabel, (ScreenLabel{"Form33", "Label14"}));
+        const std::string carrier = row.month == 5 ? "Label6(0)" : "Label" + std::to_string(row.month + 1);
+        EXPECT_EQ(row.carrier, (ScreenLabel{"Form33", carrier}));
+    }
 }
 
 // The notes are irregular: half-width digits in February and March, no "へ" in January and February.
