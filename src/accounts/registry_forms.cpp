@@ -333,6 +333,9 @@ void BuildForm6(ui::Form& form) {
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
+    // Tab goes top to bottom, along each row, then the grid and its buttons.
+    form.tabOrder = {"Text3", "List1", "Text1", "Command2", "List2", "Text2", "Command3", "MSFlexGrid1",
+                     "Command1", "Command6", "Command4", "Command5", "Command7", "Command9"};
     form.addDialog("CommonDialog1");
 }
 
@@ -377,6 +380,9 @@ void BuildForm23(ui::Form& form) {
                                   {"Command7", "ファイル開"},
                                   {"Command8", "保存"}});
 
+    // Tab goes top to bottom, along each row, then the grid and its buttons.
+    form.tabOrder = {"Text3", "List1", "Text1", "Command1", "List2", "Text2", "Command2", "List4", "List3",
+                     "Command3", "MSFlexGrid1", "Command4", "Command5", "Command6", "Command7", "Command8"};
     form.addDialog("CommonDialog1");
 }
 
@@ -403,6 +409,9 @@ void BuildForm7(ui::Form& form) {
                                   {"Command2", "印　刷"},
                                   {"Command3", "申告・相談有料サポート窓口"}});
 
+    // Tab goes top to bottom, along each row, then the grid and its buttons.
+    form.tabOrder = {"Text2", "List1", "Text1", "Command1", "MSFlexGrid1", "Command6", "Command5",
+                     "Command4", "Command2", "Command3"};
     form.addDialog("CommonDialog1");
 }
 
@@ -431,6 +440,9 @@ void BuildForm24(ui::Form& form) {
                                   {"Command4", "ファイル開"},
                                   {"Command5", "保　存"}});
 
+    // Tab goes top to bottom, along each row, then the grid and its buttons.
+    form.tabOrder = {"Text2", "List2", "Text1", "List1", "Command1", "MSFlexGrid1", "Command2", "Command3",
+                     "Command4", "Command5"};
     form.addDialog("CommonDialog1");
 }
 

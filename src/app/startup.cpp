@@ -78,6 +78,8 @@ void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
     f.addLabel("Label10", "新しい版は、このプログラムの配布元で公開します。").wordWrap = true;
     f.row({"Label9"});
     f.row({"Label10"});
+    // The agree option comes first, although it stands second in the frame.
+    f.tabOrder = {"Option2", "Option1", "Command1", "Command2"};
 }
 
 // ---- Form18: edition choice -------------------------------------------------------------------

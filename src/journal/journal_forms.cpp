@@ -214,6 +214,10 @@ void BuildForm25(ui::Form& form) {
 
     form.addGrid("MSFlexGrid1", kJournalRows, static_cast<int>(kTaxJournalColumns.size()), 1, 0).heightRows = 15;
     form.row({"MSFlexGrid1"});
+
+    // Tab runs along the entry row to the posting button, then through the correction row.
+    form.tabOrder = {"Text1",    "Text2",    "List1",    "Text3",    "List2",       "Text5",    "Text6",   "Command2",
+                     "Command3", "Text8",    "Command4", "Command5", "Command6", "MSFlexGrid1", "Command1", "Text4"};
 }
 
 void Form25_Form_Load(ui::Form& form) {

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <vector>
 #include <set>
 
 #include "qt/qt_desktop.h"
@@ -23,7 +24,21 @@ FormWindow::FormWindow(QtDesktop& desktop, ui::Form& form) : desktop_(&desktop),
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
     buildRows(form.layout, layout, this);
+    applyTabOrder();
     sync();
+}
+
+void FormWindow::applyTabOrder() {
+    if (form_->tabOrder.empty()) return;
+    std::vector<QWidget*> chain;
+    for (const auto& name : form_->tabOrder)
+        if (QWidget* w = widget(name)) chain.push_back(w);
+    for (const auto& adapter : adapters_) {
+        QWidget* w = adapter->widget();
+        if ((w->focusPolicy() & Qt::TabFocus) && std::find(chain.begin(), chain.end(), w) == chain.end())
+            chain.push_back(w);
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 FormWindow::~FormWindow() {

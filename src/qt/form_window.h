@@ -52,6 +52,8 @@ private:
         bool tall;     // takes the spare height of the window
     };
     void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
+    // The form's tab order over its widgets (the layout's order where the form gives none).
+    void applyTabOrder();
     std::vector<Cell> buildCells(const ui::LayoutRow& row, QWidget* parent);
     // A row of captions over a row of controls; true when the controls take spare height.
     bool buildCaptionGrid(const ui::LayoutRow& captionRow, const ui::LayoutRow& controlRow, QVBoxLayout* layout,

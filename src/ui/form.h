@@ -36,6 +36,9 @@ public:
     std::string closeButton;  // for CloseAction::ClickButton
     int widthTwips = 0;       // a hint for the window; 0: natural size
     std::vector<LayoutRow> layout;  // rows of controls, top to bottom
+    // The controls that take the focus, in the order the Tab key moves through them; the controls it
+    // does not name follow in the layout's order. Empty: the layout's order throughout.
+    std::vector<std::string> tabOrder;
 
     // Adding controls (done by the form's definition).
     Label& addLabel(const std::string& name, std::string caption = {});

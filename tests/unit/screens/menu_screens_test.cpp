@@ -44,6 +44,12 @@ TEST_F(Screens, EveryVisibleControlHasItsPlaceInTheLayout) {
             const bool shows = control->visible() && control->kind() != ui::ControlKind::Dialog;
             EXPECT_EQ(placed.count(control->name()), shows ? 1u : 0u) << control->name();
         }
+        // A tab order names placed controls, each once.
+        std::set<std::string> tabbed;
+        for (const auto& control : form.tabOrder) {
+            EXPECT_EQ(placed.count(control), 1u) << "tab order: " << control;
+            EXPECT_TRUE(tabbed.insert(control).second) << "tab order: " << control;
+        }
     }
 }
 
