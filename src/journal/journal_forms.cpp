@@ -141,7 +141,12 @@ void form2_Command3_Click(System& system) { system.form("Form16").show(); }
 // "画面元帳": the ledger screen as it was last left.
 void form2_Command5_Click(System& system) { ScreenSwitch(system, "Form3", "form2"); }
 
-void form2_Command6_Click(System& system) { ScreenSwitch(system, "Form13", "form2"); }
+// "メニュー": leaving for the menu ends a pending correction (the menu loads the journal afresh when it
+// opens this screen again).
+void form2_Command6_Click(System& system) {
+    journal::EndCorrection(system, journal::NoTaxJournal());
+    ScreenSwitch(system, "Form13", "form2");
+}
 void form2_Command7_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
 void form2_Command8_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
 
@@ -234,7 +239,11 @@ void Form25_Command2_Click(System& system) {
     journal::StoreEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax), journal::StoreKind::Posting);
 }
 
-void Form25_Command3_Click(System& system) { ScreenSwitch(system, "Form19", "Form25"); }
+// "メニュー": as on the no-tax screen, a pending correction ends.
+void Form25_Command3_Click(System& system) {
+    journal::EndCorrection(system, journal::TaxJournal());
+    ScreenSwitch(system, "Form19", "Form25");
+}
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
 void Form25_Command4_Click(System& system) {

@@ -9,7 +9,15 @@ namespace qurel::journal {
 
 const ui::Grid& JournalGridOf(System& system, Edition edition) { return system.form(JournalOf(edition).form).grid(); }
 
-JournalView JournalViewOf(System& system, Edition edition) { return JournalView(JournalGridOf(system, edition), edition); }
+JournalView JournalViewOf(System& system, Edition edition) {
+    // After a refused load the grid does not hold what the journal file holds: figures computed over
+    // it would be wrong with no word, so every reader stops here, naming the file.
+    if (system.journalState(edition).loadRefused)
+        throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
+                          "メニューから開き直してください: " +
+                          system.data.file(JournalOf(edition).journalFile).string());
+    return JournalView(JournalGridOf(system, edition), edition);
+}
 
 double JournalAmount(const std::string& text, int voucher) {
     try {

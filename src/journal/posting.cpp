@@ -206,6 +206,20 @@ const std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
     return form.label(edition.counterLabel.empty() ? edition.voucherLabel : edition.counterLabel).caption;
 }
 
+// The next new voucher number while a correction is pending: the no-tax edition keeps it in its
+// counter label, the tax edition takes it back from its counter file (an unreadable counter file
+// counts as an unusable counter).
+std::string NextNewNumber(System& system, const JournalEdition& edition, ui::Form& form) {
+    if (!edition.counterLabel.empty())
+        return std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, form.grid()));
+    std::string stored;
+    try {
+        stored = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
+    } catch (const ui::Failure&) {
+    }
+    return std::to_string(NextVoucherNumber(stored, form.grid()));
+}
+
 struct SideOfEntry {
     int code;
     std::string name;
@@ -295,20 +309,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto counterFile = system.data.file(edition.counterFile);
     try {
         // The counter: one past a new entry; after a correction the next new number as it stood.
-        std::string next;
-        if (!correction) {
-            next = std::to_string(row + 1);
-        } else if (!edition.counterLabel.empty()) {
-            next = std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, grid));
-        } else {
-            std::string stored;
-            try {
-                stored = ReadFirstLineOrEmpty(counterFile);
-            } catch (const ui::Failure&) {
-                // An unreadable counter file counts as an unusable counter.
-            }
-            next = std::to_string(NextVoucherNumber(stored, grid));
-        }
+        const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
         if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
@@ -403,15 +404,31 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     ShowCorrectionState(form, edition, state);
 }
 
+void EndCorrection(System& system, const JournalEdition& edition) {
+    auto& state = system.journalState(edition.edition);
+    if (!state.recalledRow) return;
+    auto& form = system.form(edition.form);
+    state.recalledRow.reset();
+    ShowCorrectionState(form, edition, state);
+    const std::string next = NextNewNumber(system, edition, form);
+    form.label(edition.voucherLabel).caption = next;
+    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
+}
+
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     auto& state = system.journalState(edition.edition);
+    // The recalled row may hold another entry once the file is pasted over the grid.
+    EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
     try {
         LoadGridFromFile(file, form.grid());
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        // A missing file (the first day, before the first posting creates it) refuses no posting:
+        // the voucher label still shows the number that the next posting writes.
+        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
         throw;
     }
     state.loadRefused = false;

@@ -107,10 +107,16 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 // Recalls the entry whose voucher number the recall box holds into the entry boxes.
 void RecallEntry(System& system, const JournalEdition& edition, JournalState& state);
 
+// Ends a pending correction without storing it (the user left the journal screen for the menu, or
+// the journal is loaded again): the voucher label shows the number that the next posting writes,
+// the correction state its end. The entry boxes keep their text. Nothing when none is pending.
+void EndCorrection(System& system, const JournalEdition& edition);
+
 // Pastes the journal file into the journal screen's grid (the menus' journal and statements buttons);
-// afterwards the voucher label shows the number that the next posting writes (a recalled number
-// stays while its correction is pending). A load that fails on a file that exists makes the screen
-// refuse every store until a later load succeeds; the failure goes on to the caller.
+// a pending correction ends first (EndCorrection). Afterwards the voucher label shows the number that
+// the next posting writes, also when the file is missing. A load that fails on a file that exists
+// makes the screen refuse every store, and the ledgers and statements every computation over the
+// journal, until a later load succeeds; the failure goes on to the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

@@ -2,7 +2,8 @@
 # (row 3's stored name is an old name of 260, row 2's name does not belong to its code), puts the
 # voucher number into the NO display, and the next "ＯＫ" rewrites only the recalled row, with the
 # names as they stand now; the counter keeps its number. A voucher number outside 1 to 5999 or a row
-# without an entry is refused with the recall's message and changes nothing. The counter file holds
+# without an entry is refused with the recall's message and changes nothing; leaving for the menu ends a
+# pending correction, the boxes keep their text. The counter file holds
 # 06: the correction is a state of its own, not a difference between the two counter labels' texts
 # (once the journal is loaded, both labels show the number 6).
 click Form1.Option2
@@ -65,7 +66,7 @@ show form2.Label12
 show form2.Text1
 show form2.Text2
 show form2.Text4
-echo -- 2.5 recalls row 2 (halves to even); away to the menu and back, then the correction
+echo -- 2.5 recalls row 2 (halves to even); away to the menu and back ends the correction
 type form2.Text7 2.5
 click form2.Command2
 show form2.Label12
@@ -73,6 +74,10 @@ show form2.Text2
 show form2.Text3
 click form2.Command6
 click Form13.Command2
+show form2.Label12
+show form2.Text7
+echo -- recalled again, then the correction
+click form2.Command2
 show form2.Label12
 type form2.Text5 定期預金へ預入
 click form2.Command1
