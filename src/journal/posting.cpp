@@ -446,9 +446,6 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
 
 void JournalFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
-    auto& state = system.journalState(edition.edition);
-    state.recalledRow.reset();
-    ShowCorrectionState(form, edition, state);
     auto& grid = form.grid();
     for (int row = grid.fixedRows(); row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
