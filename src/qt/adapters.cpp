@@ -153,16 +153,46 @@ private:
 
 // ---- text box -------------------------------------------------------------------------------
 
+// Whether a text keeps the lines its form broke it into: a line break before its end. (A break that
+// only ends the text opens no line of its own.)
+bool HasOwnLines(const std::string& text) {
+    std::string_view body = text;
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
+    return body.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// A box of several lines whose natural width is that of its longest line: the lines stand as the form
+// broke them, so the box never needs more.
+class LinesEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override {
+        int widest = 0;
+        for (const QString& line : toPlainText().split(u'\n'))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        const QMargins margins = contentsMargins();
+        const int width = widest + margins.left() + margins.right() +
+                          static_cast<int>(std::ceil(2 * document()->documentMargin())) + 4;
+        return {std::max(width, minimumWidth()), QPlainTextEdit::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), QPlainTextEdit::minimumSizeHint().height()}; }
+};
+
 class TextBoxAdapter : public ControlAdapter {
 public:
     TextBoxAdapter(ui::TextBox& box, QWidget* parent)
-        : ControlAdapter(box, box.multiLine ? static_cast<QWidget*>(new QPlainTextEdit(parent))
-                                            : static_cast<QWidget*>(new QLineEdit(parent))),
-          box_(box) {
+        : ControlAdapter(box, !box.multiLine             ? static_cast<QWidget*>(new QLineEdit(parent))
+                              : HasOwnLines(box.text) ? static_cast<QWidget*>(new LinesEdit(parent))
+                                                      : static_cast<QWidget*>(new QPlainTextEdit(parent))),
+          box_(box),
+          ownLines_(box.multiLine && HasOwnLines(box.text)) {
         if (box.multiLine) {
             multi_ = static_cast<QPlainTextEdit*>(widget());
             multi_->setTabChangesFocus(true);
-            multi_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            // A running text takes the width of its row and wraps in it; lines of the form's own keep
+            // the width of the longest.
+            multi_->setSizePolicy(ownLines_ ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
+            if (ownLines_) multi_->setLineWrapMode(QPlainTextEdit::NoWrap);
             multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap at the width
             // Lines wrapped anew at a new width: the box follows, so a notice never needs a scrollbar.
             new EventHook(multi_, [this](QEvent* event) {
@@ -178,7 +208,7 @@ public:
             });
         }
     }
-    bool expands() const override { return box_.multiLine; }
+    bool expands() const override { return box_.multiLine && !ownLines_; }
 
     void syncFocus() override {
         if (box_.form().focus() == &box_ && widget()->isVisible() && widget()->window()->focusWidget() != widget()) {
@@ -194,8 +224,9 @@ public:
 
 protected:
     void syncContent() override {
-        if (widgetText() != ToWidgetText(box_.text)) {
-            setWidgetText(ToWidgetText(box_.text));
+        if (widgetText() != shownText()) {
+            setWidgetText(shownText());
+            if (ownLines_) widget()->updateGeometry();
             caretSeen_ = -1;
         }
         if (multi_) fitHeight();
@@ -224,15 +255,24 @@ private:
         // The viewport follows the box only after this resize; the box's own contents are its width.
         const int width = std::max(1, multi_->contentsRect().width() - 2 * margin);
         const QFontMetrics metrics = multi_->fontMetrics();
+        const int textLines = static_cast<int>(multi_->toPlainText().count(u'\n')) + 1;
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
                                                    Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
-        int lines = std::clamp((wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing(), 1, 8);
+        const int wrappedLines = (wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+        int lines = std::clamp(ownLines_ ? textLines : wrappedLines, 1, 8);
         QMargins margins = multi_->contentsMargins();
         int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
                      static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) + 2;
         if (multi_->minimumHeight() != height || multi_->maximumHeight() != height) multi_->setFixedHeight(height);
     }
 
+    // What the box shows: the text, where no one types less the line break that ends it (it would
+    // only open an empty line).
+    QString shownText() const {
+        QString text = ToWidgetText(box_.text);
+        if (multi_ && box_.readOnly && text.endsWith(u'\n')) text.chop(1);
+        return text;
+    }
     QString widgetText() const { return line_ ? line_->text() : multi_->toPlainText(); }
     void setWidgetText(const QString& text) {
         QSignalBlocker block(widget());
@@ -254,6 +294,7 @@ private:
     }
 
     ui::TextBox& box_;
+    bool ownLines_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int caretSeen_ = -1;
@@ -479,7 +520,11 @@ public:
         view_->setWordWrap(false);
         view_->verticalHeader()->hide();
         view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+        // A row as tall as a line of the grid's font and the grid line: a statement of 25 rows shows
+        // whole on a laptop's screen.
+        const int rowHeight = view_->fontMetrics().height() + 2;
+        view_->verticalHeader()->setMinimumSectionSize(rowHeight);
+        view_->verticalHeader()->setDefaultSectionSize(rowHeight);
         view_->horizontalHeader()->setHighlightSections(false);
         view_->horizontalHeader()->setStretchLastSection(false);
         applyShape();
