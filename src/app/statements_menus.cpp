@@ -47,20 +47,21 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
     Caption(form, "Label4", "年次貸借対照表");
     form.addButton("Command1", "ＯＫ",
                    [&system, &m] { statements::OpenAnnualStatements(system, m.edition, m.form); });
-    form.row({"Label3", "Label4", "Command1"});
+    form.tableRow({"Label3", "Label4", "Command1"});
 
     Caption(form, "Label5", "月次損益計算書");
     Caption(form, "Label6", "月次貸借対照表");
     form.addButton("Command2", "ＯＫ", [&system, &m] {
         statements::LoadMonthlyLayouts(system, m.edition, m.form, statements::CarrierReset::NotComputed);
     });
-    form.row({"Label5", "Label6", "Command2"});
+    form.tableRow({"Label5", "Label6", "Command2"});
 
     Caption(form, "Label7", m.monthByMonthCaption).minWidthTwips = 2 * kStatementCaptionTwips;
     form.addButton("Command3", "ＯＫ", [&system, &m] {
         statements::OpenMonthByMonthScreen(system, m.edition, statements::Half::First, m.form);
     });
-    form.row({"Label7", "Command3"});
+    // The long caption spans both columns; its button stands under the others.
+    form.tableRow({"Label7", "Command3"});
 
     if (m.supportButton) {
         form.addButton("Command4", "申告・相談有料サポート窓口", [&system, &m] {

@@ -77,7 +77,9 @@ std::vector<FormWindow::Cell> FormWindow::buildCells(const ui::LayoutRow& row, Q
             inner->setSpacing(6);
             buildRows(static_cast<ui::Frame&>(control).rows, inner, box);
         }
-        cells.push_back({a->widget(), a->expands(), a->expandsVertically()});
+        const bool centred = control.kind() == ui::ControlKind::Label &&
+                             static_cast<const ui::Label&>(control).align == ui::Align::Center;
+        cells.push_back({a->widget(), a->expands(), a->expandsVertically(), centred});
     }
     return cells;
 }
@@ -109,10 +111,42 @@ bool FormWindow::buildCaptionGrid(const ui::LayoutRow& captionRow, const ui::Lay
     return tall;
 }
 
+void FormWindow::buildTable(const std::vector<const ui::LayoutRow*>& rows, QVBoxLayout* layout, QWidget* parent) {
+    std::size_t columns = 0;
+    for (const ui::LayoutRow* row : rows) columns = std::max(columns, row->controls.size());
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(layout->spacing());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<Cell> cells = buildCells(*rows[r], parent);
+        const int row = static_cast<int>(r);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            // A short row: its last control in the last column, the one before it over the gap.
+            const bool last = c + 1 == cells.size();
+            const bool spans = c + 2 == cells.size() && cells.size() < columns;
+            const int column = last ? static_cast<int>(columns) - 1 : static_cast<int>(c);
+            const int span = spans ? static_cast<int>(columns - cells.size()) + 1 : 1;
+            grid->addWidget(cells[c].widget, row, column, 1, span);
+        }
+    }
+    // The spare width goes to the right of the last column.
+    const int spare = static_cast<int>(columns);
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, spare);
+    grid->setColumnStretch(spare, 1);
+    layout->addLayout(grid);
+}
+
 void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent) {
     bool anyTall = false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ui::LayoutRow& row = rows[i];
+        if (row.sharesColumns) {
+            std::vector<const ui::LayoutRow*> table;
+            for (; i < rows.size() && rows[i].sharesColumns; ++i) table.push_back(&rows[i]);
+            --i;
+            buildTable(table, layout, parent);
+            continue;
+        }
         if (row.captionsOver && i + 1 < rows.size()) {
             bool tall = buildCaptionGrid(row, rows[i + 1], layout, parent);
             anyTall = anyTall || tall;
@@ -123,6 +157,10 @@ void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* 
         line->setSpacing(8);
         std::vector<Cell> cells = buildCells(row, parent);
         bool wide = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.expands; });
+        // A centred caption (a title) stands centred in what its row leaves, where nothing else takes it.
+        if (!wide)
+            for (Cell& cell : cells)
+                if (cell.centred) wide = cell.expands = true;
         bool tall = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.tall; });
         if (!wide && (row.align == ui::Align::Right || row.align == ui::Align::Center)) line->addStretch(1);
         for (const Cell& cell : cells) line->addWidget(cell.widget, cell.expands ? 1 : 0);
@@ -137,6 +175,24 @@ void FormWindow::sync() {
     QString title = QString::fromStdString(form_->title);
     if (windowTitle() != title) setWindowTitle(title);
     for (auto& adapter : adapters_) adapter->sync();
+    matchButtonWidths();
+}
+
+void FormWindow::matchButtonWidths() {
+    // Buttons that the form gives one width, side by side or one under another in one frame or
+    // window, keep one width: that of the one whose caption needs most.
+    std::map<std::pair<const QWidget*, int>, std::vector<QWidget*>> alike;
+    for (auto& adapter : adapters_) {
+        const ui::Control& control = adapter->control();
+        if (control.kind() == ui::ControlKind::Button && control.minWidthTwips > 0)
+            alike[{adapter->widget()->parentWidget(), control.minWidthTwips}].push_back(adapter->widget());
+    }
+    for (const auto& [key, buttons] : alike) {
+        int width = TwipsToPixels(this, key.second);
+        for (const QWidget* button : buttons) width = std::max(width, button->sizeHint().width());
+        for (QWidget* button : buttons)
+            if (button->minimumWidth() != width) button->setMinimumWidth(width);
+    }
 }
 
 void FormWindow::syncFocus() {
@@ -166,9 +222,10 @@ void FormWindow::growWithContent(const QRect& room, const QMargins& frame) {
     const int height = std::max(this->height(), std::min(hint.height(), room.height() - frame.top() - frame.bottom()));
     if (width == this->width() && height == this->height()) return;
     resize(width, height);
-    // Grown past the screen's edge: moved back inside.
+    // Grown past the screen's edge: moved back inside, the title bar never above the screen's top.
     QRect outer = geometry().marginsAdded(frame);
-    QPoint shift(std::min(0, room.right() - outer.right()), std::min(0, room.bottom() - outer.bottom()));
+    QPoint shift(std::max(room.left() - outer.left(), std::min(0, room.right() - outer.right())),
+                 std::max(room.top() - outer.top(), std::min(0, room.bottom() - outer.bottom())));
     if (!shift.isNull()) move(pos() + shift);
 }
 

@@ -50,6 +50,7 @@ private:
         QWidget* widget;
         bool expands;  // takes the spare width of its row
         bool tall;     // takes the spare height of the window
+        bool centred;  // a caption centred in its own width
     };
     void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
     // The form's tab order over its widgets (the layout's order where the form gives none).
@@ -58,6 +59,9 @@ private:
     // A row of captions over a row of controls; true when the controls take spare height.
     bool buildCaptionGrid(const ui::LayoutRow& captionRow, const ui::LayoutRow& controlRow, QVBoxLayout* layout,
                           QWidget* parent);
+    // A run of rows that share columns, in one grid.
+    void buildTable(const std::vector<const ui::LayoutRow*>& rows, QVBoxLayout* layout, QWidget* parent);
+    void matchButtonWidths();
     QButtonGroup* optionGroup(const std::string& frame);
 
     QtDesktop* desktop_;

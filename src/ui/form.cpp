@@ -139,6 +139,12 @@ void Form::captionRow(std::vector<std::string> names) {
     layout.push_back({std::move(names), Align::Left, true});
 }
 
+void Form::tableRow(std::vector<std::string> names) {
+    LayoutRow row{std::move(names), Align::Left};
+    row.sharesColumns = true;
+    layout.push_back(std::move(row));
+}
+
 Control* Form::find(const std::string& name) {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;

@@ -55,6 +55,8 @@ public:
     void row(std::vector<std::string> names, Align align = Align::Left);
     // Lays out the captions that stand over the controls of the next row, one over each.
     void captionRow(std::vector<std::string> names);
+    // Lays out one row of a table: its controls share columns with the table rows next to it.
+    void tableRow(std::vector<std::string> names);
 
     // Lookup by name; an unknown name is a ProgramError.
     Control& control(const std::string& name);
