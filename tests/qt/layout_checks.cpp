@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QScreen>
 #include <QTableView>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "qt/adapters.h"
 #include "qt/qt_desktop.h"
@@ -70,10 +72,27 @@ void CheckTextWhole(const QWidget& w, std::vector<std::string>& faults) {
         return;
     }
     if (auto* box = qobject_cast<const QPlainTextEdit*>(&w)) {
-        // A notice of a few lines shows whole, without a scrollbar.
-        if (box->verticalScrollBar()->isVisible() && box->document()->lineCount() <= 8)
-            faults.push_back(name + ": a box of " + std::to_string(box->document()->lineCount()) +
-                             " lines shows a scrollbar");
+        // A notice of a few lines shows whole, without a scrollbar, and without empty lines below.
+        const int lines = box->document()->lineCount();
+        if (box->verticalScrollBar()->isVisible() && lines <= 8)
+            faults.push_back(name + ": a box of " + std::to_string(lines) + " lines shows a scrollbar");
+        // Nor below them: a read-only box opens no empty last line, and is no taller than its lines.
+        if (box->isReadOnly() && lines > 1 && box->document()->lastBlock().text().isEmpty())
+            faults.push_back(name + ": a box of " + std::to_string(lines) + " lines ends in an empty one");
+        const int shown = static_cast<int>(box->document()->size().height());  // wrapped lines
+        const int room = box->viewport()->height() - static_cast<int>(2 * box->document()->documentMargin());
+        if (box->isReadOnly() && room >= (shown + 1) * box->fontMetrics().lineSpacing())
+            faults.push_back(name + ": a box of " + std::to_string(shown) + " lines has room for more");
+        // Lines the form broke its text into keep their width: the box is no wider than the longest.
+        const QStringList own = box->toPlainText().split(u'\n');
+        if (own.size() > 1) {
+            const int need = TextWidth(w, box->toPlainText()) + 2 * static_cast<int>(box->document()->documentMargin()) +
+                             box->contentsMargins().left() + box->contentsMargins().right();
+            const int allowed = std::max(need + box->fontMetrics().averageCharWidth() * 2, box->minimumWidth());
+            if (box->width() > allowed)
+                faults.push_back(name + ": a box of " + std::to_string(own.size()) + " lines of at most " +
+                                 std::to_string(need) + " px is stretched to " + std::to_string(box->width()));
+        }
         return;
     }
     if (auto* list = qobject_cast<const QListWidget*>(&w)) {
@@ -133,6 +152,84 @@ void CheckCaptions(const std::vector<ui::LayoutRow>& rows, const QtDesktop& desk
     }
 }
 
+// The rows of the window and of each of its frames, one list per container.
+std::vector<const std::vector<ui::LayoutRow>*> Containers(const ui::Form& form) {
+    std::vector<const std::vector<ui::LayoutRow>*> out = {&form.layout};
+    for (const auto& control : form.controls())
+        if (auto* frame = dynamic_cast<const ui::Frame*>(control.get())) out.push_back(&frame->rows);
+    return out;
+}
+
+// Rows of captions that end in a button, one under another, are the rows of a table: their buttons
+// stand one under another, on one left edge.
+void CheckRowButtonsAlign(const QtDesktop& desktop, const ui::Form& form, const QWidget& window,
+                          std::vector<std::string>& faults) {
+    for (const auto* rows : Containers(form)) {
+        const QWidget* first = nullptr;
+        std::string firstName;
+        for (const auto& row : *rows) {
+            const bool captions = row.controls.size() >= 2 &&
+                                  std::all_of(row.controls.begin(), row.controls.end() - 1, [&](const std::string& c) {
+                                      return std::any_of(form.controls().begin(), form.controls().end(),
+                                                         [&](const auto& k) {
+                                                             return k->name() == c && k->kind() == ui::ControlKind::Label;
+                                                         });
+                                  });
+            QWidget* button = captions ? desktop.widget(form.name(), row.controls.back()) : nullptr;
+            if (!button || !qobject_cast<QPushButton*>(button) || !button->isVisibleTo(&window)) {
+                first = nullptr;
+                continue;
+            }
+            if (!first) {
+                first = button;
+                firstName = row.controls.back();
+                continue;
+            }
+            const int left = InWindow(*button, window).left(), firstLeft = InWindow(*first, window).left();
+            if (left != firstLeft)
+                faults.push_back(row.controls.back() + " at x " + std::to_string(left) + " does not line up with " +
+                                 firstName + " at x " + std::to_string(firstLeft));
+        }
+    }
+}
+
+// Buttons that the form gives one width, in one frame or window, show one width.
+void CheckAlikeButtons(const QtDesktop& desktop, const ui::Form& form, std::vector<std::string>& faults) {
+    std::map<std::pair<const QWidget*, int>, std::pair<std::string, int>> seen;
+    for (const auto& control : form.controls()) {
+        if (control->kind() != ui::ControlKind::Button || control->minWidthTwips <= 0) continue;
+        const QWidget* w = desktop.widget(form.name(), control->name());
+        if (!w) continue;
+        auto [it, fresh] = seen.try_emplace({w->parentWidget(), control->minWidthTwips}, control->name(), w->width());
+        if (!fresh && it->second.second != w->width())
+            faults.push_back(control->name() + " is " + std::to_string(w->width()) + " px wide, " + it->second.first +
+                             " of the same width " + std::to_string(it->second.second));
+    }
+}
+
+// A grid of no more rows than the form means to show at once shows them all, the last (a
+// statement's totals) included, without scrolling, where the screen leaves the window room for them
+// beside its other controls.
+void CheckGridShowsWhole(const ui::GridControl& control, const QWidget& w, const QWidget& window,
+                         std::vector<std::string>& faults) {
+    auto* view = qobject_cast<const QTableView*>(&w);
+    if (!view) return;
+    const int body = control.grid.rows() - control.grid.fixedRows();
+    if (body <= 0 || body > control.heightRows) return;
+    const int last = view->model()->rowCount() - 1;
+    const int bottom = view->rowViewportPosition(last) + view->rowHeight(last);
+    const int whole = bottom - view->rowViewportPosition(0) + view->height() - view->viewport()->height();
+    const int need = window.sizeHint().height() - view->sizeHint().height() + whole;
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const int room = screen->availableGeometry().height() - (window.frameGeometry().height() - window.height());
+    if (need > room) return;
+    if (view->rowViewportPosition(0) != 0 || bottom > view->viewport()->height())
+        faults.push_back(control.name() + ": its last row shows only after scrolling (rows end at " +
+                         std::to_string(bottom) + " px, the grid shows " +
+                         std::to_string(view->viewport()->height()) + ")");
+}
+
 }  // namespace
 
 std::vector<std::string> PlacementFaults(const QWidget& window) {
@@ -175,6 +272,7 @@ std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& 
             faults.push_back(control->name() + " is squeezed to " + Rect(place) + " below " +
                              std::to_string(least.width()) + "x" + std::to_string(least.height()));
         CheckTextWhole(*w, faults);
+        if (auto* grid = dynamic_cast<const ui::GridControl*>(control.get())) CheckGridShowsWhole(*grid, *w, *window, faults);
     }
     for (const auto& [parent, widgets] : byParent)
         for (std::size_t a = 0; a < widgets.size(); ++a)
@@ -183,6 +281,8 @@ std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& 
                     faults.push_back(Name(*widgets[a]) + " " + Rect(widgets[a]->geometry()) + " overlaps " +
                                      Name(*widgets[b]) + " " + Rect(widgets[b]->geometry()));
     CheckCaptions(form.layout, desktop, form, *window, faults);
+    CheckRowButtonsAlign(desktop, form, *window, faults);
+    CheckAlikeButtons(desktop, form, faults);
     return faults;
 }
 
