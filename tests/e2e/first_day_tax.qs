@@ -1,6 +1,6 @@
 # The README's first day in the tax edition, on an empty data folder: the two rates (their save makes
-# the folder), the journal file created empty from the settings screen before the name is registered
-# (the tax journal screen opens only over a journal file), the name, the opening balances, the
+# the folder), the name, the journal file created empty from the settings screen (the tax journal
+# screen opens only over a journal file), the opening balances, the
 # registries saved, the first entry and the annual statements.
 click Form1.Option2
 click Form1.Command1
@@ -11,13 +11,13 @@ click Form19.Command2
 type Form19.Text2 8
 click Form19.Command7
 show messages
-echo -- 基本事項入力: the journal file, the name and the registries
+echo -- 基本事項入力: the name, the journal file and the registries
 click Form19.Command4
+type Form22.Text1 山田花子
+click Form22.Command4
 answer save data/data03ca2.txt
 click Form22.Command1
 show messages
-type Form22.Text1 山田花子
-click Form22.Command4
 click Form22.Command2
 select Form23.List2 100
 type Form23.Text2 500,000
