@@ -185,6 +185,40 @@ TEST_F(DesktopTest, ANewWindowOpensInsideTheScreenWhereThePreviousOneStood) {
         << "a page that fits stands a little below and right of its opener";
 }
 
+TEST_F(DesktopTest, TableRowsLineUpAndButtonsOfOneWidthHintMatch) {
+    define("Menu", [](ui::Form& f) {
+        f.addLabel("Label1", "短い");
+        f.addLabel("Label2", "ずっと長い見出しの一つ");
+        f.addButton("Command1", "ＯＫ");
+        f.tableRow({"Label1", "Label2", "Command1"});
+        f.addLabel("Label3", "二つの欄にまたがるとても長い見出しです");
+        f.addButton("Command2", "ＯＫ");
+        f.tableRow({"Label3", "Command2"});
+        f.addFrame("Frame1", "");
+        f.addButton("Command3", "短");
+        f.addButton("Command4", "ずっと長いボタンの見出し");
+        f.frame("Frame1").rows = {{{"Command3"}}, {{"Command4"}}};
+        for (const char* b : {"Command3", "Command4"}) f.button(b).minWidthTwips = 1000;
+        // Lines the form broke keep their width; the last line break opens no line.
+        auto& notice = f.addTextBox("Text1", "一行目\r\n二行目です\r\n");
+        notice.multiLine = notice.readOnly = true;
+        f.row({"Frame1", "Text1"});
+    });
+    show("Menu");
+    QApplication::processEvents();
+    for (const auto& fault : LayoutFaults(desktop, registry.get("Menu"))) ADD_FAILURE() << fault;
+    QWidget* window = desktop.window("Menu");
+    auto left = [&](const char* control) { return desktop.widget("Menu", control)->mapTo(window, QPoint(0, 0)).x(); };
+    EXPECT_EQ(left("Command1"), left("Command2"));
+    EXPECT_GT(desktop.widget("Menu", "Label3")->width(), desktop.widget("Menu", "Label1")->width())
+        << "the long caption spans the columns before the button";
+    EXPECT_EQ(desktop.widget("Menu", "Command3")->width(), desktop.widget("Menu", "Command4")->width());
+    auto* notice = widget<QPlainTextEdit>("Menu", "Text1");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->document()->blockCount(), 2);
+    EXPECT_LT(notice->width(), window->width() / 2);
+}
+
 TEST_F(DesktopTest, ButtonClickRunsTheEventAndRefreshesEveryVisibleWindow) {
     int clicks = 0;
     define("FormA", [&](ui::Form& f) {

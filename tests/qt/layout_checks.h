@@ -2,7 +2,10 @@
 // What a user must be able to see in a window, checked on its real widgets: the window lies inside its
 // screen's available area; no control lies outside the window, is squeezed below its smallest size or
 // overlaps another; a caption over a box stands within the box's horizontal span; no label, button,
-// option, frame title, list item or grid header or cell shows less than its whole text.
+// option, frame title, list item or grid header or cell shows less than its whole text; a box of
+// lines is neither stretched past its longest line nor taller than its lines; a grid of no more rows
+// than it is meant to show (a statement) shows its last row unscrolled where the screen leaves room;
+// the buttons that end rows of captions line up; buttons of one width hint in one frame show one width.
 #include <QWidget>
 
 #include <string>
