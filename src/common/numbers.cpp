@@ -63,20 +63,23 @@ struct PlainInteger {
     std::uint64_t magnitude;
 };
 std::optional<PlainInteger> ReadPlainInteger(std::string_view s) {
-    std::size_t i = 0;
+    const char* p = s.data();
+    const char* const end = p + s.size();
     PlainInteger n{false, 0};
-    if (i < s.size() && s[i] == '-') n.negative = true, ++i;
-    if (i >= s.size() || !IsDigit(s[i])) return std::nullopt;
+    if (p != end && *p == '-') n.negative = true, ++p;
+    if (p == end || !IsDigit(*p)) return std::nullopt;
     int digits = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (IsDigit(c)) {
-            n.magnitude = n.magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-            if (++digits > 15) return std::nullopt;
-        } else if (c != ',' || i + 1 == s.size() || !IsDigit(s[i + 1])) {
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+        if (digit <= 9) {
+            // Beyond 15 digits the text is refused below; the product may wrap meanwhile (unsigned).
+            n.magnitude = n.magnitude * 10 + digit;
+            ++digits;
+        } else if (*p != ',' || p + 1 == end || !IsDigit(p[1])) {
             return std::nullopt;
         }
     }
+    if (digits > 15) return std::nullopt;
     return n;
 }
 

@@ -52,23 +52,38 @@ using chart::kFirstAssetCode;
 using chart::kFirstRightCode;
 using chart::kFirstStatementCode;
 
-}  // namespace
+constexpr bool SplitLine(int line) { return line >= 1 && line <= kLines && kSplitLines[line - 1]; }
+constexpr bool TaxExclusiveRow(int row) { return (row >= 11 && row <= 15) || (row >= 18 && row <= 23); }
 
-bool IsSplitIncomeLine(int line) { return line >= 1 && line <= kLines && kSplitLines[line - 1]; }
-
-bool IsTaxExclusiveAssetRow(int row) { return (row >= 11 && row <= 15) || (row >= 18 && row <= 23); }
-
-AccountClass ClassifyAccount(int code) {
+constexpr AccountClass ClassByRule(int code) {
     if (code % 10 != 0) return AccountClass::Other;
-    if (code >= kFirstStatementCode) {
-        return IsSplitIncomeLine(chart::LineOfStatementCode(code)) ? AccountClass::SplitIncomeLine : AccountClass::Other;
-    }
+    if (code >= kFirstStatementCode)
+        return SplitLine(chart::LineOfStatementCode(code)) ? AccountClass::SplitIncomeLine : AccountClass::Other;
     if (code >= kFirstAssetCode && code < kFirstRightCode) {
         const int row = chart::RowOfAssetCode(code);
-        return row <= kAssetRows && IsTaxExclusiveAssetRow(row) ? AccountClass::TaxExclusiveAsset
-                                                                  : AccountClass::Other;
+        return row <= kAssetRows && TaxExclusiveRow(row) ? AccountClass::TaxExclusiveAsset : AccountClass::Other;
     }
     return AccountClass::Other;
+}
+
+// The class of every code below the first one beyond the last split line (the journal index asks it
+// of every side); every code from there on is Other.
+constexpr int kClassifiedCodes = chart::StatementCodeOfLine(kLines) + 10;
+constexpr std::array<AccountClass, kClassifiedCodes> kClassByCode = [] {
+    std::array<AccountClass, kClassifiedCodes> classes{};
+    for (int code = 0; code < kClassifiedCodes; ++code) classes[static_cast<std::size_t>(code)] = ClassByRule(code);
+    return classes;
+}();
+static_assert(ClassByRule(kClassifiedCodes) == AccountClass::Other);
+
+}  // namespace
+
+bool IsSplitIncomeLine(int line) { return SplitLine(line); }
+
+bool IsTaxExclusiveAssetRow(int row) { return TaxExclusiveRow(row); }
+
+AccountClass ClassifyAccount(int code) {
+    return code >= 0 && code < kClassifiedCodes ? kClassByCode[static_cast<std::size_t>(code)] : AccountClass::Other;
 }
 
 AccountClass ClassifyAccountText(std::string_view code) {

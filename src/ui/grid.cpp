@@ -55,10 +55,10 @@ void Grid::setCols(int cols) {
     touchShape();
 }
 
-const std::string& Grid::text(int row, int col) const {
+void Grid::throwOutside(int row, int col) const {
     checkRow(row);
     checkCol(col);
-    return cells_[index(row, col)];
+    throw ProgramError("Grid::throwOutside: the cell is inside the grid");
 }
 
 void Grid::setText(int row, int col, std::string text) {

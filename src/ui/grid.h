@@ -23,8 +23,12 @@ public:
     void setRows(int rows);
     void setCols(int cols);
 
-    // Cell text; a row or column outside the grid throws RangeFailure.
-    const std::string& text(int row, int col) const;
+    // Cell text; a row or column outside the grid throws RangeFailure. Inline: the statements read
+    // every journal cell they sum through it.
+    const std::string& text(int row, int col) const {
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throwOutside(row, col);
+        return cells_[index(row, col)];
+    }
     void setText(int row, int col, std::string text);
 
     // Current cell and the selection (from the current cell to rowSel/colSel).
@@ -73,6 +77,7 @@ public:
 private:
     void checkRow(int row) const;
     void checkCol(int col) const;
+    [[noreturn]] void throwOutside(int row, int col) const;  // the RangeFailure of text()
     std::size_t index(int row, int col) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
     }
