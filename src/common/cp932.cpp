@@ -187,24 +187,19 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
     const bool ascii = table.asciiAsItIs();
     while (i < n) {
         if (ascii) {
-            std::size_t end = i;
-            // Eight bytes at a time while none of them has its top bit set.
-            for (std::uint64_t word = 0; end + 8 <= n; end += 8) {
-                std::memcpy(&word, bytes.data() + end, 8);
+            // Plain bytes as they are: eight at a time while none of them has its top bit set, then
+            // one at a time up to the next character.
+            for (std::uint64_t word = 0; i + 8 <= n; i += 8, dst += 8) {
+                std::memcpy(&word, bytes.data() + i, 8);
                 if (word & 0x8080808080808080ULL) break;
+                std::memcpy(dst, &word, 8);
             }
-            while (end < n && static_cast<unsigned char>(bytes[end]) < 0x80) ++end;
-            if (end - i < 16) {
-                while (i < end) *dst++ = bytes[i++];
-            } else {
-                std::memcpy(dst, bytes.data() + i, end - i);
-                dst += end - i;
-                i = end;
-            }
+            while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) *dst++ = bytes[i++];
         }
         // Characters until the next plain byte (every character when plain bytes need the table).
-        while (i < n && (!ascii || static_cast<unsigned char>(bytes[i]) >= 0x80)) {
+        while (i < n) {
             const auto b = static_cast<unsigned char>(bytes[i]);
+            if (ascii && b < 0x80) break;
             const DecodeTable::Char* c = &table.single(b);
             std::size_t length = 1;
             if (c->size == 0 && i + 1 < n) {
