@@ -76,8 +76,9 @@ inline std::optional<int> PlainCode(std::string_view text) {
     if (text.empty() || text.size() > 5 || text[0] == '0') return std::nullopt;
     int value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
+        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<int>(digit);
     }
     return value;
 }

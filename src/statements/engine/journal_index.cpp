@@ -41,24 +41,26 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     const auto& g = journal.grid;
     const int last = journal.lastRow();
     const bool split = splitSides && journal.edition == Edition::Tax;
-    // One side of a row: its rows list if the code was asked for, and the split sides.
-    auto gather = [&](int row, EntrySide side, int codeCol, int classCol, std::size_t sideIndex) {
-        const std::string& code = g.text(row, codeCol);
-        if (code.empty()) return;
-        const auto plain = tax::PlainCode(code);
-        const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
-        if (slot >= 0) rows_[static_cast<std::size_t>(slot) * 2 + sideIndex].push_back(row);
-        if (!split || !plain) return;
-        const auto account = tax::ClassifyAccount(*plain);
-        if (account == tax::AccountClass::Other) return;
-        const auto rate = tax::NettingRate(account, g.text(row, classCol));
-        if (rate) split_.push_back({row, side, *plain, *rate});
+    struct SideColumns {
+        EntrySide side;
+        int code, taxClass;
     };
-    const int debitCode = journal.codeColumn(EntrySide::Debit), creditCode = journal.codeColumn(EntrySide::Credit);
-    const int debitClass = journal.classColumn(EntrySide::Debit), creditClass = journal.classColumn(EntrySide::Credit);
+    const SideColumns sides[] = {
+        {EntrySide::Debit, journal.codeColumn(EntrySide::Debit), journal.classColumn(EntrySide::Debit)},
+        {EntrySide::Credit, journal.codeColumn(EntrySide::Credit), journal.classColumn(EntrySide::Credit)}};
     for (int row = 1; row <= last; ++row) {
-        gather(row, EntrySide::Debit, debitCode, debitClass, 0);
-        gather(row, EntrySide::Credit, creditCode, creditClass, 1);
+        for (std::size_t s = 0; s < 2; ++s) {
+            const std::string& code = g.text(row, sides[s].code);
+            if (code.empty()) continue;
+            const auto plain = tax::PlainCode(code);
+            const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
+            if (slot >= 0) rows_[static_cast<std::size_t>(slot) * 2 + s].push_back(row);
+            if (!split || !plain) continue;
+            const auto account = tax::ClassifyAccount(*plain);
+            if (account == tax::AccountClass::Other) continue;
+            const auto rate = tax::NettingRate(account, g.text(row, sides[s].taxClass));
+            if (rate) split_.push_back({row, sides[s].side, *plain, *rate});
+        }
     }
 
     cells_.resize(static_cast<std::size_t>(last + 1));
