@@ -95,6 +95,7 @@ void BuildForm13(System& system, ui::Form& form) {
     form.row({"Label1"}, ui::Align::Center);
     form.addLabel("Label3", kContactLine);
     form.row({"Label3"}, ui::Align::Center);
+    form.tabOrder = {"Command4", "Command1", "Command2", "Command3", "Command5", "Command7"};
 }
 
 // ---- Form19, the tax-edition main menu ------------------------------------------------------
@@ -177,6 +178,8 @@ void BuildForm19(System& system, ui::Form& form) {
 
     form.addLabel("Label7", kRightsNotice);
     form.row({"Label7"}, ui::Align::Center);
+    // Tab goes along the rate row, then down the column of buttons.
+    form.tabOrder = {"Text1", "Command2", "Text2", "Command7", "Command3", "Command4", "Command5", "Command6", "Command1"};
 }
 
 // ---- Form4 and Form22, the settings screens -------------------------------------------------
@@ -265,6 +268,8 @@ void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, con
     form.button("Command4").onClick = [&system, &screen] { RegisterName(system, screen); };
     form.button("Command1").onClick = [&system, &screen] { CreateFile_Click(system, screen); };
     form.button("Command2").onClick = [&system, registry, self] { ScreenSwitch(system, registry, self); };
+    // Both screens: the menu button, the name row, then the two buttons under it.
+    form.tabOrder = {"Command3", "Text1", "Command4", "Command1", "Command2"};
 }
 
 void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {

@@ -182,6 +182,7 @@ void BuildForm14(System& system, ui::Form& form) {
     Page(form);
     PageButton(system, form, "Command1", "次頁", "Form15");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
     Text(form, "Label3", WelcomeText());
     Text(form, "Label4", MakeupText());
     Text(form, "Label1", RegistriesText("　　"));
@@ -194,6 +195,7 @@ void BuildForm15(System& system, ui::Form& form) {
     Page(form);
     PageButton(system, form, "Command1", "メニュー", "Form13");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
     Text(form, "Label7", AnnualBalanceText());
     Text(form, "Label1", MonthlyText());
@@ -208,6 +210,7 @@ void BuildForm20(System& system, ui::Form& form) {
     Page(form);
     PageButton(system, form, "Command1", "次頁", "Form21");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
     Text(form, "Label3", TaxWelcomeText());
     Text(form, "Label4", MakeupText());
     Text(form, "Label1", RegistriesText("　　　"));
@@ -221,6 +224,7 @@ void BuildForm21(System& system, ui::Form& form) {
     Page(form);
     PageButton(system, form, "Command1", "メニュー", "Form19");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
     Text(form, "Label1", MonthlyText());
     Text(form, "Label2", ByMonthText());
@@ -242,12 +246,14 @@ void BuildForm16(System& system, ui::Form& form) {
     MakerLines(form, "Label2", "Label3");
     PageButton(system, form, "Command1", "戻る", "form2");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
 }
 
 void BuildForm26(System& system, ui::Form& form) {
     HelpPage(form);
     PageButton(system, form, "Command1", "戻る", "Form25");
     form.row({"Command1"});
+    form.tabOrder = {"Command1"};
     Text(form, "Label5", "日付は、１月１０日の場合、「110」と入力してください。年度は、暦年基準ですので不要です。");
     Text(form, "Label1",
          "日付・コード番号・金額・伝票ＮＯは、半角小文字で入力、摘要欄は全角入力し「ＯＫ」ボタンをクリックすると、"
@@ -304,6 +310,7 @@ void BuildForm39(System& system, ui::Form& form) {
     form.addButton("Command5", "入力画面", [&system] { Form39_Command5_Click(system); });
     PageButton(system, form, "Command6", "メニュー", "Form13");
     form.row({"Command5", "Command6"}, ui::Align::Center);
+    form.tabOrder = {"Command1", "Command2", "Command3", "Command4", "Text1", "Command5", "Command6"};
 }
 
 void BuildSupportPage(System& system, const SupportPage& offer, ui::Form& form) {
@@ -313,6 +320,7 @@ void BuildSupportPage(System& system, const SupportPage& offer, ui::Form& form) 
     form.row({"RichTextBox1"});
     PageButton(system, form, "Command1", "戻る", "Form39");
     form.row({"Command1"});
+    form.tabOrder = {"RichTextBox1", "Command1"};
 }
 
 }  // namespace

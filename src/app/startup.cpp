@@ -186,6 +186,7 @@ void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
     f.row({"Command4", "Command5"});
     f.addLabel("Label7", "お問い合わせの前に、各メニューの説明事項と README をご覧ください。").wordWrap = true;
     f.row({"Label7"});
+    f.tabOrder = {"Command1", "Command2", "Command6", "Command4", "Command5"};
 }
 
 // ---- Form36: about the program; Form37: filing support ---------------------------------------
@@ -215,6 +216,7 @@ void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
     f.row({"Label3"});
     f.addButton("Command1", "戻る", [&system, &about] { Form36_Command1_Click(system, about); });
     f.row({"Command1"});
+    f.tabOrder = {"Command1"};
 }
 
 void Form37_Command2_Click(System& system) {
@@ -230,6 +232,7 @@ void BuildForm37(System& system, ui::Form& f) {
     f.row({"RichTextBox1"});
     f.addButton("Command2", "もどる", [&system] { Form37_Command2_Click(system); });
     f.row({"Command2"});
+    f.tabOrder = {"RichTextBox1", "Command2"};
 }
 
 }  // namespace

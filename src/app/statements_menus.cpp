@@ -2,6 +2,7 @@
 // group's button loads the statement layouts from the registry files into the group's report screens
 // and shows the first of them; nothing is computed until the user asks the report for it.
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "app/system.h"
@@ -22,11 +23,14 @@ struct StatementsMenu {
     std::string form;
     std::string monthByMonthCaption;
     bool supportButton;  // the paid-support menu, no-tax edition only
+    std::vector<std::string> tabOrder;
 };
 
 const StatementsMenu& StatementsMenuOf(Edition edition) {
-    static const StatementsMenu noTax{Edition::NoTax, "Form9", "月次推移損益計算書***********", true};
-    static const StatementsMenu tax{Edition::Tax, "Form29", "月次推移損益計算書************", false};
+    static const StatementsMenu noTax{Edition::NoTax, "Form9", "月次推移損益計算書***********", true,
+                                      {"Command1", "Command2", "Command3", "Command4"}};
+    static const StatementsMenu tax{Edition::Tax, "Form29", "月次推移損益計算書************", false,
+                                    {"Command1", "Command2", "Command3"}};
     return edition == Edition::NoTax ? noTax : tax;
 }
 
@@ -74,6 +78,7 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
     form.row({"Label8"}, ui::Align::Center);
     form.addLabel("Label9", kContactLine);
     form.row({"Label9"}, ui::Align::Center);
+    form.tabOrder = m.tabOrder;
 }
 
 }  // namespace

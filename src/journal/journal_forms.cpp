@@ -121,6 +121,10 @@ void Buildform2(ui::Form& form) {
     MakerLines(form, "Label14", "Label15");
 
     form.addLabel("Label13").setVisible(false);
+
+    // Tab runs along the top row, the entry row to the posting button, the correction row, the grid.
+    form.tabOrder = {"Command3", "Command7", "Text1", "Text2", "Text3",    "Text4",       "Text5",
+                     "Command1", "Command5", "Text7", "Command2", "Command6", "MSFlexGrid1", "Command8"};
 }
 
 void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalColumns); }

@@ -139,6 +139,7 @@ void BuildForm3(ui::Form& form) {
     form.addGrid("MSFlexGrid1", 2, static_cast<int>(kLedgerColumns.size()), 1, 0);
     form.row({"MSFlexGrid1"});
     form.addDialog("CommonDialog1");
+    form.tabOrder = {"Text1", "Command1", "Command3", "Command4", "Command2", "Command6", "MSFlexGrid1"};
 }
 
 void Form3_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kLedgerColumns); }
@@ -185,6 +186,8 @@ void BuildForm27(ui::Form& form) {
     form.addGrid("MSFlexGrid1", kTaxLedgerRows, static_cast<int>(kTaxLedgerColumns.size()), 1, 0);
     form.row({"MSFlexGrid1"});
     form.addDialog("CommonDialog1");
+    form.tabOrder = {"Text1",    "Command3", "Command5", "Command6",   "Command4",
+                     "Command1", "Command2", "Command7", "MSFlexGrid1"};
 }
 
 void Form27_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kTaxLedgerColumns); }

@@ -38,6 +38,14 @@ void FormWindow::applyTabOrder() {
         if ((w->focusPolicy() & Qt::TabFocus) && std::find(chain.begin(), chain.end(), w) == chain.end())
             chain.push_back(w);
     }
+    if (chain.empty()) return;
+    // The chain is a ring through the window: a control that the layout puts last already stands
+    // "before" the first one, and Qt would leave it at the end. Linking the window to the first control
+    // puts that control where the focus starts; the window takes the focus for that call only.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(this, chain.front());
+    setFocusPolicy(own);
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 

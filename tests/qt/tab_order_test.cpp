@@ -1,5 +1,5 @@
-// The Tab key's order on the windows: the consent screen, the tax-edition journal screen and a
-// registry screen, read from the window's focus chain.
+// The Tab key's order on the windows: the consent screen, the tax-edition journal screen, a registry
+// screen and statement screens whose order is not their layout's, read from the window's focus chain.
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -38,7 +38,7 @@ std::vector<std::string> Among(const std::vector<std::string>& chain, const std:
     return out;
 }
 
-TEST(TabOrder, ConsentJournalAndRegistryScreensFollowTheirTables) {
+TEST(TabOrder, WindowsFollowTheOrderTheirFormsGive) {
     QTemporaryDir data;
     QtDesktop desktop;
     System system(desktop, DataFolder{data.path().toStdString()});
@@ -55,6 +55,13 @@ TEST(TabOrder, ConsentJournalAndRegistryScreensFollowTheirTables) {
                     "Command4", "Command5", "Command6", "MSFlexGrid1", "Command1", "Text4"}},
         {"Form6", {"Text3", "List1", "Text1", "Command2", "List2", "Text2", "Command3", "MSFlexGrid1", "Command1", "Command6",
                    "Command4", "Command5", "Command7", "Command9"}},
+        // The grid ahead of the steps beside it; the month buttons a quarter at a time; the grid ahead of
+        // the buttons on its left.
+        {"Form10", {"MSFlexGrid1", "Command1", "List1", "Command2", "Command3", "Command5"}},
+        {"Form12", {"Text1", "Command2", "Command3", "Command4", "Command8", "Command9", "Command10", "Command5",
+                    "Command6", "Command7", "Command11", "Command12", "Command13", "Command15", "Command1",
+                    "Command14", "MSFlexGrid1"}},
+        {"Form17", {"Text1", "MSFlexGrid1", "Command1", "Command3", "Command5", "Command9", "Command2", "Command4"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

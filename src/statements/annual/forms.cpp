@@ -25,6 +25,7 @@ struct AnnualIncomeStatementScreen {
     std::string nextPageLabel, nextPageNote;      // over the next-page button Command2
     bool supportButton;                           // Command5, the paid-support menu
     std::vector<std::string> makerLines;          // labels of the maker's lines below the grid
+    std::vector<std::string> tabOrder;
 };
 
 const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
@@ -39,6 +40,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         .nextPageNote = "貸借対照表は次葉へ",
         .supportButton = true,
         .makerLines = {},
+        .tabOrder = {"MSFlexGrid1", "Command1", "List1", "Command2", "Command3", "Command5"},
     };
     static const AnnualIncomeStatementScreen tax{
         .edition = Edition::Tax,
@@ -51,6 +53,8 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         .nextPageNote = "貸借対照表　　は次ページ",
         .supportButton = false,
         .makerLines = {"Label6", "Label7"},
+        // The grid, which the screen's list of controls leaves out, comes last.
+        .tabOrder = {"Command1", "List1", "Command2", "Command3", "MSFlexGrid1"},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -64,11 +68,15 @@ struct AnnualBalanceSheetScreen {
     Edition edition;
     std::string form;
     bool supportButton;  // Command5 below the grid
+    // The grid, which the screen's list of controls leaves out, comes last.
+    std::vector<std::string> tabOrder;
 };
 
 const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
-    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, ReportEditionOf(Edition::NoTax).annualBalanceSheet, true};
-    static const AnnualBalanceSheetScreen tax{Edition::Tax, ReportEditionOf(Edition::Tax).annualBalanceSheet, false};
+    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, ReportEditionOf(Edition::NoTax).annualBalanceSheet, true,
+                                                {"Command1", "Command2", "Command3", "Command5", "MSFlexGrid1"}};
+    static const AnnualBalanceSheetScreen tax{Edition::Tax, ReportEditionOf(Edition::Tax).annualBalanceSheet, false,
+                                              {"Command1", "Command2", "Command3", "MSFlexGrid1"}};
     return edition == Edition::NoTax ? noTax : tax;
 }
 
@@ -113,6 +121,7 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
     StepsBesideGrid(form, std::move(steps));
     MakerLines(form, s.makerLines);
     form.addDialog("CommonDialog1");
+    form.tabOrder = s.tabOrder;
     AttachAnnualIncomeStatementOperations(system, s.edition, form);
 }
 
@@ -145,6 +154,7 @@ void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, 
     }
     MakerLines(form, {"Label3", "Label4"});
     form.addDialog("CommonDialog1");
+    form.tabOrder = s.tabOrder;
     AttachAnnualBalanceSheetOperations(system, s.edition, form);
 }
 

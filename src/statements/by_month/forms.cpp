@@ -34,6 +34,7 @@ struct MonthByMonthScreen {
     std::string printButton;
     int printTitleX;          // where the printout's title starts
     std::vector<std::string> makerLines;  // labels of the maker's lines below the grid
+    std::vector<std::string> tabOrder;
 };
 
 const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
@@ -53,6 +54,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .printButton = "Command3",
         .printTitleX = 3900,
         .makerLines = {},
+        .tabOrder = {"Text1", "Command1", "Command6", "Command4", "Command7", "Command2", "Command3", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen noTaxSecond{
         .edition = Edition::NoTax,
@@ -70,6 +72,8 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .printButton = "Command4",
         .printTitleX = 3600,
         .makerLines = {"Label5", "Label4"},
+        // Here the grid comes before the buttons beside it.
+        .tabOrder = {"Text1", "MSFlexGrid1", "Command1", "Command3", "Command5", "Command9", "Command2", "Command4"},
     };
     static const MonthByMonthScreen taxFirst{
         .edition = Edition::Tax,
@@ -87,6 +91,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .printButton = "Command6",
         .printTitleX = 3900,
         .makerLines = {},
+        .tabOrder = {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen taxSecond{
         .edition = Edition::Tax,
@@ -105,6 +110,8 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .printButton = "Command6",
         .printTitleX = 3900,
         .makerLines = {},
+        .tabOrder = {"Text1",    "Command1", "Command2", "Command3", "Command4",
+                     "Command7", "Command5", "Command6", "MSFlexGrid1"},
     };
     if (edition == Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
     return half == Half::First ? taxFirst : taxSecond;
@@ -191,6 +198,7 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     MakerLines(form, s.makerLines);
 
     form.addDialog("CommonDialog1");
+    form.tabOrder = s.tabOrder;
     AttachQuarterButtons(system, s.edition, s.half, form);
 }
 

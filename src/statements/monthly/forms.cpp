@@ -30,6 +30,7 @@ struct MonthlyIncomeStatementScreen {
     std::string printButton, printCaption;
     std::string noteLabel;  // `NextPageNoteLabel`
     std::uint32_t noteBackColor;
+    std::vector<std::string> tabOrder;
 };
 
 std::string HalfWidthMonth(int month) { return std::to_string(month) + "月"; }
@@ -59,6 +60,10 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
         .printCaption = "印刷",
         .noteLabel = "Label4",
         .noteBackColor = kLightCyan,
+        // January to December, the grid, printing, the notice, the next page.
+        .tabOrder = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
+                     "Command9", "Command10", "Command11", "Command12", "MSFlexGrid1", "Command15", "Text1",
+                     "Command14"},
     };
     static const MonthlyIncomeStatementScreen tax{
         .edition = Edition::Tax,
@@ -71,6 +76,10 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
         .printCaption = "印　刷",
         .noteLabel = "Label3",
         .noteBackColor = ui::colors::paleYellow,
+        // The notice, January to December, the next page, printing, the grid.
+        .tabOrder = {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                     "Command8", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14",
+                     "MSFlexGrid1"},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -87,6 +96,7 @@ struct MonthlyBalanceSheetScreen {
     std::uint32_t promptBackColor;
     std::optional<std::uint32_t> backColor, menuColor, printColor;  // Command15, Command1, Command14
     int arrayCarrierMonth;  // the month whose carrier is element 0 of a label array; 0: none
+    std::vector<std::string> tabOrder;
 };
 
 const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
@@ -105,6 +115,11 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .menuColor = 0xC0C0FF,
         .printColor = 0x00FF00,
         .arrayCarrierMonth = 0,
+        // The notice; down the first column, then the second, a quarter at a time (January to March, July
+        // to September, April to June, October to December); back, menu, printing; the grid.
+        .tabOrder = {"Text1", "Command2", "Command3", "Command4", "Command8", "Command9", "Command10", "Command5",
+                     "Command6", "Command7", "Command11", "Command12", "Command13", "Command15", "Command1",
+                     "Command14", "MSFlexGrid1"},
     };
     static const MonthlyBalanceSheetScreen tax{
         .edition = Edition::Tax,
@@ -118,6 +133,10 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .menuColor = std::nullopt,
         .printColor = std::nullopt,
         .arrayCarrierMonth = 5,
+        // The notice, January to December, menu, printing, back, the grid.
+        .tabOrder = {"Text1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
+                     "Command9", "Command10", "Command11", "Command12", "Command13", "Command1", "Command14",
+                     "Command15", "MSFlexGrid1"},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -181,6 +200,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.row({s.noteLabel, s.nextPageButton}, ui::Align::Right);
 
     form.addDialog("CommonDialog1");
+    form.tabOrder = s.tabOrder;
     AttachMonthlyIncomeStatementOperations(system, s.edition, form, s.printButton);
 }
 
@@ -239,6 +259,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     }
 
     form.addDialog("CommonDialog1");
+    form.tabOrder = s.tabOrder;
     AttachMonthEndBalanceSheetOperations(system, s.edition, form, "Command14");
 }
 

@@ -44,12 +44,42 @@ TEST_F(Screens, EveryVisibleControlHasItsPlaceInTheLayout) {
             const bool shows = control->visible() && control->kind() != ui::ControlKind::Dialog;
             EXPECT_EQ(placed.count(control->name()), shows ? 1u : 0u) << control->name();
         }
-        // A tab order names placed controls, each once.
+    }
+}
+
+// The controls of a form that the Tab key reaches: those that show and take input or a click.
+std::set<std::string> FocusableControls(ui::Form& form) {
+    std::set<std::string> names;
+    for (const auto& control : form.controls()) {
+        switch (control->kind()) {
+            case ui::ControlKind::Button:
+            case ui::ControlKind::TextBox:
+            case ui::ControlKind::ListBox:
+            case ui::ControlKind::Option:
+            case ui::ControlKind::Grid:
+            case ui::ControlKind::RichText:
+                if (control->visible()) names.insert(control->name());
+                break;
+            default: break;
+        }
+    }
+    return names;
+}
+
+// Every screen with controls that take the focus gives its tab order, and the order names each of
+// them once and nothing else (no label, no hidden control, no control of another screen).
+TEST_F(Screens, EveryScreenGivesTheTabOrderOfAllItsFocusableControls) {
+    for (const auto& name : system.forms.definedNames()) {
+        SCOPED_TRACE(name);
+        auto& form = system.form(name);
+        const auto focusable = FocusableControls(form);
+        EXPECT_EQ(form.tabOrder.empty(), focusable.empty());
         std::set<std::string> tabbed;
         for (const auto& control : form.tabOrder) {
-            EXPECT_EQ(placed.count(control), 1u) << "tab order: " << control;
-            EXPECT_TRUE(tabbed.insert(control).second) << "tab order: " << control;
+            EXPECT_EQ(focusable.count(control), 1u) << "tab order names " << control;
+            EXPECT_TRUE(tabbed.insert(control).second) << "tab order names twice " << control;
         }
+        for (const auto& control : focusable) EXPECT_EQ(tabbed.count(control), 1u) << "tab order leaves out " << control;
     }
 }
 
