@@ -7,8 +7,6 @@ namespace qurel::statements {
 
 namespace {
 
-const std::vector<int> kNoRows;
-
 [[noreturn]] void DateFailure(const std::string& dateText, int voucher) {
     throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
 }
@@ -36,7 +34,7 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
             otherCodes_.emplace_back(code, slots);
         ++slots;
     }
-    rows_.resize(static_cast<std::size_t>(slots) * 2);
+    const auto groups = static_cast<std::size_t>(slots) * 2;
 
     const auto& g = journal.grid;
     const int last = journal.lastRow();
@@ -48,13 +46,19 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     const SideColumns sides[] = {
         {EntrySide::Debit, journal.codeColumn(EntrySide::Debit), journal.classColumn(EntrySide::Debit)},
         {EntrySide::Credit, journal.codeColumn(EntrySide::Credit), journal.classColumn(EntrySide::Credit)}};
+    // The rows found, in journal order with their groups, then placed group by group below.
+    struct Found {
+        int group, row;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<std::size_t>(last) * 2);
     for (int row = 1; row <= last; ++row) {
-        for (std::size_t s = 0; s < 2; ++s) {
+        for (int s = 0; s < 2; ++s) {
             const std::string& code = g.text(row, sides[s].code);
             if (code.empty()) continue;
             const auto plain = tax::PlainCode(code);
             const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
-            if (slot >= 0) rows_[static_cast<std::size_t>(slot) * 2 + s].push_back(row);
+            if (slot >= 0) found.push_back({slot * 2 + s, row});
             if (!split || !plain) continue;
             const auto account = tax::ClassifyAccount(*plain);
             if (account == tax::AccountClass::Other) continue;
@@ -62,6 +66,14 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
             if (rate) split_.push_back({row, sides[s].side, *plain, *rate});
         }
     }
+
+    // Each group's start is the count of the groups before it; rows keep their journal order.
+    groupStart_.assign(groups + 1, 0);
+    for (const auto& f : found) ++groupStart_[static_cast<std::size_t>(f.group) + 1];
+    for (std::size_t group = 0; group < groups; ++group) groupStart_[group + 1] += groupStart_[group];
+    groupRows_.resize(found.size());
+    std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
+    for (const auto& f : found) groupRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(f.group)]++)] = f.row;
 
     cells_.resize(static_cast<std::size_t>(last + 1));
 }
@@ -77,11 +89,13 @@ int JournalIndex::otherSlot(std::string_view code) const {
     return -1;
 }
 
-const std::vector<int>& JournalIndex::rows(std::string_view code, EntrySide side) const {
-    if (code.empty()) return kNoRows;
+std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) const {
+    if (code.empty()) return {};
     const int slot = slotOf(code);
     if (slot < 0) throw ui::ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
-    return rows_[static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1)];
+    const auto group = static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1);
+    const auto begin = static_cast<std::size_t>(groupStart_[group]);
+    return std::span<const int>(groupRows_).subspan(begin, static_cast<std::size_t>(groupStart_[group + 1]) - begin);
 }
 
 double JournalIndex::amount(int row) const {

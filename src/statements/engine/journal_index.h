@@ -64,7 +64,7 @@ public:
 
     // The rows, ascending, whose code cell of the side is exactly `code`. A non-empty code that was not
     // asked for is a ProgramError; the empty code has no rows.
-    const std::vector<int>& rows(std::string_view code, EntrySide side) const;
+    std::span<const int> rows(std::string_view code, EntrySide side) const;
     const std::vector<SplitSide>& splitSides() const { return split_; }
 
     // The row's amount as a number (journal::JournalAmount), converted on the first call.
@@ -82,7 +82,11 @@ private:
     static constexpr int kTableCodes = 4096;
     std::vector<std::int16_t> slotByCode_;
     std::vector<std::pair<std::string, int>> otherCodes_;
-    std::vector<std::vector<int>> rows_;  // [slot * 2 + side]
+    // The gathered rows of every slot and side in one vector, group by group: group slot * 2 + side
+    // (side 0 the debit) holds groupRows_[groupStart_[group]] up to groupRows_[groupStart_[group + 1]],
+    // ascending. One vector instead of one per group: the pass allocates once.
+    std::vector<int> groupRows_;
+    std::vector<int> groupStart_;  // one per group, and the end of the last
     std::vector<SplitSide> split_;
 
     // Each row's amount and dates, converted on first use (the flags say which are).

@@ -24,12 +24,16 @@ TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
                                                 {" 700", "700", "5"}});
     const std::vector<std::string> codes = {"700", "0700", "12345", "100", "", "700", " 700"};
     const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
-    EXPECT_EQ(index.rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
-    EXPECT_EQ(index.rows("700", EntrySide::Debit), (std::vector<int>{2}));
-    EXPECT_EQ(index.rows("0700", EntrySide::Credit), (std::vector<int>{2}));
-    EXPECT_EQ(index.rows("12345", EntrySide::Debit), (std::vector<int>{3}));
-    EXPECT_EQ(index.rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
-    EXPECT_EQ(index.rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
+    auto rows = [&index](std::string_view code, EntrySide side) {
+        const auto found = index.rows(code, side);
+        return std::vector<int>(found.begin(), found.end());
+    };
+    EXPECT_EQ(rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(rows("700", EntrySide::Debit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("0700", EntrySide::Credit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
+    EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
+    EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
     EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
     EXPECT_THROW(index.rows("710", EntrySide::Debit), ui::ProgramError);
 }
