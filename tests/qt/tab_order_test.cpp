@@ -73,6 +73,15 @@ TEST(TabOrder, WindowsFollowTheOrderTheirFormsGive) {
         EXPECT_EQ(Among(chain, c.order), c.order);
         system.forms.runEvent([&] { form.hide(); });
     }
+    // And every window's Tab key goes exactly the way its form says, from the control where the focus
+    // starts.
+    for (const auto& name : system.forms.definedNames()) {
+        SCOPED_TRACE(name);
+        auto& form = system.form(name);
+        system.forms.runEvent([&] { form.show(); });
+        EXPECT_EQ(TabChain(desktop, form), form.tabOrder);
+        system.forms.runEvent([&] { form.hide(); });
+    }
     desktop.dropWindows();
 }
 
