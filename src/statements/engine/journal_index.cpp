@@ -98,40 +98,40 @@ std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) c
     return std::span<const int>(groupRows_).subspan(begin, static_cast<std::size_t>(groupStart_[group + 1]) - begin);
 }
 
-double JournalIndex::amount(int row) const {
+double JournalIndex::readAmount(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    if (!(cells.read & kAmountRead)) {
-        cells.amount = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
-        cells.read |= kAmountRead;
-    }
+    cells.amount = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+    cells.read |= kAmountRead;
     return cells.amount;
 }
 
 namespace {
 
-// A row's date as the test reads it, converted on the first call.
+// A row's date converted, a failure naming the row.
 template <class Value>
-Value CachedDate(const JournalView& journal, int row, std::uint8_t& read, std::uint8_t flag, Value& date,
-                 Value (*convert)(std::string_view)) {
-    if (!(read & flag)) {
-        const auto& text = journal.grid.text(row, journal.layout.date);
-        try {
-            date = convert(text);
-        } catch (const ui::Failure&) {
-            DateFailure(text, row);
-        }
-        read |= flag;
+Value ConvertDate(const JournalView& journal, int row, Value (*convert)(std::string_view)) {
+    const auto& text = journal.grid.text(row, journal.layout.date);
+    try {
+        return convert(text);
+    } catch (const ui::Failure&) {
+        DateFailure(text, row);
     }
-    return date;
 }
 
 }  // namespace
 
-bool JournalIndex::within(const DateBound& bound, int row) const {
+double JournalIndex::readRealDate(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    if (bound.test == DateTest::Real)
-        return CachedDate(journal_, row, cells.read, kRealDateRead, cells.realDate, ToDouble) <= bound.limit - 1;
-    return CachedDate(journal_, row, cells.read, kWholeDateRead, cells.wholeDate, ToInt16) < bound.limit;
+    cells.realDate = ConvertDate(journal_, row, ToDouble);
+    cells.read |= kRealDateRead;
+    return cells.realDate;
+}
+
+std::int16_t JournalIndex::readWholeDate(int row) const {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    cells.wholeDate = ConvertDate(journal_, row, ToInt16);
+    cells.read |= kWholeDateRead;
+    return cells.wholeDate;
 }
 
 }  // namespace qurel::statements

@@ -67,15 +67,28 @@ public:
     std::span<const int> rows(std::string_view code, EntrySide side) const;
     const std::vector<SplitSide>& splitSides() const { return split_; }
 
-    // The row's amount as a number (journal::JournalAmount), converted on the first call.
-    double amount(int row) const;
+    // The row's amount as a number (journal::JournalAmount), converted on the first call. Inline, as is
+    // the date test: every sum asks them of every row it reaches, mostly of rows already converted.
+    double amount(int row) const {
+        const auto& cells = cells_[static_cast<std::size_t>(row)];
+        return cells.read & kAmountRead ? cells.amount : readAmount(row);
+    }
     // Whether the row's date passes the bound (WithinPeriod), the date converted once per test.
-    bool within(const DateBound& bound, int row) const;
+    bool within(const DateBound& bound, int row) const {
+        const auto& cells = cells_[static_cast<std::size_t>(row)];
+        if (bound.test == DateTest::Real)
+            return (cells.read & kRealDateRead ? cells.realDate : readRealDate(row)) <= bound.limit - 1;
+        return (cells.read & kWholeDateRead ? cells.wholeDate : readWholeDate(row)) < bound.limit;
+    }
     bool within(const Period& period, int row) const { return !period || within(*period, row); }
 
 private:
     int slotOf(std::string_view code) const;
     int otherSlot(std::string_view code) const;  // a text that is no plain code below kTableCodes
+    // The first conversions of a row's cells, kept in cells_.
+    double readAmount(int row) const;
+    double readRealDate(int row) const;
+    std::int16_t readWholeDate(int row) const;
 
     JournalView journal_;
     // Plain codes below kTableCodes find their slot by value; every other asked text by comparison.
