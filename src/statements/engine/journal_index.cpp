@@ -52,19 +52,22 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     };
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(last) * 2);
+    cells_.resize(static_cast<std::size_t>(last + 1));
     for (int row = 1; row <= last; ++row) {
+        bool gathered = false;
         for (int s = 0; s < 2; ++s) {
             const std::string& code = g.text(row, sides[s].code);
             if (code.empty()) continue;
             const auto plain = tax::PlainCode(code);
             const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
-            if (slot >= 0) found.push_back({slot * 2 + s, row});
+            if (slot >= 0) found.push_back({slot * 2 + s, row}), gathered = true;
             if (!split || !plain) continue;
             const auto account = tax::ClassifyAccount(*plain);
             if (account == tax::AccountClass::Other) continue;
             const auto rate = tax::NettingRate(account, g.text(row, sides[s].taxClass));
-            if (rate) split_.push_back({row, sides[s].side, *plain, *rate});
+            if (rate) split_.push_back({row, sides[s].side, *plain, *rate}), gathered = true;
         }
+        if (gathered) convertAhead(row);
     }
 
     // Each group's start is the count of the groups before it; rows keep their journal order.
@@ -75,7 +78,20 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
     for (const auto& f : found) groupRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(f.group)]++)] = f.row;
 
-    cells_.resize(static_cast<std::size_t>(last + 1));
+}
+
+void JournalIndex::convertAhead(int row) {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    try {
+        cells.amount = ToDouble(journal_.grid.text(row, journal_.layout.amount));
+        cells.read |= kAmountRead;
+    } catch (const ui::Failure&) {
+    }
+    try {
+        cells.wholeDate = ToInt16(journal_.grid.text(row, journal_.layout.date));
+        cells.read |= kWholeDateRead;
+    } catch (const ui::Failure&) {
+    }
 }
 
 int JournalIndex::slotOf(std::string_view code) const {

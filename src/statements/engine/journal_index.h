@@ -5,12 +5,12 @@
 // and " 700" are not "700"; an empty code names no account and matches nothing). In the tax edition it
 // can also gather every side that the tax rule splits, for the suspense accounts' tax parts.
 //
-// The pass compares code texts only: it reads no date and no amount, so it never fails. The dates and
-// amounts of the gathered rows are read when a sum reaches them, and each is converted once per
-// computation: a row that counts for several lines or bounds is read once, and a bad cell fails
-// (ui::Failure naming the voucher) at the first line or row whose sum reaches it, exactly where a scan
-// of the whole journal for that line would have failed. So a computation abandoned at a line keeps the
-// cells written before it.
+// The pass never fails. It converts the amount and the whole-number date of every row it gathers while
+// the row is at hand, and keeps what converts; a cell that does not convert is left as it is. A sum
+// takes a row's numbers from there (or converts the cell then: a date read as a double, a cell the pass
+// left), so each is converted once per computation, and a bad cell fails (ui::Failure naming the
+// voucher) at the first line or row whose sum reaches it, exactly where a scan of the whole journal for
+// that line would have failed. So a computation abandoned at a line keeps the cells written before it.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -85,6 +85,9 @@ public:
 private:
     int slotOf(std::string_view code) const;
     int otherSlot(std::string_view code) const;  // a text that is no plain code below kTableCodes
+    // The pass's conversion of a gathered row (one walk through the journal's memory instead of one
+    // per sum); a cell that does not convert stays unread, so the sum that reaches it fails there.
+    void convertAhead(int row);
     // The first conversions of a row's cells, kept in cells_.
     double readAmount(int row) const;
     double readRealDate(int row) const;
