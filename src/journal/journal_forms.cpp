@@ -167,7 +167,8 @@ void Attachform2(System& system, ui::Form& form) {
 // ---- Form25, the tax-edition journal screen -------------------------------------------------
 
 void BuildForm25(ui::Form& form) {
-    form.title = "Form25";
+    // The window is named after the screen's heading.
+    form.title = "入力画面（仕訳日記帳）";
 
     form.addLabel("Label1", "入力画面（仕訳日記帳）").bold = true;
     form.addButton("Command6", "日付ヘルプ");

@@ -224,7 +224,8 @@ void AttachForm27(System& system, ui::Form& form) {
 // The page shows texts only. Closing its window hides it and leaves the ledger screen as it is; the
 // button behind that stays out of sight.
 void BuildForm28(System& system, ui::Form& form) {
-    form.title = "Form28";
+    // The page has no heading; its window is named after the ledger screen's button that opens it.
+    form.title = "ヘルプ";
     form.widthTwips = 8000;
     form.onTop = true;
     form.closeAction = ui::CloseAction::ClickButton;

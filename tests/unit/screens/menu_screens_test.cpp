@@ -1,6 +1,7 @@
 // The menus and settings screens, the edition starts that fill the screens of this group, and the
 // checks that hold for every screen of the program (layout, code page).
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "common/cp932.h"
@@ -81,6 +82,34 @@ TEST_F(Screens, EveryScreenGivesTheTabOrderOfAllItsFocusableControls) {
         }
         for (const auto& control : focusable) EXPECT_EQ(tabbed.count(control), 1u) << "tab order leaves out " << control;
     }
+}
+
+// What every window's title bar shows when the window first opens. Most screens carry their own form
+// name there, letter case included; the two that are given no title carry what names the screen for the
+// user: the tax-edition journal its heading, the ledger help page the button that opens it. A form added
+// without a deliberate title shows up here.
+TEST_F(Screens, EveryWindowOpensWithItsTitle) {
+    const std::map<std::string, std::string> kTitles = {
+        {"Form1", "メニー"},   {"Form18", "Form18"}, {"Form36", "Form36"}, {"Form37", "Form37"},
+        {"Form13", "Form13"}, {"Form19", "Form19"}, {"Form4", "form4"},   {"Form22", "Form22"},
+        {"Form14", "Form14"}, {"Form15", "Form15"}, {"Form16", "Form16"}, {"Form20", "Form20"},
+        {"Form21", "Form21"}, {"Form26", "Form26"}, {"Form39", "Form39"}, {"Form40", "Form40"},
+        {"Form41", "Form41"}, {"Form42", "Form42"}, {"Form43", "Form43"}, {"Form6", "Form6"},
+        {"Form23", "Form23"}, {"Form7", "form7"},   {"Form24", "Form24"}, {"form2", "form2"},
+        {"Form25", "入力画面（仕訳日記帳）"},        {"Form3", "form3"},   {"Form27", "Form27"},
+        {"Form28", "ヘルプ"}, {"Form9", "Form9"},   {"Form29", "Form29"}, {"Form10", "Form10"},
+        {"Form11", "Form11"}, {"Form30", "Form30"}, {"Form31", "Form31"}, {"Form5", "Form5"},
+        {"Form12", "Form12"}, {"Form32", "Form32"}, {"Form33", "Form33"}, {"Form8", "Form8"},
+        {"Form17", "Form17"}, {"Form34", "Form34"}, {"Form35", "Form35"},
+    };
+    std::set<std::string> defined;
+    for (const auto& name : system.forms.definedNames()) {
+        defined.insert(name);
+        const auto title = kTitles.find(name);
+        ASSERT_NE(title, kTitles.end()) << name << " opens with no title of its own";
+        EXPECT_EQ(system.form(name).title, title->second) << name;
+    }
+    for (const auto& [name, title] : kTitles) EXPECT_EQ(defined.count(name), 1u) << name << " is not defined";
 }
 
 // Captions, texts, list items and headers are printed and written to files in code page 932.
