@@ -179,10 +179,12 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
     static constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
     auto& table = Decoding();
     // One byte gives at most three bytes of UTF-8 (a half-width katakana); so does a pair. Each
-    // character is copied as four bytes, so the text keeps one spare word at its end.
-    out.resize(bytes.size() * 3 + 4);
-    char* dst = out.data();
+    // character is copied as four bytes, so the buffer keeps one spare word at its end. The buffer is
+    // left uninitialised (clearing three times the text's size costs more than the copy into `out`).
     const std::size_t n = bytes.size();
+    const auto buffer = std::make_unique_for_overwrite<char[]>(n * 3 + 4);
+    char* dst = buffer.get();
+    auto finish = [&] { out.assign(buffer.get(), static_cast<std::size_t>(dst - buffer.get())); };
     std::size_t i = 0;
     const bool ascii = table.asciiAsItIs();
     while (i < n) {
@@ -208,7 +210,7 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
             }
             if (c->size == 0) {
                 if (!invalid()) {
-                    out.resize(static_cast<std::size_t>(dst - out.data()));
+                    finish();
                     return i;
                 }
                 for (char ch : replacement) *dst++ = ch;
@@ -220,7 +222,7 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
             i += length;
         }
     }
-    out.resize(static_cast<std::size_t>(dst - out.data()));
+    finish();
     return std::string_view::npos;
 }
 
