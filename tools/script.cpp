@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -59,11 +60,15 @@ std::filesystem::path AbsoluteFolder(const std::filesystem::path& folder) {
 class Runner {
 public:
     Runner(const Options& options, std::ostream& out)
-        : system_(desktop_, DataFolder{AbsoluteFolder(options.data)},
-                  options.resources.empty() ? System::DefaultResources() : options.resources),
+        : resources_(options.resources.empty() ? System::DefaultResources() : options.resources),
           out_(out), dataDir_(AbsoluteFolder(options.data).string()) {}
 
-    void start() { system_.start(); }
+    // The program starts on the data folder; a restart is the user ending it and starting it again.
+    void start() {
+        system_.reset();
+        system_ = std::make_unique<System>(desktop_, DataFolder{dataDir_}, resources_);
+        system_->start();
+    }
 
     // Returns false when an expect failed (with `failure` set).
     bool execute(const std::string& line);
@@ -76,7 +81,11 @@ private:
         int row = -1, col = -1;  // a grid cell MSFlexGrid1(r,c), or a whole row MSFlexGrid1(r) with col -1
     };
 
-    Target target(const std::string& ref);
+    // What a script reads or looks at (show, expect).
+    Target target(const std::string& ref) { return resolve(ref, false); }
+    // What a user acts on (click, type, select): only a visible control of a form on the desktop.
+    Target actionTarget(const std::string& ref) { return resolve(ref, true); }
+    Target resolve(const std::string& ref, bool acting);
     std::string show(const Target& t);
     std::string showForms();
     // What the user does to the data folder in a shell, between two actions of the program.
@@ -85,7 +94,8 @@ private:
     std::filesystem::path dataPath(const std::string& name) const;
 
     ui::HeadlessDesktop desktop_;
-    System system_;
+    std::filesystem::path resources_;
+    std::unique_ptr<System> system_;
     std::ostream& out_;
     std::string dataDir_;
 
@@ -99,14 +109,18 @@ private:
     }
 };
 
-Runner::Target Runner::target(const std::string& ref) {
+Runner::Target Runner::resolve(const std::string& ref, bool acting) {
     auto dot = ref.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == ref.size())
         throw ScriptError("expected FORM.CONTROL, got '" + ref + "'");
     std::string formName = ref.substr(0, dot);
     std::string controlName = ref.substr(dot + 1);
-    if (!system_.forms.defined(formName)) throw ScriptError("unknown form " + formName);
-    Target t{&system_.form(formName), nullptr};
+    if (!system_->forms.defined(formName)) throw ScriptError("unknown form " + formName);
+    // Checked before the lookup: touching a form that was never opened would create and set it up,
+    // which no user action can do.
+    if (acting && !(system_->forms.created(formName) && system_->form(formName).visible()))
+        throw ScriptError(formName + " is not shown: a user cannot act on " + ref);
+    Target t{&system_->form(formName), nullptr};
     // A grid cell NAME(row,col) or a grid row NAME(row); a control array element such as Label6(0)
     // is a control name of its own.
     auto open = controlName.find('(');
@@ -129,6 +143,8 @@ Runner::Target Runner::target(const std::string& ref) {
     if (!t.control) throw ScriptError("unknown control " + formName + "." + controlName);
     if (t.row >= 0 && t.control->kind() != ui::ControlKind::Grid)
         throw ScriptError(formName + "." + controlName + " is not a grid");
+    if (acting && !t.control->visible())
+        throw ScriptError(formName + "." + controlName + " is hidden: a user cannot act on it");
     return t;
 }
 
@@ -163,7 +179,7 @@ std::string Runner::show(const Target& t) {
 
 std::string Runner::showForms() {
     std::string out;
-    for (auto* f : system_.forms.visibleForms()) {
+    for (auto* f : system_->forms.visibleForms()) {
         if (!out.empty()) out.push_back(' ');
         out += f->name();
     }
@@ -231,8 +247,16 @@ bool Runner::execute(const std::string& raw) {
 
     if (verb == "echo") {
         out_ << rest << '\n';
+    } else if (verb == "restart" && rest.empty()) {
+        start();
+    } else if (verb == "close") {
+        // The window's close box: only a shown form has one.
+        if (!system_->forms.defined(rest)) throw ScriptError("unknown form " + rest);
+        if (!(system_->forms.created(rest) && system_->form(rest).visible()))
+            throw ScriptError(rest + " is not shown: a user cannot close it");
+        system_->form(rest).close();
     } else if (verb == "click") {
-        auto t = target(rest);
+        auto t = actionTarget(rest);
         switch (t.control->kind()) {
             case ui::ControlKind::Button: static_cast<ui::Button*>(t.control)->click(); break;
             case ui::ControlKind::Option: static_cast<ui::OptionButton*>(t.control)->click(); break;
@@ -246,12 +270,12 @@ bool Runner::execute(const std::string& raw) {
         }
     } else if (verb == "type") {
         auto [ref, text] = split(rest);
-        auto t = target(ref);
+        auto t = actionTarget(ref);
         if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
         static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
     } else if (verb == "select") {
         auto [ref, item] = split(rest);
-        auto t = target(ref);
+        auto t = actionTarget(ref);
         if (t.control->kind() != ui::ControlKind::ListBox) throw ScriptError(ref + " is not a list");
         auto* list = static_cast<ui::ListBox*>(t.control);
         int index = -1;

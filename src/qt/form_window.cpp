@@ -246,12 +246,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The window stays as the model has it; closing is a request the form answers.
     event->ignore();
     ui::Form& form = *form_;
-    if (form.closeAction == ui::CloseAction::ClickButton && !form.closeButton.empty()) {
-        RunUserAction([&form] { form.button(form.closeButton).click(); });
-    } else {
-        QtDesktop& desktop = *desktop_;
-        RunUserAction([&desktop] { desktop.endProgram(); });
-    }
+    RunUserAction([&form] { form.close(); });
 }
 
 bool FormWindow::event(QEvent* event) {

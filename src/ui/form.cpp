@@ -192,6 +192,11 @@ bool Form::visible() const {
     return std::find(v.begin(), v.end(), this) != v.end();
 }
 
+void Form::close() {
+    if (closeAction == CloseAction::ClickButton && !closeButton.empty()) button(closeButton).click();
+    else registry_->desktop().endProgram();
+}
+
 // ---- registry -------------------------------------------------------------------------------
 
 FormRegistry::FormRegistry(Desktop& desktop) : desktop_(&desktop) {}

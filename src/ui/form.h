@@ -78,6 +78,8 @@ public:
     void show();
     void hide();
     bool visible() const;
+    // What the window's close box does: clicks the close button, else ends the program.
+    void close();
 
     Control* focus() const { return focus_; }
     void setFocus(Control* control) { focus_ = control; }

@@ -32,6 +32,8 @@ click Form6.Command5
 show messages
 show file data03ba.txt
 echo -- the tax edition
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 click Form19.Command5

@@ -37,6 +37,8 @@ click form2.Command7
 click Form39.Command5
 show form2.Label12
 echo -- the tax edition
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 click Form19.Command5

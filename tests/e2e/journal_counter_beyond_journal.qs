@@ -21,6 +21,8 @@ show form2.MSFlexGrid1(3)
 show form2.MSFlexGrid1(4)
 show form2.Label12
 echo -- the tax edition
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 show Form25.Label14

@@ -29,6 +29,8 @@ click form2.Command1
 show messages
 show form2.MSFlexGrid1(5)
 echo -- the tax edition
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 click Form19.Command5

@@ -112,7 +112,10 @@ show form2.Label10
 show form2.Label12
 show form2.MSFlexGrid1(4,7)
 echo -- the ledger screen as it was last left
+click form2.Command5
 type Form3.Text1 100
+click Form3.Command2
+click Form13.Command2
 click form2.Command5
 show forms
 show Form3.Text1

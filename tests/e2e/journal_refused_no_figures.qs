@@ -45,6 +45,8 @@ show messages
 show Form5.MSFlexGrid1(1)
 show Form5.MSFlexGrid1(43)
 echo -- the tax edition: the statements menu opens, its statements do not compute
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 click Form19.Command6

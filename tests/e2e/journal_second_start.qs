@@ -1,7 +1,7 @@
-# A second start of an edition in one run ends a pending correction: the recalled entry is not
-# stored over by the next posting, which writes a new entry one past the last. Once the journal is
-# loaded the NO label shows the number that the next posting writes, also where the counter file
-# holds no number ("abc" in the no-tax edition). Both editions, started side by side.
+# Ending the program ends a pending correction: after a new start the recalled entry is not stored
+# over by the next posting, which writes a new entry one past the last. Once the journal is loaded
+# the NO label shows the number that the next posting writes, also where the counter file holds no
+# number ("abc" in the no-tax edition). Both editions, one after the other.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command4
@@ -13,20 +13,11 @@ type form2.Text7 2
 click form2.Command2
 show form2.Label12
 show form2.Text5
-echo -- the tax edition, with a recalled entry
-click Form1.Command1
-click Form18.Command2
-click Form19.Command5
-type Form25.Text8 1
-click Form25.Command4
-show Form25.Label16
-show Form25.Label14
-echo -- both editions started again
+echo -- the no-tax edition started again
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command1
-click Form1.Command1
-click Form18.Command2
-show Form25.Label16
 click Form13.Command2
 show form2.Label12
 show form2.Label13
@@ -39,6 +30,22 @@ click form2.Command1
 show messages
 show form2.MSFlexGrid1(2)
 show form2.MSFlexGrid1(4)
+echo -- the tax edition, with a recalled entry
+restart
+click Form1.Option2
+click Form1.Command1
+click Form18.Command2
+click Form19.Command5
+type Form25.Text8 1
+click Form25.Command4
+show Form25.Label16
+show Form25.Label14
+echo -- the tax edition started again
+restart
+click Form1.Option2
+click Form1.Command1
+click Form18.Command2
+show Form25.Label16
 click Form19.Command5
 show Form25.Label14
 type Form25.Text1 125

@@ -123,7 +123,10 @@ show Form25.Text6
 show Form25.List1
 show Form25.MSFlexGrid1(6,9)
 echo -- the ledger button resets the ledger screen: header row and one empty row, empty account box
+click Form25.Command1
 type Form27.Text1 100
+click Form27.Command2
+click Form19.Command5
 click Form25.Command1
 show forms
 show Form27.MSFlexGrid1

@@ -90,7 +90,7 @@ show forms
 show Form28.Label1
 show Form28.Label2
 show Form28.Label3
-click Form28.Command1
+close Form28
 show forms
 click Form27.Command2
 show forms

@@ -55,11 +55,13 @@ click Form6.Command3
 click Form6.Command6
 click Form13.Command3
 click Form9.Command2
+click Form5.Command14
 expect Form12.Label2 
 expect Form12.Label14 
 click Form12.Command2
 expect Form12.MSFlexGrid1(1,2) 
 echo -- January again: the balance sheet stops at row 8
+click Form12.Command15
 click Form5.Command1
 click Form5.Command14
 click Form12.Command2

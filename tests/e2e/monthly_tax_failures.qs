@@ -21,8 +21,12 @@ show Form32.MSFlexGrid1(1,3)
 show Form33.Label6(0)
 show Form33.Label14
 show forms
+click Form32.Command13
+click Form33.Command1
 type Form19.Text2 8
 click Form19.Command7
+click Form19.Command6
+click Form29.Command2
 echo -- May on both screens
 click Form32.Command5
 click Form32.Command13

@@ -9,6 +9,8 @@ show Form4.Text1
 show form2.Label12
 show form2.Label13
 show Form6.MSFlexGrid1
+click Form13.Command1
+click Form4.Command2
 answer printer ok
 click Form6.Command7
 show printout

@@ -23,6 +23,8 @@ click form2.Command1
 show messages
 show form2.MSFlexGrid1(3)
 echo -- the tax edition, started beside the no-tax one
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 show messages

@@ -19,6 +19,8 @@ show messages
 show Form11.MSFlexGrid1(11)
 show Form11.MSFlexGrid1(25)
 echo -- the tax edition
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 show Form24.MSFlexGrid1(12)

@@ -41,6 +41,8 @@ click form2.Command1
 show messages
 show form2.MSFlexGrid1(3)
 echo -- the tax edition: a registry name registered, then the registry file and the counter created
+restart
+click Form1.Option2
 click Form1.Command1
 click Form18.Command2
 click Form19.Command5

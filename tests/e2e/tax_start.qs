@@ -13,11 +13,17 @@ expect Form25.Label16 ***
 show Form24.MSFlexGrid1(0,0)
 show Form24.MSFlexGrid1(1,2)
 show Form24.MSFlexGrid1(2,1)
+click Form19.Command4
+click Form22.Command2
+click Form23.Command4
 answer printer cancel
 click Form24.Command3
 show printout
 show messages
 echo printed:
+click Form24.Command2
+click Form19.Command4
+click Form22.Command2
 answer printer ok
 click Form23.Command6
 show printout

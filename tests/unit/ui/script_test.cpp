@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <unistd.h>
@@ -50,6 +52,62 @@ TEST(Script, TypeUnescapesAndShowEscapes) {
     EXPECT_EQ(r.status, 2);
     r = RunText("echo one\nshow Form18.Label2\n");
     EXPECT_EQ(r.out, "one\n消費税の対応版の選択\n");
+}
+
+// A user acts only on what the desktop shows: the driver refuses actions on a form that is not shown
+// (without creating it) and on a hidden control of a shown form; looking at them stays allowed.
+TEST(Script, ActsOnlyOnShownFormsAndVisibleControls) {
+    const std::string noTaxJournal = "click Form1.Option2\nclick Form1.Command1\nclick Form18.Command1\nclick Form13.Command2\n";
+    struct Case {
+        std::string script;
+        int status;
+        const char* err;
+    } cases[] = {
+        {"click Form13.Command2\n", 2, "line 1: Form13 is not shown: a user cannot act on Form13.Command2\n"},
+        {"type form2.Text1 120\n", 2, "line 1: form2 is not shown: a user cannot act on form2.Text1\n"},
+        {"select Form6.List2 100\n", 2, "line 1: Form6 is not shown: a user cannot act on Form6.List2\n"},
+        {"click Form1.Option2\nclick Form1.Command1\nclick Form1.Command1\n", 2,
+         "line 3: Form1 is not shown: a user cannot act on Form1.Command1\n"},
+        {noTaxJournal + "click form2.Label13\n", 2, "line 5: form2.Label13 is hidden: a user cannot act on it\n"},
+        {"close Form13\n", 2, "line 1: Form13 is not shown: a user cannot close it\n"},
+        {"show Form13.Command2\nexpect Form13.Label2 消費税非対応版\nshow forms\n", 0, ""},
+        {noTaxJournal + "type form2.Text1 120\nexpect form2.Text1 120\n", 0, ""},
+    };
+    for (const auto& c : cases) {
+        auto r = RunText(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+// A refused edition start keeps the edition choice in front; its menu cannot be reached, so nothing
+// of the refused files is written.
+TEST(Script, RefusedStartLeavesNoRoadToTheMenu) {
+    auto dir = std::filesystem::temp_directory_path() / ("qurel-script-refused-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string counter = "\xEF\xBB\xBF" "76\r\n";
+    {
+        std::ofstream(dir / "data03no.txt", std::ios::binary) << counter;
+    }
+    std::istringstream in("click Form1.Option2\nclick Form1.Command1\nclick Form18.Command1\nshow forms\nclick Form13.Command2\n");
+    std::ostringstream out, err;
+    int status = script::Run(in, out, err, Options{dir, {}});
+    std::ifstream file(dir / "data03no.txt", std::ios::binary);
+    std::string after((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out.str(), "Form18\n");
+    EXPECT_EQ(err.str(), "line 5: Form13 is not shown: a user cannot act on Form13.Command2\n");
+    EXPECT_EQ(after, counter);
+}
+
+// The close box does what the form says: a help page clicks its hidden back button, a screen ends the
+// program. A restart is the program started again on the same data folder, at the consent screen.
+TEST(Script, CloseAndRestart) {
+    auto r = RunText("click Form1.Option2\nclick Form1.Command1\nclick Form18.Command4\nshow forms\nclose Form36\nshow forms\n"
+                     "restart\nshow forms\nclose Form1\necho not reached\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Form18 Form36\nForm18\nForm1\n");
 }
 
 }  // namespace
