@@ -86,6 +86,8 @@ private:
     // What a user acts on (click, type, select): only a visible control of a form on the desktop.
     Target actionTarget(const std::string& ref) { return resolve(ref, true); }
     Target resolve(const std::string& ref, bool acting);
+    // On the desktop as a user sees it; a form never opened is not created by asking.
+    bool shown(const std::string& form) { return system_->forms.created(form) && system_->form(form).visible(); }
     std::string show(const Target& t);
     std::string showForms();
     // What the user does to the data folder in a shell, between two actions of the program.
@@ -118,7 +120,7 @@ Runner::Target Runner::resolve(const std::string& ref, bool acting) {
     if (!system_->forms.defined(formName)) throw ScriptError("unknown form " + formName);
     // Checked before the lookup: touching a form that was never opened would create and set it up,
     // which no user action can do.
-    if (acting && !(system_->forms.created(formName) && system_->form(formName).visible()))
+    if (acting && !shown(formName))
         throw ScriptError(formName + " is not shown: a user cannot act on " + ref);
     Target t{&system_->form(formName), nullptr};
     // A grid cell NAME(row,col) or a grid row NAME(row); a control array element such as Label6(0)
@@ -252,7 +254,7 @@ bool Runner::execute(const std::string& raw) {
     } else if (verb == "close") {
         // The window's close box: only a shown form has one.
         if (!system_->forms.defined(rest)) throw ScriptError("unknown form " + rest);
-        if (!(system_->forms.created(rest) && system_->form(rest).visible()))
+        if (!shown(rest))
             throw ScriptError(rest + " is not shown: a user cannot close it");
         system_->form(rest).close();
     } else if (verb == "click") {
