@@ -33,7 +33,7 @@ constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {"借方科目", 1800, L},
     {"ｺｰﾄﾞ", 650, R},
     {"貸方科目", 1850, L},
-    {"金額", 1400, R},
+    {"金額", 1400, R, true},
     {"摘要", 4000, L},
 }};
 
@@ -47,7 +47,7 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
     {"コード", 600, R},
     {"貸方科目", 1500, L},
     {"消費税", 800, R},
-    {"金額", 1500, R},
+    {"金額", 1500, R, true},
     {"摘要", 3500, L},
 }};
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -113,9 +114,9 @@ protected:
     void syncContent() override {
         QString text = ToWidgetText(label_.caption);
         if (widget_->text() != text) widget_->setText(text);
-        // An empty label (a message line) keeps the height of one line of its font, so the window does
+        // An empty label (a message line) keeps the height of one line of its text, so the window does
         // not jump when a message comes.
-        int least = text.isEmpty() ? widget_->fontMetrics().height() : 0;
+        int least = text.isEmpty() ? lineHeight() : 0;
         if (widget_->minimumHeight() != least) widget_->setMinimumHeight(least);
         if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
         Qt::Alignment align = ToQtAlignment(label_.align);
@@ -123,8 +124,22 @@ protected:
     }
 
 private:
+    // The height the label takes for one line of Japanese text at its font (the glyphs of another
+    // font may make the line taller than the font's own height).
+    int lineHeight() {
+        if (lineHeight_ < 0 || lineFont_ != widget_->font()) {
+            widget_->setText(QStringLiteral("あ"));
+            lineHeight_ = widget_->sizeHint().height();
+            widget_->setText(QString());
+            lineFont_ = widget_->font();
+        }
+        return lineHeight_;
+    }
+
     ui::Label& label_;
     QLabel* widget_;
+    QFont lineFont_;
+    int lineHeight_ = -1;
 };
 
 // ---- button ---------------------------------------------------------------------------------
@@ -561,6 +576,13 @@ private:
                 }
                 int& widest = widths[static_cast<std::size_t>(c)];
                 widest = std::max(widest, it->second);
+            }
+        // A column that the screen says shows amounts has that room before its first figure comes, so
+        // that the window does not grow and its buttons do not move as a computation fills the grid.
+        for (int c = 0; c < g.cols(); ++c)
+            if (g.colHoldsAmounts(c)) {
+                int& widest = widths[static_cast<std::size_t>(c)];
+                widest = std::max(widest, widestAmount);
             }
         // The widths measured stay known: after a posting only the new texts are measured (a full
         // journal's ten columns take a few milliseconds then). Texts no longer shown go in one sweep.

@@ -226,7 +226,9 @@ void FormWindow::growWithContent(const QRect& room, const QMargins& frame) {
     const QSize hint = sizeHint();
     if (hint == hintSeen_) return;  // what the user made of the window stands
     hintSeen_ = hint;
-    const int width = std::max(this->width(), std::min(hint.width(), room.width() - frame.left() - frame.right()));
+    // The width stays as the user first saw it: a notice keeps its lines and every button its place
+    // while a grid fills; a grid wider than that scrolls.
+    const int width = this->width();
     const int height = std::max(this->height(), std::min(hint.height(), room.height() - frame.top() - frame.bottom()));
     if (width == this->width() && height == this->height()) return;
     resize(width, height);

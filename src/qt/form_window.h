@@ -33,9 +33,9 @@ public:
     // The size of a window shown for the first time: the form's width hint, the layout's height, both
     // within `room` (a screen's available area) less the window's `frame`.
     void fitFirstShow(const QRect& room, const QMargins& frame);
-    // A window whose content came to want more room (a grid's columns widened for their texts) grows
-    // toward it, within `room`; a window whose content wants what it wanted before keeps the size the
-    // user gave it.
+    // A window whose content came to want more height grows toward it, within `room`; its width stays
+    // (a grid whose columns widened for their texts scrolls); a window whose content wants what it
+    // wanted before keeps the size the user gave it.
     void growWithContent(const QRect& room, const QMargins& frame);
 
     QWidget* widget(const std::string& control) const;

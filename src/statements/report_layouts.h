@@ -72,8 +72,8 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
         .secondHalf = "Form17",
         .balanceColumns = BalanceSheetColumnsOf(Edition::NoTax).balance,
         .firstMonthColumn = StatementAmountColumn(Edition::NoTax),
-        .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500},
-                                {"コード", 600}, {"勘定科目", 3000}, {"残高", 1500}},
+        .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500, {}, true},
+                                {"コード", 600}, {"勘定科目", 3000}, {"残高", 1500, {}, true}},
     };
     static const ReportEdition tax{
         .edition = Edition::Tax,
@@ -88,8 +88,8 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
         .secondHalf = "Form35",
         .balanceColumns = BalanceSheetColumnsOf(Edition::Tax).balance,
         .firstMonthColumn = StatementAmountColumn(Edition::Tax),
-        .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500},
-                                {"コード", 700}, {"勘定科目", 3000}, {"", 0}, {"残高", 1500}},
+        .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500, {}, true},
+                                {"コード", 700}, {"勘定科目", 3000}, {"", 0}, {"残高", 1500, {}, true}},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }

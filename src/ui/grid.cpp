@@ -13,7 +13,8 @@ namespace qurel::ui {
 Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
       cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)),
-      widths_(static_cast<std::size_t>(cols), 960), aligns_(static_cast<std::size_t>(cols), Align::General) {
+      widths_(static_cast<std::size_t>(cols), 960), aligns_(static_cast<std::size_t>(cols), Align::General),
+      amounts_(static_cast<std::size_t>(cols), false) {
     if (rows < 1 || cols < 1) throw ProgramError("a grid needs at least one row and one column");
     row_ = rowSel_ = std::min(fixedRows, rows - 1);
     col_ = colSel_ = std::min(fixedCols, cols - 1);
@@ -50,6 +51,7 @@ void Grid::setCols(int cols) {
     cols_ = cols;
     widths_.resize(static_cast<std::size_t>(cols), 960);
     aligns_.resize(static_cast<std::size_t>(cols), Align::General);
+    amounts_.resize(static_cast<std::size_t>(cols), false);
     col_ = std::min(col_, cols_ - 1);
     colSel_ = std::min(colSel_, cols_ - 1);
     touchShape();
@@ -172,6 +174,17 @@ Align Grid::colAlignment(int col) const {
 void Grid::setColAlignment(int col, Align align) {
     checkCol(col);
     aligns_[static_cast<std::size_t>(col)] = align;
+    touchShape();
+}
+
+bool Grid::colHoldsAmounts(int col) const {
+    checkCol(col);
+    return amounts_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setColHoldsAmounts(int col, bool amounts) {
+    checkCol(col);
+    amounts_[static_cast<std::size_t>(col)] = amounts;
     touchShape();
 }
 

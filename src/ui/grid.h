@@ -59,6 +59,10 @@ public:
     void setColWidth(int col, int twips);
     Align colAlignment(int col) const;
     void setColAlignment(int col, Align align);
+    // A column that shows amounts: the window keeps room in it for the widest amount from the start,
+    // so that it does not widen as its cells fill.
+    bool colHoldsAmounts(int col) const;
+    void setColHoldsAmounts(int col, bool amounts);
 
     // Ascending generic sort of whole rows firstRow..lastRow by the keys firstCol..lastCol, left to
     // right: two cells compare as numbers when both are numbers, otherwise as text; empty first.
@@ -91,6 +95,7 @@ private:
     std::vector<std::string> cells_;
     std::vector<int> widths_;
     std::vector<Align> aligns_;
+    std::vector<bool> amounts_;
     int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
     bool redraw_ = true;
     std::uint64_t revision_ = 0;

@@ -18,6 +18,7 @@ struct GridColumn {
     std::string_view header;
     int widthTwips;
     std::optional<Align> align{};  // nothing: the grid's default
+    bool amounts = false;          // the column shows amounts
 };
 
 // Row 0 of column i receives columns[i].header.
@@ -32,8 +33,12 @@ inline void WriteAlignments(Grid& grid, std::span<const GridColumn> columns) {
         if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
 }
 
+// Each column's width, and whether it shows amounts.
 inline void WriteWidths(Grid& grid, std::span<const GridColumn> columns) {
-    for (std::size_t c = 0; c < columns.size(); ++c) grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
+        grid.setColHoldsAmounts(static_cast<int>(c), columns[c].amounts);
+    }
 }
 
 // The whole set-up of a grid's columns: headers, then alignments, then widths.

@@ -2,8 +2,10 @@
 // 1920x1080, see CMakeLists.txt): each edition is started, a registry gets the longest names, the
 // journal gets entries with wide amounts and long descriptions, a ledger, the annual statements,
 // January's monthly statements and the first quarter month by month are computed, and then every
-// form of the program is shown in turn. Each window must pass the layout
+// form of the program is shown in turn. A click that leaves its screen open keeps the window's size
+// and its buttons' places. Each window must pass the layout
 // checks and is saved as screenshots/<screen>/<edition>/<form>.png for a look by eye.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,7 +88,8 @@ std::vector<Step> NoTaxTour() {
                                   Click("Form13", "Command3"), Click("Form9", "Command1"),
                                   Click("Form10", "Command1"), Click("Form10", "Command2"),
                                   Click("Form11", "Command1"), Click("Form9", "Command2"), Click("Form5", "Command1"),
-                                  Click("Form9", "Command3"), Click("Form8", "Command1")});
+                                  Click("Form9", "Command3"), Click("Form8", "Command1"),
+                                  Click("Form8", "Command6")});
 }
 
 std::vector<Step> TaxTour() {
@@ -103,6 +107,7 @@ std::vector<Step> TaxTour() {
                                   Click("Form30", "Command2"), Click("Form31", "Command1"),
                                   Click("Form29", "Command2"), Click("Form32", "Command1"),
                                   Click("Form29", "Command3"), Click("Form34", "Command1"),
+                                  Click("Form34", "Command2"),
                                   Click("Form34", "Command5"), Click("Form35", "Command3")});
 }
 
@@ -127,6 +132,43 @@ void Perform(System& system, const Step& step) {
     }
 }
 
+// Where a window stands for a user who aims at its buttons: its size and each button's place in it.
+struct ButtonPlaces {
+    QSize size;
+    std::map<std::string, QPoint> buttons;
+    bool operator==(const ButtonPlaces&) const = default;
+};
+
+ButtonPlaces PlacesOf(const QWidget& window) {
+    ButtonPlaces places{window.size(), {}};
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible()) places.buttons[button->objectName().toStdString()] = button->mapTo(&window, QPoint());
+    return places;
+}
+
+std::string Describe(const ButtonPlaces& places) {
+    std::string out = std::to_string(places.size.width()) + "x" + std::to_string(places.size.height());
+    for (const auto& [name, at] : places.buttons)
+        out += " " + name + "@" + std::to_string(at.x()) + "," + std::to_string(at.y());
+    return out;
+}
+
+// A click that leaves its screen open (a computation filling the grid, a posting, a ledger) keeps the
+// window's size and every button where the user saw it, so the next click lands where it aims.
+void PerformInPlace(System& system, QtDesktop& desktop, const Step& step) {
+    QApplication::processEvents();
+    const QWidget* window = step.kind == Step::Click ? desktop.window(step.form) : nullptr;
+    const bool shown = window && window->isVisible();
+    const ButtonPlaces before = shown ? PlacesOf(*window) : ButtonPlaces{};
+    Perform(system, step);
+    QApplication::processEvents();
+    window = desktop.window(step.form);
+    if (!shown || !window || !window->isVisible() || !system.form(step.form).visible()) return;
+    const ButtonPlaces after = PlacesOf(*window);
+    EXPECT_EQ(before, after) << step.form << "." << step.control << " moved the window's buttons\n  before: "
+                             << Describe(before) << "\n  after:  " << Describe(after);
+}
+
 class Screens : public testing::TestWithParam<const char*> {};
 
 TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
@@ -148,7 +190,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
     // Message boxes (a computation's notes, a missing file) are answered and noted.
     BoxAnswerer answers;
 
-    for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) Perform(system, step);
+    for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) PerformInPlace(system, desktop, step);
 
     for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);

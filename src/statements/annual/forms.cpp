@@ -32,7 +32,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
     static const AnnualIncomeStatementScreen noTax{
         .edition = Edition::NoTax,
         .form = ReportEditionOf(Edition::NoTax).annualIncomeStatement,
-        .columns = {{"コード", 600}, {"勘定科目", 2700}, {"金額", 1600}},
+        .columns = {{"コード", 600}, {"勘定科目", 2700}, {"金額", 1600, {}, true}},
         .amountLabel = "Label4",
         .deductionLabel = "Label3",
         .deductionPrompt = "青色申告特別控除額を選択してください。 　６５万円 ・１０万円  どちらか１つ。",
@@ -45,7 +45,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
     static const AnnualIncomeStatementScreen tax{
         .edition = Edition::Tax,
         .form = ReportEditionOf(Edition::Tax).annualIncomeStatement,
-        .columns = {{"コード", 600}, {"勘定科目", 3000}, {"", 0}, {"金額", 2200}},
+        .columns = {{"コード", 600}, {"勘定科目", 3000}, {"", 0}, {"金額", 2200, {}, true}},
         .amountLabel = "Label3",
         .deductionLabel = "Label4",
         .deductionPrompt = "青色申告特別控除額を選択してください。　６５万円・１０万円 どちらか1つ。",

@@ -129,7 +129,7 @@ std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
     std::vector<ui::GridColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
     if (s.edition == Edition::Tax) columns.push_back({"", 0});
     const int firstMonth = s.half == Half::First ? 1 : 7;
-    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100});
+    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100, {}, true});
     return columns;
 }
 

@@ -52,7 +52,7 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
     static const MonthlyIncomeStatementScreen noTax{
         .edition = Edition::NoTax,
         .form = ReportEditionOf(Edition::NoTax).monthlyIncomeStatement,
-        .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500}},
+        .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500, {}, true}},
         .monthCaption = HalfWidthMonth,
         .monthColor = [](int month) -> std::optional<std::uint32_t> { return month <= 6 ? kYellow : kOrange; },
         .nextPageButton = "Command14",
@@ -68,7 +68,7 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
     static const MonthlyIncomeStatementScreen tax{
         .edition = Edition::Tax,
         .form = ReportEditionOf(Edition::Tax).monthlyIncomeStatement,
-        .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800}},
+        .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800, {}, true}},
         .monthCaption = SpacedFullWidthMonth,
         .monthColor = NoColor,
         .nextPageButton = "Command13",  // Form32_Command13_Click
