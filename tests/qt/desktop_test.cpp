@@ -570,6 +570,48 @@ TEST_F(DesktopTest, GridShowsItsHeaderRowAsHeaderAndReadsTheCellsInPlace) {
     EXPECT_FALSE(view->isColumnHidden(9));
 }
 
+// A statement shown empty, then computed: its amount column had room for the widest amount from the
+// start, and a text wider than its column scrolls the grid; the window, its notice and its buttons
+// stay where the user saw them.
+TEST_F(DesktopTest, AGridFillingKeepsTheWindowAndItsButtonsInPlace) {
+    define("FormA", [](ui::Form& f) {
+        auto& notice = f.addTextBox("Text1", "指示どおりゆっくりクリックしてください。続けて押すと誤作動の原因になります。");
+        notice.multiLine = true;
+        notice.readOnly = true;
+        notice.minWidthTwips = 2400;
+        auto& grid = f.addGrid("MSFlexGrid1", 4, 3).grid;
+        grid.setColWidth(0, 1200);
+        grid.setColWidth(1, 500);
+        grid.setColHoldsAmounts(1, true);
+        grid.setColWidth(2, 500);
+        grid.setColHoldsAmounts(2, true);
+        f.addButton("Command1", "計算");
+        f.addButton("Command2", "次頁へ");
+        f.addFrame("Frame1", "").rows = {{{"Text1"}}, {{"Command1"}}, {{"Command2"}}};
+        f.row({"Frame1", "MSFlexGrid1"});
+    });
+    show("FormA");
+    QApplication::processEvents();
+    QWidget* window = desktop.window("FormA");
+    auto* view = widget<QTableView>("FormA", "MSFlexGrid1");
+    const QSize size = window->size();
+    const QPoint second = widget<QAbstractButton>("FormA", "Command2")->mapTo(window, QPoint());
+    const int amountWidth = view->columnWidth(1);
+    EXPECT_GE(amountWidth, view->fontMetrics().horizontalAdvance(QStringLiteral("-2,147,483,648")));
+
+    ui::Grid& grid = registry.get("FormA").grid();
+    run([&] {
+        grid.setText(1, 0, "長期前払保険料等償却の戻り分として計上した額");
+        grid.setText(1, 1, "-2,147,483,648");
+        grid.setText(2, 2, "-1,234");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(1), amountWidth);
+    EXPECT_EQ(view->columnWidth(2), amountWidth);
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(widget<QAbstractButton>("FormA", "Command2")->mapTo(window, QPoint()), second);
+}
+
 TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {
     define("FormA", [](ui::Form& f) {
         f.addGrid("MSFlexGrid1", 10, 3);

@@ -165,7 +165,7 @@ void PerformInPlace(System& system, QtDesktop& desktop, const Step& step) {
     window = desktop.window(step.form);
     if (!shown || !window || !window->isVisible() || !system.form(step.form).visible()) return;
     const ButtonPlaces after = PlacesOf(*window);
-    EXPECT_EQ(before, after) << step.form << "." << step.control << " moved the window's buttons\n  before: "
+    EXPECT_TRUE(before == after) << step.form << "." << step.control << " moved the window's buttons\n  before: "
                              << Describe(before) << "\n  after:  " << Describe(after);
 }
 
