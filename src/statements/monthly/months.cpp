@@ -1,14 +1,15 @@
 #include "statements/monthly/months.h"
 
+#include "common/numbers.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {
 
-MonthlyMonth MonthOfEdition(Edition edition, int month, int bound, const char* note, const char* prompt) {
+MonthlyMonth MonthOfEdition(Edition edition, int month, const char* note, const char* prompt) {
     const auto& e = ReportEditionOf(edition);
     return {.month = month,
-            .bound = bound,
+            .bound = MonthEndBound(month),
             .noteLabel = {e.monthlyIncomeStatement, NextPageNoteLabel(edition)},
             .note = note,
             .promptLabel = {e.monthlyBalanceSheet, kMonthPromptLabel},

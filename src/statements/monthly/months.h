@@ -26,9 +26,10 @@ struct MonthlyMonth {
     ScreenLabel carrier;      // MonthProfitCarrier on the balance sheet (March's is `Form12.Label4`)
 };
 
-// A month of an edition's table: its bound and texts as given, its labels those of the edition's
+// A month of an edition's table: its texts as given, its bound the one month-end rule of both editions
+// (MonthEndBound: a 30-day month ends at day 31, February at day 30), its labels those of the edition's
 // monthly screens.
-MonthlyMonth MonthOfEdition(Edition edition, int month, int bound, const char* note, const char* prompt);
+MonthlyMonth MonthOfEdition(Edition edition, int month, const char* note, const char* prompt);
 
 // The edition's twelve months, January first.
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition);

@@ -1,6 +1,5 @@
 // The no-tax edition's month table. The notes mix digit widths (half-width in February and March) and
-// end in "へ" from March on; the bounds are listed as they are, a 30-day month ending at day 31 (431)
-// and February at day 30 (230), so that February 29 belongs to February.
+// end in "へ" from March on.
 #include <array>
 
 #include "statements/monthly/months.h"
@@ -9,26 +8,26 @@ namespace qurel::statements {
 
 namespace {
 
-MonthlyMonth NoTaxMonth(int month, int bound, const char* note, const char* prompt) {
-    return MonthOfEdition(Edition::NoTax, month, bound, note, prompt);
+MonthlyMonth NoTaxMonth(int month, const char* note, const char* prompt) {
+    return MonthOfEdition(Edition::NoTax, month, note, prompt);
 }
 
 }  // namespace
 
 std::span<const MonthlyMonth> NoTaxMonthlyMonths() {
     static const std::array<MonthlyMonth, 12> months = {
-        NoTaxMonth(1, 132, "１月の貸借対照表は次葉", "１月をクリックしてください"),
-        NoTaxMonth(2, 230, "2月の貸借対照表は次葉", "２月をクリックしてください"),
-        NoTaxMonth(3, 332, "3月の貸借対照表は次葉へ", "３月をクリックしてください"),
-        NoTaxMonth(4, 431, "４月の貸借対照表は次葉へ", "４月をクリックしてください"),
-        NoTaxMonth(5, 532, "５月の貸借対照表は次葉へ", "５月をクリックしてください"),
-        NoTaxMonth(6, 631, "６月の貸借対照表は次葉へ", "６月をクリックしてください"),
-        NoTaxMonth(7, 732, "７月の貸借対照表は次葉へ", "７月をクリックしてください"),
-        NoTaxMonth(8, 832, "８月の貸借対照表は次葉へ", "８月をクリックしてください"),
-        NoTaxMonth(9, 931, "９月の貸借対照表は次葉へ", "９月をクリックしてください"),
-        NoTaxMonth(10, 1032, "１０月の貸借対照表は次葉へ", "１０月をクリックしてください"),
-        NoTaxMonth(11, 1131, "１１月の貸借対照表は次葉へ", "１１月をクリックしてください"),
-        NoTaxMonth(12, 1232, "１２月の貸借対照表は次葉へ", "１２月をクリックしてください"),
+        NoTaxMonth(1, "１月の貸借対照表は次葉", "１月をクリックしてください"),
+        NoTaxMonth(2, "2月の貸借対照表は次葉", "２月をクリックしてください"),
+        NoTaxMonth(3, "3月の貸借対照表は次葉へ", "３月をクリックしてください"),
+        NoTaxMonth(4, "４月の貸借対照表は次葉へ", "４月をクリックしてください"),
+        NoTaxMonth(5, "５月の貸借対照表は次葉へ", "５月をクリックしてください"),
+        NoTaxMonth(6, "６月の貸借対照表は次葉へ", "６月をクリックしてください"),
+        NoTaxMonth(7, "７月の貸借対照表は次葉へ", "７月をクリックしてください"),
+        NoTaxMonth(8, "８月の貸借対照表は次葉へ", "８月をクリックしてください"),
+        NoTaxMonth(9, "９月の貸借対照表は次葉へ", "９月をクリックしてください"),
+        NoTaxMonth(10, "１０月の貸借対照表は次葉へ", "１０月をクリックしてください"),
+        NoTaxMonth(11, "１１月の貸借対照表は次葉へ", "１１月をクリックしてください"),
+        NoTaxMonth(12, "１２月の貸借対照表は次葉へ", "１２月をクリックしてください"),
     };
     return months;
 }

@@ -1,7 +1,6 @@
 // The tax edition's month table.
 #include <array>
 
-#include "common/numbers.h"
 #include "statements/monthly/months.h"
 
 namespace qurel::statements {
@@ -9,7 +8,7 @@ namespace qurel::statements {
 namespace {
 
 MonthlyMonth TaxMonth(int month, const char* note, const char* prompt) {
-    return MonthOfEdition(Edition::Tax, month, MonthEndBound(month), note, prompt);
+    return MonthOfEdition(Edition::Tax, month, note, prompt);
 }
 
 }  // namespace
