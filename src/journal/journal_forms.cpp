@@ -1,9 +1,12 @@
 // The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/maker_lines.h"
 #include "app/system.h"
@@ -61,7 +64,15 @@ ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption 
 }
 
 // The width of an entry box (and of its column under the caption).
-void BoxWidth(ui::Form& form, const std::string& control, int twips) { form.control(control).minWidthTwips = twips; }
+// The entry row of a journal screen: its boxes in order, each with its width in twips.
+void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>> boxes) {
+    std::vector<std::string> names;
+    for (const auto& [name, twips] : boxes) {
+        form.control(name).minWidthTwips = twips;
+        names.emplace_back(name);
+    }
+    form.row(names);
+}
 
 // The maker's two lines at the foot of a screen.
 void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
@@ -96,14 +107,8 @@ void Buildform2(ui::Form& form) {
     form.addTextBox("Text5");
     form.addLabel("Label12").backColor = ui::colors::paleYellow;
     form.addButton("Command1", "ＯＫ");
-    form.row({"Text1", "Text2", "Text3", "Text4", "Text5", "Label12", "Command1"});
-    BoxWidth(form, "Text1", 700);
-    BoxWidth(form, "Text2", 1000);
-    BoxWidth(form, "Text3", 1000);
-    BoxWidth(form, "Text4", 1400);
-    BoxWidth(form, "Text5", 4000);
-    BoxWidth(form, "Label12", 700);
-    BoxWidth(form, "Command1", 800);
+    EntryRow(form, {{"Text1", 700}, {"Text2", 1000}, {"Text3", 1000}, {"Text4", 1400}, {"Text5", 4000},
+                    {"Label12", 700}, {"Command1", 800}});
 
     form.addButton("Command5", "画面元帳");
     form.addLabel("Label9", "修正ＮＯ入力");
@@ -200,16 +205,8 @@ void BuildForm25(ui::Form& form) {
     form.addTextBox("Text6");
     form.addLabel("Label14");
     form.addButton("Command2", "O K");
-    form.row({"Text1", "Text2", "List1", "Text3", "List2", "Text5", "Text6", "Label14", "Command2"});
-    BoxWidth(form, "Text1", 700);
-    BoxWidth(form, "Text2", 800);
-    BoxWidth(form, "List1", 1000);
-    BoxWidth(form, "Text3", 800);
-    BoxWidth(form, "List2", 1000);
-    BoxWidth(form, "Text5", 1400);
-    BoxWidth(form, "Text6", 3500);
-    BoxWidth(form, "Label14", 700);
-    BoxWidth(form, "Command2", 800);
+    EntryRow(form, {{"Text1", 700}, {"Text2", 800}, {"List1", 1000}, {"Text3", 800}, {"List2", 1000},
+                    {"Text5", 1400}, {"Text6", 3500}, {"Label14", 700}, {"Command2", 800}});
 
     form.addButton("Command1", "画面元帳");
     form.addButton("Command3", "メニュー");
