@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
@@ -124,16 +125,32 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
     return read;
 }
 
+// Once the edition's menu shows, its files fill their screens: the name into the settings screen, the
+// journal and its counter, the two registries.
+void FillEditionScreens(System& system, Edition edition, const EditionFiles& read) {
+    struct Screens {
+        const char* settings;
+        const char* balanceSheetRegistry;
+        const char* incomeStatementRegistry;
+        std::string_view balanceSheetFile, incomeStatementFile;
+    };
+    static const Screens noTax{"Form4", "Form6", "Form7", files::balanceSheet, files::incomeStatement};
+    static const Screens tax{"Form22", "Form23", "Form24", files::taxBalanceSheet, files::taxIncomeStatement};
+    const Screens& s = edition == Edition::Tax ? tax : noTax;
+    system.form(s.settings).textBox("Text1").text = read.name;
+    journal::StartJournal(system, journal::JournalOf(edition), read.counter);
+    PasteTableText(read.balanceSheet, system.data.file(s.balanceSheetFile), system.form(s.balanceSheetRegistry).grid());
+    PasteTableText(read.incomeStatement, system.data.file(s.incomeStatementFile),
+                   system.form(s.incomeStatementRegistry).grid());
+}
+
 // The no-tax edition: the menu shows first, then the edition's files fill their screens.
 void Form18_Command1_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::NoTax);
     if (!read) return;
     system.form("Form13").show();
     system.form("Form18").hide();
-    system.form("Form4").textBox("Text1").text = read->name;
-    journal::StartJournal(system, journal::NoTaxJournal(), read->counter);
-    PasteTableText(read->balanceSheet, system.data.file(files::balanceSheet), system.form("Form6").grid());
-    PasteTableText(read->incomeStatement, system.data.file(files::incomeStatement), system.form("Form7").grid());
+    FillEditionScreens(system, Edition::NoTax, *read);
 }
 
 // The tax edition: the rate boxes are filled before the menu shows.
@@ -145,10 +162,7 @@ void Form18_Command2_Click(System& system) {
     menu.textBox("Text2").text = read->reducedRate;
     menu.show();
     system.form("Form18").hide();
-    system.form("Form22").textBox("Text1").text = read->name;
-    journal::StartJournal(system, journal::TaxJournal(), read->counter);
-    PasteTableText(read->balanceSheet, system.data.file(files::taxBalanceSheet), system.form("Form23").grid());
-    PasteTableText(read->incomeStatement, system.data.file(files::taxIncomeStatement), system.form("Form24").grid());
+    FillEditionScreens(system, Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {
