@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -269,14 +270,16 @@ private:
         const int margin = static_cast<int>(std::ceil(multi_->document()->documentMargin()));
         // The viewport follows the box only after this resize; the box's own contents are its width.
         const int width = std::max(1, multi_->contentsRect().width() - 2 * margin);
-        const QFontMetrics metrics = multi_->fontMetrics();
+        // Measured as the document lays its lines out, to the fraction of a pixel: at a type size of
+        // a fraction of a point, whole pixels a line would lose one line in a few.
+        const QFontMetricsF metrics(multi_->font(), multi_);
         const int textLines = static_cast<int>(multi_->toPlainText().count(u'\n')) + 1;
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
-                                                   Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
-        const int wrappedLines = (wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, width, 1 << 20),
+                                                    Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
+        const int wrappedLines = static_cast<int>(std::lround(wrapped.height() / metrics.lineSpacing()));
         int lines = std::clamp(ownLines_ ? textLines : wrappedLines, 1, 8);
         QMargins margins = multi_->contentsMargins();
-        int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
+        int height = static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + margins.top() + margins.bottom() +
                      static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) + 2;
         if (multi_->minimumHeight() != height || multi_->maximumHeight() != height) multi_->setFixedHeight(height);
     }
@@ -638,8 +641,10 @@ void ControlAdapter::syncLooks() {
     }
     if (!looksApplied_ || c.bold != boldSeen_ || c.fontPoints != pointsSeen_) {
         if (c.bold || c.fontPoints > 0 || looksApplied_) {
-            QFont font = QApplication::font(widget_);
-            if (c.fontPoints > 0) font.setPointSize(c.fontPoints);
+            // Only what the control sets: the rest (the family, a size it does not give) comes from its
+            // window, which has the form's type size.
+            QFont font;
+            if (c.fontPoints > 0) font.setPointSizeF(c.fontPoints);
             font.setBold(c.bold);
             widget_->setFont(font);
         }

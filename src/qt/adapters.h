@@ -54,7 +54,7 @@ private:
     std::optional<std::uint32_t> foreSeen_, backSeen_;
     bool looksApplied_ = false;
     bool boldSeen_ = false;
-    int pointsSeen_ = 0;
+    double pointsSeen_ = 0;
     int minWidthSeen_ = 0;
 };
 

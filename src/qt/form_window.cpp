@@ -2,9 +2,12 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QColor>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtGlobal>
@@ -20,6 +23,12 @@ namespace qurel::qt {
 FormWindow::FormWindow(QtDesktop& desktop, ui::Form& form) : desktop_(&desktop), form_(&form) {
     setObjectName(QString::fromStdString(form.name()));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The form's type size is every control's that gives none of its own.
+    if (form.fontPoints > 0) {
+        QFont font;
+        font.setPointSizeF(form.fontPoints);
+        setFont(font);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
@@ -87,7 +96,9 @@ std::vector<FormWindow::Cell> FormWindow::buildCells(const ui::LayoutRow& row, Q
         }
         const bool centred = control.kind() == ui::ControlKind::Label &&
                              static_cast<const ui::Label&>(control).align == ui::Align::Center;
-        cells.push_back({a->widget(), a->expands(), a->expandsVertically(), centred});
+        const bool band = control.kind() == ui::ControlKind::Label && control.backColor &&
+                          !static_cast<const ui::Label&>(control).wordWrap;
+        cells.push_back({a->widget(), a->expands(), a->expandsVertically(), centred, band});
     }
     return cells;
 }
@@ -171,7 +182,8 @@ void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* 
                 if (cell.centred) wide = cell.expands = true;
         bool tall = std::any_of(cells.begin(), cells.end(), [](const Cell& c) { return c.tall; });
         if (!wide && (row.align == ui::Align::Right || row.align == ui::Align::Center)) line->addStretch(1);
-        for (const Cell& cell : cells) line->addWidget(cell.widget, cell.expands ? 1 : 0);
+        for (const Cell& cell : cells)
+            line->addWidget(cell.widget, cell.expands ? 1 : 0, cell.band ? Qt::AlignVCenter : Qt::Alignment());
         if (!wide && row.align != ui::Align::Right) line->addStretch(1);
         layout->addLayout(line, tall ? 1 : 0);
         anyTall = anyTall || tall;
@@ -182,6 +194,10 @@ void FormWindow::buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* 
 void FormWindow::sync() {
     QString title = QString::fromStdString(form_->title);
     if (windowTitle() != title) setWindowTitle(title);
+    if (form_->backColor != groundSeen_) {
+        groundSeen_ = form_->backColor;
+        update();
+    }
     for (auto& adapter : adapters_) adapter->sync();
     matchButtonWidths();
 }
@@ -249,6 +265,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     ui::Form& form = *form_;
     RunUserAction([&form] { form.close(); });
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    // The form's ground behind its controls; the controls without a ground of their own show it.
+    if (groundSeen_) QPainter(this).fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(*groundSeen_)));
+    QWidget::paintEvent(event);
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -4,8 +4,10 @@
 // rows of their own. Controls that no row names get no widget.
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +54,7 @@ private:
         bool expands;  // takes the spare width of its row
         bool tall;     // takes the spare height of the window
         bool centred;  // a caption centred in its own width
+        bool band;     // a one-line caption on a ground of its own: as tall as its text, not as its row
     };
     void buildRows(const std::vector<ui::LayoutRow>& rows, QVBoxLayout* layout, QWidget* parent);
     // The form's tab order over its widgets (the layout's order where the form gives none).
@@ -71,6 +75,7 @@ private:
     std::map<const QObject*, ui::Control*> focusOf_;
     std::map<std::string, QButtonGroup*> groups_;
     QSize hintSeen_;
+    std::optional<std::uint32_t> groundSeen_;
 };
 
 }  // namespace qurel::qt

@@ -23,6 +23,24 @@ inline constexpr std::uint32_t salmon = 0xFF8080;
 inline constexpr std::uint32_t blue = 0x0000FF;
 }  // namespace colors
 
+// A control's colours and type size as a screen gives them; what is unset leaves the control's own.
+struct Looks {
+    std::optional<std::uint32_t> foreColor;
+    std::optional<std::uint32_t> backColor;
+    double fontPoints = 0;
+};
+
+// A ground colour, with a type size where one is given.
+inline Looks Ground(std::uint32_t rgb, double points = 0) { return {std::nullopt, rgb, points}; }
+// A type size alone.
+inline Looks TypeSize(double points) { return {std::nullopt, std::nullopt, points}; }
+
+// The looks of one control of a screen, by the control's name.
+struct ControlLooks {
+    std::string control;
+    Looks looks;
+};
+
 class Control {
 public:
     Control(Form& form, std::string name, ControlKind kind) : form_(&form), name_(std::move(name)), kind_(kind) {}
@@ -41,9 +59,11 @@ public:
     std::optional<std::uint32_t> foreColor;
     std::optional<std::uint32_t> backColor;
     bool bold = false;
-    int fontPoints = 0;  // 0: the form's default
+    double fontPoints = 0;  // 0: the form's type size
     Align align = Align::Left;
     int minWidthTwips = 0;  // a hint for the window layout; 0: natural size
+    // Takes what `looks` sets.
+    void apply(const Looks& looks);
 
 private:
     Form* form_;

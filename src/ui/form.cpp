@@ -9,6 +9,12 @@ namespace qurel::ui {
 
 // ---- controls -------------------------------------------------------------------------------
 
+void Control::apply(const Looks& looks) {
+    if (looks.foreColor) foreColor = looks.foreColor;
+    if (looks.backColor) backColor = looks.backColor;
+    if (looks.fontPoints > 0) fontPoints = looks.fontPoints;
+}
+
 void Button::click() {
     form().registry().runEvent([this] {
         if (onClick) onClick();
@@ -183,6 +189,10 @@ std::vector<OptionButton*> Form::optionsOfFrame(const std::string& frame) {
             if (o->frame() == frame) out.push_back(o);
         }
     return out;
+}
+
+void Form::apply(const std::vector<ControlLooks>& looks) {
+    for (const auto& [name, of] : looks) control(name).apply(of);
 }
 
 void Form::show() { registry_->show(*this); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     CloseAction closeAction = CloseAction::EndProgram;
     std::string closeButton;  // for CloseAction::ClickButton
     int widthTwips = 0;       // a hint for the window; 0: natural size
+    // Looks; nothing in the system reads them back. The ground is drawn behind the controls; the type
+    // size is that of every control that gives none of its own (0: the window's default).
+    std::optional<std::uint32_t> backColor;
+    double fontPoints = 0;
     std::vector<LayoutRow> layout;  // rows of controls, top to bottom
     // The controls that take the focus, in the order the Tab key moves through them; the controls it
     // does not name follow in the layout's order. Empty: the layout's order throughout.
@@ -73,6 +78,8 @@ public:
     CommonDialog& dialog(const std::string& name = "CommonDialog1");
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     std::vector<OptionButton*> optionsOfFrame(const std::string& frame);
+    // Gives each named control its looks; an unknown name is a ProgramError.
+    void apply(const std::vector<ControlLooks>& looks);
 
     // Modeless show (brings a visible form to the front) and hide.
     void show();

@@ -219,6 +219,67 @@ TEST_F(DesktopTest, TableRowsLineUpAndButtonsOfOneWidthHintMatch) {
     EXPECT_LT(notice->width(), window->width() / 2);
 }
 
+// A form's ground is drawn behind its controls and its type size is that of every control that gives
+// none; a control's own ground and size show as it gives them, a one-line caption's ground as a band
+// of its text's height; notices at a size of a fraction of a point still show their lines whole.
+TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
+    define("FormA", [](ui::Form& f) {
+        f.backColor = 0xC0C0FF;
+        f.fontPoints = 11.25;
+        f.addLabel("Label1", "月次損益計算書").apply(ui::Ground(0xFFC0C0, 14.25));
+        f.label("Label1").align = ui::Align::Center;
+        f.row({"Label1"});
+        auto& lines = f.addTextBox("Text1", "指定された月以外は\r\n表示できません。誤作\r\n動の原因になります。\r\n");
+        lines.multiLine = lines.readOnly = true;
+        f.addLabel("Label2", "見出し").bold = true;
+        f.addLabel("Label3", "次葉").apply(ui::Ground(0xC0FFFF));
+        f.addButton("Command1", "印刷").apply(ui::TypeSize(12));
+        f.row({"Text1", "Label2", "Label3", "Command1"});
+        auto& running = f.addTextBox("Text2", "連続して異なる月を表示することはできません。誤作動の原因になります。");
+        running.multiLine = running.readOnly = true;
+        running.minWidthTwips = 1935;
+        f.addButton("Command2", "次　頁");
+        f.row({"Text2", "Command2"});
+    });
+    define("FormB", [](ui::Form& f) {
+        f.addLabel("Label1", "色のない画面");
+        f.row({"Label1"});
+    });
+    show("FormA");
+    show("FormB");
+    QApplication::processEvents();
+    for (const auto& fault : LayoutFaults(desktop, registry.get("FormA"))) ADD_FAILURE() << fault;
+
+    QWidget* window = desktop.window("FormA");
+    auto pixel = [](QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at).rgb() & 0xFFFFFF; };
+    auto at = [&](const char* control, QPoint offset) {
+        return desktop.widget("FormA", control)->mapTo(window, QPoint()) + offset;
+    };
+    EXPECT_EQ(pixel(window, {1, 1}), 0xC0C0FFu);
+    EXPECT_EQ(pixel(window, at("Label1", {1, 1})), 0xFFC0C0u);
+    EXPECT_EQ(pixel(window, at("Label3", {1, 1})), 0xC0FFFFu);
+    QWidget* band = desktop.widget("FormA", "Label3");
+    EXPECT_LT(band->height(), desktop.widget("FormA", "Text1")->height());
+    EXPECT_EQ(pixel(window, at("Label3", {band->width() / 2, -1})), 0xC0C0FFu) << "the band does not fill its row";
+
+    auto points = [&](const char* control) { return desktop.widget("FormA", control)->font().pointSizeF(); };
+    EXPECT_EQ(points("Label1"), 14.25);
+    EXPECT_EQ(points("Label2"), 11.25) << "a bold caption keeps the form's size";
+    EXPECT_TRUE(desktop.widget("FormA", "Label2")->font().bold());
+    EXPECT_EQ(points("Command1"), 12.0);
+    EXPECT_EQ(points("Command2"), 11.25);
+    EXPECT_EQ(points("Text1"), 11.25);
+
+    QWidget* plain = desktop.window("FormB");
+    EXPECT_EQ(pixel(plain, {1, 1}), plain->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+    EXPECT_EQ(desktop.widget("FormB", "Label1")->font().pointSizeF(), QApplication::font().pointSizeF());
+
+    // A ground the form changes is drawn anew.
+    run([&] { registry.get("FormA").backColor = 0xFFFFC0; });
+    QApplication::processEvents();
+    EXPECT_EQ(pixel(window, {1, 1}), 0xFFFFC0u);
+}
+
 TEST_F(DesktopTest, ButtonClickRunsTheEventAndRefreshesEveryVisibleWindow) {
     int clicks = 0;
     define("FormA", [&](ui::Form& f) {
