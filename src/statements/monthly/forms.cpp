@@ -25,12 +25,15 @@ struct MonthlyIncomeStatementScreen {
     std::string form;
     std::vector<ui::GridColumn> columns;
     std::string (*monthCaption)(int month);  // the caption of month m's button Command<m>
-    std::optional<std::uint32_t> (*monthColor)(int month);
+    ui::Looks (*monthLooks)(int month);
     std::string nextPageButton;
     std::string printButton, printCaption;
     std::string noteLabel;  // `NextPageNoteLabel`
-    std::uint32_t noteBackColor;
     std::vector<std::string> tabOrder;
+    // The window's ground and type size, and the screen's own looks of its controls.
+    std::optional<std::uint32_t> ground;
+    double fontPoints;
+    std::vector<ui::ControlLooks> looks;
 };
 
 std::string HalfWidthMonth(int month) { return std::to_string(month) + "月"; }
@@ -40,13 +43,18 @@ std::string FullWidthMonth(int month) { return FullWidthNumber(month) + "月"; }
 // "1月", then "２月" to "１２月".
 std::string FirstHalfWidthMonth(int month) { return month == 1 ? HalfWidthMonth(month) : FullWidthMonth(month); }
 
-std::optional<std::uint32_t> NoColor(int) { return std::nullopt; }
+ui::Looks PlainLooks(int) { return {}; }
 
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kOrange = 0xFF8000;
 constexpr std::uint32_t kCyan = 0x00FFFF;
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kLightBlue = 0xC0C0FF;
 constexpr std::uint32_t kLightCyan = 0xC0FFFF;
+constexpr std::uint32_t kLightGreen = 0xC0FFC0;
 constexpr std::uint32_t kLightOrange = 0xFFE0C0;
+constexpr std::uint32_t kPaleOrange = 0xFFC080;
+constexpr std::uint32_t kPink = 0xFFC0C0;
 
 const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
     static const MonthlyIncomeStatementScreen noTax{
@@ -54,32 +62,40 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
         .form = ReportEditionOf(Edition::NoTax).monthlyIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500, {}, true}},
         .monthCaption = HalfWidthMonth,
-        .monthColor = [](int month) -> std::optional<std::uint32_t> { return month <= 6 ? kYellow : kOrange; },
+        .monthLooks = [](int month) { return ui::Ground(month <= 6 ? kYellow : kOrange); },
         .nextPageButton = "Command14",
         .printButton = "Command15",
         .printCaption = "印刷",
         .noteLabel = "Label4",
-        .noteBackColor = kLightCyan,
         // January to December, the grid, printing, the notice, the next page.
         .tabOrder = {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
                      "Command9", "Command10", "Command11", "Command12", "MSFlexGrid1", "Command15", "Text1",
                      "Command14"},
+        .ground = kLightBlue,
+        .fontPoints = 11.25,
+        .looks = {{"Label1", ui::Ground(kPink, 14.25)},
+                  {"Label2", ui::Ground(kPink, 12)},
+                  {"Command15", ui::TypeSize(12)},
+                  {"Label4", ui::Ground(kLightCyan, 14.25)},
+                  {"Command14", ui::TypeSize(12)}},
     };
     static const MonthlyIncomeStatementScreen tax{
         .edition = Edition::Tax,
         .form = ReportEditionOf(Edition::Tax).monthlyIncomeStatement,
         .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800, {}, true}},
         .monthCaption = SpacedFullWidthMonth,
-        .monthColor = NoColor,
+        .monthLooks = PlainLooks,
         .nextPageButton = "Command13",  // Form32_Command13_Click
         .printButton = "Command14",
         .printCaption = "印　刷",
         .noteLabel = "Label3",
-        .noteBackColor = ui::colors::paleYellow,
         // The notice, January to December, the next page, printing, the grid.
         .tabOrder = {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
                      "Command8", "Command9", "Command10", "Command11", "Command12", "Command13", "Command14",
                      "MSFlexGrid1"},
+        .ground = std::nullopt,
+        .fontPoints = 0,
+        .looks = {{"Label3", ui::Ground(ui::colors::paleYellow, 14)}},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -90,13 +106,13 @@ struct MonthlyBalanceSheetScreen {
     Edition edition;
     std::string form;
     std::string (*monthCaption)(int month);  // the caption of month m's button Command<m + 1>
-    std::optional<std::uint32_t> (*monthColor)(int month);
+    ui::Looks (*monthLooks)(int month);
     std::string notice;
-    std::uint32_t noticeBackColor;
-    std::uint32_t promptBackColor;
-    std::optional<std::uint32_t> backColor, menuColor, printColor;  // Command15, Command1, Command14
     int arrayCarrierMonth;  // the month whose carrier is element 0 of a label array; 0: none
     std::vector<std::string> tabOrder;
+    // The window's ground, and the screen's own looks of its controls.
+    std::optional<std::uint32_t> ground;
+    std::vector<ui::ControlLooks> looks;
 };
 
 const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
@@ -104,39 +120,38 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .edition = Edition::NoTax,
         .form = ReportEditionOf(Edition::NoTax).monthlyBalanceSheet,
         .monthCaption = FirstHalfWidthMonth,
-        .monthColor = [](int month) -> std::optional<std::uint32_t> {
-            if (month <= 3 || (month >= 7 && month <= 9)) return kCyan;
-            return month <= 6 ? kOrange : ui::colors::salmon;
+        .monthLooks = [](int month) {
+            const bool firstOfHalf = month <= 3 || (month >= 7 && month <= 9);
+            return ui::Ground(firstOfHalf ? kCyan : month <= 6 ? kOrange : ui::colors::salmon, 11.25);
         },
         .notice = "指定された月以外は\r\n表示できません。誤作\r\n動の原因になります。\r\n",
-        .noticeBackColor = ui::colors::salmon,
-        .promptBackColor = kLightOrange,
-        .backColor = 0xFFC080,
-        .menuColor = 0xC0C0FF,
-        .printColor = 0x00FF00,
         .arrayCarrierMonth = 0,
         // The notice; down the first column, then the second, a quarter at a time (January to March, July
         // to September, April to June, October to December); back, menu, printing; the grid.
         .tabOrder = {"Text1", "Command2", "Command3", "Command4", "Command8", "Command9", "Command10", "Command5",
                      "Command6", "Command7", "Command11", "Command12", "Command13", "Command15", "Command1",
                      "Command14", "MSFlexGrid1"},
+        .ground = ui::colors::paleYellow,
+        .looks = {{"Label1", ui::Ground(kLightGreen, 15.75)},
+                  {"Text1", ui::Ground(ui::colors::salmon, 11.25)},
+                  {"Label14", ui::Ground(kLightOrange, 12)},
+                  {"Command15", ui::Ground(kPaleOrange, 12)},
+                  {"Command1", ui::Ground(kLightBlue, 12)},
+                  {"Command14", ui::Ground(kGreen, 12)}},
     };
     static const MonthlyBalanceSheetScreen tax{
         .edition = Edition::Tax,
         .form = ReportEditionOf(Edition::Tax).monthlyBalanceSheet,
         .monthCaption = FullWidthMonth,
-        .monthColor = NoColor,
+        .monthLooks = PlainLooks,
         .notice = "指定された月以外をクリックしますと、誤作動します。強制終了する場合があります。",
-        .noticeBackColor = ui::colors::paleYellow,
-        .promptBackColor = ui::colors::paleYellow,
-        .backColor = std::nullopt,
-        .menuColor = std::nullopt,
-        .printColor = std::nullopt,
         .arrayCarrierMonth = 5,
         // The notice, January to December, menu, printing, back, the grid.
         .tabOrder = {"Text1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8",
                      "Command9", "Command10", "Command11", "Command12", "Command13", "Command1", "Command14",
                      "Command15", "MSFlexGrid1"},
+        .ground = std::nullopt,
+        .looks = {{"Text1", ui::Ground(ui::colors::paleYellow)}, {"Label14", ui::Ground(ui::colors::paleYellow)}},
     };
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -154,11 +169,10 @@ CarrierLabel CarrierOf(const MonthlyBalanceSheetScreen& s, int month) {
 
 std::string MonthButton(int number) { return "Command" + std::to_string(number); }
 
-ui::TextBox& Notice(ui::Form& form, std::string text, std::uint32_t backColor) {
+ui::TextBox& Notice(ui::Form& form, std::string text) {
     auto& box = form.addTextBox("Text1", std::move(text));
     box.multiLine = true;
     box.readOnly = true;
-    box.backColor = backColor;
     box.minWidthTwips = 2400;
     return box;
 }
@@ -168,6 +182,8 @@ ui::TextBox& Notice(ui::Form& form, std::string text, std::uint32_t backColor) {
 void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
     form.title = s.form;
+    form.backColor = s.ground;
+    form.fontPoints = s.fontPoints;
 
     ReportTitle(form, "Label1", "月次損益計算書");
     form.row({"Label1"}, ui::Align::Center);
@@ -177,22 +193,21 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     std::vector<ui::LayoutRow> steps = {{{"Label2"}, ui::Align::Left}};
     // January to June in the first column, July to December in the second.
     for (int month = 1; month <= kMonths; ++month) {
-        form.addButton(MonthlyIncomeStatementButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
+        form.addButton(MonthlyIncomeStatementButton(month), s.monthCaption(month)).apply(s.monthLooks(month));
     }
     for (int month = 1; month <= kMonths / 2; ++month)
         steps.push_back({{MonthlyIncomeStatementButton(month), MonthlyIncomeStatementButton(month + kMonths / 2)},
                          ui::Align::Left});
-    form.addButton(s.printButton, s.printCaption).backColor = 0x00FF00;
+    form.addButton(s.printButton, s.printCaption).backColor = kGreen;
     steps.push_back({{s.printButton}, ui::Align::Left});
-    Notice(form, "連続して異なる月を表示することはできません。誤作動の原因になります。", ui::colors::paleYellow);
+    Notice(form, "連続して異なる月を表示することはできません。誤作動の原因になります。").backColor =
+        ui::colors::paleYellow;
     steps.push_back({{"Text1"}, ui::Align::Left});
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
     auto& note = form.addLabel(s.noteLabel);
     note.foreColor = ui::colors::red;
-    note.backColor = s.noteBackColor;
-    note.fontPoints = 14;
     note.minWidthTwips = 4000;
     form.addButton(s.nextPageButton, "次　頁",
                    [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
@@ -200,6 +215,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.row({s.noteLabel, s.nextPageButton}, ui::Align::Right);
 
     form.addDialog("CommonDialog1");
+    form.apply(s.looks);
     form.tabOrder = s.tabOrder;
     AttachMonthlyIncomeStatementOperations(system, s.edition, form, s.printButton);
 }
@@ -216,29 +232,27 @@ void LoadMonthlyIncomeStatement(const MonthlyIncomeStatementScreen& s, ui::Form&
 void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
     form.title = s.form;
+    form.backColor = s.ground;
 
-    Notice(form, s.notice, s.noticeBackColor);
+    Notice(form, s.notice);
     ReportTitle(form, "Label1", "月次貸借対照表");
     form.row({"Text1", "Label1"});
 
     form.addGrid("MSFlexGrid1", kBalanceSheetRows + 1, static_cast<int>(e.balanceSheetColumns.size())).heightRows = 26;
     for (int month = 1; month <= kMonths; ++month) {
-        form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).backColor = s.monthColor(month);
+        form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).apply(s.monthLooks(month));
     }
     auto& prompt = form.addLabel(kMonthPromptLabel);
     prompt.foreColor = ui::colors::red;
-    prompt.backColor = s.promptBackColor;
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
     prompt.wordWrap = true;
     // Form33_Command15_Click and Form33_Command1_Click in the tax edition.
-    form.addButton("Command15", "前頁に戻る", [&system, &s] {
-        LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep);
-    }).backColor = s.backColor;
-    form.addButton("Command1", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); })
-        .backColor = s.menuColor;
-    form.addButton("Command14", "印　刷").backColor = s.printColor;
+    form.addButton("Command15", "前頁に戻る",
+                   [&system, &s] { LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep); });
+    form.addButton("Command1", "メニュー", [&system, &s, &e] { ScreenSwitch(system, e.mainMenu, s.form); });
+    form.addButton("Command14", "印　刷");
 
     // January to June in the first column, July to December in the second, the prompt between the
     // quarters.
@@ -259,6 +273,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     }
 
     form.addDialog("CommonDialog1");
+    form.apply(s.looks);
     form.tabOrder = s.tabOrder;
     AttachMonthEndBalanceSheetOperations(system, s.edition, form, "Command14");
 }

@@ -1,7 +1,9 @@
 // The statements menus and the report screens they fill: the report grids as their set-up leaves
 // them, the layout loads of the three groups (what they empty, what they leave, what a failure
 // leaves), the hand-over carriers, and the buttons that lead from one report screen to the next.
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -439,6 +441,64 @@ const char* const kScreens[] = {"Form9",  "Form29", "Form10", "Form11", "Form30"
 // The report screens' title bars carry their names.
 TEST_F(Statements, EveryScreenIsTitledByItsName) {
     for (const char* name : kScreens) EXPECT_EQ(system.form(name).title, name);
+}
+
+// The monthly screens' grounds, colours and type sizes. A control that gives no size of its own shows
+// its window's; a size left open here is not checked.
+TEST_F(Statements, MonthlyScreensShowTheirGroundsColoursAndTypeSizes) {
+    struct Window {
+        const char* form;
+        std::optional<std::uint32_t> ground;
+    };
+    for (const Window& w : {Window{"Form5", 0xC0C0FF}, {"Form12", 0xFFFFC0}, {"Form32", {}}, {"Form33", {}}})
+        EXPECT_EQ(system.form(w.form).backColor, w.ground) << w.form;
+
+    struct Look {
+        const char* form;
+        const char* control;
+        std::optional<std::uint32_t> fore, back;
+        std::optional<double> points;
+    };
+    const Look looks[] = {
+        {"Form5", "Label1", {}, 0xFFC0C0, 14.25},
+        {"Form5", "Label2", {}, 0xFFC0C0, 12},
+        {"Form5", "Command1", {}, 0xFFFF00, 11.25},
+        {"Form5", "Command6", {}, 0xFFFF00, 11.25},
+        {"Form5", "Command7", {}, 0xFF8000, 11.25},
+        {"Form5", "Command12", {}, 0xFF8000, 11.25},
+        {"Form5", "Command15", {}, 0x00FF00, 12},
+        {"Form5", "Text1", {}, 0xFFFFC0, 11.25},
+        {"Form5", "Label4", 0xFF0000, 0xC0FFFF, 14.25},
+        {"Form5", "Command14", {}, 0xFFFF00, 12},
+        {"Form5", "MSFlexGrid1", {}, {}, 11.25},
+        {"Form12", "Label1", {}, 0xC0FFC0, 15.75},
+        {"Form12", "Text1", {}, 0xFF8080, 11.25},
+        {"Form12", "Command2", {}, 0x00FFFF, 11.25},   // January
+        {"Form12", "Command4", {}, 0x00FFFF, 11.25},   // March
+        {"Form12", "Command5", {}, 0xFF8000, 11.25},   // April
+        {"Form12", "Command7", {}, 0xFF8000, 11.25},   // June
+        {"Form12", "Command8", {}, 0x00FFFF, 11.25},   // July
+        {"Form12", "Command10", {}, 0x00FFFF, 11.25},  // September
+        {"Form12", "Command11", {}, 0xFF8080, 11.25},  // October
+        {"Form12", "Command13", {}, 0xFF8080, 11.25},  // December
+        {"Form12", "Label14", 0xFF0000, 0xFFE0C0, 12},
+        {"Form12", "Command15", {}, 0xFFC080, 12},
+        {"Form12", "Command1", {}, 0xC0C0FF, 12},
+        {"Form12", "Command14", {}, 0x00FF00, 12},
+        {"Form32", "Label3", 0xFF0000, 0xFFFFC0, {}},
+        {"Form33", "Label14", 0xFF0000, 0xFFFFC0, {}},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(std::string(l.form) + "." + l.control);
+        ui::Form& form = system.form(l.form);
+        const ui::Control& c = form.control(l.control);
+        EXPECT_EQ(c.foreColor, l.fore);
+        EXPECT_EQ(c.backColor, l.back);
+        if (l.points) {
+            EXPECT_EQ(c.fontPoints > 0 ? c.fontPoints : form.fontPoints, *l.points);
+        }
+    }
+    EXPECT_TRUE(system.form("Form12").control("Label14").bold);
 }
 
 }  // namespace
