@@ -30,7 +30,8 @@
 //   steps are checked one by one; the openings are read at their row's turn; both totals follow the
 //   rows, each written once;
 // - month-end: every row is emptied first; an account row with an opening takes the opening as the
-//   number the registry holds and is formed in double and rounded once (O + D - C), the suspense rows
+//   number the registry holds and is formed in double and rounded once (O + D - C, its side totals
+//   entering exactly, so that only the balance must fit in 32 bits), the suspense rows
 //   take theirs as whole numbers; every opening is read and checked before any cell is written (the
 //   press checks its carrier before it reads anything); the asset side and its total come before the
 //   right side, and each total shows its running sum after every row it adds.
