@@ -24,6 +24,7 @@ namespace {
 using accounts::Side;
 using testing::BalanceSheetGrid;
 using testing::Entry;
+using testing::FailureOf;
 using testing::Journal;
 using testing::StatementGrid;
 
@@ -116,14 +117,19 @@ TEST(MonthlyRecipe, WhereTheDerivedLinesTakeTheirOperands) {
 }
 
 struct MonthlyStatement {
-    ui::Grid grid = StatementGrid(Edition::NoTax);
+    explicit MonthlyStatement(Edition e = Edition::NoTax) : edition(e), grid(StatementGrid(e)) {}
     void compute(const std::vector<Entry>& entries, int bound) {
-        const auto journal = Journal(Edition::NoTax, entries);
-        ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
-                               DateBound{bound}, nullptr, 1, kLastComputedLine, MonthlyStatementRecipe(Edition::NoTax));
+        const auto journal = Journal(edition, entries);
+        const tax::TaxRates rates{0.1, 0.08};
+        ComputeIncomeStatement(JournalView(journal, edition), StatementTargetOf(grid, edition), DateBound{bound},
+                               edition == Edition::Tax ? &rates : nullptr, 1, kLastComputedLine,
+                               MonthlyStatementRecipe(edition));
     }
 
-    const std::string& line(int n) const { return grid.text(n, 2); }
+    const std::string& line(int n) const { return grid.text(n, StatementAmountColumn(edition)); }
+
+    Edition edition;
+    ui::Grid grid;
 };
 
 // Only the debit pass of line 2 reads the date as a double: beyond 16 bits it compares by value,
@@ -145,22 +151,24 @@ TEST(MonthlyRecipe, Line2sDebitPassComparesTheDateAsADouble) {
     EXPECT_EQ(fails.line(2), "old");  // the credit pass of line 2 reads the whole-number date
 }
 
-// Which of two faulty entries a line names: sales read their credits first, expenses their debits.
+// Which of two faulty entries a line names, in both editions: sales, opening stock, purchases and the
+// reversal lines read their credits first, the other lines their debits. Voucher 1 is the faulty
+// debit, voucher 2 the faulty credit.
 TEST(MonthlyRecipe, TheOrderOfALinesPasses) {
-    MonthlyStatement sales;
-    try {
-        sales.compute({{"700", "100", "x"}, {"100", "700", "y"}}, 132);
-        ADD_FAILURE() << "no failure";
-    } catch (const ui::Failure& e) {
-        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
-    }
-    MonthlyStatement costs;
-    try {
-        costs.compute({{"100", "770", "x"}, {"770", "100", "y"}}, 132);
-        ADD_FAILURE() << "no failure";
-    } catch (const ui::Failure& e) {
-        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
-    }
+    struct Case {
+        const char* code;
+        const char* named;
+    };
+    const Case cases[] = {{"700", "仕訳NO 2"},  {"710", "仕訳NO 2"},  {"720", "仕訳NO 2"}, {"740", "仕訳NO 1"},
+                          {"770", "仕訳NO 1"},  {"1030", "仕訳NO 2"}, {"1040", "仕訳NO 2"}, {"1050", "仕訳NO 2"},
+                          {"1070", "仕訳NO 1"}};
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (const auto& c : cases) {
+            MonthlyStatement s(edition);
+            const auto failure = FailureOf([&] { s.compute({{c.code, "100", "x"}, {"100", c.code, "y"}}, 132); });
+            EXPECT_NE(failure.find(std::string(c.named) + " "), std::string::npos)
+                << (edition == Edition::Tax ? "tax " : "no-tax ") << c.code << ": " << failure;
+        }
 }
 
 // ---- the month-end balance sheet -------------------------------------------------------------
