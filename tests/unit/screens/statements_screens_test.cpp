@@ -334,6 +334,47 @@ TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     EXPECT_EQ(grid(e().secondHalf).text(1, 0), "700");
 }
 
+// Both half-year printouts print the first 15 characters of a caption and cut it further only where
+// the first month's amount begins: at the headless printer's 100 twips a half-width character, a
+// caption from 1500 twips has room up to the amount's first digit less a blank.
+TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
+    struct Line {
+        std::string caption, firstMonth, printed;
+    };
+    const Line lines[] = {
+        {"ABCDEFGHIJKLMNO", "0", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOP", "0", "ABCDEFGHIJKLMNO"},
+        {"青色申告特別控除前所得金額", "0", "青色申告特別控除前所得金額"},
+        {"青色申告特別控除前所得金額", "-1,234,567,890", "青色申告特別控除前"},  // the amount from 3400
+    };
+    std::string layout;
+    for (int n = 1; n <= 45; ++n) {
+        const bool listed = n <= static_cast<int>(std::size(lines));
+        layout += std::to_string(690 + 10 * n) + "\t" + (listed ? lines[n - 1].caption : "caption") +
+                  (e().tax ? "\t課税" : "") + "\t\r\n";
+    }
+    WriteCp932(file(e().incomeFile), layout);
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    const std::pair<const char*, const char*> printouts[] = {
+        {e().firstHalf, e().tax ? "Command6" : "Command3"}, {e().secondHalf, e().tax ? "Command6" : "Command4"}};
+    for (const auto& [form, button] : printouts) {
+        SCOPED_TRACE(form);
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            grid(form).setText(static_cast<int>(i) + 1, e().monthColumns[0], lines[i].firstMonth);
+        desktop.device.items.clear();
+        desktop.printerAnswers.push_back(true);
+        press(form, button);
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const int y = 1500 + 240 * (static_cast<int>(i) + 1);  // the header row prints at 1500
+            std::string printed = "(none)";
+            for (const auto& item : desktop.device.items)
+                if (item.kind == ui::CapturePrinter::Item::Text && item.x == 1500 && item.y == y) printed = item.text;
+            EXPECT_EQ(printed, lines[i].printed) << "line " << i + 1;
+        }
+    }
+}
+
 // The second half's menu button empties both grids, headers included; the next opening writes them
 // again.
 TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestoresTheHeaders) {
