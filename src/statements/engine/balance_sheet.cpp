@@ -74,12 +74,14 @@ std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& 
     return CheckedSub(CheckedAdd(opening, growing), other);
 }
 
-// The same in double, rounded once: the side totals enter exactly, so only the balance itself is
-// bounded (a tax-exclusive row's debits may add up beyond 32 bits where its credits bring it back).
+// The same in double from the opening rounded to whole yen, as every other sheet and the registry's
+// totals take it (so that a fractional opening leaves the sheet balanced), then rounded once: the
+// side totals enter exactly, so only the balance itself is bounded (a tax-exclusive row's debits may
+// add up beyond 32 bits where its credits bring it back).
 std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
     const auto& growing = side == Side::Asset ? sums.debit : sums.credit;
     const auto& other = side == Side::Asset ? sums.credit : sums.debit;
-    return RoundedInt32((opening + static_cast<double>(growing.exactTotal())) -
+    return RoundedInt32((RoundHalfEven(opening) + static_cast<double>(growing.exactTotal())) -
                         static_cast<double>(other.exactTotal()));
 }
 

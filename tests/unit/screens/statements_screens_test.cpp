@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "journal/journal_layout.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -286,6 +287,48 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNo
     expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
     expectEmpty(e().monthlyBalance, e().balanceColumns);
     EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
+}
+
+// Openings of 100.5 on cash and 元入金 count as 100 on every balance sheet, as the registry's totals
+// show them: with a sale of 11 in January (net 10 and tax 1 in the tax edition) every month-end sheet
+// balances at 111, and December's is the annual sheet cell for cell.
+TEST_P(StatementsOf, AFractionalOpeningBalancesEveryMonthAndDecemberIsTheAnnualSheet) {
+    writeLayouts();
+    WriteCp932(file("data03zei.txt"), "10\r\n");
+    WriteCp932(file("data03zei2.txt"), "8\r\n");
+    auto& registry = grid(e().tax ? "Form23" : "Form6");
+    registry.setText(1, e().balanceColumns[0], "100.5");   // 現金
+    registry.setText(23, e().balanceColumns[1], "100.5");  // 元入金
+    const Edition edition = e().tax ? Edition::Tax : Edition::NoTax;
+    const auto& c = journal::JournalLayoutOf(edition);
+    auto& journal = grid(e().tax ? "Form25" : "form2");
+    for (auto [col, text] : {std::pair{c.date, "110"}, {c.debitCode, "100"}, {c.creditCode, "700"}, {c.amount, "11"}})
+        journal.setText(1, col, text);
+    if (e().tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
+
+    auto sheetOf = [&](const char* form) {
+        std::vector<std::string> cells;
+        for (int row = 1; row <= 25; ++row)
+            for (int col : e().balanceColumns) cells.push_back(grid(form).text(row, col));
+        return cells;
+    };
+    press(e().menu, "Command1");
+    press(e().annualIncome, "Command1");
+    press(e().annualBalance, "Command1");
+    const auto annual = sheetOf(e().annualBalance);
+    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[0]), "111");
+    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[1]), "111");
+
+    press(e().menu, "Command2");
+    for (int month = 1; month <= 12; ++month) {
+        press(e().monthlyIncome, ("Command" + std::to_string(month)).c_str());
+        press(e().monthlyBalance, ("Command" + std::to_string(month + 1)).c_str());
+        EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "111") << month;
+        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[0]), "111") << month;
+        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "111") << month;
+    }
+    EXPECT_EQ(sheetOf(e().monthlyBalance), annual);
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 // The balance sheet's back button reloads both monthly layouts and empties the note, but a carrier

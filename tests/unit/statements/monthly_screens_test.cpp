@@ -1,7 +1,7 @@
 // The monthly statement screens of the tax edition on a running system: the checks that come before
 // anything is written (the rates in every month and on both screens, the carrier, every opening), and
-// how the month-end sheet forms its rows (openings rounded once with their movements, the suspense
-// openings whole first, 仮払消費税 emptied before it is formed).
+// how the month-end sheet forms its rows (every opening whole yen before its movements, the sums of a
+// row net of tax bounded only in their final value, 仮払消費税 emptied before it is formed).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -151,15 +151,15 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
     }
 }
 
-// A row with an opening rounds once, after its movements; a suspense opening is a whole number first;
+// An account row's opening and a suspense opening alike are whole yen before anything is added;
 // 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
-TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
+TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTaxRowFirst) {
     system.form("Form33").label("Label2").caption = "0";
     registry().setText(2, 3, "0.5");   // 当座預金
     registry().setText(17, 3, "0.5");  // 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
     ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
-    EXPECT_EQ(sheet().text(2, 3), "2");   // 0.5 + 1 = 1.5, to the even 2
+    EXPECT_EQ(sheet().text(2, 3), "1");   // 0 + 1, not 0.5 + 1 = 1.5 rounded to 2
     EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
 
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17

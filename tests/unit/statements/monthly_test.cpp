@@ -193,9 +193,10 @@ struct MonthEndSheet {
     const std::string& right(int row) const { return grid.text(row, 5); }
 };
 
-// An opening with a fraction is added in double and the balance rounded once, halves to even; the
-// annual sheet rounds the opening first.
-TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
+// An opening with a fraction is whole yen, halves to even, before its movements are added, as on the
+// annual sheet; the balance is formed in double and rounded once, so an opening beyond 32 bits that
+// the movements bring back into range still gives its balance.
+TEST(MonthEndBalanceSheet, OpeningRowsRoundTheOpeningFirst) {
     const OpeningNumber opening = [](int row, Side side) {
         if (side == Side::Right) return row == 1 ? 2.5 : 0.0;
         return row == 1 ? 1000.5 : row == 2 ? 1001.5 : row == 3 ? 1000.5 : 0.0;
@@ -206,12 +207,19 @@ TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
     annual.compute(entries, opening, "0", BalanceSheetKind::Annual);
     EXPECT_EQ(monthEnd.asset(1), "1,000");
     EXPECT_EQ(monthEnd.asset(2), "1,002");
-    EXPECT_EQ(monthEnd.asset(3), "1,002");  // 1000.5 + 1 = 1001.5
-    EXPECT_EQ(annual.asset(3), "1,001");    // 1000 + 1
+    EXPECT_EQ(monthEnd.asset(3), "1,001");  // 1000 + 1, not 1000.5 + 1 = 1001.5 rounded to 1,002
     EXPECT_EQ(monthEnd.asset(5), "0");      // dated after the bound
-    EXPECT_EQ(monthEnd.right(1), "4");      // 2.5 + 1 = 3.5, halves to even
-    EXPECT_EQ(monthEnd.asset(25), "3,004");
-    EXPECT_EQ(monthEnd.right(25), "4");
+    EXPECT_EQ(monthEnd.right(1), "3");      // 2 + 1
+    EXPECT_EQ(monthEnd.asset(25), "3,003");
+    EXPECT_EQ(monthEnd.right(25), "3");
+    for (int row : {1, 2, 3, 25}) EXPECT_EQ(monthEnd.asset(row), annual.asset(row)) << row;
+    EXPECT_EQ(monthEnd.right(1), annual.right(1));
+
+    MonthEndSheet beyond;
+    beyond.compute({{"400", "100", "1,000,000,000"}},
+                   [](int row, Side side) { return side == Side::Asset && row == 1 ? 2'500'000'000.4 : 0.0; }, "0");
+    EXPECT_EQ(beyond.asset(1), "1,500,000,000");
+    EXPECT_EQ(beyond.right(1), "-1,000,000,000");
 }
 
 // The asset side and its total come first; each total shows its running sum after every addition.
