@@ -130,16 +130,20 @@ void SideSum::add(double amount, std::optional<Rate> rate, const TaxRates& rates
     }
     const int i = RateIndex(*rate);
     net_[i] = RoundedSum(net_[i], NetOfTax(amount, rates.of(*rate)));
-    taxedGross_[i] = RoundedSum(taxedGross_[i], amount);
+    taxedGross_[i] = RoundedInt64(static_cast<double>(taxedGross_[i]) + amount);
 }
 
 std::int32_t SideSum::total() const {
     return CheckedAdd(CheckedAdd(gross_, net_[0]), net_[1]);
 }
 
-std::int32_t SideSum::taxPart(Rate rate) const {
+std::int64_t SideSum::exactTotal() const {
+    return static_cast<std::int64_t>(gross_) + net_[0] + net_[1];
+}
+
+std::int64_t SideSum::taxPart(Rate rate) const {
     const int i = RateIndex(rate);
-    return CheckedSub(taxedGross_[i], net_[i]);
+    return taxedGross_[i] - net_[i];
 }
 
 }  // namespace qurel::tax

@@ -18,7 +18,9 @@
 // - Sums are running sums of whole yen: after every entry the sum is rounded to the nearest yen,
 //   halves to even, and must stay within the signed 32-bit range. The net sum of a group of sides (one
 //   account, one side, one rate) is the running sum of A / (1 + rate); its tax part is the group's
-//   gross amount less that net sum, so that net and tax always add up to what was posted.
+//   gross amount less that net sum, so that net and tax always add up to what was posted. That gross
+//   amount is only a step towards the tax part, no figure of its own: it is kept exactly, beyond 32
+//   bits, so two taxed sides of 1,100,000,000 (net 2,000,000,000, tax 200,000,000) do not overflow.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -101,8 +103,9 @@ Suspense SuspenseOf(int code);
 
 // The running sums of a group of journal sides (one account and one side in a computation): the
 // sides counted gross, and per rate the net sum and the gross amount of the sides netted at it.
-// Each step adds one side and rounds, halves to even; leaving the signed 32-bit range is the
-// overflow failure of numbers.h.
+// Each step adds one side and rounds, halves to even; the gross sum and the net sums leaving the
+// signed 32-bit range is the overflow failure of numbers.h. The gross amount of the netted sides is
+// rounded alike but held exactly: it enters only their tax part.
 class SideSum {
 public:
     // Adds one side's amount: gross when `rate` is none, otherwise netted at rates.of(*rate).
@@ -111,16 +114,19 @@ public:
 
     std::int32_t gross() const { return gross_; }
     std::int32_t net(Rate rate) const { return net_[RateIndex(rate)]; }
-    std::int32_t taxedGross(Rate rate) const { return taxedGross_[RateIndex(rate)]; }
-    // What the side counts on its own account: gross + standard net + reduced net, in that order.
+    std::int64_t taxedGross(Rate rate) const { return taxedGross_[RateIndex(rate)]; }
+    // What the side counts on its own account: gross + standard net + reduced net, in that order,
+    // each step checked.
     std::int32_t total() const;
-    // The tax part of the sides netted at the rate: their gross amount less their net sum.
-    std::int32_t taxPart(Rate rate) const;
+    // The same sum exactly, without a limit, for a figure that only its final value bounds.
+    std::int64_t exactTotal() const;
+    // The tax part of the sides netted at the rate: their gross amount less their net sum, exactly.
+    std::int64_t taxPart(Rate rate) const;
 
 private:
     std::int32_t gross_ = 0;
     std::array<std::int32_t, kRateCount> net_{};
-    std::array<std::int32_t, kRateCount> taxedGross_{};
+    std::array<std::int64_t, kRateCount> taxedGross_{};
 };
 
 // One step of a running sum: s + a rounded to the nearest whole number, halves to even, in double

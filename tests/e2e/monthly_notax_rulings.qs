@@ -8,7 +8,8 @@
 # - Line 2's debit pass reads the date as a double: an entry dated 40000 on 710 does not count, one
 #   dated -40000 does (7 yen). The balance sheet reads the same dates as whole 16-bit numbers: row 8
 #   (170, the credit side of both) stops at 40000, rows 1 to 7 written, row 8 empty, the rest and the
-#   right side as before. Openings of 1000.5 and 1,001.5 are added in double and rounded once.
+#   right side as before. Openings of 1000.5 and 1,001.5 count as 1,000 and 1,002, whole yen as on
+#   the annual sheet.
 # - A date text of 1031.4 is October 31 to every pass that reads a whole number (720: line 3 in
 #   October), and after October to line 2's debit pass, which compares the text as it is.
 click Form1.Option2

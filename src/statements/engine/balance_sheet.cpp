@@ -74,11 +74,15 @@ std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& 
     return CheckedSub(CheckedAdd(opening, growing), other);
 }
 
-// The same in double, from the opening as the registry holds it, rounded once.
+// The same in double from the opening rounded to whole yen, as every other sheet and the registry's
+// totals take it (so that a fractional opening leaves the sheet balanced), then rounded once: the
+// side totals enter exactly, so only the balance itself is bounded (a tax-exclusive row's debits may
+// add up beyond 32 bits where its credits bring it back).
 std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
-    const double growing = side == Side::Asset ? sums.debitTotal() : sums.creditTotal();
-    const double other = side == Side::Asset ? sums.creditTotal() : sums.debitTotal();
-    return RoundedInt32((opening + growing) - other);
+    const auto& growing = side == Side::Asset ? sums.debit : sums.credit;
+    const auto& other = side == Side::Asset ? sums.credit : sums.debit;
+    return RoundedInt32((RoundHalfEven(opening) + static_cast<double>(growing.exactTotal())) -
+                        static_cast<double>(other.exactTotal()));
 }
 
 std::int32_t DirectSum(const JournalIndex& index, int code, EntrySide side, const Period& period,
@@ -144,16 +148,20 @@ TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const 
         groups[slot][split.side == EntrySide::Debit ? 0 : 1].add(amount, split.rate, rates);
         used[slot] = true;
     }
-    TaxParts parts;
+    // The accounts' tax parts add up exactly; each of the sums is a figure and must fit.
+    std::array<std::array<std::array<std::int64_t, tax::kRateCount>, 2>, 2> exact{};
     for (int slot = 0; slot < kCodeSlots; ++slot) {
         if (!used[slot]) continue;
         const int s = tax::SuspenseOf(slot * 10) == tax::Suspense::InputTax ? 0 : 1;
         for (int side = 0; side < 2; ++side)
-            for (tax::Rate rate : {tax::Rate::Standard, tax::Rate::Reduced}) {
-                auto& sum = parts.sums[s][side][tax::RateIndex(rate)];
-                sum = CheckedAdd(sum, groups[slot][side].taxPart(rate));
-            }
+            for (tax::Rate rate : {tax::Rate::Standard, tax::Rate::Reduced})
+                exact[s][side][tax::RateIndex(rate)] += groups[slot][side].taxPart(rate);
     }
+    TaxParts parts;
+    for (int s = 0; s < 2; ++s)
+        for (int side = 0; side < 2; ++side)
+            for (int rate = 0; rate < tax::kRateCount; ++rate)
+                parts.sums[s][side][rate] = CheckedInt32(exact[s][side][rate]);
     return parts;
 }
 

@@ -29,11 +29,13 @@
 // - annual: the first no-tax asset cell and the tax edition's 仮払消費税 are not emptied first; a row's
 //   steps are checked one by one; the openings are read at their row's turn; both totals follow the
 //   rows, each written once;
-// - month-end: every row is emptied first; an account row with an opening takes the opening as the
-//   number the registry holds and is formed in double and rounded once (O + D - C), the suspense rows
-//   take theirs as whole numbers; every opening is read and checked before any cell is written (the
-//   press checks its carrier before it reads anything); the asset side and its total come before the
-//   right side, and each total shows its running sum after every row it adds.
+// - month-end: every row is emptied first; an account row with an opening takes the number the
+//   registry holds, rounded to whole yen as the annual sheet and the registry's totals round it, and
+//   is formed in double and rounded once (O + D - C, its side totals entering exactly, so that only
+//   the balance must fit in 32 bits), the suspense rows take their openings as whole numbers within
+//   32 bits; every opening is read and checked before any cell is written (the press checks its
+//   carrier before it reads anything); the asset side and its total come before the right side, and
+//   each total shows its running sum after every row it adds.
 // One pass over the journal (journal_index.h) serves the whole sheet.
 //
 // With balanced opening balances and a journal whose entries balance, both totals agree in both
@@ -92,7 +94,7 @@ enum class BalanceSheetKind { Annual, MonthEnd };
 // How an account row with an opening balance forms its balance.
 enum class RowArithmetic {
     Checked,        // the opening as a whole number, then O + D - C, each step checked
-    DoubleRounded,  // the opening as the registry's number, O + D - C in double, rounded once and checked
+    DoubleRounded,  // the registry's number rounded to whole yen, O + D - C in double, rounded once and checked
 };
 
 struct BalanceSheetRecipe {

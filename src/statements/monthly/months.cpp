@@ -22,16 +22,16 @@ std::span<const MonthlyMonth> MonthlyMonths(Edition edition) {
 }
 
 const StatementRecipe& MonthlyStatementRecipe(Edition edition) {
-    // The no-tax statement's debit pass of line 2 reads the date as a double, at most B - 1; sales,
-    // opening stock, purchases and the reversal lines run their credit pass first.
-    static const StatementRecipe noTax = Recipe({{.line = 1, .creditPassFirst = true},
-                                                 {.line = 2, .debitDates = DateTest::Real, .creditPassFirst = true},
-                                                 {.line = 3, .creditPassFirst = true},
-                                                 {.line = 34, .creditPassFirst = true},
-                                                 {.line = 35, .creditPassFirst = true},
-                                                 {.line = 36, .creditPassFirst = true}});
-    static const StatementRecipe tax;
-    return edition == Edition::NoTax ? noTax : tax;
+    // In both editions sales, opening stock, purchases and the reversal lines run their credit pass
+    // first; the no-tax statement's debit pass of line 2 also reads the date as a double, at most B - 1.
+    static const StatementRecipe creditFirst = Recipe({{.line = 1, .creditPassFirst = true},
+                                                       {.line = 2, .creditPassFirst = true},
+                                                       {.line = 3, .creditPassFirst = true},
+                                                       {.line = 34, .creditPassFirst = true},
+                                                       {.line = 35, .creditPassFirst = true},
+                                                       {.line = 36, .creditPassFirst = true}});
+    static const StatementRecipe noTax = creditFirst.with({{.line = 2, .debitDates = DateTest::Real}});
+    return edition == Edition::NoTax ? noTax : creditFirst;
 }
 
 }  // namespace qurel::statements

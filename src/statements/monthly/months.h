@@ -34,10 +34,11 @@ MonthlyMonth MonthOfEdition(Edition edition, int month, const char* note, const 
 // The edition's twelve months, January first.
 std::span<const MonthlyMonth> MonthlyMonths(Edition edition);
 
-// What the edition's monthly income statement changes of the common statement table: in the no-tax
-// edition the debit pass of line 2 reads the date as a double, counting it when it is at most B - 1 (a
-// date beyond 16 bits, which only a journal edited outside the program holds, is compared by value
-// there; every other pass fails on it), and lines 1, 2, 3 and 34 to 36 run their credit pass first.
+// What the edition's monthly income statement changes of the common statement table: in both
+// editions lines 1, 2, 3 and 34 to 36 run their credit pass first; in the no-tax edition the debit pass
+// of line 2 also reads the date as a double, counting it when it is at most B - 1 (a date beyond 16
+// bits, which only a journal edited outside the program holds, is compared by value there; every other
+// pass fails on it).
 const StatementRecipe& MonthlyStatementRecipe(Edition edition);
 
 // The no-tax edition's months (Form5 and Form12): Form5's note Label4, Form12's carriers Label2 to

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "journal/journal_layout.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -290,6 +291,48 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNo
     EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
 }
 
+// Openings of 100.5 on cash and 元入金 count as 100 on every balance sheet, as the registry's totals
+// show them: with a sale of 11 in January (net 10 and tax 1 in the tax edition) every month-end sheet
+// balances at 111, and December's is the annual sheet cell for cell.
+TEST_P(StatementsOf, AFractionalOpeningBalancesEveryMonthAndDecemberIsTheAnnualSheet) {
+    writeLayouts();
+    WriteCp932(file("data03zei.txt"), "10\r\n");
+    WriteCp932(file("data03zei2.txt"), "8\r\n");
+    auto& registry = grid(e().tax ? "Form23" : "Form6");
+    registry.setText(1, e().balanceColumns[0], "100.5");   // 現金
+    registry.setText(23, e().balanceColumns[1], "100.5");  // 元入金
+    const Edition edition = e().tax ? Edition::Tax : Edition::NoTax;
+    const auto& c = journal::JournalLayoutOf(edition);
+    auto& journal = grid(e().tax ? "Form25" : "form2");
+    for (auto [col, text] : {std::pair{c.date, "110"}, {c.debitCode, "100"}, {c.creditCode, "700"}, {c.amount, "11"}})
+        journal.setText(1, col, text);
+    if (e().tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
+
+    auto sheetOf = [&](const char* form) {
+        std::vector<std::string> cells;
+        for (int row = 1; row <= 25; ++row)
+            for (int col : e().balanceColumns) cells.push_back(grid(form).text(row, col));
+        return cells;
+    };
+    press(e().menu, "Command1");
+    press(e().annualIncome, "Command1");
+    press(e().annualBalance, "Command1");
+    const auto annual = sheetOf(e().annualBalance);
+    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[0]), "111");
+    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[1]), "111");
+
+    press(e().menu, "Command2");
+    for (int month = 1; month <= 12; ++month) {
+        press(e().monthlyIncome, ("Command" + std::to_string(month)).c_str());
+        press(e().monthlyBalance, ("Command" + std::to_string(month + 1)).c_str());
+        EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "111") << month;
+        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[0]), "111") << month;
+        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "111") << month;
+    }
+    EXPECT_EQ(sheetOf(e().monthlyBalance), annual);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
 // The balance sheet's back button reloads both monthly layouts and empties the note, but a carrier
 // written since the menu's load still carries its month.
 TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
@@ -334,6 +377,47 @@ TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     EXPECT_EQ(visible(), (std::vector<std::string>{e().secondHalf}));
     expectEmpty(e().secondHalf, e().monthColumns);
     EXPECT_EQ(grid(e().secondHalf).text(1, 0), "700");
+}
+
+// Both half-year printouts print the first 15 characters of a caption and cut it further only where
+// the first month's amount begins: at the headless printer's 100 twips a half-width character, a
+// caption from 1500 twips has room up to the amount's first digit less a blank.
+TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
+    struct Line {
+        std::string caption, firstMonth, printed;
+    };
+    const Line lines[] = {
+        {"ABCDEFGHIJKLMNO", "0", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOP", "0", "ABCDEFGHIJKLMNO"},
+        {"青色申告特別控除前所得金額", "0", "青色申告特別控除前所得金額"},
+        {"青色申告特別控除前所得金額", "-1,234,567,890", "青色申告特別控除前"},  // the amount from 3400
+    };
+    std::string layout;
+    for (int n = 1; n <= 45; ++n) {
+        const bool listed = n <= static_cast<int>(std::size(lines));
+        layout += std::to_string(690 + 10 * n) + "\t" + (listed ? lines[n - 1].caption : "caption") +
+                  (e().tax ? "\t課税" : "") + "\t\r\n";
+    }
+    WriteCp932(file(e().incomeFile), layout);
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    const std::pair<const char*, const char*> printouts[] = {
+        {e().firstHalf, e().tax ? "Command6" : "Command3"}, {e().secondHalf, e().tax ? "Command6" : "Command4"}};
+    for (const auto& [form, button] : printouts) {
+        SCOPED_TRACE(form);
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            grid(form).setText(static_cast<int>(i) + 1, e().monthColumns[0], lines[i].firstMonth);
+        desktop.device.items.clear();
+        desktop.printerAnswers.push_back(true);
+        press(form, button);
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            const int y = 1500 + 240 * (static_cast<int>(i) + 1);  // the header row prints at 1500
+            std::string printed = "(none)";
+            for (const auto& item : desktop.device.items)
+                if (item.kind == ui::CapturePrinter::Item::Text && item.x == 1500 && item.y == y) printed = item.text;
+            EXPECT_EQ(printed, lines[i].printed) << "line " << i + 1;
+        }
+    }
 }
 
 // The second half's menu button empties both grids, headers included; the next opening writes them

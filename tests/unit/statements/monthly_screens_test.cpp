@@ -1,7 +1,7 @@
 // The monthly statement screens of the tax edition on a running system: the checks that come before
 // anything is written (the rates in every month and on both screens, the carrier, every opening), and
-// how the month-end sheet forms its rows (openings rounded once with their movements, the suspense
-// openings whole first, 仮払消費税 emptied before it is formed).
+// how the month-end sheet forms its rows (every opening whole yen before its movements, the sums of a
+// row net of tax bounded only in their final value, 仮払消費税 emptied before it is formed).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/system.h"
 #include "statements/engine/balance_sheet.h"
@@ -150,15 +151,15 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
     }
 }
 
-// A row with an opening rounds once, after its movements; a suspense opening is a whole number first;
+// An account row's opening and a suspense opening alike are whole yen before anything is added;
 // 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
-TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
+TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTaxRowFirst) {
     system.form("Form33").label("Label2").caption = "0";
     registry().setText(2, 3, "0.5");   // 当座預金
     registry().setText(17, 3, "0.5");  // 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
     ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
-    EXPECT_EQ(sheet().text(2, 3), "2");   // 0.5 + 1 = 1.5, to the even 2
+    EXPECT_EQ(sheet().text(2, 3), "1");   // 0 + 1, not 0.5 + 1 = 1.5 rounded to 2
     EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
 
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
@@ -168,6 +169,86 @@ TEST_F(MonthlyScreens, TheMonthEndRowsRoundOnceAndEmptyTheInputTaxRowFirst) {
     EXPECT_EQ(sheet().text(16, 3), "0");
     EXPECT_EQ(sheet().text(17, 3), "");
     EXPECT_EQ(sheet().text(18, 3), "old");
+}
+
+// Sums of a tax-exclusive row enter exactly and only its balance must fit in 32 bits: the gross of two
+// taxed sides of 1,100,000,000 (2,200,000,000) or a debit side of 2,600,000,000 netted against a
+// credit stop nothing. A balance that is itself out of range still stops the sheet at its row. The
+// income statement's purchases and the carrier it hands on take the same sums.
+TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
+    struct Posting {
+        std::string date, debit, debitClass, credit, amount;
+        std::string creditClass = "不課税";
+    };
+    struct Cell {
+        int row, col;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        int month;
+        std::vector<Posting> journal;
+        std::vector<Cell> statement;  // Form32, line and column
+        std::vector<Cell> sheet;      // Form33
+        std::string failure;          // empty: the sheet is computed whole
+    };
+    const std::string big = "1,100,000,000";
+    const Case cases[] = {
+        {"two taxed debits on 建物 in November",
+         11,
+         {{"1105", "200", "課税", "110", big}, {"1120", "200", "課税", "120", big}},
+         {{43, 3, "0"}},
+         {{2, 3, "-1,100,000,000"}, {3, 3, "0"}, {11, 3, "2,000,000,000"}, {17, 3, "200,000,000"},
+          {25, 3, "1,100,000,000"}, {23, 7, "1,100,000,000"}, {25, 7, "1,100,000,000"}},
+         ""},
+        {"two taxed debits on a named asset in July",
+         7,
+         {{"701", "270", "課税", "110", big}, {"731", "270", "課税", "120", big}},
+         {{43, 3, "0"}},
+         {{18, 3, "2,000,000,000"}, {17, 3, "200,000,000"}, {25, 3, "1,100,000,000"}, {25, 7, "1,100,000,000"}},
+         ""},
+        {"debits beyond 32 bits brought back by a credit",
+         11,
+         {{"1101", "200", "課税", "110", big},
+          {"1102", "200", "非課税", "130", "1,500,000,000"},
+          {"1103", "100", "不課税", "200", "2,000,000,000", "非課税"}},
+         {{43, 3, "0"}},
+         {{1, 3, "2,000,000,000"}, {11, 3, "500,000,000"}, {17, 3, "100,000,000"}, {25, 3, "1,100,000,000"},
+          {25, 7, "1,100,000,000"}},
+         ""},
+        {"two taxed purchases in November",
+         11,
+         {{"1105", "720", "課税", "110", big}, {"1120", "720", "課税", "120", big}},
+         {{3, 3, "2,000,000,000"}, {4, 3, "2,000,000,000"}, {43, 3, "-2,000,000,000"}},
+         {{17, 3, "200,000,000"}, {24, 7, "-2,000,000,000"}, {25, 3, "-900,000,000"}, {25, 7, "-900,000,000"}},
+         ""},
+        {"a balance that does not fit",
+         11,
+         {{"1105", "200", "課税", "110", big},
+          {"1120", "200", "課税", "120", big},
+          {"1125", "200", "非課税", "130", "200,000,000"}},
+         {{43, 3, "0"}},
+         {{10, 3, "0"}, {11, 3, ""}, {12, 3, "old"}, {25, 3, "old"}},
+         "桁あふれです"},
+    };
+    registry().setText(3, 3, big);   // 定期預金
+    registry().setText(23, 7, big);  // 元入金
+    auto& journal = system.form("Form25").grid();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 1; row <= 5; ++row)
+            for (int col = 0; col < journal.cols(); ++col) journal.setText(row, col, "");
+        int row = 0;
+        for (const auto& p : c.journal) post(++row, p.date, p.debit, p.debitClass, p.credit, p.creditClass, p.amount);
+        fillOld();
+        EXPECT_EQ(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(c.month)); }),
+                  "(no failure)");
+        for (const auto& cell : c.statement) EXPECT_EQ(statement().text(cell.row, cell.col), cell.text) << cell.row;
+        const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(c.month)); });
+        EXPECT_TRUE(failure.starts_with(c.failure.empty() ? "(no failure)" : c.failure)) << failure;
+        for (const auto& cell : c.sheet)
+            EXPECT_EQ(sheet().text(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
+    }
 }
 
 // The tax edition's sheet forms the asset side and its total first, empties every row's cell before

@@ -24,6 +24,7 @@ namespace {
 using accounts::Side;
 using testing::BalanceSheetGrid;
 using testing::Entry;
+using testing::FailureOf;
 using testing::Journal;
 using testing::StatementGrid;
 
@@ -116,14 +117,19 @@ TEST(MonthlyRecipe, WhereTheDerivedLinesTakeTheirOperands) {
 }
 
 struct MonthlyStatement {
-    ui::Grid grid = StatementGrid(Edition::NoTax);
+    explicit MonthlyStatement(Edition e = Edition::NoTax) : edition(e), grid(StatementGrid(e)) {}
     void compute(const std::vector<Entry>& entries, int bound) {
-        const auto journal = Journal(Edition::NoTax, entries);
-        ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
-                               DateBound{bound}, nullptr, 1, kLastComputedLine, MonthlyStatementRecipe(Edition::NoTax));
+        const auto journal = Journal(edition, entries);
+        const tax::TaxRates rates{0.1, 0.08};
+        ComputeIncomeStatement(JournalView(journal, edition), StatementTargetOf(grid, edition), DateBound{bound},
+                               edition == Edition::Tax ? &rates : nullptr, 1, kLastComputedLine,
+                               MonthlyStatementRecipe(edition));
     }
 
-    const std::string& line(int n) const { return grid.text(n, 2); }
+    const std::string& line(int n) const { return grid.text(n, StatementAmountColumn(edition)); }
+
+    Edition edition;
+    ui::Grid grid;
 };
 
 // Only the debit pass of line 2 reads the date as a double: beyond 16 bits it compares by value,
@@ -145,22 +151,24 @@ TEST(MonthlyRecipe, Line2sDebitPassComparesTheDateAsADouble) {
     EXPECT_EQ(fails.line(2), "old");  // the credit pass of line 2 reads the whole-number date
 }
 
-// Which of two faulty entries a line names: sales read their credits first, expenses their debits.
+// Which of two faulty entries a line names, in both editions: sales, opening stock, purchases and the
+// reversal lines read their credits first, the other lines their debits. Voucher 1 is the faulty
+// debit, voucher 2 the faulty credit.
 TEST(MonthlyRecipe, TheOrderOfALinesPasses) {
-    MonthlyStatement sales;
-    try {
-        sales.compute({{"700", "100", "x"}, {"100", "700", "y"}}, 132);
-        ADD_FAILURE() << "no failure";
-    } catch (const ui::Failure& e) {
-        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
-    }
-    MonthlyStatement costs;
-    try {
-        costs.compute({{"100", "770", "x"}, {"770", "100", "y"}}, 132);
-        ADD_FAILURE() << "no failure";
-    } catch (const ui::Failure& e) {
-        EXPECT_NE(std::string(e.what()).find("仕訳NO 2"), std::string::npos) << e.what();
-    }
+    struct Case {
+        const char* code;
+        const char* named;
+    };
+    const Case cases[] = {{"700", "仕訳NO 2"},  {"710", "仕訳NO 2"},  {"720", "仕訳NO 2"}, {"740", "仕訳NO 1"},
+                          {"770", "仕訳NO 1"},  {"1030", "仕訳NO 2"}, {"1040", "仕訳NO 2"}, {"1050", "仕訳NO 2"},
+                          {"1070", "仕訳NO 1"}};
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (const auto& c : cases) {
+            MonthlyStatement s(edition);
+            const auto failure = FailureOf([&] { s.compute({{c.code, "100", "x"}, {"100", c.code, "y"}}, 132); });
+            EXPECT_NE(failure.find(std::string(c.named) + " "), std::string::npos)
+                << (edition == Edition::Tax ? "tax " : "no-tax ") << c.code << ": " << failure;
+        }
 }
 
 // ---- the month-end balance sheet -------------------------------------------------------------
@@ -185,9 +193,10 @@ struct MonthEndSheet {
     const std::string& right(int row) const { return grid.text(row, 5); }
 };
 
-// An opening with a fraction is added in double and the balance rounded once, halves to even; the
-// annual sheet rounds the opening first.
-TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
+// An opening with a fraction is whole yen, halves to even, before its movements are added, as on the
+// annual sheet; the balance is formed in double and rounded once, so an opening beyond 32 bits that
+// the movements bring back into range still gives its balance.
+TEST(MonthEndBalanceSheet, OpeningRowsRoundTheOpeningFirst) {
     const OpeningNumber opening = [](int row, Side side) {
         if (side == Side::Right) return row == 1 ? 2.5 : 0.0;
         return row == 1 ? 1000.5 : row == 2 ? 1001.5 : row == 3 ? 1000.5 : 0.0;
@@ -198,12 +207,19 @@ TEST(MonthEndBalanceSheet, OpeningRowsAreRoundedOnce) {
     annual.compute(entries, opening, "0", BalanceSheetKind::Annual);
     EXPECT_EQ(monthEnd.asset(1), "1,000");
     EXPECT_EQ(monthEnd.asset(2), "1,002");
-    EXPECT_EQ(monthEnd.asset(3), "1,002");  // 1000.5 + 1 = 1001.5
-    EXPECT_EQ(annual.asset(3), "1,001");    // 1000 + 1
+    EXPECT_EQ(monthEnd.asset(3), "1,001");  // 1000 + 1, not 1000.5 + 1 = 1001.5 rounded to 1,002
     EXPECT_EQ(monthEnd.asset(5), "0");      // dated after the bound
-    EXPECT_EQ(monthEnd.right(1), "4");      // 2.5 + 1 = 3.5, halves to even
-    EXPECT_EQ(monthEnd.asset(25), "3,004");
-    EXPECT_EQ(monthEnd.right(25), "4");
+    EXPECT_EQ(monthEnd.right(1), "3");      // 2 + 1
+    EXPECT_EQ(monthEnd.asset(25), "3,003");
+    EXPECT_EQ(monthEnd.right(25), "3");
+    for (int row : {1, 2, 3, 25}) EXPECT_EQ(monthEnd.asset(row), annual.asset(row)) << row;
+    EXPECT_EQ(monthEnd.right(1), annual.right(1));
+
+    MonthEndSheet beyond;
+    beyond.compute({{"400", "100", "1,000,000,000"}},
+                   [](int row, Side side) { return side == Side::Asset && row == 1 ? 2'500'000'000.4 : 0.0; }, "0");
+    EXPECT_EQ(beyond.asset(1), "1,500,000,000");
+    EXPECT_EQ(beyond.right(1), "-1,000,000,000");
 }
 
 // The asset side and its total come first; each total shows its running sum after every addition.
