@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build needs and is missing (Debian or Ubuntu), then configures and builds PRESET.
-# Used by scripts/start.sh and scripts/test.sh.
+# Installs what the build needs and is missing (Debian or Ubuntu), then configures and builds each
+# PRESET given. Used by scripts/start.sh and scripts/test.sh. The build runs one job per processor
+# unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev fonts-noto-cjk
-          qt6-translations-l10n)
+packages=(cmake g++ clang-14 make diffutils libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
+          fonts-noto-cjk qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -17,6 +18,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 fi
 
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 for preset in "$@"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

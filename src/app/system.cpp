@@ -53,7 +53,9 @@ void ScreenSwitch(System& system, const std::string& target, const std::string& 
 
 std::string System::resourceText(const std::string& name) const {
     std::ifstream in(resources / name, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return "文書 " + name + " が見つかりません（" + (resources / name).string() +
+               "）。プログラムを入れ直すか、ソースの resources フォルダーをプログラムと同じフォルダーに置いてください。";
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

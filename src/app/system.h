@@ -54,7 +54,8 @@ public:
 
     // The documents shipped with the program: beside the executable, else in the source tree.
     static std::filesystem::path DefaultResources();
-    // The text of a shipped document ("" when it is missing).
+    // The text of a shipped document; when it is missing, a notice that names the file and where it
+    // was looked for, so that a page never stands empty without a word.
     std::string resourceText(const std::string& name) const;
 
 private:

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -344,18 +345,33 @@ public:
         widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         // A mouse click on an item, the one selected included, is a click; so is a move by the keys.
-        // While the button is down the selection moves too: the click at its release takes it.
+        // While the button is down the selection moves too: the click at its release takes it. Qt
+        // reports a click only for a release on the item pressed, so a press dragged to another item
+        // is clicked here, at its release, on the item the selection ended on.
         new EventHook(widget_->viewport(), [this](QEvent* event) {
-            if (event->type() == QEvent::MouseButtonPress) pressed_ = true;
-            if (event->type() == QEvent::MouseButtonRelease) pressed_ = false;
+            if (event->type() == QEvent::MouseButtonPress) {
+                pressed_ = true;
+                movedWhilePressed_ = false;
+                pressedRow_ = widget_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
+            }
+            if (event->type() == QEvent::MouseButtonRelease) {
+                pressed_ = false;
+                const int row = widget_->currentRow();
+                if (movedWhilePressed_ && row >= 0 && row != pressedRow_ && widget_->item(row)->isSelected())
+                    RunUserAction([this, row] { list_.clickItem(row); });
+            }
         });
         QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
             int row = widget_->row(item);
             RunUserAction([this, row] { list_.clickItem(row); });
         });
         QObject::connect(widget_, &QListWidget::currentRowChanged, widget_, [this](int row) {
+            if (pressed_) {
+                movedWhilePressed_ = true;
+                return;
+            }
             // Focus moving in sets a current item without selecting it: no click.
-            if (row < 0 || pressed_ || !widget_->item(row)->isSelected()) return;
+            if (row < 0 || !widget_->item(row)->isSelected()) return;
             RunUserAction([this, row] { list_.clickItem(row); });
         });
     }
@@ -386,6 +402,8 @@ private:
     QListWidget* widget_;
     std::vector<std::string> itemsSeen_;
     bool pressed_ = false;
+    bool movedWhilePressed_ = false;
+    int pressedRow_ = -1;  // the item under the press; -1: none
 };
 
 // ---- option button --------------------------------------------------------------------------

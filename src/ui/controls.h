@@ -134,7 +134,19 @@ private:
     bool value_ = false;
 };
 
-struct LayoutRow;
+struct LayoutRow {
+    std::vector<std::string> controls;  // left to right
+    Align align = Align::Left;
+    // The controls of this row are the captions of the next row's controls, one over each in the same
+    // order: each caption and its control share one column, whatever the window's width. A caption
+    // beyond the next row's last control takes a column of its own.
+    bool captionsOver = false;
+    // The row is one of a run of rows that share columns, as the rows of a table: the n-th control of
+    // each in the n-th column, so that controls one over another line up whatever their widths. A row
+    // shorter than the run's longest puts its last control in the last column (the action that ends
+    // each row of the table), the control before it spanning the columns between.
+    bool sharesColumns = false;
+};
 
 class Frame : public Control {
 public:
@@ -175,20 +187,6 @@ public:
     int flags = 0;
     bool cancelError = false;
     std::string filter;
-};
-
-struct LayoutRow {
-    std::vector<std::string> controls;  // left to right
-    Align align = Align::Left;
-    // The controls of this row are the captions of the next row's controls, one over each in the same
-    // order: each caption and its control share one column, whatever the window's width. A caption
-    // beyond the next row's last control takes a column of its own.
-    bool captionsOver = false;
-    // The row is one of a run of rows that share columns, as the rows of a table: the n-th control of
-    // each in the n-th column, so that controls one over another line up whatever their widths. A row
-    // shorter than the run's longest puts its last control in the last column (the action that ends
-    // each row of the table), the control before it spanning the columns between.
-    bool sharesColumns = false;
 };
 
 }  // namespace qurel::ui

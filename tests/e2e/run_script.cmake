@@ -29,14 +29,31 @@ execute_process(COMMAND ${SCRIPT_TOOL} --data ${data} ${SCRIPT}
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
 
-if(NOT status STREQUAL expected_status)
-  message(FATAL_ERROR "qurel-script exited with ${status}, expected ${expected_status}\n${errors}")
-endif()
+# The output is compared with NAME.out; a difference is printed as a unified diff (- expected,
+# + actual), straight to the output so that its lines stay as they are. With QUREL_E2E_UPDATE=1 in
+# the environment, a run that ends with its expected status writes its output to NAME.out instead of
+# failing; the data folder is checked all the same.
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${dir}/${name}.out ${WORK}/actual.out
   RESULT_VARIABLE differs)
 if(differs)
-  file(READ ${WORK}/actual.out actual)
-  message(FATAL_ERROR "output differs from ${name}.out; it was:\n${actual}\n${errors}")
+  find_program(DIFF_TOOL diff)
+  if(DIFF_TOOL)
+    execute_process(COMMAND ${DIFF_TOOL} -u -N --label ${name}.out --label actual ${dir}/${name}.out ${WORK}/actual.out)
+  else()
+    message(STATUS "no diff program; the output was:")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${WORK}/actual.out)
+  endif()
+endif()
+if(NOT status STREQUAL expected_status)
+  message(FATAL_ERROR "qurel-script exited with ${status}, expected ${expected_status}\n${errors}")
+endif()
+if(differs)
+  if("$ENV{QUREL_E2E_UPDATE}" STREQUAL "1")
+    file(COPY_FILE ${WORK}/actual.out ${dir}/${name}.out)
+    message(STATUS "rewrote ${name}.out with the difference above")
+  else()
+    message(FATAL_ERROR "output differs from ${name}.out (the difference above)\n${errors}")
+  endif()
 endif()
 
 if(EXISTS ${dir}/${name}.files)

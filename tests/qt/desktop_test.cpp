@@ -429,6 +429,40 @@ TEST_F(DesktopTest, ListClickSelectsTheItemAndRunsOneEvent) {
     EXPECT_TRUE(view->selectedItems().isEmpty());
 }
 
+// A press dragged over other items before its release is one click, on the item released on: the
+// selection follows the drag, and only the release runs the list's event.
+TEST_F(DesktopTest, APressDraggedToAnotherItemIsOneClickOnTheItemReleasedOn) {
+    std::vector<int> clicked;
+    define("FormA", [&](ui::Form& f) {
+        auto& list = f.addList("List1");
+        for (const char* item : {"650,000", "100,000", "0", "550,000"}) list.addItem(item);
+        list.onClick = [&clicked, &list] { clicked.push_back(list.selected); };
+        f.row({"List1"});
+    });
+    show("FormA");
+    auto* view = widget<QListWidget>("FormA", "List1");
+    ASSERT_NE(view, nullptr);
+    auto at = [view](int item) { return view->visualItemRect(view->item(item)).center(); };
+    struct Drag {
+        std::vector<int> items;  // pressed on the first, dragged over the others, released on the last
+    };
+    for (const auto& drag : {Drag{{0, 2}}, Drag{{1, 3, 1}}, Drag{{3, 2, 1, 0}}}) {
+        SCOPED_TRACE(::testing::PrintToString(drag.items));
+        clicked.clear();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(drag.items.front()));
+        for (std::size_t i = 1; i < drag.items.size(); ++i) {
+            const QPoint to = at(drag.items[i]);
+            QMouseEvent move(QEvent::MouseMove, to, view->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(view->viewport(), &move);
+        }
+        EXPECT_TRUE(clicked.empty()) << "no event while the button is down";
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(drag.items.back()));
+        EXPECT_EQ(clicked, std::vector<int>{drag.items.back()});
+        EXPECT_EQ(registry.get("FormA").list("List1").selected, drag.items.back());
+        EXPECT_EQ(view->currentRow(), drag.items.back());
+    }
+}
+
 TEST_F(DesktopTest, ClosingAPageClicksItsBackButton) {
     define("FormA", [](ui::Form& f) {
         f.addLabel("Label1", "メニュー");

@@ -67,6 +67,22 @@ TEST_F(Pages, SupportPagesShowTheirDocuments) {
     }
 }
 
+// A program moved away from its documents: each document page names the file it misses and where
+// it looked, instead of standing empty.
+TEST_F(Pages, AMissingDocumentIsNamedOnItsPage) {
+    const auto elsewhere = dir_ / "no-documents";
+    std::filesystem::create_directories(elsewhere);
+    ui::HeadlessDesktop movedDesktop;
+    System moved(movedDesktop, DataFolder{dir_}, elsewhere);
+    for (const char* name : {"Form37", "Form40", "Form41", "Form42", "Form43"}) {
+        SCOPED_TRACE(name);
+        auto& document = moved.form(name).richText("RichTextBox1");
+        EXPECT_NE(document.content.find("文書 " + document.document + " が見つかりません"), std::string::npos)
+            << document.content;
+        EXPECT_NE(document.content.find((elsewhere / document.document).string()), std::string::npos);
+    }
+}
+
 // A help page stands on top of its journal screen, which stays visible; its back button (also
 // reached by closing its window) brings the journal screen to the front and hides the page, and the
 // journal screen's boxes keep what was typed.

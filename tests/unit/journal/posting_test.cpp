@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/cp932.h"
 #include "common/table_file.h"
+#include "journal/journal_layout.h"
+#include "journal/posting.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
@@ -237,6 +240,68 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
     EXPECT_EQ(form.label("Label14").caption, "3");
     EXPECT_FALSE(Bytes(files::taxCounter));  // the correction writes no counter file
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
+}
+
+// The tax posting's class rule at the edges of the fixed assets 200 to 240: the debit side of those
+// five keeps the class chosen in its list; their credit side, and either side of any other account,
+// takes the class the registry gives, whatever the list shows.
+TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
+    auto& form = StartTax();
+    const auto& screen = journal::TaxJournal();
+    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    const std::string chosen = "軽課税";  // no registry gives it, so a kept choice shows as such
+    struct Case {
+        int debit, credit;
+        bool debitSide;  // the side looked at
+        bool keepsChosen;
+    };
+    const Case cases[] = {
+        {200, 100, true, true},    {240, 100, true, true},    // the first and the last fixed asset
+        {190, 100, true, false},   {250, 100, true, false},   // the accounts on either side of them
+        {100, 200, false, false},  {100, 240, false, false},  // a fixed asset on the credit side
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const int code = c.debitSide ? c.debit : c.credit;
+        SCOPED_TRACE(std::string(c.debitSide ? "debit " : "credit ") + std::to_string(code));
+        const auto registered = accounts::RegisteredTaxClass(system, code);
+        ASSERT_TRUE(registered && !registered->empty());
+        ASSERT_NE(*registered, chosen);
+        form.list(screen.debitClassList).selectText(chosen);
+        form.list(screen.creditClassList).selectText(chosen);
+        form.textBox(screen.dateBox).type("110");
+        form.textBox(screen.debitBox).type(std::to_string(c.debit));
+        form.textBox(screen.creditBox).type(std::to_string(c.credit));
+        form.textBox(screen.amountBox).type("1100");
+        form.button("Command2").click();
+        ASSERT_TRUE(messageTexts().empty());
+        ++row;
+        const std::string expected = c.keepsChosen ? chosen : *registered;
+        EXPECT_EQ(form.grid().text(row, c.debitSide ? cells.debitClass : cells.creditClass), expected);
+        EXPECT_EQ(form.list(c.debitSide ? screen.debitClassList : screen.creditClassList).text(), expected);
+    }
+}
+
+// A no-tax correction rewrites the counter file with the next new number that the screen holds,
+// whatever the file says by then (here it was changed behind the screen's back): the file never
+// sends the next posting elsewhere than the screen shows.
+TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
+    WriteUtf8(files::journal,
+              "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
+              "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
+    auto& form = StartNoTax("3");
+    WriteUtf8(files::counter, "9\r\n");
+    form.textBox("Text7").type("1");
+    form.button("Command2").click();
+    EXPECT_EQ(form.label("Label12").caption, "1");
+    form.textBox("Text4").type("6000");
+    form.button("Command1").click();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(form.grid().text(1, journal::JournalLayoutOf(Edition::NoTax).amount), "6,000");
+    EXPECT_EQ(form.grid().text(3, 0), "");
+    EXPECT_EQ(form.label("Label12").caption, "3");
+    EXPECT_EQ(form.label("Label13").caption, "3");
+    EXPECT_EQ(Bytes(files::counter), "3\r\n");
 }
 
 // "画面元帳" of the tax edition resets the ledger screen whatever it held, the account-name line

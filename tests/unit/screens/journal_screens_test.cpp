@@ -1,4 +1,12 @@
 // The journal screens and the ledger screens as their set-up leaves them, and their first touch.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "journal/journal_layout.h"
+#include "journal/posting.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -17,16 +25,79 @@ struct GridCase {
     std::vector<ui::Align> aligns;
 };
 
+// The header, width and alignment over each cell of an entry, by what the cell holds.
+struct EntryCellLook {
+    int journal::JournalLayout::*cell;
+    const char* header;
+    int width;
+    ui::Align align;
+    std::string posted;  // what the posting below writes there
+};
+
+// A posting shows each cell of the entry where the journal layout puts it, under the header that names
+// it, as wide and aligned as the screen's set-up makes that column; every column holds one cell.
+TEST_F(Journal, EachPostedCellStandsUnderItsHeader) {
+    using journal::JournalLayout;
+    // The names and classes an entry takes from the chart and the registries.
+    auto name = [this](Edition edition, int code) { return accounts::AccountName(system, edition, code).value(); };
+    auto taxClass = [this](int code) { return accounts::RegisteredTaxClass(system, code).value(); };
+    const std::vector<EntryCellLook> noTax = {
+        {&JournalLayout::voucher, "ＮＯ", 500, R, "1"},
+        {&JournalLayout::date, "日付", 600, R, "110"},
+        {&JournalLayout::debitCode, "ｺｰﾄﾞ", 650, R, "100"},
+        {&JournalLayout::debitName, "借方科目", 1800, L, name(Edition::NoTax, 100)},
+        {&JournalLayout::creditCode, "ｺｰﾄﾞ", 650, R, "700"},
+        {&JournalLayout::creditName, "貸方科目", 1850, L, name(Edition::NoTax, 700)},
+        {&JournalLayout::amount, "金額", 1400, R, "5,000"},
+        {&JournalLayout::description, "摘要", 4000, L, "売上"},
+    };
+    const std::vector<EntryCellLook> tax = {
+        {&JournalLayout::voucher, "ＮＯ", 600, R, "1"},
+        {&JournalLayout::date, "日付", 600, R, "110"},
+        {&JournalLayout::debitCode, "コード", 600, R, "100"},
+        {&JournalLayout::debitName, "借方科目", 1500, L, name(Edition::Tax, 100)},
+        {&JournalLayout::debitClass, "消費税", 800, R, taxClass(100)},
+        {&JournalLayout::creditCode, "コード", 600, R, "700"},
+        {&JournalLayout::creditName, "貸方科目", 1500, L, name(Edition::Tax, 700)},
+        {&JournalLayout::creditClass, "消費税", 800, R, taxClass(700)},
+        {&JournalLayout::amount, "金額", 1500, R, "5,000"},
+        {&JournalLayout::description, "摘要", 3500, L, "売上"},
+    };
+    for (auto [edition, looks] : {std::pair{Edition::NoTax, noTax}, std::pair{Edition::Tax, tax}}) {
+        const auto& screen = journal::JournalOf(edition);
+        SCOPED_TRACE(screen.form);
+        auto& form = system.form(screen.form);
+        auto& g = form.grid();
+        EXPECT_EQ(g.rows(), journal::kJournalEntryRows + 1);
+        EXPECT_EQ(g.cols(), static_cast<int>(looks.size()));
+        EXPECT_EQ(g.fixedRows(), 1);
+        EXPECT_EQ(g.fixedCols(), 0);
+        for (int row : {1, journal::kJournalEntryRows})
+            for (int col = 0; col < g.cols(); ++col) EXPECT_EQ(g.text(row, col), "") << row << "," << col;
+
+        form.textBox(screen.dateBox).type("110");
+        form.textBox(screen.debitBox).type("100");
+        form.textBox(screen.creditBox).type("700");
+        form.textBox(screen.amountBox).type("5000");
+        form.textBox(screen.descriptionBox).type("売上");
+        form.button(edition == Edition::Tax ? "Command2" : "Command1").click();
+        ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+
+        std::set<int> columns;
+        for (const auto& look : looks) {
+            const int col = journal::JournalLayoutOf(edition).*look.cell;
+            SCOPED_TRACE(look.header);
+            EXPECT_TRUE(columns.insert(col).second) << "column " << col << " holds two cells";
+            EXPECT_EQ(g.text(0, col), look.header);
+            EXPECT_EQ(g.colWidth(col), look.width);
+            EXPECT_EQ(g.colAlignment(col), look.align);
+            EXPECT_EQ(g.text(1, col), look.posted);
+        }
+    }
+}
+
 TEST_F(Journal, GridsAfterSetUp) {
     const GridCase cases[] = {
-        {"form2", 6000, 8,
-         {"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "ｺｰﾄﾞ", "貸方科目", "金額", "摘要"},
-         {500, 600, 650, 1800, 650, 1850, 1400, 4000},
-         {R, R, R, L, R, L, R, L}},
-        {"Form25", 6000, 10,
-         {"ＮＯ", "日付", "コード", "借方科目", "消費税", "コード", "貸方科目", "消費税", "金額", "摘要"},
-         {600, 600, 600, 1500, 800, 600, 1500, 800, 1500, 3500},
-         {R, R, R, L, R, R, L, R, R, L}},
         {"Form3", 2, 8,
          {"日付", "ＮＯ", "相手科目", "摘要", "借方金額", "貸方金額", "残高", ""},
          {650, 650, 2000, 3300, 1450, 1450, 1450, 0},

@@ -1,10 +1,12 @@
-// The recipes' overrides and the column mode of the statement engine.
+// The column mode of the statement engine on the month-by-month statement's own quarters, and the
+// recipes' overrides.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
 #include "ui/error.h"
 
@@ -26,12 +28,17 @@ std::vector<std::string> Cells(const ui::Grid& grid, int line, int first, int la
     return out;
 }
 
-// A quarter's recipe as the month-by-month statements write it: lines 6 and 7 from each month's held
-// sums, line 7 as line 1's month less line 6.
-const StatementRecipe kQuarter = Recipe({
-    {.line = 6, .terms = std::vector<Term>{T(4), Minus(C(5)), D(5), PrevC(5), Minus(PrevD(5)), PriorCells(5)}},
-    {.line = 7, .terms = std::vector<Term>{C(1), Minus(D(1)), Minus(PrevC(1)), PrevD(1), Minus(PriorCells(1)), Minus(V(6))}},
-});
+// The month-by-month statement's own recipe and month columns of a no-tax quarter, as its buttons
+// take them from the quarter table.
+const Quarter& NoTaxQuarter(int number) { return QuarterOf(Edition::NoTax, number); }
+const StatementRecipe& RecipeOf(int quarter) { return QuarterRecipe(NoTaxQuarter(quarter)); }
+std::vector<MonthColumn> ColumnsOf(int quarter, ui::Grid& screen, const ui::Grid* firstHalf = nullptr) {
+    return QuarterColumns(NoTaxQuarter(quarter), {screen, firstHalf});
+}
+// A quarter's first month alone.
+std::vector<MonthColumn> FirstMonthOf(int quarter, ui::Grid& screen, const ui::Grid* firstHalf = nullptr) {
+    return {ColumnsOf(quarter, screen, firstHalf).front()};
+}
 
 // Worked by hand: sales 1,000 in January, 2,000 less a 300 return (dated 229) in February, 4,000 in
 // March; purchases 500 in January and 700 in March; 50 of 通信費 dated 230 (March: February's bound is
@@ -48,16 +55,11 @@ ui::Grid QuarterJournal() {
                                     {"100", "700", "9,999", {}, {}, "401"}});
 }
 
-const MonthColumn kFirstQuarter[] = {
-    {.column = 2, .bound = DateBound{132}},
-    {.column = 3, .bound = DateBound{230}, .prior = Prior::Bound(132)},
-    {.column = 4, .bound = DateBound{332}, .prior = Prior::Bound(230)},
-};
-
 TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
     const auto journal = QuarterJournal();
     auto grid = HalfYearGrid();
-    const auto amounts = ComputeStatement(kQuarter, JournalView(journal, Edition::NoTax), nullptr, grid, kFirstQuarter, 1, 43);
+    const auto amounts =
+        ComputeStatement(RecipeOf(1), JournalView(journal, Edition::NoTax), nullptr, grid, ColumnsOf(1, grid), 1, 43);
     EXPECT_EQ(Cells(grid, 1, 2, 4), (std::vector<std::string>{"1,000", "1,700", "4,000"}));
     EXPECT_EQ(Cells(grid, 3, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
     EXPECT_EQ(Cells(grid, 4, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
@@ -82,12 +84,11 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     const auto journal = QuarterJournal();
     const JournalView view(journal, Edition::NoTax);
     auto first = HalfYearGrid();
-    ComputeStatement(kQuarter, view, nullptr, first, kFirstQuarter, 1, 24);
+    ComputeStatement(RecipeOf(1), view, nullptr, first, ColumnsOf(1, first), 1, 24);
     // April less the screen's own January to March cells, read as they stand: a January cell changed
     // since (here by hand) changes April.
     first.setText(1, 2, "0");
-    const MonthColumn april[] = {{.column = 5, .bound = DateBound{431}, .prior = Prior::Cells({2, 3, 4})}};
-    ComputeStatement(kQuarter, view, nullptr, first, april, 1, 7);
+    ComputeStatement(RecipeOf(2), view, nullptr, first, FirstMonthOf(2, first), 1, 7);
     EXPECT_EQ(first.text(1, 5), "10,999");  // 6,700 + 9,999 - (0 + 1,700 + 4,000)
     EXPECT_EQ(first.text(6, 5), "0");
     EXPECT_EQ(first.text(7, 5), "10,999");
@@ -96,12 +97,12 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     first.setText(1, 2, "1,000");
     first.setText(1, 5, "9,999");
     for (int col = 6; col <= 7; ++col) first.setText(1, col, "0");
-    const MonthColumn july[] = {{.column = 2, .bound = DateBound{732}, .prior = Prior::Cells({2, 3, 4, 5, 6, 7}, &first)}};
-    ComputeStatement(kQuarter, view, nullptr, second, july, 1, 1);
+    const auto july = FirstMonthOf(3, second, &first);
+    ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1);
     EXPECT_EQ(second.text(1, 2), "0");
     // A prior cell that is no number fails at the line's month, after its passes.
     first.setText(1, 3, "");
-    EXPECT_THROW(ComputeStatement(kQuarter, view, nullptr, second, july, 1, 1), ui::Failure);
+    EXPECT_THROW(ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1), ui::Failure);
 }
 
 TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
@@ -111,20 +112,16 @@ TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
                                              {"100", "700", "300", {}, {}, "1015"},
                                              {"700", "100", "20", {}, {}, "1120"},
                                              {"100", "700", "x", {}, {}, "1232"}});
-    const MonthColumn quarter[] = {
-        {.column = 5, .bound = DateBound{1032}, .prior = Prior::Bound(931)},
-        {.column = 6, .bound = DateBound{1131}, .prior = Prior::Bound(1032)},
-        {.column = 7, .bound = DateBound{1232}, .prior = Prior::Bound(1131)},
-    };
     auto grid = HalfYearGrid();
-    const auto amounts = ComputeStatement(kQuarter, JournalView(journal, Edition::NoTax), nullptr, grid, quarter, 1, 1);
+    const auto quarter = ColumnsOf(4, grid);
+    const auto amounts = ComputeStatement(RecipeOf(4), JournalView(journal, Edition::NoTax), nullptr, grid, quarter, 1, 1);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"300", "-20", "0"}));
     EXPECT_EQ(amounts.sums(1, DateBound{931}).creditTotal(), 5000);
 
     journal.setText(1, 6, "bad");
     journal.setText(1, 1, "920");
     for (int col = 5; col <= 7; ++col) grid.setText(1, col, "old");
-    EXPECT_THROW(ComputeStatement(kQuarter, JournalView(journal, Edition::NoTax), nullptr, grid, quarter, 1, 1),
+    EXPECT_THROW(ComputeStatement(RecipeOf(4), JournalView(journal, Edition::NoTax), nullptr, grid, quarter, 1, 1),
                  ui::Failure);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"old", "old", "old"}));
 }

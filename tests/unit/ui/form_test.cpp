@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/headless.h"
 
 namespace qurel::ui {
@@ -72,6 +75,54 @@ TEST_F(Fixture, AnUnguardedFailureIsShownAndTheProgramGoesOn) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messages[0].text.find("ファイルが見つかりません: x"), std::string::npos);
     EXPECT_EQ(f.label("Label1").caption, "written");
+}
+
+// An event raised by another event's code (a handler that clicks a button) runs at once, inside the
+// event that raised it: the raising handler goes on with its effects in place, the windows are
+// refreshed once, when the outer event ends, and a failure in the inner event abandons the outer one
+// too and is shown once. The next event is an event of its own again.
+TEST(NestedEvents, RunInsideTheEventThatRaisedThem) {
+    struct CountingDesktop : HeadlessDesktop {
+        int refreshes = 0;
+        void refresh(FormRegistry&) override { ++refreshes; }
+    } desktop;
+    FormRegistry forms{desktop};
+    std::vector<std::string> steps;
+    bool innerFails = false;
+    forms.define("A", {[&](Form& f) {
+                           f.addButton("Command1", "outer").onClick = [&, form = &f] {
+                               steps.push_back("outer");
+                               form->button("Command2").click();
+                               steps.push_back("outer again, refreshes " + std::to_string(desktop.refreshes));
+                           };
+                           f.addButton("Command2", "inner").onClick = [&] {
+                               steps.push_back("inner");
+                               if (innerFails) throw Failure("内側の失敗");
+                           };
+                       },
+                       {}});
+    auto& form = forms["A"];
+    using Steps = std::vector<std::string>;
+
+    form.button("Command1").click();
+    EXPECT_EQ(steps, (Steps{"outer", "inner", "outer again, refreshes 0"}));
+    EXPECT_EQ(desktop.refreshes, 1);
+    EXPECT_TRUE(desktop.messages.empty());
+
+    steps.clear();
+    innerFails = true;
+    form.button("Command1").click();
+    EXPECT_EQ(steps, (Steps{"outer", "inner"}));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messages[0].text.find("内側の失敗"), std::string::npos);
+    EXPECT_EQ(desktop.refreshes, 2);
+
+    steps.clear();
+    desktop.messages.clear();
+    form.button("Command2").click();
+    EXPECT_EQ(steps, (Steps{"inner"}));
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.refreshes, 3);
 }
 
 TEST_F(Fixture, EndingTheProgramUnwindsTheEvent) {

@@ -1,0 +1,187 @@
+// The statements agree with one another as books must, on random journals of either edition pressed
+// through the screens as a user presses them: every month-end balance sheet balances with the income
+// its month hands over, and a line's twelve month cells of the month-by-month statement add up to
+// the line of the annual income statement. The month tables, the bounds, the quarter tables and the
+// hand-overs are the program's own.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "accounts/account_chart.h"
+#include "accounts/registry_forms.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+#include "journal/journal_layout.h"
+#include "journal/posting.h"
+#include "screens_fixture.h"
+#include "statements/by_month/quarters.h"
+#include "statements/engine/income_statement.h"
+#include "statements/monthly/forms.h"
+#include "statements/report_layouts.h"
+
+namespace qurel::testing {
+namespace {
+
+using statements::ReportEditionOf;
+
+// The doors between the screens that the program's tables do not name.
+struct Doors {
+    Edition edition;
+    const char* editionButton;    // on the edition choice
+    const char* statementsButton;  // on the main menu
+    const char* statementsMenu;
+    const char* toBalanceSheet;    // the monthly income statement's next page
+    const char* toSecondHalf;      // the first half's next page
+    const char* secondHalfMenu;    // the second half's menu button
+};
+constexpr Doors kNoTaxDoors{Edition::NoTax, "Command1", "Command3", "Form9", "Command14", "Command2", "Command2"};
+constexpr Doors kTaxDoors{Edition::Tax, "Command2", "Command6", "Form29", "Command13", "Command5", "Command5"};
+void PrintTo(const Doors& doors, std::ostream* out) { *out << (doors.edition == Edition::Tax ? "tax" : "no-tax"); }
+
+constexpr int kEntries = 400;
+
+// A journal as posting leaves it: chart codes on both sides, every class text (and none), amounts
+// from a small return to a large sale, and dates on every month's first and last day (29 February
+// included) and in between.
+ui::Grid RandomJournal(Edition edition, unsigned seed) {
+    const auto& cells = journal::JournalLayoutOf(edition);
+    ui::Grid journal(journal::kJournalEntryRows + 1, edition == Edition::Tax ? 10 : 8);
+    std::vector<int> dates = {229};
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            if (IsRealDay(month * 100 + day) && (day == 1 || day % 9 == 0 || !IsRealDay(month * 100 + day + 1)))
+                dates.push_back(month * 100 + day);
+    const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", ""};
+    std::mt19937 random(seed);
+    auto pick = [&random](std::size_t size) { return static_cast<std::size_t>(random() % size); };
+    for (int row = 1; row <= kEntries; ++row) {
+        journal.setText(row, cells.voucher, std::to_string(row));
+        journal.setText(row, cells.date, std::to_string(dates[pick(dates.size())]));
+        journal.setText(row, cells.debitCode, std::to_string(accounts::kAccountChart[pick(accounts::kChartSize)].code));
+        journal.setText(row, cells.creditCode, std::to_string(accounts::kAccountChart[pick(accounts::kChartSize)].code));
+        if (edition == Edition::Tax) {
+            journal.setText(row, cells.debitClass, classes[pick(std::size(classes))]);
+            journal.setText(row, cells.creditClass, classes[pick(std::size(classes))]);
+        }
+        journal.setText(row, cells.amount, AmountText(static_cast<std::int64_t>(random() % 2'000'000) - 20'000));
+    }
+    return journal;
+}
+
+// A program of its own on a data folder of its own: the default charts with balanced openings, the
+// rates, the journal; started in the edition, on its main menu.
+class Books {
+public:
+    Books(const std::filesystem::path& dir, const Doors& doors, unsigned seed)
+        : doors_(doors), system_(desktop_, DataFolder{dir}) {
+        const Edition e = doors.edition;
+        auto balanceSheet = accounts::DefaultRegistryGrid(e, accounts::Registry::BalanceSheet);
+        const auto& registry = accounts::BalanceSheetRegistry(e);
+        for (auto [row, col, amount] : {std::tuple{1, registry.assetOpening, "300000"}, {6, registry.assetOpening, "200000"},
+                                        {1, registry.rightOpening, "100000"}, {23, registry.rightOpening, "400000"}})
+            balanceSheet.setText(row, col, amount);
+        SaveGridToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
+        auto incomeStatement = accounts::DefaultRegistryGrid(e, accounts::Registry::IncomeStatement);
+        SaveGridToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
+        WriteOneLineFile(dir / files::standardRate, "10");
+        WriteOneLineFile(dir / files::reducedRate, "8");
+        auto journal = RandomJournal(e, seed);
+        SaveGridToFile(dir / journal::JournalOf(e).journalFile, journal);
+
+        system_.start();
+        system_.form("Form1").option("Option2").click();
+        press("Form1", "Command1");
+        press("Form18", doors.editionButton);
+    }
+
+    const statements::ReportEdition& screens() const { return ReportEditionOf(doors_.edition); }
+    void press(const std::string& form, const std::string& button) {
+        ASSERT_TRUE(system_.form(form).visible()) << form << " is not shown";
+        system_.form(form).button(button).click();
+        ASSERT_TRUE(desktop_.messages.empty()) << form << "." << button << ": " << desktop_.messages[0].text;
+    }
+    void openStatementsMenu() { press(screens().mainMenu, doors_.statementsButton); }
+    const ui::Grid& grid(const std::string& form) { return system_.form(form).grid(); }
+    std::int32_t amount(const std::string& form, int row, int col) {
+        const std::string& text = grid(form).text(row, col);
+        EXPECT_FALSE(text.empty()) << form << " (" << row << ", " << col << ")";
+        return text.empty() ? 0 : ToInt32(text);
+    }
+    const Doors& doors() const { return doors_; }
+
+private:
+    Doors doors_;
+    ui::HeadlessDesktop desktop_;
+    System system_;
+};
+
+class StatementsAgree : public ScreensTest, public ::testing::WithParamInterface<Doors> {
+protected:
+    std::unique_ptr<Books> books(unsigned seed) {
+        const auto dir = dir_ / std::to_string(seed);
+        std::filesystem::create_directories(dir);
+        return std::make_unique<Books>(dir, GetParam(), seed);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, StatementsAgree, ::testing::Values(kNoTaxDoors, kTaxDoors),
+                         [](const auto& param) { return std::string(param.param.edition == Edition::Tax ? "Tax" : "NoTax"); });
+
+// Each month's income statement hands its income over, and the balance sheet at that month's end
+// balances: the asset total equals the total of liabilities, capital and the month's income.
+TEST_P(StatementsAgree, EveryMonthEndSheetBalances) {
+    for (unsigned seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE("journal " + std::to_string(seed));
+        auto b = books(seed);
+        const auto& s = b->screens();
+        b->openStatementsMenu();
+        b->press(b->doors().statementsMenu, "Command2");
+        for (int month = 1; month <= 12; ++month) b->press(s.monthlyIncomeStatement, statements::MonthlyIncomeStatementButton(month));
+        b->press(s.monthlyIncomeStatement, b->doors().toBalanceSheet);
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE("month " + std::to_string(month));
+            b->press(s.monthlyBalanceSheet, statements::MonthEndBalanceSheetButton(month));
+            const int totals = accounts::kTotalsRow;
+            EXPECT_EQ(b->amount(s.monthlyBalanceSheet, totals, s.balanceColumns[0]),
+                      b->amount(s.monthlyBalanceSheet, totals, s.balanceColumns[1]));
+        }
+    }
+}
+
+// The month-by-month statement, pressed quarter by quarter, splits the year without losing a yen:
+// the twelve cells of every line add up to the annual income statement's line.
+TEST_P(StatementsAgree, TheMonthCellsAddUpToTheYear) {
+    for (unsigned seed : {21u, 22u, 23u}) {
+        SCOPED_TRACE("journal " + std::to_string(seed));
+        auto b = books(seed);
+        const auto& s = b->screens();
+        const Edition e = b->doors().edition;
+        b->openStatementsMenu();
+        b->press(b->doors().statementsMenu, "Command3");
+        std::array<std::int64_t, statements::kLastMonthByMonthLine + 1> year{};
+        for (int quarter = 1; quarter <= 4; ++quarter) {
+            const auto& q = statements::QuarterOf(e, quarter);
+            const auto& screen = statements::QuarterScreen(q);
+            if (quarter == 3) b->press(s.firstHalf, b->doors().toSecondHalf);
+            for (const auto& button : statements::QuarterButtonTable())
+                if (button.edition == e && button.quarter == quarter) b->press(screen, button.button);
+            for (int line = 1; line <= statements::kLastMonthByMonthLine; ++line)
+                for (int month : q.months) year[line] += b->amount(screen, line, statements::MonthGridColumn(e, month));
+        }
+        b->press(s.secondHalf, b->doors().secondHalfMenu);
+        b->openStatementsMenu();
+        b->press(b->doors().statementsMenu, "Command1");
+        b->press(s.annualIncomeStatement, "Command1");
+        for (int line = 1; line <= statements::kLastMonthByMonthLine; ++line)
+            EXPECT_EQ(year[line], b->amount(s.annualIncomeStatement, line, statements::StatementAmountColumn(e)))
+                << "line " << line;
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
