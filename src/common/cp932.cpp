@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "ui/error.h"
+#include "common/failure.h"
 #include "ui/utf8.h"
 
 namespace qurel {
@@ -21,7 +21,7 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw ui::ProgramError(std::string("iconv cannot convert ") + from + " to " + to);
+            throw ProgramError(std::string("iconv cannot convert ") + from + " to " + to);
     }
     ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;

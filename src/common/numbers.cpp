@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel {
 
@@ -83,15 +83,15 @@ std::optional<PlainInteger> ReadPlainInteger(std::string_view s) {
     return n;
 }
 
-ui::Failure NotANumber(std::string_view text) {
-    return ui::Failure("数値に変換できません: \"" + std::string(text) + "\"");
+Failure NotANumber(std::string_view text) {
+    return Failure("数値に変換できません: \"" + std::string(text) + "\"");
 }
 
-ui::Failure OutOfRange(std::string_view text) {
-    return ui::Failure("値が範囲を超えています: \"" + std::string(text) + "\"");
+Failure OutOfRange(std::string_view text) {
+    return Failure("値が範囲を超えています: \"" + std::string(text) + "\"");
 }
 
-ui::Failure Overflow() { return ui::Failure("桁あふれです（金額が範囲を超えました）"); }
+Failure Overflow() { return Failure("桁あふれです（金額が範囲を超えました）"); }
 
 // The rounded value; anything beyond 10^15 in size counts as out of every range here.
 std::int64_t ToInteger(std::string_view text, std::int64_t min, std::int64_t max) {
@@ -251,7 +251,7 @@ int LastDay(int month) {
 }  // namespace
 
 int MonthEndBound(int month) {
-    if (month < 1 || month > 12) throw ui::ProgramError("MonthEndBound: month " + std::to_string(month));
+    if (month < 1 || month > 12) throw ProgramError("MonthEndBound: month " + std::to_string(month));
     return MmddDate(month, LastDay(month) + 1);
 }
 

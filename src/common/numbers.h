@@ -10,8 +10,8 @@ namespace qurel {
 // Text to number. Accepted: half-width blanks and TABs around; an optional sign (+ or -); the whole
 // part in ASCII digits, where a comma may stand between any two digits ("1,234,567"); an optional
 // decimal point and fraction (".5" and "5." are numbers). Anything else (empty, letters, exponents,
-// full-width digits, "--1", "1-", ",", ".") throws ui::Failure "数値に変換できません: "...""; a value
-// outside the type's range throws ui::Failure "値が範囲を超えています: "..."".
+// full-width digits, "--1", "1-", ",", ".") throws Failure "数値に変換できません: "...""; a value
+// outside the type's range throws Failure "値が範囲を超えています: "..."".
 // The integer conversions round a fraction to the nearest whole number, halves to even ("2.5" gives 2,
 // "3.5" gives 4, "-2.5" gives -2), and check the range after rounding ("32767.4" gives 32767).
 std::int16_t ToInt16(std::string_view text);
@@ -25,7 +25,7 @@ std::string AmountText(std::int64_t yen);
 // The ledgers' balance format "###,###,##0"; for every amount it gives the same text as AmountText.
 std::string LedgerAmountText(std::int64_t yen);
 
-// Yen sums are signed 32-bit; leaving the range throws ui::Failure "桁あふれです（金額が範囲を超えました）".
+// Yen sums are signed 32-bit; leaving the range throws Failure "桁あふれです（金額が範囲を超えました）".
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
 std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
 std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
@@ -43,7 +43,7 @@ std::int64_t RoundedInt64(double value);
 constexpr int MmddDate(int month, int day) { return month * 100 + day; }
 
 // The exclusive date limit of the month: 132, 230, 332, 431, 532, 631, 732, 832, 931, 1032, 1131,
-// 1232 (February's includes the 29th). A month outside 1 to 12 throws ui::ProgramError.
+// 1232 (February's includes the 29th). A month outside 1 to 12 throws ProgramError.
 int MonthEndBound(int month);
 
 // Whether the date names a day of the calendar: month 1 to 12, day 1 to the month's last (229 counts).

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel {
 
@@ -53,14 +53,14 @@ std::string ErrorText(int err) {
     }
 }
 
-ui::Failure NotFound(const fs::path& file) { return ui::Failure("ファイルが見つかりません: " + PathText(file)); }
+Failure NotFound(const fs::path& file) { return Failure("ファイルが見つかりません: " + PathText(file)); }
 
-ui::Failure CannotRead(const fs::path& file, int err) {
-    return ui::Failure("ファイルを読み込めません: " + PathText(file) + " (" + ErrorText(err) + ")");
+Failure CannotRead(const fs::path& file, int err) {
+    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + ErrorText(err) + ")");
 }
 
-ui::Failure CannotWrite(const fs::path& file, const std::string& reason) {
-    return ui::Failure("ファイルに書き込めません: " + PathText(file) + " (" + reason + ")");
+Failure CannotWrite(const fs::path& file, const std::string& reason) {
+    return Failure("ファイルに書き込めません: " + PathText(file) + " (" + reason + ")");
 }
 
 class FileDescriptor {
@@ -101,7 +101,7 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw CannotRead(file, errno);
     if (S_ISDIR(st.st_mode)) throw CannotRead(file, EISDIR);
-    if (!S_ISREG(st.st_mode)) throw ui::Failure("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
+    if (!S_ISREG(st.st_mode)) throw Failure("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
 
     std::string bytes;
     bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
@@ -149,8 +149,8 @@ std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
     return line;
 }
 
-ui::Failure NotCodePage932(const fs::path& file, std::size_t line, std::string_view why) {
-    return ui::Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: " +
+Failure NotCodePage932(const fs::path& file, std::size_t line, std::string_view why) {
+    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: " +
                        std::string(why) + ")");
 }
 
@@ -237,7 +237,7 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
     const bool replaces = ::stat(target.c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode)) throw CannotWrite(file, "通常のファイルではありません");
     if (replaces && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw ui::Failure("読み取り専用のファイルなので保存できません: " + PathText(file));
+        throw Failure("読み取り専用のファイルなので保存できません: " + PathText(file));
 
     static std::atomic<unsigned> serial{0};
     std::string stem = ".";
@@ -306,8 +306,8 @@ private:
     ui::Grid& grid_;
 };
 
-ui::Failure TooManyLines(const fs::path& file, std::size_t line) {
-    return ui::Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
+Failure TooManyLines(const fs::path& file, std::size_t line) {
+    return Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
 }
 
 }  // namespace
@@ -387,7 +387,7 @@ void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
             pos += grid.text(row, col).size() + 1;
             ++col;
         }
-        throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
+        throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                           " 列）: " + PathText(file));
     }
     Rewrite(file, *bytes);
@@ -395,7 +395,7 @@ void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
 
 std::string ReadFirstLine(const fs::path& file) {
     std::optional<std::string> bytes = ReadBytes(file, false);
-    if (bytes->empty()) throw ui::Failure("ファイルが空です: " + PathText(file));
+    if (bytes->empty()) throw Failure("ファイルが空です: " + PathText(file));
     return FirstLine(file, *bytes);
 }
 
@@ -407,14 +407,14 @@ std::string ReadFirstLineOrEmpty(const fs::path& file) {
 
 void WriteOneLineFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
-    if (!bytes) throw ui::Failure("保存できない文字があります: " + PathText(file));
+    if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
     *bytes += "\r\n";
     Rewrite(file, *bytes);
 }
 
 void WriteTextFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
-    if (!bytes) throw ui::Failure("保存できない文字があります: " + PathText(file));
+    if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
     Rewrite(file, *bytes);
 }
 

@@ -20,7 +20,7 @@
 // permission bit (as chmod a-w leaves it) is not replaced: the save is refused before anything is
 // written, also for a user who could write it all the same.
 //
-// Failures are ui::Failure with a text that names the file's full path.
+// Failures are Failure with a text that names the file's full path.
 #include <cstddef>
 #include <filesystem>
 #include <functional>

@@ -6,23 +6,23 @@
 #include <cstdint>
 #include <string>
 
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "ui/error.h"
 
 namespace qurel::tax {
 
 double RateFromLine(std::string_view line, const std::filesystem::path& file) {
     const std::string where = file.string();
     if (line.find_first_not_of(" \t") == std::string_view::npos)
-        throw ui::Failure("消費税率が登録されていません: " + where);
+        throw Failure("消費税率が登録されていません: " + where);
     double percent = 0;
     try {
         percent = ToDouble(line);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
+    } catch (const Failure&) {
+        throw Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
     }
-    if (percent < 0) throw ui::Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
+    if (percent < 0) throw Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
     return percent / 100;
 }
 

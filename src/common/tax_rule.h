@@ -45,7 +45,7 @@ struct TaxRates {
 };
 
 // One rate file's first line as a fraction: the percentage as typed divided by 100. An empty line,
-// a line that is no number and a negative rate fail with a ui::Failure that names the file.
+// a line that is no number and a negative rate fail with a Failure that names the file.
 double RateFromLine(std::string_view line, const std::filesystem::path& file);
 // Reads the standard-rate file and then the reduced-rate file (their first lines). A missing file,
 // a file without a line and any line that RateFromLine refuses fail before the caller has written

@@ -5,16 +5,15 @@
 // expects and shows its own message box; anything that escapes an event handler is an unguarded
 // failure: the event dispatcher abandons the operation, shows a generic message box that carries
 // the failure's description, and the program keeps running. What the operation already wrote stays.
-#include <stdexcept>
-#include <string>
+//
+// The failure types are the program's own (common/failure.h, which includes nothing of the program),
+// so that the books throw them without depending on the platform; the platform adds its own kinds.
+#include "common/failure.h"
 
 namespace qurel::ui {
 
-// A failure with a description meant for the user (Japanese, names the file or value involved).
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using qurel::Failure;
+using qurel::ProgramError;
 
 // A row or column outside a grid, a list index out of range, and the like.
 class RangeFailure : public Failure {
@@ -24,11 +23,5 @@ public:
 
 // Thrown by Desktop::endProgram(): unwinds the running event at once; the main loop catches it.
 class ProgramEnd {};
-
-// A mistake of the program itself (an unknown form or control name). Never caught by handlers.
-class ProgramError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 }  // namespace qurel::ui

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "common/numbers.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 
@@ -95,14 +95,14 @@ std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols,
     const auto& text = sheet.text(row, cols.of(cols.balance, side));
     try {
         return ToInt32(text);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         const std::string account =
             sheet.text(row, cols.of(cols.name, side)) + "（" + sheet.text(row, cols.of(cols.code, side)) + "）";
         const bool carry = side == Side::Right && row == kProfitCarryRow;
         if (carry && text.empty())
-            throw ui::Failure("貸借対照表の合計ができません: " + account +
+            throw Failure("貸借対照表の合計ができません: " + account +
                               "が計算されていません。損益計算書を先に計算してください");
-        throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
+        throw Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
                           (carry ? "。損益計算書を先に計算してください" : ""));
     }
 }
@@ -235,10 +235,10 @@ void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, cons
                          const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {
     const Edition edition = recipe.edition;
-    if (journal.edition != edition) throw ui::ProgramError("ComputeBalanceSheet: the journal of another edition");
-    if (edition == Edition::Tax && !rates) throw ui::ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
+    if (journal.edition != edition) throw ProgramError("ComputeBalanceSheet: the journal of another edition");
+    if (edition == Edition::Tax && !rates) throw ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
     const bool numbers = recipe.arithmetic == RowArithmetic::DoubleRounded;
-    if (numbers && !number) throw ui::ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
+    if (numbers && !number) throw ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
     const auto& cols = recipe.columns;
 
     // Step i's opening, in the form its row takes, read first or when the row's turn comes.

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "statements/engine/income_statement.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 
@@ -16,13 +16,13 @@ constexpr double kFullDeduction = 650000;
 void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem) {
     const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
     if (income.empty())
-        throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+        throw Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
     double x = 0;
     try {
         x = ToDouble(income);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+    } catch (const Failure&) {
+        throw Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）が数字ではありません: \"" + income + "\"");
     }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel::statements {
 
@@ -49,7 +49,7 @@ std::array<StatementLine, kStatementLineCount> BuildTable() {
 }
 
 [[noreturn]] void CellFailure(int line, const std::string& text) {
-    throw ui::Failure("損益計算書の " + std::to_string(line) + " 行目の金額が数字ではありません: \"" + text + "\"");
+    throw Failure("損益計算書の " + std::to_string(line) + " 行目の金額が数字ではありません: \"" + text + "\"");
 }
 
 // One computation: the recipe's lines of a range into the columns of a grid.
@@ -203,7 +203,7 @@ const std::array<StatementLine, kStatementLineCount>& StatementTable() {
 }
 
 const StatementLine& StatementLineOf(int line) {
-    if (line < 1 || line > kStatementLineCount) throw ui::ProgramError("StatementLineOf: line " + std::to_string(line));
+    if (line < 1 || line > kStatementLineCount) throw ProgramError("StatementLineOf: line " + std::to_string(line));
     return StatementTable()[static_cast<std::size_t>(line - 1)];
 }
 
@@ -212,7 +212,7 @@ const StatementLine& StatementLineOf(int line) {
 StatementRecipe::StatementRecipe() : lines_(StatementTable()) {}
 
 const StatementLine& StatementRecipe::line(int n) const {
-    if (n < 1 || n > kStatementLineCount) throw ui::ProgramError("StatementRecipe: line " + std::to_string(n));
+    if (n < 1 || n > kStatementLineCount) throw ProgramError("StatementRecipe: line " + std::to_string(n));
     return lines_[static_cast<std::size_t>(n - 1)];
 }
 
@@ -224,13 +224,13 @@ StatementRecipe StatementRecipe::with(std::span<const LineOverride> overrides) c
     StatementRecipe recipe = *this;
     for (const auto& o : overrides) {
         if (o.line < 1 || o.line > kLastComputedLine)
-            throw ui::ProgramError("StatementRecipe: no override of line " + std::to_string(o.line));
+            throw ProgramError("StatementRecipe: no override of line " + std::to_string(o.line));
         auto& entry = recipe.lines_[static_cast<std::size_t>(o.line - 1)];
         const bool derived = entry.kind == LineKind::Derived;
         if ((o.terms || o.arithmetic || o.writes) && !derived)
-            throw ui::ProgramError("StatementRecipe: line " + std::to_string(o.line) + " has no terms");
+            throw ProgramError("StatementRecipe: line " + std::to_string(o.line) + " has no terms");
         if ((o.debitDates || o.creditDates || o.creditPassFirst) && derived)
-            throw ui::ProgramError("StatementRecipe: line " + std::to_string(o.line) + " has no passes");
+            throw ProgramError("StatementRecipe: line " + std::to_string(o.line) + " has no passes");
         if (o.terms) entry.terms = *o.terms;
         if (o.arithmetic) entry.arithmetic = *o.arithmetic;
         if (o.writes) entry.writes = *o.writes;
@@ -249,7 +249,7 @@ std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
     try {
         return ToInt32(text);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         CellFailure(line, text);
     }
 }
@@ -258,7 +258,7 @@ double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn) 
     const auto& text = grid.text(line, amountColumn);
     try {
         return ToDouble(text);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         CellFailure(line, text);
     }
 }
@@ -275,7 +275,7 @@ bool StatementAmounts::has(int line, std::size_t column) const {
 
 std::int64_t StatementAmounts::value(int line, std::size_t column) const {
     if (!has(line, column))
-        throw ui::ProgramError("StatementAmounts: line " + std::to_string(line) + " not computed");
+        throw ProgramError("StatementAmounts: line " + std::to_string(line) + " not computed");
     return *values_[static_cast<std::size_t>(line)][column];
 }
 
@@ -293,14 +293,14 @@ bool StatementAmounts::hasSums(int line, const Period& bound) const {
 
 const AccountSums& StatementAmounts::sums(int line) const {
     const auto& held = sums_.at(static_cast<std::size_t>(line));
-    if (held.empty()) throw ui::ProgramError("StatementAmounts: no sums of line " + std::to_string(line));
+    if (held.empty()) throw ProgramError("StatementAmounts: no sums of line " + std::to_string(line));
     return held.front().second;
 }
 
 const AccountSums& StatementAmounts::sums(int line, const Period& bound) const {
     for (const auto& [p, s] : sums_.at(static_cast<std::size_t>(line)))
         if (p == bound) return s;
-    throw ui::ProgramError("StatementAmounts: no sums of line " + std::to_string(line));
+    throw ProgramError("StatementAmounts: no sums of line " + std::to_string(line));
 }
 
 void StatementAmounts::setSums(int line, const Period& bound, const AccountSums& sums) {
@@ -313,10 +313,10 @@ StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalVi
                                   ui::Grid& grid, std::span<const MonthColumn> columns, int firstLine, int lastLine,
                                   int codeColumn) {
     if (firstLine < 1 || lastLine > kLastComputedLine || firstLine > lastLine)
-        throw ui::ProgramError("ComputeStatement: lines " + std::to_string(firstLine) + " to " +
+        throw ProgramError("ComputeStatement: lines " + std::to_string(firstLine) + " to " +
                                std::to_string(lastLine));
     if (journal.edition == Edition::Tax && !rates)
-        throw ui::ProgramError("ComputeStatement: the tax edition needs its rates");
+        throw ProgramError("ComputeStatement: the tax edition needs its rates");
     std::vector<std::string> codes;
     for (int line = firstLine; line <= lastLine; ++line)
         if (recipe.line(line).kind == LineKind::Summed) codes.push_back(grid.text(line, codeColumn));

@@ -1,14 +1,14 @@
 #include "statements/engine/journal_index.h"
 
+#include "common/failure.h"
 #include "common/numbers.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 
 namespace {
 
 [[noreturn]] void DateFailure(const std::string& dateText, int voucher) {
-    throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+    throw Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ bool WithinPeriod(const DateBound& bound, const std::string& dateText, int vouch
     try {
         if (bound.test == DateTest::Real) return ToDouble(dateText) <= bound.limit - 1;
         return ToInt16(dateText) < bound.limit;
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         DateFailure(dateText, voucher);
     }
 }
@@ -85,12 +85,12 @@ void JournalIndex::convertAhead(int row) {
     try {
         cells.amount = ToDouble(journal_.grid.text(row, journal_.layout.amount));
         cells.read |= kAmountRead;
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
     }
     try {
         cells.wholeDate = ToInt16(journal_.grid.text(row, journal_.layout.date));
         cells.read |= kWholeDateRead;
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
     }
 }
 
@@ -108,7 +108,7 @@ int JournalIndex::otherSlot(std::string_view code) const {
 std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) const {
     if (code.empty()) return {};
     const int slot = slotOf(code);
-    if (slot < 0) throw ui::ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
+    if (slot < 0) throw ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
     const auto group = static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1);
     const auto begin = static_cast<std::size_t>(groupStart_[group]);
     return std::span<const int>(groupRows_).subspan(begin, static_cast<std::size_t>(groupStart_[group + 1]) - begin);
@@ -129,7 +129,7 @@ Value ConvertDate(const JournalView& journal, int row, Value (*convert)(std::str
     const auto& text = journal.grid.text(row, journal.layout.date);
     try {
         return convert(text);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         DateFailure(text, row);
     }
 }

@@ -8,7 +8,7 @@
 // The pass never fails. It converts the amount and the whole-number date of every row it gathers while
 // the row is at hand, and keeps what converts; a cell that does not convert is left as it is. A sum
 // takes a row's numbers from there (or converts the cell then: a date read as a double, a cell the pass
-// left), so each is converted once per computation, and a bad cell fails (ui::Failure naming the
+// left), so each is converted once per computation, and a bad cell fails (Failure naming the
 // voucher) at the first line or row whose sum reaches it, exactly where a scan of the whole journal for
 // that line would have failed. So a computation abandoned at a line keeps the cells written before it.
 #include <cstdint>

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel::statements {
 
 namespace {
 
 const tax::TaxRates* EditionRates(const JournalView& journal, const tax::TaxRates* rates) {
-    if (journal.edition == Edition::Tax && !rates) throw ui::ProgramError("journal sums: the tax edition needs its rates");
+    if (journal.edition == Edition::Tax && !rates) throw ProgramError("journal sums: the tax edition needs its rates");
     return journal.edition == Edition::Tax ? rates : nullptr;
 }
 

@@ -10,7 +10,7 @@
 // the tax edition the side's class). An empty code matches nothing: a journal row never posted has
 // empty code cells, and a layout whose code cell is empty names no account.
 //
-// Failures (ui::Failure, naming the voucher): an amount that is empty or no number, a date that is
+// Failures (Failure, naming the voucher): an amount that is empty or no number, a date that is
 // empty or no number (or, with the whole-number date test, outside -32,768 to 32,767) in a row that
 // counts, and a running sum leaving the signed 32-bit range (the overflow failure of numbers.h).
 #include <cstdint>

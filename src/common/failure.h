@@ -1,0 +1,23 @@
+#pragma once
+// The failures of the program, from the platform layer to the statements. This header stands at the
+// very bottom: it includes nothing of the program, so the platform layer and the books throw and
+// catch the same types without either depending on the other. How a failure travels through an
+// event: ui/error.h.
+#include <stdexcept>
+
+namespace qurel {
+
+// A failure with a description meant for the user (Japanese, names the file or value involved).
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A mistake of the program itself (an unknown form or control name, a computation asked for what it
+// does not compute). Never caught by handlers.
+class ProgramError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+}  // namespace qurel
