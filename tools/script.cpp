@@ -358,7 +358,7 @@ int Run(std::istream& script, std::ostream& out, std::ostream& err, const Option
             } catch (const ScriptError& e) {
                 err << "line " << number << ": " << e.what() << '\n';
                 return 2;
-            } catch (const ui::ProgramError& e) {
+            } catch (const ProgramError& e) {
                 err << "line " << number << ": " << e.what() << '\n';
                 return 2;
             }

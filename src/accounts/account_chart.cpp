@@ -2,8 +2,8 @@
 
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "common/failure.h"
 #include "common/numbers.h"
-#include "ui/error.h"
 
 namespace qurel::accounts {
 
@@ -144,7 +144,7 @@ std::optional<int> ChartCodeOfTyped(std::string_view typed) {
     double value = 0;
     try {
         value = ToDouble(typed);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         return std::nullopt;
     }
     for (const auto& account : kAccountChart)
@@ -210,8 +210,8 @@ double OpeningNumber(std::string_view cell, AccountText account) {
     if (cell.empty()) return 0;
     try {
         return ToDouble(cell);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("開始残高が数字ではありません: " + std::string(account()));
+    } catch (const Failure&) {
+        throw Failure("開始残高が数字ではありません: " + std::string(account()));
     }
 }
 
@@ -221,8 +221,8 @@ std::int32_t ConvertOpeningBalance(std::string_view cell, AccountText account) {
     OpeningNumber(cell, account);
     try {
         return ToInt32(cell);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("開始残高が範囲を超えています: " + std::string(account()));
+    } catch (const Failure&) {
+        throw Failure("開始残高が範囲を超えています: " + std::string(account()));
     }
 }
 

@@ -78,7 +78,7 @@ int BalanceSheetCode(int row, Side side);
 std::string AccountLabel(System& system, Edition edition, int row, Side side);
 
 // An opening-balance cell as a number of yen: an empty cell counts as 0; a text that is no number
-// throws ui::Failure "開始残高が数字ではありません: <account>", one beyond the signed 32-bit range
+// throws Failure "開始残高が数字ではありません: <account>", one beyond the signed 32-bit range
 // "開始残高が範囲を超えています: <account>". Thousands separators are accepted and a fraction is
 // rounded to the nearest whole number, halves to even.
 std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view account);

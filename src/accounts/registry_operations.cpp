@@ -38,7 +38,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
         }
         for (const auto& box : registration.clearBoxes) form.textBox(box).text.clear();
         for (const auto& label : registration.clearLabels) form.label(label).caption.clear();
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         system.desktop.messageBox(kRegistrationFailure, registration.failureTitle);
     }
 }

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/registry_forms.h"
 #include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "accounts/registry_forms.h"
 #include "journal/posting.h"
 
 namespace qurel {
@@ -121,7 +121,7 @@ void RegisterRate(System& system, const char* box, std::string_view file) {
     bool usable = false;
     try {
         usable = !(ToDouble(rate) < 0);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         usable = false;
     }
     if (!usable) {

@@ -9,9 +9,9 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "app/system.h"
+#include "common/failure.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "ui/error.h"
 
 namespace qurel {
 namespace {
@@ -116,7 +116,7 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
                                              accounts::kBalanceSheetRows);
         read.incomeStatement = ReadRegistryFile(
             system.data.file(tax ? files::taxIncomeStatement : files::incomeStatement), accounts::kIncomeStatementLines);
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         system.desktop.messageBox(std::string(tax ? "消費税対応版" : "消費税非対応版") + "を開始できません。\n" +
                                       failure.what(),
                                   kProgramTitle);

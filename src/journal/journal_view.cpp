@@ -1,9 +1,9 @@
 #include "journal/journal_view.h"
 
 #include "app/system.h"
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "journal/posting.h"
-#include "ui/error.h"
 
 namespace qurel::journal {
 
@@ -13,7 +13,7 @@ JournalView JournalViewOf(System& system, Edition edition) {
     // After a refused load the grid does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
     if (system.journalState(edition).loadRefused)
-        throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
+        throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                           "メニューから開き直してください: " +
                           system.data.file(JournalOf(edition).journalFile).string());
     return JournalView(JournalGridOf(system, edition), edition);
@@ -22,8 +22,8 @@ JournalView JournalViewOf(System& system, Edition edition) {
 double JournalAmount(const std::string& text, int voucher) {
     try {
         return ToDouble(text);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
+    } catch (const Failure&) {
+        throw Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
     }
 }
 

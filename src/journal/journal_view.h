@@ -33,11 +33,11 @@ struct JournalView {
 const ui::Grid& JournalGridOf(System& system, Edition edition);
 // The journal as the ledgers and statements read it. Where the last load of the journal file was
 // refused (a file that exists but could not be read), the grid is not the journal: the view is
-// refused too (ui::Failure naming the file), before anything is computed.
+// refused too (Failure naming the file), before anything is computed.
 JournalView JournalViewOf(System& system, Edition edition);
 
 // The amount cell of a journal row as a number ("1,100" is 1100); `voucher` names the row in a failure
-// (ui::Failure "仕訳NO n の金額が数字ではありません").
+// (Failure "仕訳NO n の金額が数字ではありません").
 double JournalAmount(const std::string& text, int voucher);
 
 }  // namespace qurel::journal

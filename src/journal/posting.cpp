@@ -9,9 +9,9 @@
 #include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "ui/error.h"
 
 namespace qurel::journal {
 
@@ -88,7 +88,7 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
     double value = 0;
     try {
         value = ToDouble(text);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         return std::nullopt;
     }
     const double yen = std::round(value);
@@ -103,7 +103,7 @@ namespace {
 bool NamesRealDay(std::string_view text) {
     try {
         return IsRealDay(ToInt32(text));
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         return false;
     }
 }
@@ -163,7 +163,7 @@ int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     int counter = 1;
     try {
         counter = ToInt32(counterText);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
     }
     if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
@@ -215,7 +215,7 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
     std::string stored;
     try {
         stored = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
     }
     return std::to_string(NextVoucherNumber(stored, form.grid()));
 }
@@ -256,11 +256,11 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const bool correction = state.recalledRow.has_value();
     const auto journalFile = system.data.file(edition.journalFile);
     if (state.loadRefused)
-        throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
+        throw Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                           "メニューから開き直してください: " + journalFile.string());
     const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
     if (row >= grid.rows())
-        throw ui::Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
+        throw Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
                           " 件）。これ以上登録できません");
 
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
@@ -281,7 +281,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
-            throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
+            throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                               " 列）: " + journalFile.string());
 
     if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = debit.classItem;
@@ -294,7 +294,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     }
     try {
         SaveGridToFile(journalFile, grid);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
     }
@@ -313,7 +313,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
         if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
                                   std::string(kTitle));
@@ -354,7 +354,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     date.setFocus();
     try {
         WriteEntry(system, edition, state, kind, form);
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         // The operation's own message, and under it the cause.
         system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
     }
@@ -367,7 +367,7 @@ std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) 
     int row = 0;
     try {
         row = ToInt16(typed);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         return std::nullopt;
     }
     if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
@@ -423,7 +423,7 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     const auto file = system.data.file(edition.journalFile);
     try {
         LoadGridFromFile(file, form.grid());
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
         // A missing file (the first day, before the first posting creates it) refuses no posting:

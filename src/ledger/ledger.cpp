@@ -8,8 +8,8 @@
 #include <limits>
 #include <map>
 
+#include "common/failure.h"
 #include "common/numbers.h"
-#include "ui/error.h"
 
 namespace qurel::ledger {
 
@@ -71,7 +71,7 @@ std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
     double value = 0;
     try {
         value = ToDouble(typed);
-    } catch (const ui::Failure&) {
+    } catch (const Failure&) {
         return std::nullopt;
     }
     if (value != std::floor(value)) return std::nullopt;

@@ -7,8 +7,8 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "common/failure.h"
 #include "ledger/ledger_forms.h"
-#include "ui/error.h"
 
 namespace qurel::ledger {
 
@@ -111,7 +111,7 @@ void BuildLedger(System& system, const LedgerKind& kind) {
     }
     try {
         Build(system, kind);
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
     }
 }

@@ -122,7 +122,7 @@ inline void EmptyColumn(ui::Grid& grid, int col) {
 // names), as the registry screen shows them; then the columns of the layout kind emptied, lower
 // column first. So a registry file shorter than its layout loses no account from the statements.
 // The grid's screen has been created, and its set-up run, by the caller's reaching for the grid. A
-// missing file or one longer than the grid fails before any column is emptied (ui::Failure naming
+// missing file or one longer than the grid fails before any column is emptied (Failure naming
 // the file).
 inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui::Grid& grid) {
     const auto& e = ReportEditionOf(edition);

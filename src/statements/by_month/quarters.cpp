@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "common/failure.h"
 #include "common/numbers.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 
@@ -28,7 +28,7 @@ const std::vector<Quarter>& QuarterTable() {
 const Quarter& QuarterOf(Edition edition, int number) {
     for (const auto& quarter : QuarterTable())
         if (quarter.edition == edition && quarter.number == number) return quarter;
-    throw ui::ProgramError("QuarterOf: no quarter " + std::to_string(number));
+    throw ProgramError("QuarterOf: no quarter " + std::to_string(number));
 }
 
 const std::vector<QuarterButton>& QuarterButtonTable() {
@@ -98,7 +98,7 @@ const StatementRecipe& QuarterRecipe(const Quarter& quarter) {
     static const auto unlimited = BuildRecipe(Arithmetic::DoubleUnlimited);
     if (quarter.grossProfit == Arithmetic::Checked32) return checked;
     if (quarter.grossProfit == Arithmetic::DoubleUnlimited) return unlimited;
-    throw ui::ProgramError("QuarterRecipe: no such gross-profit arithmetic");
+    throw ProgramError("QuarterRecipe: no such gross-profit arithmetic");
 }
 
 // The month columns: each month's sums to its bound; a first month less the earlier cells as they
@@ -119,7 +119,7 @@ std::vector<MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGri
             for (int m = month - kMonthsPerQuarter; m < month; ++m) cols.push_back(MonthGridColumn(quarter.edition, m));
             column.prior = Prior::Cells(std::move(cols));
         } else if (quarter.firstMonth == FirstMonthRule::FirstHalfCells) {
-            if (!grids.firstHalf) throw ui::ProgramError("the quarter needs the first-half screen");
+            if (!grids.firstHalf) throw ProgramError("the quarter needs the first-half screen");
             std::vector<int> cols;
             for (int m = 1; m <= kMonthsPerHalf; ++m) cols.push_back(MonthGridColumn(quarter.edition, m));
             column.prior = Prior::Cells(std::move(cols), grids.firstHalf);
@@ -132,9 +132,9 @@ std::vector<MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGri
 void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids, int firstLine,
                          int lastLine, const tax::TaxRates* rates) {
     if (firstLine < 1 || lastLine > kLastMonthByMonthLine || firstLine > lastLine)
-        throw ui::ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +
+        throw ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +
                                std::to_string(lastLine));
-    if (quarter.edition == Edition::Tax && !rates) throw ui::ProgramError("ComputeQuarterLines: the tax edition needs its rates");
+    if (quarter.edition == Edition::Tax && !rates) throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
     const auto columns = QuarterColumns(quarter, grids);
     ComputeStatement(QuarterRecipe(quarter), journal, rates, grids.screen, columns, firstLine, lastLine);
 }

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "common/failure.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
 #include "statements/statement_inputs.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 
@@ -41,7 +41,7 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
     if (carry == kCarrierNotComputed) {
         auto& income = system.form(e.monthlyIncomeStatement);
         const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;
-        throw ui::Failure("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
+        throw Failure("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
                           "」は計算できません: 月次損益計算書の「" + button +
                           "」が計算されていません。月次損益計算書の「" + button + "」を先に計算してください");
     }

@@ -199,7 +199,7 @@ TEST_F(Menus, FileCreationFailureShowsTheWritesDescription) {
     std::string description;
     try {
         WriteTextFile(path, "1");
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         description = failure.what();
     }
     ASSERT_FALSE(description.empty());

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel {
 namespace {
@@ -32,7 +32,7 @@ void Check(const IntCase& c, Convert convert) {
         auto value = convert(c.text);
         EXPECT_EQ(c.outcome, Outcome::Value) << "gave " << value;
         EXPECT_EQ(value, c.value);
-    } catch (const ui::Failure& f) {
+    } catch (const Failure& f) {
         const std::string quoted = "\"" + c.text + "\"";
         if (c.outcome == Outcome::NotANumber)
             EXPECT_EQ(std::string(f.what()), "数値に変換できません: " + quoted);
@@ -86,8 +86,8 @@ TEST(Numbers, ToDouble) {
     };
     for (const auto& [text, value] : values) EXPECT_DOUBLE_EQ(ToDouble(text), value) << text;
     for (const char* text : {"", "abc", "1e3", "8%", "１０", "--1", ",", ".", "inf", "nan"})
-        EXPECT_THROW(ToDouble(text), ui::Failure) << text;
-    EXPECT_THROW(ToDouble("1" + std::string(400, '0')), ui::Failure);
+        EXPECT_THROW(ToDouble(text), Failure) << text;
+    EXPECT_THROW(ToDouble("1" + std::string(400, '0')), Failure);
 }
 
 TEST(Numbers, AmountText) {
@@ -130,7 +130,7 @@ TEST(Numbers, CheckedArithmetic) {
         try {
             f();
             ADD_FAILURE() << "no overflow";
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             EXPECT_STREQ(e.what(), "桁あふれです（金額が範囲を超えました）");
         }
     };
@@ -157,7 +157,7 @@ TEST(Numbers, RoundHalfEven) {
 TEST(Numbers, MonthEndBound) {
     const int standard[12] = {132, 230, 332, 431, 532, 631, 732, 832, 931, 1032, 1131, 1232};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(MonthEndBound(m), standard[m - 1]) << m;
-    for (int m : {0, 13, -1}) EXPECT_THROW(MonthEndBound(m), ui::ProgramError) << m;
+    for (int m : {0, 13, -1}) EXPECT_THROW(MonthEndBound(m), ProgramError) << m;
     EXPECT_EQ(MmddDate(1, 10), 110);
     EXPECT_EQ(MmddDate(12, 31), 1231);
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/error.h"
+#include "common/failure.h"
 #include "ui/grid.h"
 
 namespace qurel {
@@ -76,7 +76,7 @@ protected:
         try {
             f();
             ADD_FAILURE() << "no failure, expected: " << text;
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             EXPECT_EQ(std::string(e.what()), text);
         }
     }
@@ -211,13 +211,13 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
         try {
             LoadGridFromFile(path("t.txt"), grid);
             ADD_FAILURE() << "loaded";
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             EXPECT_EQ(std::string(e.what()).rfind(wanted, 0), 0u) << e.what();
         }
         for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0));  // nothing pasted
         ExpectAtHome(grid);
-        EXPECT_THROW(ReadFirstLine(path("t.txt")), ui::Failure);
-        EXPECT_THROW(ReadFirstLineOrEmpty(path("t.txt")), ui::Failure);
+        EXPECT_THROW(ReadFirstLine(path("t.txt")), Failure);
+        EXPECT_THROW(ReadFirstLineOrEmpty(path("t.txt")), Failure);
     }
     // Code page 932 text that only looks like UTF-8 of two-byte characters (half-width katakana
     // pairs) and text of the extensions load as they are.
@@ -371,8 +371,8 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
 TEST_F(TableFileTest, ReadingADirectoryFails) {
     fs::create_directory(path("d"));
     ui::Grid grid(2, 2);
-    EXPECT_THROW(LoadGridFromFile(path("d"), grid), ui::Failure);
-    EXPECT_THROW(ReadFirstLineOrEmpty(path("d")), ui::Failure);
+    EXPECT_THROW(LoadGridFromFile(path("d"), grid), Failure);
+    EXPECT_THROW(ReadFirstLineOrEmpty(path("d")), Failure);
     ExpectAtHome(grid);
 }
 
@@ -497,7 +497,7 @@ TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
         try {
             c.write();
             ADD_FAILURE() << "the save went through";
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             EXPECT_EQ(std::string(e.what()).rfind("ファイルに書き込めません: " + path("t.txt").string() + " (", 0), 0u)
                 << e.what();
         }
@@ -523,7 +523,7 @@ TEST_F(TableFileTest, BreaksOffPartWayThroughALargeFile) {
         return chunks.size() == 2;
     });
     WriteBytes(path("t.txt"), "old\r\n");
-    EXPECT_THROW(SaveGridToFile(path("t.txt"), journal), ui::Failure);
+    EXPECT_THROW(SaveGridToFile(path("t.txt"), journal), Failure);
     ASSERT_EQ(chunks.size(), 2u);
     EXPECT_LT(chunks[1], 5999u * 109) << "the file was cut off before its end";
     EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
@@ -544,12 +544,12 @@ TEST_F(TableFileTest, FirstWriteCreatesTheFolder) {
 TEST_F(TableFileTest, WritingOverADirectoryFails) {
     fs::create_directories(path("t.txt") / "inside");
     ui::Grid grid(2, 2);
-    EXPECT_THROW(SaveGridToFile(path("t.txt"), grid), ui::Failure);
+    EXPECT_THROW(SaveGridToFile(path("t.txt"), grid), Failure);
     EXPECT_TRUE(fs::is_directory(path("t.txt") / "inside"));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
     // A file standing where the folder should be.
     WriteBytes(path("f"), "");
-    EXPECT_THROW(WriteOneLineFile(path("f") / "one.txt", "1"), ui::Failure);
+    EXPECT_THROW(WriteOneLineFile(path("f") / "one.txt", "1"), Failure);
 }
 
 TEST_F(TableFileTest, RewriteKeepsThePermissions) {
@@ -579,8 +579,8 @@ TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
         if (c.refused) {
             ExpectFailure([&] { SaveGridToFile(path("t.txt"), grid); },
                           "読み取り専用のファイルなので保存できません: " + path("t.txt").string());
-            EXPECT_THROW(WriteOneLineFile(path("t.txt"), "new"), ui::Failure);
-            EXPECT_THROW(WriteTextFile(path("t.txt"), ""), ui::Failure);
+            EXPECT_THROW(WriteOneLineFile(path("t.txt"), "new"), Failure);
+            EXPECT_THROW(WriteTextFile(path("t.txt"), ""), Failure);
             EXPECT_EQ(fs::status(path("t.txt")).permissions() & fs::perms::all, c.perms);
             fs::permissions(path("t.txt"), fs::perms::owner_all);
             EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
@@ -622,7 +622,7 @@ TEST_F(TableFileTest, SymbolicLinkIsWrittenThrough) {
     WriteOneLineFile(path("dangling.txt"), "1");
     EXPECT_EQ(ReadBytes(path("books/2026/new.txt")), "1\r\n");
     fs::create_symlink("loop.txt", path("loop.txt"));
-    EXPECT_THROW(WriteOneLineFile(path("loop.txt"), "1"), ui::Failure);
+    EXPECT_THROW(WriteOneLineFile(path("loop.txt"), "1"), Failure);
 }
 
 }  // namespace

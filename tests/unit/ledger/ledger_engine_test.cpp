@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
-#include "ui/error.h"
 
 namespace qurel::ledger {
 namespace {
@@ -130,7 +130,7 @@ TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
     try {
         Lines(journal, Edition::NoTax, "700");
         FAIL() << "no failure";
-    } catch (const ui::Failure& failure) {
+    } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "仕訳NO 2 の金額が数字ではありません: \"1,2x\"");
     }
 }
@@ -229,10 +229,10 @@ TEST(LedgerBalances, ByTheSideAndCheckedAgainstTheRange) {
 
     std::vector<LedgerLine> big(1);
     big[0].debit = 1000;
-    EXPECT_THROW(RunBalances(big, 2147483000, BalanceSide::Debit), ui::Failure);
+    EXPECT_THROW(RunBalances(big, 2147483000, BalanceSide::Debit), Failure);
     big[0].debit = 0;
     big[0].credit = 2147483647;
-    EXPECT_THROW(RunBalances(big, 1, BalanceSide::Credit), ui::Failure);
+    EXPECT_THROW(RunBalances(big, 1, BalanceSide::Credit), Failure);
 }
 
 TEST(LedgerGrid, WriteReplacesTheBodyAndKeepsTheHeader) {

@@ -458,7 +458,7 @@ TEST(OpeningBalance, EmptyIsZeroAndOtherTextsConvertOrNameTheAccount) {
         try {
             accounts::OpeningBalanceAmount(cell, "現金（100）");
             ADD_FAILURE() << cell;
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             EXPECT_STREQ(e.what(), message);
         }
     }

@@ -63,7 +63,7 @@ protected:
     std::string failureOf(const std::function<void()>& f) {
         try {
             f();
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             return e.what();
         }
         return "(no failure)";

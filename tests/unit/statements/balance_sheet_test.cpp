@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "common/failure.h"
 #include "fixtures.h"
 #include "statements/engine/income_statement.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -130,10 +130,10 @@ TEST(BalanceSheet, AFailedOpeningLeavesItsRowEmpty) {
     Sheet s(Edition::NoTax);
     s.fill("old");
     const OpeningBalance opening = [](int row, Side side) -> std::int32_t {
-        if (side == Side::Asset && row == 5) throw ui::Failure("開始残高が数字ではありません: 受取手形（140）");
+        if (side == Side::Asset && row == 5) throw Failure("開始残高が数字ではありません: 受取手形（140）");
         return 0;
     };
-    EXPECT_THROW(s.compute({}, opening, "0"), ui::Failure);
+    EXPECT_THROW(s.compute({}, opening, "0"), Failure);
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(s.asset(row), "0");
     EXPECT_EQ(s.asset(5), "");
     EXPECT_EQ(s.asset(6), "old");
@@ -160,10 +160,10 @@ TEST(BalanceSheet, WhichCellAFailureEmpties) {
         Sheet s(c.edition);
         s.fill("old");
         const OpeningBalance opening = [&c](int row, Side side) -> std::int32_t {
-            if (side == c.side && row == c.row) throw ui::Failure("開始残高が数字ではありません");
+            if (side == c.side && row == c.row) throw Failure("開始残高が数字ではありません");
             return 0;
         };
-        EXPECT_THROW(s.compute({}, opening, "0", &kRates), ui::Failure);
+        EXPECT_THROW(s.compute({}, opening, "0", &kRates), Failure);
         const auto& cell = c.side == Side::Asset ? s.asset(c.row) : s.right(c.row);
         EXPECT_EQ(cell, c.left);
         if (c.side == Side::Right) {
@@ -181,7 +181,7 @@ TEST(BalanceSheet, AnEmptyCarryStopsTheRightTotalOnly) {
         try {
             s.compute({}, Openings({{{Side::Asset, 1}, 5}}), "", &kRates);
             ADD_FAILURE() << "no failure";
-        } catch (const ui::Failure& f) {
+        } catch (const Failure& f) {
             EXPECT_NE(std::string(f.what()).find("損益計算書を先に計算してください"), std::string::npos) << f.what();
         }
         for (int row = 1; row <= 23; ++row) EXPECT_NE(s.right(row), "old");

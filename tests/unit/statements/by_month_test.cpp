@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -36,7 +36,7 @@ const QuarterButton& ButtonOf(int quarter, int which) {
     int seen = 0;
     for (const auto& button : QuarterButtonTable())
         if (button.edition == Edition::NoTax && button.quarter == quarter && seen++ == which) return button;
-    throw ui::ProgramError("no such button");
+    throw ProgramError("no such button");
 }
 
 // Presses button `which` (0: lines 1 to 24, 1: lines 25 to 43) of the quarter.
@@ -237,7 +237,7 @@ TEST(MonthByMonth, LineSevenIsLimitedTo32BitsInTheFirstQuarterOnly) {
     {
         const auto journal = testing::Journal(Edition::NoTax, january);
         Screens screens;
-        EXPECT_THROW(Press(journal, screens, 1, 0), ui::Failure);
+        EXPECT_THROW(Press(journal, screens, 1, 0), Failure);
         EXPECT_EQ(screens.cell(6, 3), "0");  // March of line 6 was written, line 7 was not
         EXPECT_EQ(screens.cell(6, 1), "-1,000,000,000");
         EXPECT_EQ(screens.cell(7, 1), "");
@@ -256,7 +256,7 @@ TEST(MonthByMonth, LineSevenIsLimitedTo32BitsInTheFirstQuarterOnly) {
         EXPECT_EQ(screens.cell(7, month), "3,000,000,000");
         // Line 33 is rounded into 32 bits: the second button stops there, after line 32 of all three
         // months.
-        EXPECT_THROW(Press(journal, screens, month == 5 ? 2 : 4, 1), ui::Failure);
+        EXPECT_THROW(Press(journal, screens, month == 5 ? 2 : 4, 1), Failure);
         EXPECT_EQ(screens.cell(32, month + 1), "0");
         EXPECT_EQ(screens.cell(33, month - 1), "0");
         EXPECT_EQ(screens.cell(33, month), "");
@@ -292,11 +292,11 @@ TEST(MonthByMonth, ButtonsPressedOutOfOrder) {
     {
         // A second button before its first: lines 25 to 31 of its three months, then the empty line 8.
         Screens screens;
-        EXPECT_THROW(Press(journal, screens, 1, 1), ui::Failure);
+        EXPECT_THROW(Press(journal, screens, 1, 1), Failure);
         EXPECT_EQ(screens.cell(31, 3), "0");
         EXPECT_EQ(screens.cell(32, 1), "");
         // The second quarter before the first: line 1's April fails before anything is written.
-        EXPECT_THROW(Press(journal, screens, 2, 0), ui::Failure);
+        EXPECT_THROW(Press(journal, screens, 2, 0), Failure);
         EXPECT_EQ(screens.cell(1, 4), "");
     }
     {
@@ -308,7 +308,7 @@ TEST(MonthByMonth, ButtonsPressedOutOfOrder) {
         EXPECT_EQ(screens.cell(1, 7), "0");
         EXPECT_EQ(screens.cell(24, 9), "0");
         // Its second button then stops at line 25's July: line 25's first-half cells are empty.
-        EXPECT_THROW(Press(journal, screens, 3, 1), ui::Failure);
+        EXPECT_THROW(Press(journal, screens, 3, 1), Failure);
         EXPECT_EQ(screens.cell(25, 7), "");
         Press(journal, screens, 1, 1);
         Press(journal, screens, 2, 1);
@@ -356,7 +356,7 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
         for (int col = 2; col <= 4; ++col) screens.firstHalf.setText(line, col, "old");
     const auto journal = testing::Journal(Edition::NoTax, {At("110", "100", "700", "5,000"), At("215", "830", "100", "x"),
                                                            At("", "100", "330", "1")});
-    EXPECT_THROW(Press(journal, screens, 1, 0), ui::Failure);
+    EXPECT_THROW(Press(journal, screens, 1, 0), Failure);
     EXPECT_EQ(screens.cell(13, 3), "0");
     EXPECT_EQ(screens.cell(14, 1), "0");
     EXPECT_EQ(screens.cell(14, 2), "old");
@@ -366,7 +366,7 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
     // line 1's code it fails line 1's January.
     const auto badDate = testing::Journal(Edition::NoTax, {At("", "100", "700", "1")});
     Screens fresh;
-    EXPECT_THROW(Press(badDate, fresh, 4, 0), ui::Failure);
+    EXPECT_THROW(Press(badDate, fresh, 4, 0), Failure);
     EXPECT_EQ(fresh.cell(1, 10), "");
 }
 

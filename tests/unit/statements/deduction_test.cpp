@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "fixtures.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -54,7 +54,7 @@ TEST(Deduction, AMissingLine43WritesNothing) {
         grid.setText(43, 3, line43);
         grid.setText(44, 3, "old");
         grid.setText(45, 3, "old");
-        EXPECT_THROW(ApplyDeduction(grid, 3, "650,000"), ui::Failure);
+        EXPECT_THROW(ApplyDeduction(grid, 3, "650,000"), Failure);
         EXPECT_EQ(grid.text(44, 3), "old");
         EXPECT_EQ(grid.text(45, 3), "old");
     }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "accounts/edition.h"
+#include "common/failure.h"
 #include "statements/engine/income_statement.h"
-#include "ui/error.h"
 #include "ui/grid.h"
 
 namespace qurel::testing {
@@ -62,7 +62,7 @@ inline ui::Grid BalanceSheetGrid(Edition edition) {
 inline std::string FailureOf(const std::function<void()>& f) {
     try {
         f();
-    } catch (const ui::Failure& e) {
+    } catch (const Failure& e) {
         return e.what();
     }
     return "(no failure)";

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "fixtures.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -136,7 +136,7 @@ TEST(IncomeStatement, AFailureKeepsTheLinesWrittenBeforeIt) {
     for (int line = 1; line <= 45; ++line) grid.setText(line, 2, "old");
     EXPECT_THROW(ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
                                         std::nullopt, nullptr),
-                 ui::Failure);
+                 Failure);
     EXPECT_EQ(grid.text(1, 2), "5,000");
     EXPECT_EQ(grid.text(11, 2), "0");
     for (int line = 12; line <= 45; ++line) EXPECT_EQ(grid.text(line, 2), "old") << line;
@@ -148,7 +148,7 @@ TEST(IncomeStatement, Line32ShowsItsRunningTotalWhenItOverflows) {
     for (int line = 1; line <= 45; ++line) grid.setText(line, 2, "old");
     EXPECT_THROW(ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
                                         std::nullopt, nullptr),
-                 ui::Failure);
+                 Failure);
     EXPECT_EQ(grid.text(31, 2), "0");
     EXPECT_EQ(grid.text(32, 2), "2,000,000,000");  // line 8 added, line 9 overflowed
     EXPECT_EQ(grid.text(33, 2), "old");
@@ -166,7 +166,7 @@ TEST(IncomeStatement, ARangeReadsTheCellsAnEarlierRangeWrote) {
     EXPECT_EQ(whole.text(43, 2), "8,050");
     // Line 6 needs the value of line 4 formed in the same computation.
     EXPECT_THROW(ComputeIncomeStatement(view, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 5, 6),
-                 ui::ProgramError);
+                 ProgramError);
 }
 
 TEST(IncomeStatement, APeriodBoundsEverySum) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "fixtures.h"
 #include "statements/engine/income_statement.h"
 #include "statements/engine/journal_sums.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -35,7 +35,7 @@ TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
     EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
     EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
     EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
-    EXPECT_THROW(index.rows("710", EntrySide::Debit), ui::ProgramError);
+    EXPECT_THROW(index.rows("710", EntrySide::Debit), ProgramError);
 }
 
 TEST(JournalIndex, ThePassReadsNoDateOrAmount) {

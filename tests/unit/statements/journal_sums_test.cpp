@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "fixtures.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -73,7 +73,7 @@ TEST(JournalSideSum, DateFailuresDependOnTheTest) {
 
     const auto empty = Journal(Edition::NoTax, {{"710", "100", "10", {}, {}, ""}});
     const JournalView emptyDate(empty, Edition::NoTax);
-    EXPECT_THROW(JournalSideSum(emptyDate, "710", EntrySide::Debit, DateBound{132, DateTest::Real}, nullptr), ui::Failure);
+    EXPECT_THROW(JournalSideSum(emptyDate, "710", EntrySide::Debit, DateBound{132, DateTest::Real}, nullptr), Failure);
 }
 
 TEST(JournalSideSum, AnAmountThatIsNoNumberFailsNamingTheVoucher) {
@@ -139,7 +139,7 @@ TEST(JournalSideSum, TheNoTaxEditionNeverReadsClasses) {
 TEST(JournalSideSum, TheTaxEditionNeedsItsRates) {
     const auto grid = Journal(Edition::Tax, {});
     const JournalView journal(grid, Edition::Tax);
-    EXPECT_THROW(JournalSideSum(journal, "700", EntrySide::Credit, std::nullopt, nullptr), ui::ProgramError);
+    EXPECT_THROW(JournalSideSum(journal, "700", EntrySide::Credit, std::nullopt, nullptr), ProgramError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/failure.h"
 #include "common/numbers.h"
 #include "fixtures.h"
 #include "statements/engine/balance_sheet.h"
@@ -15,7 +16,6 @@
 #include "statements/monthly/forms.h"
 #include "statements/monthly/months.h"
 #include "statements/report_layouts.h"
-#include "ui/error.h"
 #include "ui/headless.h"
 
 namespace qurel::statements {
@@ -146,7 +146,7 @@ TEST(MonthlyRecipe, Line2sDebitPassComparesTheDateAsADouble) {
 
     MonthlyStatement fails;
     for (int line = 1; line <= 43; ++line) fails.grid.setText(line, 2, "old");
-    EXPECT_THROW(fails.compute({{"100", "700", "1,000"}, {"100", "710", "5", "", "", "40000"}}, 132), ui::Failure);
+    EXPECT_THROW(fails.compute({{"100", "700", "1,000"}, {"100", "710", "5", "", "", "40000"}}, 132), Failure);
     EXPECT_EQ(fails.line(1), "1,000");
     EXPECT_EQ(fails.line(2), "old");  // the credit pass of line 2 reads the whole-number date
 }
@@ -232,7 +232,7 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
     MonthEndSheet s;
     s.fill("old");
     EXPECT_THROW(s.compute({{"100", "400", "5,000"}, {"410", "420", "x"}}, [](int, Side) { return 0.0; }, "0"),
-                 ui::Failure);
+                 Failure);
     EXPECT_EQ(s.asset(1), "5,000");
     EXPECT_EQ(s.asset(25), "5,000");
     EXPECT_EQ(s.right(1), "5,000");
@@ -244,7 +244,7 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
     const OpeningNumber big = [](int row, Side side) {
         return side == Side::Asset && (row == 1 || row == 3) ? 2'000'000'000.0 : 0.0;
     };
-    EXPECT_THROW(overflow.compute({}, big, "0"), ui::Failure);
+    EXPECT_THROW(overflow.compute({}, big, "0"), Failure);
     EXPECT_EQ(overflow.asset(25), "2,000,000,000");  // the sum of rows 1 and 2; row 3 overflows
 }
 

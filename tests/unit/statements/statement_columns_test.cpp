@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/failure.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
-#include "ui/error.h"
 
 namespace qurel::statements {
 namespace {
@@ -102,7 +102,7 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     EXPECT_EQ(second.text(1, 2), "0");
     // A prior cell that is no number fails at the line's month, after its passes.
     first.setText(1, 3, "");
-    EXPECT_THROW(ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1), ui::Failure);
+    EXPECT_THROW(ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1), Failure);
 }
 
 TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
@@ -122,7 +122,7 @@ TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
     journal.setText(1, 1, "920");
     for (int col = 5; col <= 7; ++col) grid.setText(1, col, "old");
     EXPECT_THROW(ComputeStatement(RecipeOf(4), JournalView(journal, Edition::NoTax), nullptr, grid, quarter, 1, 1),
-                 ui::Failure);
+                 Failure);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"old", "old", "old"}));
 }
 
@@ -138,7 +138,7 @@ TEST(StatementRecipes, APassCanTestTheDateAsADouble) {
     ComputeStatement(recipe, JournalView(journal, Edition::NoTax), nullptr, grid, january, 1, 2);
     EXPECT_EQ(grid.text(2, 2), "7");  // 131.5 > 131: not January
     EXPECT_THROW(ComputeStatement(Recipe({}), JournalView(journal, Edition::NoTax), nullptr, grid, january, 1, 2),
-                 ui::Failure);
+                 Failure);
 }
 
 TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
@@ -155,7 +155,7 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     EXPECT_EQ(grid.text(7, 2), "4,000,000,000");
     EXPECT_THROW(ComputeStatement(Recipe({{.line = 7, .terms = std::vector<Term>{T(1), Minus(T(6))}}}), view, nullptr,
                                   grid, one, 7, 7),
-                 ui::Failure);
+                 Failure);
     // Line 33 in double, rounded once; beyond 32 bits it fails.
     grid.setText(7, 2, "10.5");
     grid.setText(32, 2, "0");
@@ -163,20 +163,20 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     ComputeStatement(rounded, view, nullptr, grid, one, 33, 33);
     EXPECT_EQ(grid.text(33, 2), "10");
     grid.setText(7, 2, "4,000,000,000");
-    EXPECT_THROW(ComputeStatement(rounded, view, nullptr, grid, one, 33, 33), ui::Failure);
+    EXPECT_THROW(ComputeStatement(rounded, view, nullptr, grid, one, 33, 33), Failure);
     // Line 32 written once: an overflow leaves its old text (the base shows the running total).
     for (int line = 8; line <= 31; ++line) grid.setText(line, 2, "0");
     grid.setText(8, 2, "2,000,000,000");
     grid.setText(9, 2, "200,000,000");
     grid.setText(32, 2, "old");
     EXPECT_THROW(ComputeStatement(Recipe({{.line = 32, .writes = CellWrites::Once}}), view, nullptr, grid, one, 32, 32),
-                 ui::Failure);
+                 Failure);
     EXPECT_EQ(grid.text(32, 2), "old");
-    EXPECT_THROW(ComputeStatement(Recipe({}), view, nullptr, grid, one, 32, 32), ui::Failure);
+    EXPECT_THROW(ComputeStatement(Recipe({}), view, nullptr, grid, one, 32, 32), Failure);
     EXPECT_EQ(grid.text(32, 2), "2,000,000,000");
     // An override that does not fit its line is a program error.
-    EXPECT_THROW(Recipe({{.line = 1, .arithmetic = Arithmetic::DoubleRounded}}), ui::ProgramError);
-    EXPECT_THROW(Recipe({{.line = 4, .debitDates = DateTest::Real}}), ui::ProgramError);
+    EXPECT_THROW(Recipe({{.line = 1, .arithmetic = Arithmetic::DoubleRounded}}), ProgramError);
+    EXPECT_THROW(Recipe({{.line = 4, .debitDates = DateTest::Real}}), ProgramError);
 }
 
 TEST(StatementRecipes, ThePassOrderDecidesWhichFailureIsReported) {
@@ -186,7 +186,7 @@ TEST(StatementRecipes, ThePassOrderDecidesWhichFailureIsReported) {
     auto failure = [&](const StatementRecipe& recipe) {
         try {
             ComputeStatement(recipe, JournalView(journal, Edition::NoTax), nullptr, grid, one, 1, 1);
-        } catch (const ui::Failure& e) {
+        } catch (const Failure& e) {
             return std::string(e.what());
         }
         return std::string();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/error.h"
+#include "common/failure.h"
 
 namespace qurel::tax {
 namespace {
@@ -104,7 +104,7 @@ TEST(TaxRuleRates, RateLines) {
             const double rate = RateFromLine(c.line, file);
             EXPECT_TRUE(c.failure.empty());
             EXPECT_DOUBLE_EQ(rate, c.rate);
-        } catch (const ui::Failure& f) {
+        } catch (const Failure& f) {
             EXPECT_EQ(std::string(f.what()), c.failure);
         }
     }
@@ -116,7 +116,7 @@ TEST(TaxRuleRates, BothFilesAreReadAndAMissingOneFails) {
     std::filesystem::create_directories(dir);
     const auto standard = dir / "data03zei.txt", reduced = dir / "data03zei2.txt";
     std::ofstream(standard, std::ios::binary) << "10\r\n";
-    EXPECT_THROW(ReadTaxRates(standard, reduced), ui::Failure);
+    EXPECT_THROW(ReadTaxRates(standard, reduced), Failure);
     std::ofstream(reduced, std::ios::binary) << "8\r\n";
     const auto rates = ReadTaxRates(standard, reduced);
     EXPECT_DOUBLE_EQ(rates.standard, 0.1);
@@ -209,10 +209,10 @@ TEST(TaxRuleSums, NetAndTaxAlwaysMakeUpTheGross) {
 TEST(TaxRuleSums, LeavingThe32BitRangeFails) {
     SideSum sum;
     sum.addGross(2147483647);
-    EXPECT_THROW(sum.addGross(1), ui::Failure);
+    EXPECT_THROW(sum.addGross(1), Failure);
     EXPECT_EQ(RoundedSum(-2147483647, -1.4), -2147483648);
-    EXPECT_THROW(RoundedSum(-2147483647, -2.5), ui::Failure);  // -2,147,483,650 by halves to even
-    EXPECT_THROW(RoundedSum(0, 1e300), ui::Failure);
+    EXPECT_THROW(RoundedSum(-2147483647, -2.5), Failure);  // -2,147,483,650 by halves to even
+    EXPECT_THROW(RoundedSum(0, 1e300), Failure);
 }
 
 }  // namespace
