@@ -4,6 +4,7 @@
 
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
+#include "common/data_files.h"
 
 namespace qurel::accounts {
 

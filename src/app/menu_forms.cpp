@@ -15,6 +15,7 @@
 #include "accounts/registry_forms.h"
 #include "app/maker_lines.h"
 #include "app/system.h"
+#include "common/data_files.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "journal/posting.h"

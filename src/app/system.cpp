@@ -1,6 +1,5 @@
 #include "app/system.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -8,11 +7,6 @@
 #include "common/cp932.h"
 
 namespace qurel {
-
-DataFolder DataFolder::Default() {
-    const char* home = std::getenv("HOME");
-    return DataFolder{std::filesystem::path(home && *home ? home : ".") / "qurel"};
-}
 
 std::filesystem::path System::DefaultResources() {
     std::error_code ec;

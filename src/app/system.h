@@ -6,33 +6,12 @@
 #include <string_view>
 
 #include "accounts/edition.h"
+#include "common/data_files.h"
 #include "journal/journal_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
 namespace qurel {
-
-// The folder that holds every data file (~/qurel/ by default).
-struct DataFolder {
-    std::filesystem::path dir;
-    std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
-    static DataFolder Default();
-};
-
-// The data files, by their fixed names.
-namespace files {
-inline constexpr std::string_view userName = "data03aa.txt";
-inline constexpr std::string_view balanceSheet = "data03ba.txt";
-inline constexpr std::string_view taxBalanceSheet = "data03ba2.txt";
-inline constexpr std::string_view incomeStatement = "data03sa.txt";
-inline constexpr std::string_view taxIncomeStatement = "data03sa2.txt";
-inline constexpr std::string_view standardRate = "data03zei.txt";
-inline constexpr std::string_view reducedRate = "data03zei2.txt";
-inline constexpr std::string_view journal = "data03ca.txt";
-inline constexpr std::string_view taxJournal = "data03ca2.txt";
-inline constexpr std::string_view counter = "data03no.txt";
-inline constexpr std::string_view taxCounter = "data03no2.txt";
-}  // namespace files
 
 class System {
 public:

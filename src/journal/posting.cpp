@@ -9,6 +9,7 @@
 #include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/data_files.h"
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/table_file.h"

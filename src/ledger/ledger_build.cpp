@@ -7,6 +7,7 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "common/data_files.h"
 #include "common/failure.h"
 #include "ledger/ledger_forms.h"
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
+#include "common/data_files.h"
 
 namespace qurel::statements {
 
