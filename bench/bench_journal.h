@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "common/numbers.h"
 #include "journal/journal_layout.h"
 #include "ui/grid.h"

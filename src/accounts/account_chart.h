@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 
 namespace qurel {
 class System;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "accounts/default_charts.h"
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "ui/form.h"
 #include "ui/grid_columns.h"
 

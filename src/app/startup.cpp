@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "accounts/default_charts.h"
-#include "accounts/edition.h"
 #include "app/system.h"
 #include "common/data_files.h"
+#include "common/edition.h"
 #include "common/failure.h"
 #include "common/table_file.h"
 #include "journal/posting.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/edition.h"
 #include "common/data_files.h"
+#include "common/edition.h"
 #include "journal/journal_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"

@@ -2,7 +2,7 @@
 // Where each cell of a journal entry sits in the JournalGrid of each edition: the one layout that the
 // posting, the statements and the ledgers read the journal by. The no-tax edition has no class
 // columns; there they are kNoColumn.
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "ui/grid_columns.h"
 
 namespace qurel::journal {

@@ -4,7 +4,7 @@
 // reach the journal only through this view; posting and correction write it (posting.h).
 #include <string>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "journal/journal_layout.h"
 #include "ui/grid.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "journal/journal_layout.h"
 #include "journal/journal_state.h"
 #include "ui/grid.h"

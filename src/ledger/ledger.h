@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "common/tax_rule.h"
 #include "journal/journal_view.h"
 #include "ui/grid.h"

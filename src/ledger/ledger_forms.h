@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "common/printout.h"
 #include "ledger/ledger.h"
 

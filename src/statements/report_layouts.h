@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "accounts/edition.h"
 #include "accounts/registry_forms.h"
 #include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
 #include "common/data_files.h"
+#include "common/edition.h"
 #include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"

@@ -4,8 +4,8 @@
 // edition's rates read and checked, and the balance-sheet registry's opening balances.
 #include <optional>
 
-#include "accounts/edition.h"
 #include "app/system.h"
+#include "common/edition.h"
 #include "common/tax_rule.h"
 #include "journal/journal_view.h"
 #include "statements/engine/balance_sheet.h"

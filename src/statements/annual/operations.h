@@ -5,8 +5,8 @@
 //
 // None of them guards itself: a failure abandons the operation with the generic message, the cells
 // already written keep their new text and no file is touched.
-#include "accounts/edition.h"
 #include "app/system.h"
+#include "common/edition.h"
 #include "common/printout.h"
 #include "ui/form.h"
 

@@ -5,8 +5,8 @@
 // No quarter button guards itself or is blocked: pressed before the cells it reads have been
 // written, it writes the lines it can and then fails at the first empty cell it reads, with the
 // generic message; the cells already written keep their new text.
-#include "accounts/edition.h"
 #include "app/system.h"
+#include "common/edition.h"
 #include "statements/by_month/quarters.h"
 #include "statements/report_layouts.h"
 #include "ui/form.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "common/tax_rule.h"
 #include "statements/engine/income_statement.h"
 #include "statements/report_layouts.h"

@@ -49,8 +49,8 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "accounts/edition.h"
 #include "common/chart_geometry.h"
+#include "common/edition.h"
 #include "common/tax_rule.h"
 #include "statements/engine/journal_sums.h"
 #include "ui/grid.h"

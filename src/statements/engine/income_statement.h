@@ -72,8 +72,8 @@
 #include <string_view>
 #include <vector>
 
-#include "accounts/edition.h"
 #include "common/chart_geometry.h"
+#include "common/edition.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
 #include "ui/grid.h"

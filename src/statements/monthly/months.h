@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "statements/engine/income_statement.h"
 
 namespace qurel::statements {

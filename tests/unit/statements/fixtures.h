@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/edition.h"
+#include "common/edition.h"
 #include "common/failure.h"
 #include "statements/engine/income_statement.h"
 #include "ui/grid.h"
