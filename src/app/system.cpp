@@ -51,6 +51,16 @@ void ScreenSwitch(System& system, const std::string& target, const std::string& 
     system.form(self).hide();
 }
 
+void OpenPageOnTop(System& system, const std::string& page, const std::string& opener) {
+    system.form(page).showOnTop(system.form(opener));
+}
+
+void LeavePage(System& system, const std::string& page) {
+    auto& form = system.form(page);
+    if (ui::Form* opener = form.opener(); opener && opener->visible()) opener->show();
+    form.hide();
+}
+
 std::string System::resourceText(const std::string& name) const {
     std::ifstream in(resources / name, std::ios::binary);
     if (!in) return {};

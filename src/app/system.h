@@ -65,6 +65,14 @@ private:
 // screen the button stands on.
 void ScreenSwitch(System& system, const std::string& target, const std::string& self);
 
+// A page that opens on top of the screen that calls it (the journal and ledger help pages, the about
+// page): the screen stays visible behind it, and leaving the screen hides the page with it.
+void OpenPageOnTop(System& system, const std::string& page, const std::string& opener);
+// The back button (and close box) of such a page: the page hides and the screen it stands on comes
+// to the front. It never brings back a screen that the user has left: a page whose screen has been
+// left is hidden already, and one that stands on no screen only hides.
+void LeavePage(System& system, const std::string& page);
+
 // Each group of screens registers its forms with the system.
 void DefineStartupForms(System& system);
 void DefineAccountForms(System& system);
