@@ -7,6 +7,7 @@
 
 #include "accounts/edition.h"
 #include "journal/journal_state.h"
+#include "statements/report_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -46,6 +47,9 @@ public:
     ui::Form& form(const std::string& name) { return forms.get(name); }
     // The state of an edition's journal screen (its correction, whether its grid holds the file).
     journal::JournalState& journalState(Edition edition) { return edition == Edition::Tax ? taxJournal_ : noTaxJournal_; }
+    // What the report screens keep besides their controls (the layouts they hold, the bases of the
+    // figures that one press leaves for another).
+    statements::ReportState& reportState() { return reports_; }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
@@ -59,6 +63,7 @@ public:
 
 private:
     journal::JournalState noTaxJournal_, taxJournal_;
+    statements::ReportState reports_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the

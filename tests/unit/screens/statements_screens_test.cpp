@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "journal/journal_layout.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -36,6 +37,8 @@ struct EditionCase {
     std::vector<int> balanceColumns;
     std::vector<int> monthColumns;
     std::vector<std::string> carriers;  // January to December
+    const char* monthlyNextPage;         // on the monthly income statement
+    const char* salesCaption;            // line 1 of the default chart
 };
 
 const EditionCase kNoTax{
@@ -43,12 +46,14 @@ const EditionCase kNoTax{
     "Command2", "Command2", "data03sa.txt", "data03ba.txt", 3, 6, {2, 5}, {2, 3, 4, 5, 6, 7},
     {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
      "Label12", "Label13"},
+    "Command14", "売上（雑収入含む）",
 };
 const EditionCase kTax{
     "tax", true, "Form19", "Form29", "Form30", "Form31", "Form32", "Form33", "Label3", "Form34", "Form35",
     "Command5", "Command5", "data03sa2.txt", "data03ba2.txt", 4, 8, {3, 7}, {3, 4, 5, 6, 7, 8},
     {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10", "Label11",
      "Label12", "Label13"},
+    "Command13", "売上（雑収入含）",
 };
 const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
@@ -353,53 +358,115 @@ TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestor
     EXPECT_EQ(grid(e().firstHalf).colWidth(1), 1600);
 }
 
-// ---- failures of the layout loads -------------------------------------------------------------
+// ---- the layout files, checked before anything is shown ----------------------------------------
 
-// A missing income-statement file fails first: nothing is shown, the menu stays, the message names the
-// file.
-TEST_P(StatementsOf, MissingIncomeStatementFileLeavesTheMenuInFront) {
-    WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), 25));
-    system.form(e().menu).show();
-    for (const char* button : {"Command1", "Command2", "Command3"}) {
-        SCOPED_TRACE(button);
-        desktop.messages.clear();
-        press(e().menu, button);
-        EXPECT_EQ(visible(), (std::vector<std::string>{e().menu}));
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().incomeFile).string()), std::string::npos)
-            << desktop.messages[0].text;
+enum class FileState { Missing, Empty, Refused };
+
+// Every statement button reads and checks each layout file it needs before it shows or changes a
+// screen. A missing or empty registry file reads as one of no lines: the report takes the default
+// chart, as the registry screen shows it, and its sheets balance (the right-hand side included). A
+// refused file (saved in UTF-8) stops the button with a message naming it: the user stays where they
+// were and no report grid or label changes. The statements menu's monthly button sets the carriers
+// to not computed before it reads a file, whatever follows; the back button keeps them.
+TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScreen) {
+    struct Button {
+        const char* name;
+        bool monthly, back, byMonth;
+    };
+    const Button buttons[] = {{"annual", false, false, false},
+                              {"monthly", true, false, false},
+                              {"back", true, true, false},
+                              {"month by month", false, false, true}};
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
-}
-
-// A missing balance-sheet file fails after the income statement has been loaded and shown; the balance
-// sheet keeps what it held, the note label and the carriers their texts.
-TEST_P(StatementsOf, MissingBalanceSheetFileLeavesTheBalanceSheetAsItWas) {
-    writeLayouts();
-    press(e().menu, "Command1");
-    press(e().menu, "Command2");
-    fill(e().annualBalance, e().balanceColumns);
-    fill(e().monthlyBalance, e().balanceColumns);
-    system.form(e().monthlyIncome).label(e().noteLabel).caption = "note";
-    system.form(e().monthlyBalance).label(e().carriers[0]).caption = "1,000";
-    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45, "new "));
-    std::filesystem::remove(file(e().balanceFile));
-
-    for (auto [button, income, balance] : {std::tuple{"Command1", e().annualIncome, e().annualBalance},
-                                           std::tuple{"Command2", e().monthlyIncome, e().monthlyBalance}}) {
-        SCOPED_TRACE(button);
-        desktop.messages.clear();
-        system.form(e().menu).show();
-        press(e().menu, button);
-        EXPECT_EQ(visible().back(), income);
-        EXPECT_FALSE(system.form(e().menu).visible());
-        EXPECT_EQ(grid(income).text(1, 1), "new caption 1");
-        EXPECT_EQ(grid(balance).text(1, e().balanceColumns[0]), "9,999");
-        EXPECT_EQ(grid(balance).text(1, 1), "name 100");
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().balanceFile).string()), std::string::npos);
+    // Cash from a sale and a loan: 8,000 on the left, the loan and the income on the right.
+    const auto& c = journal::JournalLayoutOf(e().tax ? Edition::Tax : Edition::NoTax);
+    auto& journal = grid(e().tax ? "Form25" : "form2");
+    for (auto [row, date, credit, amount] : {std::tuple{1, "110", "700", "5,000"}, std::tuple{2, "115", "420", "3,000"}}) {
+        journal.setText(row, c.date, date);
+        journal.setText(row, c.debitCode, "100");
+        journal.setText(row, c.creditCode, credit);
+        journal.setText(row, c.amount, amount);
+        if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "不課税");
     }
-    EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, "note");
-    EXPECT_EQ(system.form(e().monthlyBalance).label(e().carriers[0]).caption, "1,000");
+    const int rightCode = e().balanceCells / 2;
+    for (const char* layoutFile : {e().incomeFile, e().balanceFile})
+        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused})
+            for (const auto& b : buttons) {
+                if (b.byMonth && std::string(layoutFile) != e().incomeFile) continue;  // it reads no other
+                SCOPED_TRACE(std::string(layoutFile) + " " + std::to_string(static_cast<int>(state)) + " " + b.name);
+                for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
+                writeLayouts(45, 25, "old ");
+                system.form(e().menu).show();
+                const char* income = b.byMonth ? e().firstHalf : b.monthly ? e().monthlyIncome : e().annualIncome;
+                const char* balance = b.monthly ? e().monthlyBalance : e().annualBalance;
+                const std::vector<int> figures =
+                    b.byMonth ? e().monthColumns : std::vector<int>{grid(income).cols() - 1};
+                const char* firstCarrier = e().carriers[0].c_str();
+                if (b.monthly) {
+                    press(e().menu, "Command2");
+                    press(income, "Command1");
+                    ASSERT_EQ(system.form(balance).label(firstCarrier).caption, "5,000");
+                    if (b.back) {
+                        press(income, e().monthlyNextPage);
+                    } else {
+                        system.form(income).hide();
+                        system.form(e().menu).show();
+                    }
+                }
+                const std::vector<std::string> before = visible();
+                fill(income, figures);
+                fill(balance, e().balanceColumns);
+                std::vector<std::string> rows;
+                for (const char* form : {income, balance})
+                    for (int r = 0; r < grid(form).rows(); ++r) rows.push_back(grid(form).rowText(r));
+                const std::string note = system.form(e().monthlyIncome).label(e().noteLabel).caption;
+
+                const auto path = file(layoutFile);
+                if (state == FileState::Missing) std::filesystem::remove(path);
+                if (state == FileState::Empty) WriteCp932(path, "");
+                if (state == FileState::Refused)
+                    std::ofstream(path, std::ios::binary) << "700\t売上\t\r\n";  // UTF-8
+                desktop.messages.clear();
+                if (b.back) press(balance, "Command15");
+                else press(e().menu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
+
+                const std::string carrier = system.form(e().monthlyBalance).label(firstCarrier).caption;
+                if (b.monthly) {
+                    EXPECT_EQ(carrier, b.back ? "5,000" : "");
+                }
+                if (state == FileState::Refused) {
+                    EXPECT_EQ(visible(), before);
+                    ASSERT_EQ(desktop.messages.size(), 1u);
+                    EXPECT_NE(desktop.messages[0].text.find(path.string()), std::string::npos) << desktop.messages[0].text;
+                    std::size_t i = 0;
+                    for (const char* form : {income, balance})
+                        for (int r = 0; r < grid(form).rows(); ++r) EXPECT_EQ(grid(form).rowText(r), rows[i++]) << form << r;
+                    EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, note);
+                    continue;
+                }
+                EXPECT_EQ(visible(), std::vector<std::string>{income});
+                EXPECT_TRUE(desktop.messages.empty());
+                expectEmpty(income, figures);
+                const bool incomeDefault = std::string(layoutFile) == e().incomeFile;
+                EXPECT_EQ(grid(income).text(1, 1), incomeDefault ? e().salesCaption : "old caption 1");
+                if (b.byMonth) continue;
+                expectEmpty(balance, e().balanceColumns);
+                EXPECT_EQ(grid(balance).text(1, 1), incomeDefault ? "old name 100" : "現　金");
+                EXPECT_EQ(grid(balance).text(3, rightCode), "420");
+                EXPECT_EQ(grid(balance).text(3, rightCode + 1), incomeDefault ? "old name 420" : "借入金");
+
+                // January, or the year: both sides come to 8,000.
+                press(income, "Command1");
+                press(income, b.monthly ? e().monthlyNextPage : "Command2");
+                press(balance, b.monthly ? "Command2" : "Command1");
+                EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[0]), "8,000");
+                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[1]), "8,000");
+                EXPECT_EQ(grid(balance).text(3, e().balanceColumns[1]), "3,000");
+            }
 }
 
 // ---- navigation ---------------------------------------------------------------------------------
