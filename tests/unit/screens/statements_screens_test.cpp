@@ -321,6 +321,33 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     EXPECT_EQ(grid(e().monthlyBalance).text(3, 1), "new name 120");
 }
 
+// A layout saved by an editor that trims trailing TABs has no spare cell to empty the amount column:
+// every load of an income statement empties it all the same, the menu's buttons and the monthly
+// balance sheet's back button alike, so no figure of an earlier press stays to be printed.
+TEST_P(StatementsOf, EveryLoadEmptiesTheAmountColumnOfATrimmedLayout) {
+    std::string trimmed;
+    for (int n = 1; n <= 45; ++n) trimmed += std::to_string(690 + 10 * n) + "\tcaption" + (e().tax ? "\t課税" : "") + "\r\n";
+    writeLayouts();
+    WriteCp932(file(e().incomeFile), trimmed);
+    struct Load {
+        const char* screen;  // where the button stands
+        const char* button;
+        const char* income;  // the income statement it loads
+    };
+    const Load loads[] = {{e().menu, "Command1", e().annualIncome},
+                          {e().menu, "Command2", e().monthlyIncome},
+                          {e().monthlyBalance, "Command15", e().monthlyIncome}};
+    for (const auto& load : loads) {
+        SCOPED_TRACE(std::string(load.screen) + "." + load.button);
+        fill(load.income, {grid(load.income).cols() - 1});
+        system.form(load.screen).show();
+        press(load.screen, load.button);
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_EQ(grid(load.income).text(45, 1), "caption");
+        expectEmpty(load.income, {grid(load.income).cols() - 1});
+    }
+}
+
 TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
     press(e().menu, "Command3");
