@@ -496,6 +496,28 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
             }
 }
 
+// A carrier is computed only by its month of the income statement: neither the caption a carrier is
+// created with (its own name) nor any other caption passes for its figure.
+TEST_P(StatementsOf, NoCaptionOfACarrierPassesForAComputedFigure) {
+    writeLayouts();
+    auto& balance = system.form(e().monthlyBalance);
+    for (std::size_t m = 0; m < e().carriers.size(); ++m) {
+        const std::string& carrier = e().carriers[m];
+        const std::string button = "Command" + std::to_string(m + 2);
+        for (const std::string& caption : {carrier.substr(0, carrier.find('(')), std::string("5,000")}) {
+            SCOPED_TRACE(carrier + " " + caption);
+            balance.label(carrier).caption = caption;
+            balance.show();
+            fill(e().monthlyBalance, e().balanceColumns);
+            desktop.messages.clear();
+            press(e().monthlyBalance, button.c_str());
+            ASSERT_EQ(desktop.messages.size(), 1u);
+            EXPECT_NE(desktop.messages[0].text.find("が計算されていません"), std::string::npos) << desktop.messages[0].text;
+            EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "9,999");
+        }
+    }
+}
+
 // ---- navigation ---------------------------------------------------------------------------------
 
 struct Switch {
