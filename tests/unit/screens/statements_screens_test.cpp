@@ -348,6 +348,30 @@ TEST_P(StatementsOf, EveryLoadEmptiesTheAmountColumnOfATrimmedLayout) {
     }
 }
 
+// The back button reloads the same files: the carrier written before it still belongs to the income
+// statement's layout and the journal, so the month's balance sheet takes it up without the income
+// statement pressed again, and shows what it showed before.
+TEST_P(StatementsOf, AfterTheBackButtonAMonthStillFindsItsCarrier) {
+    writeLayouts();
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
+    }
+    system.form(e().menu).show();
+    press(e().menu, "Command2");
+    press(e().monthlyIncome, "Command3");
+    press(e().monthlyIncome, e().monthlyNextPage);
+    press(e().monthlyBalance, "Command4");
+    const std::string computed = grid(e().monthlyBalance).rowText(25);
+    press(e().monthlyBalance, "Command15");
+    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    press(e().monthlyIncome, e().monthlyNextPage);
+    press(e().monthlyBalance, "Command4");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    EXPECT_EQ(grid(e().monthlyBalance).rowText(25), computed);
+    EXPECT_NE(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "");
+}
+
 TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
     press(e().menu, "Command3");
