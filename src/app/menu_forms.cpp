@@ -43,9 +43,9 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 // The title of the program's own message boxes.
 constexpr const char* kProgramTitle = "トモリカ";
 
-// The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
-// with the grid's redraw off and never clears the grid: rows below the file's last line keep their
-// text, and a second load in the same run pastes the same rows again.
+// The journal file into the journal screen's JournalGrid (journal::LoadJournal): one whole row per
+// line with the grid's redraw off, the rows below the file's last line emptied, so that the grid holds
+// the file as it is now and a second load in the same run changes nothing.
 void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------

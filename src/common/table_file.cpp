@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -346,6 +347,14 @@ void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid) {
 void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     PasteInto(table, file, grid);
+}
+
+void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& grid) {
+    BulkStep step(grid);
+    PasteInto(table, file, grid);
+    for (int row = static_cast<int>(std::min<std::size_t>(table.lines(), INT_MAX)) + 1; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (!grid.text(row, col).empty()) grid.setText(row, col, {});
 }
 
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {

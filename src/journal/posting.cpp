@@ -417,18 +417,30 @@ void EndCorrection(System& system, const JournalEdition& edition) {
 
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
+    auto& grid = form.grid();
     auto& state = system.journalState(edition.edition);
     // The recalled row may hold another entry once the file is pasted over the grid.
     EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
+    TableText table;
     try {
-        LoadGridFromFile(file, form.grid());
+        table = ReadTableFile(file);
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        // A missing file (the first day, before the first posting creates it) refuses no posting:
-        // the voucher label still shows the number that the next posting writes.
-        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
+        // A missing file (the first day, before the first posting creates it, or a journal the user
+        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
+        // number that the next posting writes.
+        if (!state.loadRefused) {
+            ReplaceTableRows(TableText(), file, grid);
+            ShowNextVoucherNumber(form, edition, state);
+        }
+        throw;
+    }
+    try {
+        ReplaceTableRows(table, file, grid);
+    } catch (const ui::Failure&) {
+        state.loadRefused = true;  // longer than the grid: the grid cannot hold the file
         throw;
     }
     state.loadRefused = false;
@@ -444,13 +456,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     ShowCorrectionState(form, edition, state);
 }
 
-void JournalFileReplaced(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
-    auto& grid = form.grid();
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-    LoadJournal(system, edition);
-}
+void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
