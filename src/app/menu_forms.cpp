@@ -128,7 +128,7 @@ void RegisterRate(System& system, const char* box, std::string_view file) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }
-    WriteOneLineFile(system.data.file(file), rate);
+    WriteOneLineFile(system.data.fileToSave(file), rate);
 }
 
 void BuildForm19(System& system, ui::Form& form) {
@@ -193,7 +193,7 @@ struct SettingsScreen {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    WriteOneLineFile(system.data.file(files::userName), system.form(screen.name).textBox("Text1").text);
+    WriteOneLineFile(system.data.fileToSave(files::userName), system.form(screen.name).textBox("Text1").text);
 }
 
 enum class Creation { Declined, Written, Failed };
@@ -213,6 +213,7 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
                                 "確認"))
         return Creation::Declined;
     try {
+        system.data.checkSave(path);
         if (path.filename() == files::userName)
             WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
         else

@@ -1,6 +1,7 @@
 #pragma once
 // The running system: the forms of both editions, the desktop they reach, the data folder and the
 // folder of documents shipped with the program. Forms meet only through each other's controls.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ namespace qurel {
 struct DataFolder {
     std::filesystem::path dir;
     std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
+    // A data file by its fixed name, about to be rewritten (checkSave).
+    std::filesystem::path fileToSave(std::string_view name) const;
+    // A file that is a symbolic link is saved through the link, but never over another of the
+    // folder's data files: a link that leads to one (a counter linked to a registry, say) refuses the
+    // save with a ui::Failure naming both, before anything is written.
+    void checkSave(const std::filesystem::path& file) const;
     static DataFolder Default();
 };
 
@@ -33,6 +40,9 @@ inline constexpr std::string_view journal = "data03ca.txt";
 inline constexpr std::string_view taxJournal = "data03ca2.txt";
 inline constexpr std::string_view counter = "data03no.txt";
 inline constexpr std::string_view taxCounter = "data03no2.txt";
+inline constexpr std::array<std::string_view, 11> all = {userName,   balanceSheet, taxBalanceSheet, incomeStatement,
+                                                         taxIncomeStatement, standardRate, reducedRate, journal,
+                                                         taxJournal, counter,      taxCounter};
 }  // namespace files
 
 class System {

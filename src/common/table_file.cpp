@@ -206,9 +206,7 @@ std::string FirstLine(const fs::path& file, const std::string& bytes) {
     return text;
 }
 
-// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
-// The file that a rewrite replaces: the data file itself, or, where the data file is a symbolic link,
-// the file at the end of its links (a relative link is read from the link's own folder).
+// The file that a rewrite replaces (SaveTarget).
 fs::path RewriteTarget(const fs::path& file) {
     fs::path target = file;
     for (int links = 0;; ++links) {
@@ -222,6 +220,7 @@ fs::path RewriteTarget(const fs::path& file) {
     }
 }
 
+// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
 void Rewrite(const fs::path& file, std::string_view bytes) {
     if (fs::path own = file.parent_path(); !own.empty()) {
         std::error_code ec;
@@ -314,6 +313,8 @@ ui::Failure TooManyLines(const fs::path& file, std::size_t line) {
 }  // namespace
 
 std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
+
+fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
 
 std::size_t TableText::surplusLine(std::size_t rows) const {
     for (std::size_t i = rows; i < spans_.size(); ++i)
