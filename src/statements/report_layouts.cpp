@@ -60,4 +60,9 @@ void ForgetLayout(System& system, const std::string& screen) {
 
 std::uint64_t LayoutGeneration(System& system, const std::string& screen) { return LayoutOf(system, screen).generation; }
 
+bool LayoutEmptied(System& system, const std::string& screen) {
+    const auto& loaded = LayoutOf(system, screen);
+    return loaded.generation != 0 && loaded.rows.empty();
+}
+
 }  // namespace qurel::statements

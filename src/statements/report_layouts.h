@@ -151,6 +151,9 @@ void ForgetLayout(System& system, const std::string& screen);
 
 // The generation of the layout that the screen's grid holds (ReportState).
 std::uint64_t LayoutGeneration(System& system, const std::string& screen);
+// Whether the screen's grid was emptied whole since its last load (ForgetLayout): it holds no codes
+// to compute on.
+bool LayoutEmptied(System& system, const std::string& screen);
 
 // The set-up of every balance-sheet screen: the header row, the asset codes 100 to 340 (90 + 10 x row)
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.

@@ -36,6 +36,11 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
 
 void PressQuarterButton(System& system, const QuarterButton& button) {
     const auto& quarter = QuarterOf(button.edition, button.quarter);
+    // The second half's menu button empties both halves, codes included: a line without its code
+    // would count nothing and show 0.
+    if (LayoutEmptied(system, ScreenOf(button)))
+        throw ui::Failure("月次推移損益計算書の「" + CaptionOf(system, button) +
+                          "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
     system.reportState().presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));

@@ -15,9 +15,10 @@
 
 namespace qurel::statements {
 
-// The click of a quarter button (Form8_Command1_Click and the others named in the button table): the
-// rates (tax edition) read and checked, the earlier presses of its run checked, the press recorded
-// with its basis (ReportState), then the button's lines computed.
+// The click of a quarter button (Form8_Command1_Click and the others named in the button table): a
+// screen emptied by the second half's menu button refuses it; then the rates (tax edition) are read
+// and checked, the earlier presses of its run checked, the press recorded with its basis
+// (ReportState), and the button's lines computed.
 void PressQuarterButton(System& system, const QuarterButton& button);
 
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.

@@ -409,6 +409,32 @@ TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestor
     EXPECT_EQ(grid(e().firstHalf).colWidth(1), 1600);
 }
 
+// A half-year screen emptied by the second half's menu button holds no codes: its buttons refuse
+// rather than show 0 on every line, until the statements menu opens it again.
+TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
+    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
+    }
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    press(e().secondHalf, e().secondHalfMenuButton);
+    for (const char* form : {e().firstHalf, e().secondHalf}) {
+        SCOPED_TRACE(form);
+        desktop.messages.clear();
+        press(form, "Command1");
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_NE(desktop.messages[0].text.find("開き直してください"), std::string::npos) << desktop.messages[0].text;
+        expectEmpty(form, e().monthColumns);
+    }
+    press(e().menu, "Command3");
+    desktop.messages.clear();
+    press(e().firstHalf, "Command1");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    EXPECT_EQ(grid(e().firstHalf).text(1, e().monthColumns[0]), "0");
+}
+
 // ---- the layout files, checked before anything is shown ----------------------------------------
 
 enum class FileState { Missing, Empty, Refused };
