@@ -43,9 +43,9 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 // The title of the program's own message boxes.
 constexpr const char* kProgramTitle = "トモリカ";
 
-// The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
-// with the grid's redraw off and never clears the grid: rows below the file's last line keep their
-// text, and a second load in the same run pastes the same rows again.
+// The journal file into the journal screen's JournalGrid (journal::LoadJournal): one whole row per
+// line with the grid's redraw off, the rows below the file's last line emptied, so that the grid holds
+// the file as it is now and a second load in the same run changes nothing.
 void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
@@ -128,7 +128,7 @@ void RegisterRate(System& system, const char* box, std::string_view file) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }
-    WriteOneLineFile(system.data.file(file), rate);
+    WriteOneLineFile(system.data.fileToSave(file), rate);
 }
 
 void BuildForm19(System& system, ui::Form& form) {
@@ -193,7 +193,7 @@ struct SettingsScreen {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    WriteOneLineFile(system.data.file(files::userName), system.form(screen.name).textBox("Text1").text);
+    WriteOneLineFile(system.data.fileToSave(files::userName), system.form(screen.name).textBox("Text1").text);
 }
 
 enum class Creation { Declined, Written, Failed };
@@ -213,6 +213,7 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
                                 "確認"))
         return Creation::Declined;
     try {
+        system.data.checkSave(path);
         if (path.filename() == files::userName)
             WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
         else

@@ -168,12 +168,15 @@ void Page(ui::Form& form) {
     form.widthTwips = kPageTwips;
 }
 
-// A help page stands on top of the journal screen that opened it; closing its window is its back button.
-void HelpPage(ui::Form& form) {
+// A help page stands on top of the journal screen that opened it; its back button, which closing its
+// window presses, returns to that screen while the user is still on it (LeavePage).
+void HelpPage(System& system, ui::Form& form) {
     Page(form);
     form.onTop = true;
     form.closeAction = ui::CloseAction::ClickButton;
     form.closeButton = "Command1";
+    const std::string page = form.name();
+    form.addButton("Command1", "戻る", [&system, page] { LeavePage(system, page); });
 }
 
 // ---- Form14 and Form15: the no-tax explanation pages -------------------------------------------
@@ -236,7 +239,7 @@ void BuildForm21(System& system, ui::Form& form) {
 // ---- Form16 and Form26: the journal help pages -------------------------------------------------
 
 void BuildForm16(System& system, ui::Form& form) {
-    HelpPage(form);
+    HelpPage(system, form);
     Text(form, "Label1",
          "日付は、1月10日の場合、「110」と入力してください。年度は暦年基準ですので、入力不要です。"
          "摘要欄以外、すべて半角数字です。勘定科目の番号は、貸借対照表・損益計算書の登録欄のところで、"
@@ -244,14 +247,12 @@ void BuildForm16(System& system, ui::Form& form) {
          "複合仕訳はできません。1行づつに分けて入力してください。");
     Text(form, "Label4", "摘要欄の文字数は、全角で20文字までです。");
     MakerLines(form, "Label2", "Label3");
-    PageButton(system, form, "Command1", "戻る", "form2");
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
 }
 
 void BuildForm26(System& system, ui::Form& form) {
-    HelpPage(form);
-    PageButton(system, form, "Command1", "戻る", "Form25");
+    HelpPage(system, form);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label5", "日付は、１月１０日の場合、「110」と入力してください。年度は、暦年基準ですので不要です。");

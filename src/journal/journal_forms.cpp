@@ -145,7 +145,7 @@ void form2_Command2_Click(System& system) {
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
-void form2_Command3_Click(System& system) { system.form("Form16").show(); }
+void form2_Command3_Click(System& system) { OpenPageOnTop(system, "Form16", "form2"); }
 
 // "画面元帳": the ledger screen as it was last left.
 void form2_Command5_Click(System& system) { ScreenSwitch(system, "Form3", "form2"); }
@@ -258,7 +258,7 @@ void Form25_Command5_Click(System& system) {
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
-void Form25_Command6_Click(System& system) { system.form("Form26").show(); }
+void Form25_Command6_Click(System& system) { OpenPageOnTop(system, "Form26", "Form25"); }
 
 void AttachForm25(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };

@@ -255,6 +255,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto& c = JournalLayoutOf(edition.edition);
     const bool correction = state.recalledRow.has_value();
     const auto journalFile = system.data.file(edition.journalFile);
+    const auto counterFile = system.data.file(edition.counterFile);
     if (state.loadRefused)
         throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                           "メニューから開き直してください: " + journalFile.string());
@@ -262,6 +263,10 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (row >= grid.rows())
         throw ui::Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
                           " 件）。これ以上登録できません");
+    // Both files that the store rewrites are checked before either is.
+    system.data.checkSave(journalFile);
+    const bool writesCounter = !correction || edition.correctionWritesCounter;
+    if (writesCounter) system.data.checkSave(counterFile);
 
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -306,13 +311,12 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         SetBoxText(form.textBox(*box), {});
 
     // From here on the entry is stored: a failure with the counter says so and names the counter file.
-    const auto counterFile = system.data.file(edition.counterFile);
     try {
         // The counter: one past a new entry; after a correction the next new number as it stood.
         const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-        if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+        if (writesCounter) WriteOneLineFile(counterFile, next);
     } catch (const ui::Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
@@ -417,18 +421,30 @@ void EndCorrection(System& system, const JournalEdition& edition) {
 
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
+    auto& grid = form.grid();
     auto& state = system.journalState(edition.edition);
     // The recalled row may hold another entry once the file is pasted over the grid.
     EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
+    TableText table;
     try {
-        LoadGridFromFile(file, form.grid());
+        table = ReadTableFile(file);
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        // A missing file (the first day, before the first posting creates it) refuses no posting:
-        // the voucher label still shows the number that the next posting writes.
-        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
+        // A missing file (the first day, before the first posting creates it, or a journal the user
+        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
+        // number that the next posting writes.
+        if (!state.loadRefused) {
+            ReplaceTableRows(TableText(), file, grid);
+            ShowNextVoucherNumber(form, edition, state);
+        }
+        throw;
+    }
+    try {
+        ReplaceTableRows(table, file, grid);
+    } catch (const ui::Failure&) {
+        state.loadRefused = true;  // longer than the grid: the grid cannot hold the file
         throw;
     }
     state.loadRefused = false;
@@ -444,13 +460,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     ShowCorrectionState(form, edition, state);
 }
 
-void JournalFileReplaced(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
-    auto& grid = form.grid();
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-    LoadJournal(system, edition);
-}
+void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);

@@ -112,17 +112,19 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 // the correction state its end. The entry boxes keep their text. Nothing when none is pending.
 void EndCorrection(System& system, const JournalEdition& edition);
 
-// Pastes the journal file into the journal screen's grid (the menus' journal and statements buttons);
-// a pending correction ends first (EndCorrection). Afterwards the voucher label shows the number that
-// the next posting writes, also when the file is missing. A load that fails on a file that exists
-// makes the screen refuse every store, and the ledgers and statements every computation over the
-// journal, until a later load succeeds; the failure goes on to the caller.
+// Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);
+// a pending correction ends first (EndCorrection). Afterwards the grid equals the file: line i in row
+// i, every row past the file's last line empty, so a journal put back shorter loses the later rows
+// from the screen as well; a missing file leaves an empty journal, as on the first day, and still
+// fails with its message. The voucher label then shows the number that the next posting writes. A
+// load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
+// every store, and the ledgers and statements every computation over the journal, until a later load
+// succeeds; the failure goes on to the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file
 // creation): the screen takes it up again, so that screen and file agree and no later store writes
-// the replaced entries back. A new journal file ends a pending correction and empties the grid
-// before it is loaded.
+// the replaced entries back. A new journal file is loaded as LoadJournal does.
 void JournalFileReplaced(System& system, const JournalEdition& edition);
 void CounterFileReplaced(System& system, const JournalEdition& edition);
 

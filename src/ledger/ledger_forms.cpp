@@ -207,7 +207,7 @@ void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); 
 void Form27_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), "Form27"); }
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
-void Form27_Command7_Click(System& system) { system.form("Form28").show(); }
+void Form27_Command7_Click(System& system) { OpenPageOnTop(system, "Form28", "Form27"); }
 
 void AttachForm27(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form27_Command1_Click(system); };
@@ -221,8 +221,8 @@ void AttachForm27(System& system, ui::Form& form) {
 
 // ---- Form28, the ledger help page ------------------------------------------------------------
 
-// The page shows texts only. Closing its window hides it and leaves the ledger screen as it is; the
-// button behind that stays out of sight.
+// The page shows texts only. Closing its window hides it and brings the ledger screen it stands on to
+// the front; the button behind that stays out of sight.
 void BuildForm28(System& system, ui::Form& form) {
     // The page has no heading; its window is named after the ledger screen's button that opens it.
     form.title = "ヘルプ";
@@ -242,7 +242,7 @@ void BuildForm28(System& system, ui::Form& form) {
         form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
         form.row({name});
     }
-    form.addButton("Command1", "戻る", [&system] { system.form("Form28").hide(); }).setVisible(false);
+    form.addButton("Command1", "戻る", [&system] { LeavePage(system, "Form28"); }).setVisible(false);
 }
 
 }  // namespace

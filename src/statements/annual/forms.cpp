@@ -166,9 +166,11 @@ void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {
 
 void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving) {
     const auto& e = ReportEditionOf(edition);
-    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.annualIncomeStatement).grid());
+    const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
+    const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
+    PutLayout(system, income, e.annualIncomeStatement);
     ScreenSwitch(system, e.annualIncomeStatement, leaving);
-    ReportGridPreload(system, edition, Layout::BalanceSheet, system.form(e.annualBalanceSheet).grid());
+    PutLayout(system, balance, e.annualBalanceSheet);
 }
 
 void DefineAnnualStatementForms(System& system) {

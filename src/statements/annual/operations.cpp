@@ -5,12 +5,20 @@
 #include "statements/engine/income_statement.h"
 #include "statements/statement_inputs.h"
 #include "statements/report_layouts.h"
+#include "ui/error.h"
 
 namespace qurel::statements {
+
+namespace {
+// The compute button of the annual income statement, whose line 43 the balance sheet takes up.
+constexpr const char* kIncomeStatementCompute = "Command1";
+}  // namespace
 
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
+    system.reportState().presses[e.annualIncomeStatement][kIncomeStatementCompute] =
+        BasisOf(system, inputs, e.annualIncomeStatement);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
@@ -30,6 +38,15 @@ void ChooseAnnualDeduction(System& system, Edition edition) {
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
+    auto& presses = system.reportState().presses[e.annualIncomeStatement];
+    if (auto income = presses.find(kIncomeStatementCompute); income != presses.end()) {
+        const std::string change = BasisChange(income->second, BasisOf(system, inputs, e.annualIncomeStatement));
+        const std::string& compute = system.form(e.annualIncomeStatement).button(kIncomeStatementCompute).caption;
+        if (!change.empty())
+            throw ui::Failure("年次貸借対照表の「" + system.form(e.annualBalanceSheet).button("Command1").caption +
+                              "」は計算できません: 年次損益計算書を計算した後で、" + change +
+                              "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
+    }
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry =
         system.form(e.annualIncomeStatement).grid().text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));

@@ -150,8 +150,10 @@ PrintoutDescription MonthByMonthPrintout(const MonthByMonthScreen& s) {
 // writes them again), then the main menu.
 void LeaveMonthByMonth(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
-    system.form(e.firstHalf).grid().clear();
-    system.form(e.secondHalf).grid().clear();
+    for (const auto& half : {e.firstHalf, e.secondHalf}) {
+        system.form(half).grid().clear();
+        ForgetLayout(system, half);
+    }
     ScreenSwitch(system, e.mainMenu, e.secondHalf);
 }
 
@@ -206,10 +208,10 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
 
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
     const auto& s = MonthByMonth(edition, half);
-    auto& grid = system.form(s.form).grid();
-    ReportGridPreload(system, edition, Layout::MonthByMonth, grid);
+    const LayoutFile income = ReadLayout(system, edition, Layout::MonthByMonth);
+    PutLayout(system, income, s.form);
     ScreenSwitch(system, s.form, leaving);
-    ui::SetUpColumns(grid, Columns(s));
+    ui::SetUpColumns(system.form(s.form).grid(), Columns(s));
 }
 
 void DefineMonthByMonthForms(System& system) {

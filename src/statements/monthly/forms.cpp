@@ -293,19 +293,25 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
-    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
+    if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
+    const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
+    const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
+    PutLayout(system, income, e.monthlyIncomeStatement);
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
-    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
-    auto& balanceSheet = system.form(e.monthlyBalanceSheet);
-    ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
+    PutLayout(system, balance, e.monthlyBalanceSheet);
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
-    if (carriers == CarrierReset::NotComputed) {
-        for (const auto& month : MonthlyMonths(edition)) {
-            system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
-            system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
-        }
+}
+
+void ResetMonthlyCarriers(System& system, Edition edition) {
+    auto& carriers = system.reportState().carriers;
+    for (const auto& month : MonthlyMonths(edition)) {
+        system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
+        system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
+        carriers.erase(CarrierKey(month));
     }
 }
+
+std::string CarrierKey(const MonthlyMonth& month) { return month.carrier.form + "." + month.carrier.label; }
 
 void DefineMonthlyStatementForms(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
