@@ -209,14 +209,6 @@ std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
     return r;
 }
 
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
-    std::int32_t r;
-    if (__builtin_mul_overflow(a, b, &r)) throw Overflow();
-    return r;
-}
-
-std::int32_t CheckedNeg(std::int32_t a) { return CheckedSub(0, a); }
-
 std::int32_t CheckedInt32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         throw Overflow();

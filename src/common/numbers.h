@@ -28,8 +28,6 @@ std::string LedgerAmountText(std::int64_t yen);
 // Yen sums are signed 32-bit; leaving the range throws ui::Failure "桁あふれです（金額が範囲を超えました）".
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
 std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
-std::int32_t CheckedNeg(std::int32_t a);
 std::int32_t CheckedInt32(std::int64_t value);
 
 // To the nearest whole number, halves to even (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).

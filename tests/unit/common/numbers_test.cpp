@@ -120,9 +120,6 @@ TEST(Numbers, CheckedArithmetic) {
     EXPECT_EQ(CheckedAdd(max - 1, 1), max);
     EXPECT_EQ(CheckedAdd(min, max), -1);
     EXPECT_EQ(CheckedSub(min + 1, 1), min);
-    EXPECT_EQ(CheckedMul(46340, 46340), 2147395600);
-    EXPECT_EQ(CheckedMul(-1, max), -max);
-    EXPECT_EQ(CheckedNeg(max), -max);
     EXPECT_EQ(CheckedInt32(min), min);
     EXPECT_EQ(CheckedInt32(max), max);
 
@@ -138,9 +135,6 @@ TEST(Numbers, CheckedArithmetic) {
     overflow([&] { CheckedAdd(min, -1); });
     overflow([&] { CheckedSub(min, 1); });
     overflow([&] { CheckedSub(0, min); });
-    overflow([&] { CheckedMul(46341, 46341); });
-    overflow([&] { CheckedMul(min, -1); });
-    overflow([&] { CheckedNeg(min); });
     overflow([&] { CheckedInt32(std::int64_t{max} + 1); });
     overflow([&] { CheckedInt32(std::int64_t{min} - 1); });
 }
