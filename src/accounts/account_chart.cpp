@@ -158,18 +158,6 @@ std::optional<std::string> AccountName(System& system, Edition edition, int code
     return Name(system, edition, *account);
 }
 
-std::optional<std::string> AccountNameOfTyped(System& system, Edition edition, std::string_view typed) {
-    const auto code = ChartCodeOfTyped(typed);
-    if (!code) return std::nullopt;
-    return AccountName(system, edition, *code);
-}
-
-std::optional<int> AccountCodeByName(System& system, Edition edition, std::string_view name) {
-    for (const auto& account : kAccountChart)
-        if (Name(system, edition, account) == name) return account.code;
-    return std::nullopt;
-}
-
 std::optional<RegistryCellRef> NameCell(Edition edition, int code) {
     if (!IsUserNamed(edition, code)) return std::nullopt;
     return CellOf(code, edition, &BalanceSheetRegistryEdition::assetName, &BalanceSheetRegistryEdition::rightName,
