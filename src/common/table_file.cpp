@@ -353,11 +353,6 @@ void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     PasteInto(ReadTableFile(file), file, grid);
 }
 
-void LoadGridFromFileIfExists(const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    PasteInto(ReadTableFile(file, true), file, grid);
-}
-
 void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     const int rows = grid.rows(), cols = grid.cols();

@@ -44,8 +44,6 @@ std::string GridRowLine(const ui::Grid& grid, int row);
 // while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
 // column 0 (a grid of the header row alone keeps its current row).
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
-// As LoadGridFromFile, but a missing file counts as an empty one (the start of an edition).
-void LoadGridFromFileIfExists(const std::filesystem::path& file, ui::Grid& grid);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,

@@ -360,9 +360,6 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
         ExpectAtHome(grid);
         ExpectFailure([&] { ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
         EXPECT_EQ(ReadFirstLineOrEmpty(file), "");
-        grid.setRow(2);
-        LoadGridFromFileIfExists(file, grid);
-        ExpectAtHome(grid);
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
     EXPECT_FALSE(fs::exists(path("nowhere")));
@@ -374,13 +371,6 @@ TEST_F(TableFileTest, ReadingADirectoryFails) {
     EXPECT_THROW(LoadGridFromFile(path("d"), grid), ui::Failure);
     EXPECT_THROW(ReadFirstLineOrEmpty(path("d")), ui::Failure);
     ExpectAtHome(grid);
-}
-
-TEST_F(TableFileTest, LoadIfExistsReadsAnExistingFile) {
-    WriteBytes(path("t.txt"), "x\ty\r\n");
-    ui::Grid grid(3, 2);
-    LoadGridFromFileIfExists(path("t.txt"), grid);
-    EXPECT_EQ(grid.rowText(1), "x\ty");
 }
 
 TEST_F(TableFileTest, ReadFirstLine) {
