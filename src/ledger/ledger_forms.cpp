@@ -83,7 +83,7 @@ void PrintLedger(System& system, Edition edition) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     PrintoutDescription description = LedgerPrintout(edition);
     description.title = form.label("Label4").caption + "勘定";
-    PrintGrid(system.desktop, form.dialog(), form.grid(), description);
+    PrintGrid(system.desktop, form.grid(), description);
 }
 
 // The head of a ledger screen: the title, then the code row with the code box Text1 and the red name

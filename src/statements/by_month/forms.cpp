@@ -188,7 +188,7 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
     // Form8_Command3_Click, Form17_Command4_Click, Form34_Command6_Click and Form35_Command6_Click.
     form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+        PrintGrid(system.desktop, form.grid(), printout);
     });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
