@@ -118,13 +118,8 @@ void Form19_Command6_Click(System& system) {
 // as typed. The box keeps its text either way.
 void RegisterRate(System& system, const char* box, std::string_view file) {
     const std::string& rate = system.form("Form19").textBox(box).text;
-    bool usable = false;
-    try {
-        usable = !(ToDouble(rate) < 0);
-    } catch (const ui::Failure&) {
-        usable = false;
-    }
-    if (!usable) {
+    const auto value = ReadDouble(rate);
+    if (!value || *value < 0) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }

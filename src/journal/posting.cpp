@@ -85,13 +85,9 @@ const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Ta
 // ---- entry checks ----------------------------------------------------------------------------
 
 std::optional<std::int32_t> EntryAmount(std::string_view text) {
-    double value = 0;
-    try {
-        value = ToDouble(text);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
-    const double yen = std::round(value);
+    const auto value = ReadDouble(text);
+    if (!value) return std::nullopt;
+    const double yen = std::round(*value);
     if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         yen > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
@@ -101,11 +97,8 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
 namespace {
 
 bool NamesRealDay(std::string_view text) {
-    try {
-        return IsRealDay(ToInt32(text));
-    } catch (const ui::Failure&) {
-        return false;
-    }
+    const auto date = ReadInt32(text);
+    return date && IsRealDay(*date);
 }
 
 bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
@@ -160,11 +153,7 @@ int LastEntryRow(const ui::Grid& journal) {
 int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
     // counts as 1, which the journal's last entry then moves on.
-    int counter = 1;
-    try {
-        counter = ToInt32(counterText);
-    } catch (const ui::Failure&) {
-    }
+    int counter = ReadInt32(counterText).value_or(1);
     if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
 }
@@ -364,12 +353,9 @@ namespace {
 
 // The row that a recall box names: a voucher number 1 to the last entry row whose row holds an entry.
 std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) {
-    int row = 0;
-    try {
-        row = ToInt16(typed);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
+    const auto number = ReadInt16(typed);
+    if (!number) return std::nullopt;
+    const int row = *number;
     if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
     return row;
 }

@@ -68,17 +68,12 @@ const LedgerKind kOutputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kOutputT
 // ---- codes and names -------------------------------------------------------------------------
 
 std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
-    double value = 0;
-    try {
-        value = ToDouble(typed);
-    } catch (const ui::Failure&) {
+    const auto value = ReadDouble(typed);
+    if (!value || *value != std::floor(*value)) return std::nullopt;
+    if (*value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        *value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
-    }
-    if (value != std::floor(value)) return std::nullopt;
-    if (value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
-        value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(*value);
 }
 
 // ---- the engine ------------------------------------------------------------------------------
