@@ -208,13 +208,6 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
     return edition == Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
 }
 
-std::string RegistryText(std::string_view typed) {
-    std::string out(typed);
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return out;
-}
-
 // ---- set-up steps ---------------------------------------------------------------------------
 
 void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {

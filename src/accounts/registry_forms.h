@@ -90,10 +90,6 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition);
 // The row of the balance-sheet registry at which the save writes the totals.
 inline constexpr int kTotalsRow = kBalanceSheetRows;
 
-// What a registry name or amount may hold: TAB, CR and LF would split the row in the registry file, so
-// each becomes a blank. Everything else is kept as typed.
-std::string RegistryText(std::string_view typed);
-
 enum class Registry { BalanceSheet, IncomeStatement };
 
 // The registry's default chart of accounts as the screen's set-up writes it into rows 1 to last

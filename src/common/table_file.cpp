@@ -314,6 +314,13 @@ ui::Failure TooManyLines(const fs::path& file, std::size_t line) {
 
 std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
 
+std::string FileCellText(std::string_view typed) {
+    std::string cell(typed);
+    for (char& c : cell)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return cell;
+}
+
 std::size_t TableText::surplusLine(std::size_t rows) const {
     for (std::size_t i = rows; i < spans_.size(); ++i)
         if (spans_[i].second > 0) return i + 1;

@@ -36,6 +36,11 @@ namespace qurel {
 // The storage form of one grid row: its cells from column 0 to the last joined by TAB, then CR LF.
 std::string GridRowLine(const ui::Grid& grid, int row);
 
+// A typed text as a cell that a table file stores (a journal description, a registry name or amount):
+// TAB, CR and LF would split the row in the file, so each becomes a blank. Everything else is kept
+// as typed.
+std::string FileCellText(std::string_view typed);
+
 // Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
 // the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
 // dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's

@@ -129,13 +129,6 @@ std::string_view EntryCheckMessage(std::int16_t result) {
     }
 }
 
-std::string DescriptionCell(std::string_view typed) {
-    std::string cell(typed);
-    for (char& c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return cell;
-}
-
 // ---- voucher numbers -------------------------------------------------------------------------
 
 bool RowHoldsEntry(const ui::Grid& journal, int row) {
@@ -267,7 +260,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (c.creditClass != kNoColumn)
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
-    cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
+    cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
             throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +

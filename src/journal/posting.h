@@ -82,10 +82,6 @@ std::string_view EntryCheckMessage(std::int16_t result);
 // text is no number or the yen leave the signed 32-bit range.
 std::optional<std::int32_t> EntryAmount(std::string_view text);
 
-// A description as the journal holds it: TAB, CR and LF would split the row in the journal file, so
-// each becomes a blank.
-std::string DescriptionCell(std::string_view typed);
-
 // ---- voucher numbers -------------------------------------------------------------------------
 
 bool RowHoldsEntry(const ui::Grid& journal, int row);

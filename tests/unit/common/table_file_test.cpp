@@ -98,6 +98,13 @@ TEST_F(TableFileTest, GridRowLineJoinsCellsByTab) {
     EXPECT_EQ(GridRowLine(grid, 1), "100\t\t現金\t\r\n");
 }
 
+// A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
+TEST(FileCellText, KeepsOneCellOfOneRow) {
+    EXPECT_EQ(FileCellText("電話代\t２月\r\n分"), "電話代 ２月  分");
+    EXPECT_EQ(FileCellText("摘　要 "), "摘　要 ");
+    EXPECT_EQ(FileCellText(""), "");
+}
+
 TEST_F(TableFileTest, SaveWritesEveryRowButTheHeader) {
     ui::Grid grid(26, 6);
     grid.setText(0, 0, "header");

@@ -88,12 +88,6 @@ TEST(EntryChecks, AmountRounding) {
     EXPECT_EQ(EntryAmount("abc"), std::nullopt);
 }
 
-TEST(EntryChecks, DescriptionKeepsOneRow) {
-    EXPECT_EQ(DescriptionCell("電話代\t２月\r\n分"), "電話代 ２月  分");
-    EXPECT_EQ(DescriptionCell("摘　要 "), "摘　要 ");
-    EXPECT_EQ(DescriptionCell(""), "");
-}
-
 // The next new voucher number: the counter as a whole number (1 when it names no journal row: none,
 // below 1 or beyond 5999), raised to one past the last row that holds an entry when that row lies at
 // or beyond it.
