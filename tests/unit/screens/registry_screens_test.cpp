@@ -407,6 +407,11 @@ TEST_F(Registry, ARegisteredNameCountsAtOnce) {
     f6.textBox("Text1").text = "敷金";
     f6.button("Command2").click();
     EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷金");
+    // TAB, CR and LF would split the registry file's row: the name keeps blanks in their place.
+    f6.list("List1").selectText("290");
+    f6.textBox("Text1").text = "敷\t金\r\n";
+    f6.button("Command2").click();
+    EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷 金  ");
 }
 
 TEST_F(Registry, RegisteredTaxClassesAreTheTaxRegistriesCells) {
