@@ -12,6 +12,7 @@
 
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
+#include "common/program_texts.h"
 #include "ui/form.h"
 #include "ui/grid_columns.h"
 
@@ -47,7 +48,7 @@ struct Registration {
     std::vector<RegistrationTarget> targets{};
     std::vector<std::string> clearBoxes{};
     std::vector<std::string> clearLabels{};
-    std::string failureTitle = "トモリカ";  // the title of the registration's own failure message
+    std::string failureTitle = kProgramTitle;  // the title of the registration's own failure message
 };
 
 struct BalanceSheetRegistryEdition {

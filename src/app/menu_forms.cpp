@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "accounts/registry_forms.h"
 #include "journal/posting.h"
@@ -41,7 +41,6 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 }
 
 // The title of the program's own message boxes.
-constexpr const char* kProgramTitle = "トモリカ";
 
 // The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
 // with the grid's redraw off and never clears the grid: rows below the file's last line keep their

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
+#include "common/program_texts.h"
 #include "journal/posting.h"
 #include "common/table_file.h"
 

@@ -9,14 +9,13 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "app/system.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
 #include "ui/error.h"
 
 namespace qurel {
 namespace {
-
-constexpr const char* kProgramTitle = "トモリカ";
 
 // The about page returns to whichever screen opened it.
 struct AboutPage {

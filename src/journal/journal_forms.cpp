@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
+#include "common/program_texts.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "ledger/ledger_forms.h"

@@ -10,6 +10,7 @@
 #include "app/system.h"
 #include "common/cp932.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "ui/error.h"
 
@@ -17,7 +18,6 @@ namespace qurel::journal {
 
 namespace {
 
-constexpr std::string_view kTitle = "トモリカ";
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
@@ -298,7 +298,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     } catch (const ui::Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
-                                  std::string(kTitle));
+                                  kProgramTitle);
     }
 }
 
@@ -327,7 +327,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     message.caption.clear();
 
     if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), std::string(kTitle));
+        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
         return;
     }
 
@@ -338,7 +338,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
         WriteEntry(system, edition, state, kind, form);
     } catch (const ui::Failure& failure) {
         // The operation's own message, and under it the cause.
-        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
+        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
     }
 }
 
@@ -360,7 +360,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     const auto& grid = form.grid();
     const auto row = RecalledRow(form.textBox(edition.recallBox).text, grid);
     if (!row) {
-        system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
+        system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;
     }
     const auto& c = JournalLayoutOf(edition.edition);

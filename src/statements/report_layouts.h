@@ -15,7 +15,7 @@
 
 #include "accounts/edition.h"
 #include "accounts/registry_forms.h"
-#include "app/maker_lines.h"
+#include "common/program_texts.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
 #include "common/table_file.h"
