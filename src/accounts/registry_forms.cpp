@@ -4,6 +4,7 @@
 
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
+#include "common/screen_parts.h"
 
 namespace qurel::accounts {
 
@@ -59,12 +60,6 @@ ui::TextBox& InstructionBox(ui::Form& form, const std::string& name, std::string
     box.multiLine = true;
     box.readOnly = true;
     return box;
-}
-
-ui::Label& WarningLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
 }
 
 }  // namespace
@@ -322,7 +317,7 @@ void BuildForm6(ui::Form& form) {
                                   {"Command5", "保　存"},
                                   {"Command7", "印　刷"}});
 
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine);
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
@@ -355,7 +350,7 @@ void BuildForm23(ui::Form& form) {
     form.addTextBox("Text2");
     form.addButton("Command2", "Ｏ　Ｋ");
     form.addLabel("Label9", "半角入力");
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine);
     form.row({"Label4", "List2", "Label3(1)", "Text2", "Command2", "Label9", e.warningLine});
 
     form.addLabel("Label5", "コードＮＯ");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/screen_parts.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
 
@@ -71,12 +72,6 @@ void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::strin
     box.text.clear();
     box.caret = 0;
     form.label("Label4").caption.clear();
-}
-
-ui::Label& RedLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
 }
 
 void PrintLedger(System& system, Edition edition) {
