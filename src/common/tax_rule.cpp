@@ -71,6 +71,14 @@ constexpr std::array<AccountClass, kClassifiedCodes> kClassByCode = [] {
     return classes;
 }();
 static_assert(ClassByRule(kClassifiedCodes) == AccountClass::Other);
+static_assert(ClassByRule(kLastSplitCode) != AccountClass::Other);
+static_assert(
+    [] {
+        for (int code = 0; code < kClassifiedCodes; ++code)
+            if (ClassByRule(code) != AccountClass::Other && (code % 10 != 0 || code > kLastSplitCode)) return false;
+        return true;
+    }(),
+    "every split code is a multiple of 10 up to kLastSplitCode");
 
 }  // namespace
 

@@ -64,8 +64,10 @@ BalanceSheetRecipe Build(Edition edition, BalanceSheetKind kind) {
             .totalsAfterEachRow = !annual};
 }
 
-// Slots for the accounts that have a tax part: every such code is a multiple of 10 up to 1100.
+// Slots for the accounts that have a tax part, one per code / 10: every such code is a multiple of 10
+// up to 1100.
 constexpr int kCodeSlots = 111;
+static_assert(kCodeSlots > tax::kLastSplitCode / 10, "a slot for every code that has a tax part");
 
 // O + D - C (asset) or O + C - D (right), each step checked.
 std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& sums) {
