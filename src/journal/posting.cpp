@@ -105,28 +105,29 @@ bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(t
 
 }  // namespace
 
-std::int16_t ValidateEntryInput(const EntryTexts& entry) {
-    if (!NamesRealDay(entry.date)) return kDateError;
-    if (!NamesChartCode(entry.debitCode)) return kDebitCodeError;
-    if (!NamesChartCode(entry.creditCode)) return kCreditCodeError;
-    if (!EntryAmount(entry.amount)) return kAmountError;
-    return kEntryOk;
+EntryCheck ValidateEntryInput(const EntryTexts& entry) {
+    if (!NamesRealDay(entry.date)) return EntryCheck::DateError;
+    if (!NamesChartCode(entry.debitCode)) return EntryCheck::DebitCodeError;
+    if (!NamesChartCode(entry.creditCode)) return EntryCheck::CreditCodeError;
+    if (!EntryAmount(entry.amount)) return EntryCheck::AmountError;
+    return EntryCheck::Ok;
 }
 
-std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
+EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
 }
 
-std::string_view EntryCheckMessage(std::int16_t result) {
+std::string_view EntryCheckMessage(EntryCheck result) {
     switch (result) {
-        case kDateError: return "日付エラーです";
-        case kDebitCodeError: return "借方コードエラーです";
-        case kCreditCodeError: return "貸方コードエラーです";
-        case kAmountError: return "金額エラーです";
-        default: return "";
+        case EntryCheck::Ok: return "";
+        case EntryCheck::DateError: return "日付エラーです";
+        case EntryCheck::DebitCodeError: return "借方コードエラーです";
+        case EntryCheck::CreditCodeError: return "貸方コードエラーです";
+        case EntryCheck::AmountError: return "金額エラーです";
     }
+    return "";
 }
 
 // ---- voucher numbers -------------------------------------------------------------------------
@@ -320,7 +321,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
     const auto check = ValidateEntryInput(system, edition);
     auto& message = form.label(edition.messageLine);
-    if (check != kEntryOk) {
+    if (check != EntryCheck::Ok) {
         message.caption = std::string(EntryCheckMessage(check));
         return;
     }
