@@ -205,6 +205,7 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
 
 // ---- set-up steps ---------------------------------------------------------------------------
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
@@ -229,6 +230,7 @@ void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
         if (chart.right.presetZero) Set(grid, row, e.rightOpening, "0");
     }
 }
+}  // namespace
 
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
     auto& grid = form.grid();
@@ -239,6 +241,7 @@ void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition&
     ui::WriteWidths(grid, e.columns);
 }
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) {
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
@@ -255,6 +258,7 @@ void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) 
         if (!chart.taxClass.empty()) Set(grid, line, e.classColumn, chart.taxClass);
     }
 }
+}  // namespace
 
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
     auto& grid = form.grid();

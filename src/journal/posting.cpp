@@ -152,12 +152,14 @@ int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     return std::max(counter, LastEntryRow(journal) + 1);
 }
 
+namespace {
 int EntryCount(const ui::Grid& journal) {
     int count = 0;
     for (int row = journal.fixedRows(); row < journal.rows(); ++row)
         if (RowHoldsEntry(journal, row)) ++count;
     return count;
 }
+}  // namespace
 
 // ---- operations ------------------------------------------------------------------------------
 
