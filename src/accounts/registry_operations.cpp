@@ -31,7 +31,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
                 grid.setText(target.row, target.cols[i],
-                             value.source == RegistrationValue::Box ? RegistryText(form.textBox(value.control).text)
+                             value.source == RegistrationValue::Box ? FileCellText(form.textBox(value.control).text)
                                                                     : form.list(value.control).text());
             }
             break;

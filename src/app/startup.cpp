@@ -8,14 +8,14 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "app/system.h"
+#include "common/program_texts.h"
+#include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
 #include "ui/error.h"
 
 namespace qurel {
 namespace {
-
-constexpr const char* kProgramTitle = "トモリカ";
 
 // The about page stands on the screen that opened it and returns there (LeavePage); leaving that
 // screen hides it.
@@ -36,9 +36,7 @@ void Form1_Command1_Click(System& system) {
 void BuildForm1(System& system, ui::Form& f) {
     f.title = "メニー";
     f.widthTwips = 9000;
-    auto& heading = f.addLabel("Label1", "トモリカの利用に関する合意事項");
-    heading.bold = true;
-    heading.fontPoints = 14;
+    Heading(f, "Label1", "トモリカの利用に関する合意事項");
     f.row({"Label1"}, ui::Align::Center);
     const char* terms[] = {
         "１．このプログラムは、個人事業者が一暦年の帳簿を複式簿記で付けるためのものです。",
@@ -59,8 +57,7 @@ void BuildForm1(System& system, ui::Form& f) {
     f.addLabel("Label7", "上記事項に合意します");
     frame.rows = {{{"Option1", "Label6"}}, {{"Option2", "Label7"}}};
     f.row({"Frame1"}, ui::Align::Center);
-    auto& message = f.addLabel("Label8");
-    message.foreColor = ui::colors::red;
+    auto& message = RedLine(f, "Label8");
     message.backColor = ui::colors::paleYellow;
     message.align = ui::Align::Center;
     message.minWidthTwips = 3600;
@@ -166,9 +163,7 @@ void Form18_Command6_Click(System& system) {
 void BuildForm18(System& system, ui::Form& f) {
     f.title = "Form18";
     f.widthTwips = 9000;
-    auto& title = f.addLabel("Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
-    title.bold = true;
-    title.fontPoints = 14;
+    Heading(f, "Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
     f.row({"Label1"}, ui::Align::Center);
     f.addLabel("Label2", "消費税の対応版の選択").bold = true;
     f.row({"Label2"}, ui::Align::Center);
@@ -204,9 +199,7 @@ void BuildForm36(System& system, ui::Form& f) {
     f.closeAction = ui::CloseAction::ClickButton;
     f.closeButton = "Command1";
     f.widthTwips = 7000;
-    auto& heading = f.addLabel("Label1", "作者紹介コーナー");
-    heading.bold = true;
-    heading.fontPoints = 14;
+    Heading(f, "Label1", "作者紹介コーナー");
     f.row({"Label1"}, ui::Align::Center);
     f.addLabel("Label2", "このプログラムについて").bold = true;
     f.row({"Label2"});

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/cp932.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "ui/error.h"
 
@@ -74,7 +75,7 @@ std::filesystem::path System::DefaultResources() {
 
 System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
     : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {
-    forms.failureTitle = "トモリカ";
+    forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };
     DefineStartupForms(*this);

@@ -316,6 +316,13 @@ std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row
 
 fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
 
+std::string FileCellText(std::string_view typed) {
+    std::string cell(typed);
+    for (char& c : cell)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return cell;
+}
+
 std::size_t TableText::surplusLine(std::size_t rows) const {
     for (std::size_t i = rows; i < spans_.size(); ++i)
         if (spans_[i].second > 0) return i + 1;
@@ -361,11 +368,6 @@ void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& gr
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     PasteInto(ReadTableFile(file), file, grid);
-}
-
-void LoadGridFromFileIfExists(const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    PasteInto(ReadTableFile(file, true), file, grid);
 }
 
 void SaveGridToFile(const fs::path& file, ui::Grid& grid) {

@@ -37,6 +37,11 @@ namespace qurel {
 // The storage form of one grid row: its cells from column 0 to the last joined by TAB, then CR LF.
 std::string GridRowLine(const ui::Grid& grid, int row);
 
+// A typed text as a cell that a table file stores (a journal description, a registry name or amount):
+// TAB, CR and LF would split the row in the file, so each becomes a blank. Everything else is kept
+// as typed.
+std::string FileCellText(std::string_view typed);
+
 // Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
 // the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
 // dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's
@@ -45,8 +50,6 @@ std::string GridRowLine(const ui::Grid& grid, int row);
 // while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
 // column 0 (a grid of the header row alone keeps its current row).
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
-// As LoadGridFromFile, but a missing file counts as an empty one (the start of an edition).
-void LoadGridFromFileIfExists(const std::filesystem::path& file, ui::Grid& grid);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,

@@ -10,6 +10,7 @@
 #include "app/system.h"
 #include "common/cp932.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "ui/error.h"
 
@@ -17,7 +18,6 @@ namespace qurel::journal {
 
 namespace {
 
-constexpr std::string_view kTitle = "トモリカ";
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
@@ -85,13 +85,9 @@ const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Ta
 // ---- entry checks ----------------------------------------------------------------------------
 
 std::optional<std::int32_t> EntryAmount(std::string_view text) {
-    double value = 0;
-    try {
-        value = ToDouble(text);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
-    const double yen = std::round(value);
+    const auto value = ReadDouble(text);
+    if (!value) return std::nullopt;
+    const double yen = std::round(*value);
     if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         yen > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
@@ -101,46 +97,37 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
 namespace {
 
 bool NamesRealDay(std::string_view text) {
-    try {
-        return IsRealDay(ToInt32(text));
-    } catch (const ui::Failure&) {
-        return false;
-    }
+    const auto date = ReadInt32(text);
+    return date && IsRealDay(*date);
 }
 
 bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
 
 }  // namespace
 
-std::int16_t ValidateEntryInput(const EntryTexts& entry) {
-    if (!NamesRealDay(entry.date)) return kDateError;
-    if (!NamesChartCode(entry.debitCode)) return kDebitCodeError;
-    if (!NamesChartCode(entry.creditCode)) return kCreditCodeError;
-    if (!EntryAmount(entry.amount)) return kAmountError;
-    return kEntryOk;
+EntryCheck ValidateEntryInput(const EntryTexts& entry) {
+    if (!NamesRealDay(entry.date)) return EntryCheck::DateError;
+    if (!NamesChartCode(entry.debitCode)) return EntryCheck::DebitCodeError;
+    if (!NamesChartCode(entry.creditCode)) return EntryCheck::CreditCodeError;
+    if (!EntryAmount(entry.amount)) return EntryCheck::AmountError;
+    return EntryCheck::Ok;
 }
 
-std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
+EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
 }
 
-std::string_view EntryCheckMessage(std::int16_t result) {
+std::string_view EntryCheckMessage(EntryCheck result) {
     switch (result) {
-        case kDateError: return "日付エラーです";
-        case kDebitCodeError: return "借方コードエラーです";
-        case kCreditCodeError: return "貸方コードエラーです";
-        case kAmountError: return "金額エラーです";
-        default: return "";
+        case EntryCheck::Ok: return "";
+        case EntryCheck::DateError: return "日付エラーです";
+        case EntryCheck::DebitCodeError: return "借方コードエラーです";
+        case EntryCheck::CreditCodeError: return "貸方コードエラーです";
+        case EntryCheck::AmountError: return "金額エラーです";
     }
-}
-
-std::string DescriptionCell(std::string_view typed) {
-    std::string cell(typed);
-    for (char& c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return cell;
+    return "";
 }
 
 // ---- voucher numbers -------------------------------------------------------------------------
@@ -160,21 +147,19 @@ int LastEntryRow(const ui::Grid& journal) {
 int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
     // counts as 1, which the journal's last entry then moves on.
-    int counter = 1;
-    try {
-        counter = ToInt32(counterText);
-    } catch (const ui::Failure&) {
-    }
+    int counter = ReadInt32(counterText).value_or(1);
     if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
 }
 
+namespace {
 int EntryCount(const ui::Grid& journal) {
     int count = 0;
     for (int row = journal.fixedRows(); row < journal.rows(); ++row)
         if (RowHoldsEntry(journal, row)) ++count;
     return count;
 }
+}  // namespace
 
 // ---- operations ------------------------------------------------------------------------------
 
@@ -283,7 +268,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (c.creditClass != kNoColumn)
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
-    cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
+    cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
             throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
@@ -320,7 +305,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     } catch (const ui::Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
-                                  std::string(kTitle));
+                                  kProgramTitle);
     }
 }
 
@@ -342,14 +327,14 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
     const auto check = ValidateEntryInput(system, edition);
     auto& message = form.label(edition.messageLine);
-    if (check != kEntryOk) {
+    if (check != EntryCheck::Ok) {
         message.caption = std::string(EntryCheckMessage(check));
         return;
     }
     message.caption.clear();
 
     if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), std::string(kTitle));
+        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
         return;
     }
 
@@ -360,7 +345,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
         WriteEntry(system, edition, state, kind, form);
     } catch (const ui::Failure& failure) {
         // The operation's own message, and under it the cause.
-        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
+        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
     }
 }
 
@@ -368,12 +353,9 @@ namespace {
 
 // The row that a recall box names: a voucher number 1 to the last entry row whose row holds an entry.
 std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) {
-    int row = 0;
-    try {
-        row = ToInt16(typed);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
+    const auto number = ReadInt16(typed);
+    if (!number) return std::nullopt;
+    const int row = *number;
     if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
     return row;
 }
@@ -385,7 +367,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     const auto& grid = form.grid();
     const auto row = RecalledRow(form.textBox(edition.recallBox).text, grid);
     if (!row) {
-        system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
+        system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;
     }
     const auto& c = JournalLayoutOf(edition.edition);

@@ -7,6 +7,7 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "common/program_texts.h"
 #include "ledger/ledger_forms.h"
 #include "ui/error.h"
 
@@ -112,7 +113,7 @@ void BuildLedger(System& system, const LedgerKind& kind) {
     try {
         Build(system, kind);
     } catch (const ui::Failure& failure) {
-        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
+        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), kProgramTitle);
     }
 }
 

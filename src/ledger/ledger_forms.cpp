@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/screen_parts.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
 
@@ -73,17 +74,11 @@ void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::strin
     form.label("Label4").caption.clear();
 }
 
-ui::Label& RedLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 void PrintLedger(System& system, Edition edition) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     PrintoutDescription description = LedgerPrintout(edition);
     description.title = form.label("Label4").caption + "勘定";
-    PrintGrid(system.desktop, form.dialog(), form.grid(), description);
+    PrintGrid(system.desktop, form.grid(), description);
 }
 
 // The head of a ledger screen: the title, then the code row with the code box Text1 and the red name

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,9 +19,9 @@
 
 #include "accounts/edition.h"
 #include "accounts/registry_forms.h"
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
+#include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -163,11 +164,9 @@ inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColu
     ui::WriteWidths(grid, columns);
 }
 
-// A report screen's title: bold, 14 points, centred.
+// A report screen's title: a heading, centred.
 inline ui::Label& ReportTitle(ui::Form& form, const std::string& name, std::string caption) {
-    auto& label = form.addLabel(name, std::move(caption));
-    label.bold = true;
-    label.fontPoints = 14;
+    auto& label = Heading(form, name, std::move(caption));
     label.align = ui::Align::Center;
     return label;
 }
@@ -182,14 +181,9 @@ inline std::string FullWidthNumber(int n) {
     return out;
 }
 
-// The maker's lines that several report screens carry, each in a row of its own below the grid: the
-// rights notice under the first name, the contact line under the second. A screen may carry fewer.
-inline void MakerLines(ui::Form& form, const std::vector<std::string>& names) {
-    const char* texts[] = {kRightsNotice, kContactLine};
-    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i) {
-        form.addLabel(names[i], texts[i]);
-        form.row({names[i]});
-    }
+// The maker's lines that several report screens carry below the grid, each in a row of its own.
+inline void ReportMakerLines(ui::Form& form, const std::optional<MakerLabels>& labels) {
+    if (labels) MakerLines(form, *labels, MakerLayout::RowEach);
 }
 
 }  // namespace qurel::statements

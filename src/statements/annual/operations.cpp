@@ -96,14 +96,14 @@ void AttachAnnualIncomeStatementOperations(System& system, Edition edition, ui::
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualIncomeStatement(system, edition); };
     form.list("List1").onClick = [&system, edition] { ChooseAnnualDeduction(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), AnnualIncomeStatementPrintout(edition));
+        PrintGrid(system.desktop, form.grid(), AnnualIncomeStatementPrintout(edition));
     };
 }
 
 void AttachAnnualBalanceSheetOperations(System& system, Edition edition, ui::Form& form) {
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualBalanceSheet(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), AnnualBalanceSheetPrintout(edition));
+        PrintGrid(system.desktop, form.grid(), AnnualBalanceSheetPrintout(edition));
     };
 }
 

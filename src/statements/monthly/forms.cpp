@@ -4,6 +4,7 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
+#include "common/screen_parts.h"
 #include "statements/monthly/operations.h"
 
 #include <cstdint>
@@ -206,8 +207,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
-    auto& note = form.addLabel(s.noteLabel);
-    note.foreColor = ui::colors::red;
+    auto& note = RedLine(form, s.noteLabel);
     note.minWidthTwips = 4000;
     form.addButton(s.nextPageButton, "次　頁",
                    [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
@@ -242,8 +242,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     for (int month = 1; month <= kMonths; ++month) {
         form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).apply(s.monthLooks(month));
     }
-    auto& prompt = form.addLabel(kMonthPromptLabel);
-    prompt.foreColor = ui::colors::red;
+    auto& prompt = RedLine(form, kMonthPromptLabel);
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;

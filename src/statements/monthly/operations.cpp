@@ -92,7 +92,7 @@ void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::st
     for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
     form.button(printButton).onClick = [&system, &form, &printout] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+        PrintGrid(system.desktop, form.grid(), printout);
     };
 }
 
