@@ -11,6 +11,7 @@
 #include "common/cp932.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "common/tax_rule.h"
 #include "ui/error.h"
 
 namespace qurel::journal {
@@ -220,6 +221,18 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
     return std::to_string(NextVoucherNumber(stored, form.grid()));
 }
 
+// The class item a posting stores on a side that takes its account's registered class. Where the
+// registry gives the account no class (an empty cell, or a text that is no class), the side keeps
+// what the list shows. A registry cannot hold the reduced rate: on an account registered at the
+// standard rate, the reduced rate shown in the list (a reduced-rate purchase or sale) stays.
+int PostedClassItem(const ui::ListBox& list, std::string_view registeredClass) {
+    const int registered = ClassItem(list, registeredClass);
+    if (registered < 0) return list.selected;
+    if (registeredClass == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
+        return list.selected;
+    return registered;
+}
+
 struct SideOfEntry {
     int code;
     std::string name;
@@ -237,12 +250,8 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
         side.classItem = list.selected;
         // A posting gives each side its registered class; the debit side of the fixed assets and every
         // stored correction keep what the list shows.
-        // Where the registry gives the account no class (an empty cell, or a text that is no class),
-        // the side keeps what the user selected.
-        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code))) {
-            const int registered = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
-            if (registered >= 0) side.classItem = registered;
-        }
+        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
+            side.classItem = PostedClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
     }
     return side;
 }
