@@ -7,6 +7,7 @@
 
 #include "accounts/edition.h"
 #include "journal/journal_state.h"
+#include "statements/monthly/monthly_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -46,6 +47,10 @@ public:
     ui::Form& form(const std::string& name) { return forms.get(name); }
     // The state of an edition's journal screen (its correction, whether its grid holds the file).
     journal::JournalState& journalState(Edition edition) { return edition == Edition::Tax ? taxJournal_ : noTaxJournal_; }
+    // The months whose figures an edition's monthly statement screens show.
+    statements::MonthlyFiguresShown& monthlyFigures(Edition edition) {
+        return edition == Edition::Tax ? taxMonthly_ : noTaxMonthly_;
+    }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
@@ -59,6 +64,7 @@ public:
 
 private:
     journal::JournalState noTaxJournal_, taxJournal_;
+    statements::MonthlyFiguresShown noTaxMonthly_, taxMonthly_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the

@@ -278,11 +278,15 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
+    auto& shown = system.monthlyFigures(edition);
     ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
+    shown.incomeStatement.reset();
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
-    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
+    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text,
+    // the balance sheet its figures.
     auto& balanceSheet = system.form(e.monthlyBalanceSheet);
     ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
+    shown.balanceSheet.reset();
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
     if (carriers == CarrierReset::NotComputed) {
         for (const auto& month : MonthlyMonths(edition)) {

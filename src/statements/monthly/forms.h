@@ -44,7 +44,8 @@ enum class CarrierReset { Keep, NotComputed };
 // back button (`leaving` is the screen that the button stands on): the income-statement layout into
 // the monthly income statement, shown in place of `leaving`; the balance-sheet layout, balance columns
 // emptied, into the monthly balance sheet; the income statement's note label emptied; the carriers
-// set to not computed and the prompt emptied when asked.
+// set to not computed and the prompt emptied when asked. A screen whose layout is loaded shows no
+// month's figures (System::monthlyFigures).
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
 
 }  // namespace qurel::statements
