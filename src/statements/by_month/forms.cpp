@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/printout.h"
-
 namespace qurel::statements {
 
 namespace {
@@ -139,7 +137,7 @@ int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthCol
 // header row first) as code, caption and the six month cells; the hidden class column of the tax
 // edition is not printed. The caption is cut where the January field begins, so that no field runs
 // into the next.
-PrintoutDescription MonthByMonthPrintout(const MonthByMonthScreen& s) {
+PrintoutDescription PrintoutOf(const MonthByMonthScreen& s) {
     PrintoutDescription d{"月次推移損益計算書", s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(11)}}};
     const int january = ReportEditionOf(s.edition).firstMonthColumn;
     for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
@@ -187,8 +185,8 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     else
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
     // Form8_Command3_Click, Form17_Command4_Click, Form34_Command6_Click and Form35_Command6_Click.
-    form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+    form.addButton(s.printButton, "印　刷", [&system, &form, &s] {
+        PrintGrid(system.desktop, form.dialog(), form.grid(), MonthByMonthPrintout(s.edition, s.half));
     });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
@@ -210,6 +208,13 @@ void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const st
     ReportGridPreload(system, edition, Layout::MonthByMonth, grid);
     ScreenSwitch(system, s.form, leaving);
     ui::SetUpColumns(grid, Columns(s));
+}
+
+const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half) {
+    static const PrintoutDescription printouts[] = {
+        PrintoutOf(MonthByMonth(Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(Edition::NoTax, Half::Second)),
+        PrintoutOf(MonthByMonth(Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(Edition::Tax, Half::Second))};
+    return printouts[(edition == Edition::Tax ? 2 : 0) + (half == Half::Second ? 1 : 0)];
 }
 
 void DefineMonthByMonthForms(System& system) {
