@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
             ~DropWindows() { desktop.dropWindows(); }
         } dropWindows{desktop};
         desktop.setResources(system.resources);
-        desktop.setDataFolder(system.data.dir);
         try {
             system.start();
         } catch (const qurel::ui::ProgramEnd&) {

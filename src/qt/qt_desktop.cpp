@@ -220,16 +220,15 @@ bool QtDesktop::printerDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtDesktop::saveDialogFolder() const {
+QString QtDesktop::SaveDialogFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (!dataFolder_.empty() && std::filesystem::is_directory(dataFolder_, ec))
-        return QString::fromStdString(dataFolder_.string());
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return QString::fromStdString(folder.string());
     return QDir::homePath();
 }
 
-std::optional<std::string> QtDesktop::saveDialog(const std::string& filter) {
+std::optional<std::string> QtDesktop::saveDialog(const std::string& filter, const std::filesystem::path& folder) {
     if (registry_) apply(*registry_, false);
-    QFileDialog dialog(dialogParent(), QString(), saveDialogFolder(), QtFileFilter(filter));
+    QFileDialog dialog(dialogParent(), QString(), SaveDialogFolder(folder), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the system asks itself

@@ -94,15 +94,15 @@ public:
 
     void messageBox(const std::string& text, const std::string& title) override;
     bool printerDialog() override;
-    std::optional<std::string> saveDialog(const std::string& filter) override;
+    std::optional<std::string> saveDialog(const std::string& filter, const std::filesystem::path& folder) override;
     bool confirm(const std::string& text, const std::string& title) override;
     ui::Printer& printer() override { return printer_; }
     [[noreturn]] void endProgram() override;
     void refresh(ui::FormRegistry& forms) override;
 
-    // The folder the Save dialog opens in; while it does not exist, the user's home.
-    void setDataFolder(std::filesystem::path dir) { dataFolder_ = std::move(dir); }
-    QString saveDialogFolder() const;
+    // The folder a Save dialog asked to open in `folder` opens in: that folder, the user's home while
+    // it is no folder.
+    static QString SaveDialogFolder(const std::filesystem::path& folder);
 
     // The folder the pictures of image controls are loaded from.
     void setResources(std::filesystem::path dir) { resources_ = std::move(dir); }
@@ -134,7 +134,6 @@ private:
     QWidget* dialogParent() const;
 
     std::filesystem::path resources_;
-    std::filesystem::path dataFolder_;
     std::unique_ptr<QPrinter> qprinter_;
     std::unique_ptr<QtPrinterDevice> device_;
     ui::Printer printer_;

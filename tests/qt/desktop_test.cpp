@@ -703,7 +703,6 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
     QString opened;
-    desktop.setDataFolder((dir.path() + QStringLiteral("/not-yet")).toStdString());
     {
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
@@ -717,21 +716,21 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
             }
             static_cast<QDialog&>(d).accept();
         });
-        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*",
+                                         (dir.path() + QStringLiteral("/not-yet")).toStdString());
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(QString::fromStdString(*chosen), path);
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
-    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "no data folder yet: the home";
+    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "a folder that is not there: the home";
     {
         QTimer timer;
-        desktop.setDataFolder(dir.path().toStdString());
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             opened = d.directory().absolutePath();
             d.reject();
         });
-        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt").has_value());
-        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the data folder";
+        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt", dir.path().toStdString()).has_value());
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the folder asked for";
     }
 }
 

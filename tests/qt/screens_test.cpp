@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -216,6 +219,52 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Screens, testing::Values("notax", "tax"));
+
+// The tax edition's first day on an empty home: the settings screen's file creation opens its Save
+// dialog in the data folder (~/qurel/, made for it), so the journal file saved where the dialog opens
+// is the one the journal screen opens over.
+TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{oldHome};
+    const DataFolder data = DataFolder::Default();
+    ASSERT_EQ(data.dir.string(), (home.path() + QStringLiteral("/qurel")).toStdString());
+
+    QtDesktop desktop;
+    System system(desktop, data);
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                             Click("Form19", "Command4")})
+        Perform(system, step);
+
+    QString opened;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&opened] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = dialog->directory().absolutePath();
+        // The user types the file's name alone, as the README's first day says.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("data03ca2.txt"));
+        else dialog->selectFile(QStringLiteral("data03ca2.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer.start(10);
+    Perform(system, Click("Form22", "Command1"));
+    timer.stop();
+
+    EXPECT_EQ(opened.toStdString(), data.dir.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.file(files::taxJournal)));
+    Perform(system, Click("Form22", "Command3"));
+    Perform(system, Click("Form19", "Command5"));
+    EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
 
 }  // namespace
 }  // namespace qurel::qt

@@ -191,6 +191,29 @@ TEST_F(Menus, FileCreation) {
     }
 }
 
+// On the first day the data folder is not there yet: the file creation makes it and opens its Save
+// dialog there, so that a file saved where the dialog opens is one the program reads. A file standing
+// where the folder should be leaves the dialog to open where the desktop puts it.
+TEST_F(Menus, FileCreationOpensItsDialogInTheDataFolderMadeFirst) {
+    for (const char* screen : {"Form4", "Form22"}) {
+        SCOPED_TRACE(screen);
+        const auto folder = dir_ / (std::string("home-") + screen) / "qurel";
+        ui::HeadlessDesktop firstDay;
+        System fresh(firstDay, DataFolder{folder});
+        fresh.form(screen).button("Command1").click();  // the dialog is cancelled
+        EXPECT_EQ(firstDay.saveFolders, std::vector<std::filesystem::path>{folder});
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_TRUE(firstDay.messages.empty());
+
+        std::filesystem::remove(folder);
+        WriteBytes(folder, "x");
+        fresh.form(screen).button("Command1").click();
+        EXPECT_EQ(firstDay.saveFolders.size(), 2u) << "the dialog opens all the same";
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+        EXPECT_TRUE(firstDay.messages.empty());
+    }
+}
+
 // A failed creation shows the failure's own description, the one the write reports.
 TEST_F(Menus, FileCreationFailureShowsTheWritesDescription) {
     const auto blocker = dir_ / "blocker.txt";
