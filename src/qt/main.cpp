@@ -10,6 +10,7 @@
 #include "ui/error.h"
 
 int main(int argc, char** argv) {
+    qurel::qt::UseJapaneseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qurel"));
     QApplication::setFont(qurel::qt::WindowFont());

@@ -40,8 +40,14 @@ QFont WindowFont();
 // "テキスト(*.txt);;すべて(*.*)". A description that names no pattern gets its pattern appended.
 QString QtFileFilter(const std::string& filter);
 
+// Makes Japanese the program's locale whatever the machine's: the standard dialogs show sizes
+// ("6 バイト"), dates ("2025/04/01 9:30") and file types in Japanese, which Qt takes from the locale of
+// the environment when the application is made. Called before the QApplication is made.
+void UseJapaneseLocale();
+
 // Installs Qt's own Japanese translation, so that the standard dialogs (message boxes, Save, printer)
-// speak Japanese whatever the system's language. False when the translation is not installed.
+// speak Japanese whatever the system's language, and makes Japanese the default locale. False when
+// the translation is not installed.
 bool LoadQtJapanese(QCoreApplication& app);
 
 // Runs a user's action from a widget's signal: ending the program quits the event loop, and a
