@@ -22,6 +22,11 @@ constexpr std::string_view kTitle = "トモリカ";
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kNoTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca.txt はまだありません。最初の仕訳を登録すると作られます";
+constexpr std::string_view kTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+    "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
 constexpr std::string_view kCorrectionPending = "修正仕訳";
 constexpr std::string_view kNoCorrection = "***";
@@ -50,6 +55,7 @@ const JournalEdition& NoTaxJournal() {
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
+        .missingJournalNotice = kNoTaxJournalNotYet,
         .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
@@ -75,6 +81,7 @@ const JournalEdition& TaxJournal() {
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
+        .missingJournalNotice = kTaxJournalNotYet,
         .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
@@ -435,10 +442,12 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        // A missing file (the first day, before the first posting creates it) refuses no posting:
-        // the voucher label still shows the number that the next posting writes.
-        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
-        throw;
+        if (state.loadRefused) throw;
+        // A missing file (the first day, before it is made) refuses no posting: the voucher label
+        // still shows the number that the next posting writes, and the user is told where the file
+        // comes from.
+        ShowNextVoucherNumber(form, edition, state);
+        throw ui::Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
     }
     state.loadRefused = false;
     ShowNextVoucherNumber(form, edition, state);

@@ -3,8 +3,9 @@
 // the edition's JournalGrid and the screens' grids.
 //
 // No quarter button guards itself or is blocked: pressed before the cells it reads have been
-// written, it writes the lines it can and then fails at the first empty cell it reads, with the
-// generic message; the cells already written keep their new text.
+// written, it writes the lines it can and then stops at the first empty cell it reads, with a notice
+// that names the cell's line and month and the button, by its screen and caption, to press first;
+// the cells already written keep their new text.
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "statements/by_month/quarters.h"

@@ -44,7 +44,7 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
     if (carry == kCarrierNotComputed) {
         auto& income = system.form(e.monthlyIncomeStatement);
         const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;
-        throw ui::Failure("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
+        throw ui::Notice("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
                           "」は計算できません: 月次損益計算書の「" + button +
                           "」が計算されていません。月次損益計算書の「" + button + "」を先に計算してください");
     }
