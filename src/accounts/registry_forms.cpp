@@ -106,8 +106,10 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = "Form6",
             .file = std::string(files::balanceSheet),
-            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400},
-                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400}},
+            // The opening balances show amounts: their room is there before the first is typed, so
+            // the grid does not outgrow its window then.
+            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400, {}, true},
+                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = kNoColumn, .assetOpening = 2,
             .rightCode = 3, .rightName = 4, .rightClass = kNoColumn, .rightOpening = 5,
             .suspenseTaxAccounts = false,
@@ -139,8 +141,8 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = "Form23",
             .file = std::string(files::taxBalanceSheet),
-            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500},
-                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500}},
+            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
+                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
             .rightCode = 4, .rightName = 5, .rightClass = 6, .rightOpening = 7,
             .suspenseTaxAccounts = true,

@@ -9,6 +9,7 @@
 #include "accounts/edition.h"
 #include "journal/journal_state.h"
 #include "statements/report_state.h"
+#include "statements/monthly/monthly_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -60,6 +61,10 @@ public:
     // What the report screens keep besides their controls (the layouts they hold, the bases of the
     // figures that one press leaves for another).
     statements::ReportState& reportState() { return reports_; }
+    // The months whose figures an edition's monthly statement screens show.
+    statements::MonthlyFiguresShown& monthlyFigures(Edition edition) {
+        return edition == Edition::Tax ? taxMonthly_ : noTaxMonthly_;
+    }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
@@ -75,6 +80,7 @@ public:
 private:
     journal::JournalState noTaxJournal_, taxJournal_;
     statements::ReportState reports_;
+    statements::MonthlyFiguresShown noTaxMonthly_, taxMonthly_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the

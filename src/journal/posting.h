@@ -43,6 +43,8 @@ struct JournalEdition {
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
+    // What a load says while the journal file is not made yet: where it comes from.
+    std::string_view missingJournalNotice;
     // No-tax: the posting button stores a pending correction. Tax: it refuses, and the correction
     // button stores it.
     bool postingStoresCorrection;
@@ -112,7 +114,8 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // fails with its message. The voucher label then shows the number that the next posting writes. A
 // load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
 // every store, and the ledgers and statements every computation over the journal, until a later load
-// succeeds; the failure goes on to the caller.
+// succeeds; the failure goes on to the caller. A missing file goes on as a ui::Notice that says
+// where the file comes from (missingJournalNotice).
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

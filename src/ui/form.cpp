@@ -271,6 +271,8 @@ void FormRegistry::runEvent(const std::function<void()>& event) {
     } catch (const ProgramError&) {
         --eventDepth_;
         throw;
+    } catch (const Notice& e) {
+        desktop_->messageBox(e.what(), failureTitle);
     } catch (const std::exception& e) {
         desktop_->messageBox(failurePrefix + "\n" + e.what(), failureTitle);
     } catch (...) {

@@ -138,8 +138,9 @@ public:
     // Hides the form and every form shown on top of it (and on top of those).
     void hide(Form& form);
 
-    // Runs one user event to completion. A failure that escapes is shown as the generic message and
-    // the program keeps running; ProgramEnd passes through to the caller.
+    // Runs one user event to completion. A failure that escapes is shown as the generic message (a
+    // Notice with its own text alone) and the program keeps running; ProgramEnd passes through to the
+    // caller.
     void runEvent(const std::function<void()>& event);
 
     Desktop& desktop() { return *desktop_; }

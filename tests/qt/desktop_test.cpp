@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -814,7 +816,6 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
     QString opened;
-    desktop.setDataFolder((dir.path() + QStringLiteral("/not-yet")).toStdString());
     {
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
@@ -828,21 +829,21 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
             }
             static_cast<QDialog&>(d).accept();
         });
-        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*",
+                                         (dir.path() + QStringLiteral("/not-yet")).toStdString());
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(QString::fromStdString(*chosen), path);
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
-    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "no data folder yet: the home";
+    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "a folder that is not there: the home";
     {
         QTimer timer;
-        desktop.setDataFolder(dir.path().toStdString());
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             opened = d.directory().absolutePath();
             d.reject();
         });
-        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt").has_value());
-        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the data folder";
+        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt", dir.path().toStdString()).has_value());
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the folder asked for";
     }
 }
 
@@ -874,6 +875,47 @@ TEST_F(DesktopTest, StandardDialogsSpeakJapanese) {
     EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("はい"))) << buttons.join(u' ').toStdString();
     EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("いいえ"))) << buttons.join(u' ').toStdString();
     EXPECT_EQ(dialogTitle, QStringLiteral("印刷")) << dialogTitle.toStdString();
+}
+
+// The Save dialog lists a file's size, type and date in Japanese: the program's locale is Japanese
+// (UseJapaneseLocale, as the tests' main calls it), not only Qt's translation.
+TEST_F(DesktopTest, SaveDialogShowsSizesTypesAndDatesInJapanese) {
+    ASSERT_TRUE(LoadQtJapanese(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("data03aa.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name\r\n");
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("控え")));
+    QStringList row, folder;
+    QTimer timer;
+    AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
+        auto* files = d.findChild<QTreeView*>();
+        if (!files || files->model()->rowCount(files->rootIndex()) < 2) return;  // still listing
+        for (int r = 0; r < 2; ++r) {
+            QStringList& cells = files->model()->index(r, 0, files->rootIndex()).data().toString() == QStringLiteral("控え")
+                                     ? folder
+                                     : row;
+            for (int column = 0; column < 4; ++column)
+                cells << files->model()->index(r, column, files->rootIndex()).data().toString();
+        }
+        d.reject();
+    });
+    desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*", dir.path().toStdString());
+    timer.stop();
+    for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
+    ASSERT_EQ(row.size(), 4) << "the file was not listed";
+    EXPECT_EQ(row[0], QStringLiteral("data03aa.txt"));
+    EXPECT_EQ(row[1], QStringLiteral("6 バイト"));
+    auto japanese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    };
+    EXPECT_TRUE(japanese(row[2])) << row[2].toStdString();
+    ASSERT_EQ(folder.size(), 4) << "the folder was not listed";
+    EXPECT_TRUE(japanese(folder[2])) << folder[2].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$")).match(row[3]).hasMatch())
+        << row[3].toStdString();
 }
 
 TEST_F(DesktopTest, PrinterPaintsOnTheChosenPrinterInTwips) {

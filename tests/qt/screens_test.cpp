@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -216,6 +219,89 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Screens, testing::Values("notax", "tax"));
+
+// A balance-sheet registry reached through its buttons, as on the first day, keeps every column in
+// sight while the user types names and opening balances: the window keeps the width it opened with,
+// and the grid fits it without a scrollbar over its last row.
+TEST_P(Screens, ARegistryShowsEveryColumnAsBalancesAreTyped) {
+    const bool tax = std::string(GetParam()) == "tax";
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    const std::string registry = tax ? "Form23" : "Form6";
+    std::vector<Step> road = {Click("Form1", "Option2"), Click("Form1", "Command1")};
+    for (const Step& step : tax ? std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command4"),
+                                                    Click("Form22", "Command2")}
+                                : std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command1"),
+                                                    Click("Form4", "Command2")})
+        road.push_back(step);
+    road.push_back(Select(registry, "List1", tax ? "470" : "460"));
+    road.push_back(Type(registry, "Text1", kLongName));
+    road.push_back(Click(registry, tax ? "Command1" : "Command2"));
+    for (const char* code : {"100", "620", "110", "400"}) {
+        road.push_back(Select(registry, "List2", code));
+        road.push_back(Type(registry, "Text2", "-123,456,789"));
+        road.push_back(Click(registry, tax ? "Command2" : "Command3"));
+    }
+    for (const Step& step : road) {
+        PerformInPlace(system, desktop, step);
+        if (!system.form(registry).visible()) continue;
+        for (const auto& fault : ColumnFaults(desktop, system.form(registry)))
+            ADD_FAILURE() << "after " << step.form << "." << step.control << ": " << fault;
+    }
+    ASSERT_TRUE(system.form(registry).visible());
+    EXPECT_EQ(system.form(registry).grid().text(1, tax ? 3 : 2), "-123,456,789");
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
+
+// The tax edition's first day on an empty home: the settings screen's file creation opens its Save
+// dialog in the data folder (~/qurel/, made for it), so the journal file saved where the dialog opens
+// is the one the journal screen opens over.
+TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{oldHome};
+    const DataFolder data = DataFolder::Default();
+    ASSERT_EQ(data.dir.string(), (home.path() + QStringLiteral("/qurel")).toStdString());
+
+    QtDesktop desktop;
+    System system(desktop, data);
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                             Click("Form19", "Command4")})
+        Perform(system, step);
+
+    QString opened;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&opened] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = dialog->directory().absolutePath();
+        // The user types the file's name alone, as the README's first day says.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("data03ca2.txt"));
+        else dialog->selectFile(QStringLiteral("data03ca2.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer.start(10);
+    Perform(system, Click("Form22", "Command1"));
+    timer.stop();
+
+    EXPECT_EQ(opened.toStdString(), data.dir.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.file(files::taxJournal)));
+    Perform(system, Click("Form22", "Command3"));
+    Perform(system, Click("Form19", "Command5"));
+    EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
 
 }  // namespace
 }  // namespace qurel::qt

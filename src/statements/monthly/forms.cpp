@@ -292,12 +292,15 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
+    auto& shown = system.monthlyFigures(edition);
     if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
     const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
     const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
     PutLayout(system, income, e.monthlyIncomeStatement);
+    shown.incomeStatement.reset();
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
     PutLayout(system, balance, e.monthlyBalanceSheet);
+    shown.balanceSheet.reset();
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
 }
 
