@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,10 +145,28 @@ private:
 
 // ---- button ---------------------------------------------------------------------------------
 
+// A push button that Enter (Return) presses while it has the focus, as the space bar does. A key held
+// down presses it once: the repeats of a held key would post an entry again and again.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat()) click();
+    }
+};
+
 class ButtonAdapter : public ControlAdapter {
 public:
     ButtonAdapter(ui::Button& button, QWidget* parent)
-        : ControlAdapter(button, new QPushButton(parent)),
+        : ControlAdapter(button, new PushButton(parent)),
           button_(button),
           widget_(static_cast<QPushButton*>(widget())) {
         widget_->setAutoDefault(false);
@@ -533,6 +552,8 @@ public:
         view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view_->setSelectionBehavior(QAbstractItemView::SelectItems);
         view_->setWordWrap(false);
+        // The grid is one stop of the Tab key; the arrow keys move from cell to cell within it.
+        view_->setTabKeyNavigation(false);
         view_->verticalHeader()->hide();
         view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         // A row as tall as a line of the grid's font and the grid line: a statement of 25 rows shows
