@@ -2,6 +2,7 @@
 // The running system: the forms of both editions, the desktop they reach, the data folder and the
 // folder of documents shipped with the program. Forms meet only through each other's controls.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ public:
     ui::FormRegistry forms;
     DataFolder data;
     std::filesystem::path resources;
+    // The registry screens (by form) whose grid holds registrations that their file does not hold yet.
+    std::set<std::string> unsavedRegistries;
 
     // The documents shipped with the program: beside the executable, else in the source tree.
     static std::filesystem::path DefaultResources();

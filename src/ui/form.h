@@ -34,6 +34,9 @@ public:
     bool onTop = false;
     CloseAction closeAction = CloseAction::EndProgram;
     std::string closeButton;  // for CloseAction::ClickButton
+    // Asked before the close box ends the program: false keeps it running (a screen that holds input
+    // not yet saved asks the user first). Empty: the close box ends the program at once.
+    std::function<bool()> mayEndProgram;
     int widthTwips = 0;       // a hint for the window; 0: natural size
     std::vector<LayoutRow> layout;  // rows of controls, top to bottom
     // The controls that take the focus, in the order the Tab key moves through them; the controls it
@@ -78,7 +81,8 @@ public:
     void show();
     void hide();
     bool visible() const;
-    // What the window's close box does: clicks the close button, else ends the program.
+    // What the window's close box does: clicks the close button, else ends the program (where
+    // `mayEndProgram` lets it).
     void close();
 
     Control* focus() const { return focus_; }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <string>
 
+#include "event_loop.h"
 #include "layout_checks.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
@@ -391,16 +392,6 @@ TEST_F(DesktopTest, ClosingAPageClicksItsBackButton) {
     EXPECT_FALSE(b->isVisible());
     EXPECT_TRUE(desktop.window("FormA")->isVisible());
     EXPECT_EQ(desktop.window("FormB"), b);
-}
-
-// Runs the event loop with `action` as its first event; the loop's exit code.
-int RunLoop(QObject* context, std::function<void()> action) {
-    QTimer::singleShot(0, context, std::move(action));
-    QTimer guard;  // a loop that never ends fails the test instead of hanging it
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(20000);
-    return QApplication::exec();
 }
 
 TEST_F(DesktopTest, ClosingAnyOtherWindowEndsTheProgram) {
