@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -31,6 +33,7 @@
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/form.h"
+#include "ui/phrases.h"
 #include "ui/utf8.h"
 
 namespace qurel::qt {
@@ -69,6 +72,36 @@ std::string FromMultiLineText(const QString& text) {
     QString out = text;
     out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return out.toStdString();
+}
+
+// A text as a widget that wraps it shows it: its own lines kept, and in each line a word joiner where
+// Qt would break inside a phrase and a zero-width space between two phrases where Qt would not, so
+// that the lines break between phrases only.
+QString PhrasedText(const std::string& text) {
+    const QStringList lines = ToWidgetText(text).split(u'\n');
+    QString out;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        if (n > 0) out += u'\n';
+        // Where the phrases end, in UTF-16 positions of the line.
+        std::vector<bool> phraseEnds(static_cast<std::size_t>(line.size()) + 1, false);
+        qsizetype end = 0;
+        for (const auto& phrase : ui::Phrases(line.toStdString())) {
+            end += QString::fromStdString(phrase).size();
+            phraseEnds[static_cast<std::size_t>(end)] = true;
+        }
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (i > 0 && !line[i].isLowSurrogate()) {
+                breaks.setPosition(i);
+                const bool qtBreaks = breaks.isAtBoundary();
+                if (qtBreaks && !phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x2060);
+                if (!qtBreaks && phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x200B);
+            }
+            out += line[i];
+        }
+    }
+    return out;
 }
 
 // A button caption shown as it stands ('&' is not a mnemonic here).
@@ -113,13 +146,19 @@ public:
 
 protected:
     void syncContent() override {
-        QString text = ToWidgetText(label_.caption);
+        // A label that wraps breaks its lines between phrases, where Qt's own wrap would break them
+        // inside a word.
+        QString text = label_.wordWrap ? PhrasedText(label_.caption) : ToWidgetText(label_.caption);
         if (widget_->text() != text) widget_->setText(text);
-        // An empty label (a message line) keeps the height of one line of its text, so the window does
-        // not jump when a message comes.
-        int least = text.isEmpty() ? lineHeight() : 0;
-        if (widget_->minimumHeight() != least) widget_->setMinimumHeight(least);
         if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
+        // The label keeps room for the widest and the tallest of the texts it takes, so that nothing
+        // around it moves when its text changes; an empty label (a message line) keeps the height of
+        // one line of its text, so the window does not jump when a message comes.
+        const QSize room = roomForCaptions();
+        const int width = std::max(TwipsToPixels(widget_, label_.minWidthTwips), room.width());
+        const int height = std::max(text.isEmpty() ? lineHeight() : 0, room.height());
+        if (widget_->minimumWidth() != width) widget_->setMinimumWidth(width);
+        if (widget_->minimumHeight() != height) widget_->setMinimumHeight(height);
         Qt::Alignment align = ToQtAlignment(label_.align);
         if (widget_->alignment() != align) widget_->setAlignment(align);
     }
@@ -129,18 +168,43 @@ private:
     // font may make the line taller than the font's own height).
     int lineHeight() {
         if (lineHeight_ < 0 || lineFont_ != widget_->font()) {
+            const QString text = widget_->text();
             widget_->setText(QStringLiteral("あ"));
             lineHeight_ = widget_->sizeHint().height();
-            widget_->setText(QString());
+            widget_->setText(text);
             lineFont_ = widget_->font();
         }
         return lineHeight_;
+    }
+
+    // The size of the widest and of the tallest of the label's texts, margins included.
+    QSize roomForCaptions() {
+        if (label_.captions.empty() || label_.wordWrap) return {};
+        if (label_.captions == captionsMeasured_ && roomFont_ == widget_->font()) return room_;
+        const QFontMetrics metrics = widget_->fontMetrics();
+        const QMargins margins = widget_->contentsMargins();
+        const int extra = 2 * widget_->margin();
+        room_ = {};
+        for (const auto& caption : label_.captions) {
+            const QString text = ToWidgetText(caption);
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, text);
+            const int lines = static_cast<int>(text.count(u'\n')) + 1;
+            room_ = room_.expandedTo({bounds.width() + margins.left() + margins.right() + extra,
+                                      std::max(bounds.height() + margins.top() + margins.bottom() + extra,
+                                               lines * lineHeight())});
+        }
+        captionsMeasured_ = label_.captions;
+        roomFont_ = widget_->font();
+        return room_;
     }
 
     ui::Label& label_;
     QLabel* widget_;
     QFont lineFont_;
     int lineHeight_ = -1;
+    std::vector<std::string> captionsMeasured_;
+    QFont roomFont_;
+    QSize room_;
 };
 
 // ---- button ---------------------------------------------------------------------------------
@@ -288,23 +352,39 @@ private:
         const int margin = static_cast<int>(std::ceil(multi_->document()->documentMargin()));
         // The viewport follows the box only after this resize; the box's own contents are its width.
         const int width = std::max(1, multi_->contentsRect().width() - 2 * margin);
-        const QFontMetrics metrics = multi_->fontMetrics();
         const int textLines = static_cast<int>(multi_->toPlainText().count(u'\n')) + 1;
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 20),
-                                                   Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
-        const int wrappedLines = (wrapped.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-        int lines = std::clamp(ownLines_ ? textLines : wrappedLines, 1, 8);
+        int lines = std::clamp(ownLines_ ? textLines : wrappedLines(width), 1, 8);
         QMargins margins = multi_->contentsMargins();
         int height = lines * multi_->fontMetrics().lineSpacing() + margins.top() + margins.bottom() +
                      static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) + 2;
         if (multi_->minimumHeight() != height || multi_->maximumHeight() != height) multi_->setFixedHeight(height);
     }
 
+    // The lines the box's text takes at a width, wrapped as the box wraps it: between words (between
+    // phrases, where the text marks them), inside a word only where it is wider than the box.
+    int wrappedLines(int width) const {
+        int lines = 0;
+        for (const QString& paragraph : multi_->toPlainText().split(u'\n')) {
+            QTextLayout layout(paragraph, multi_->font());
+            QTextOption option;
+            option.setWrapMode(multi_->wordWrapMode());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++lines;
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+
     // What the box shows: the text, where no one types less the line break that ends it (it would
-    // only open an empty line).
+    // only open an empty line); a running text that no one types wraps between phrases.
     QString shownText() const {
-        QString text = ToWidgetText(box_.text);
-        if (multi_ && box_.readOnly && text.endsWith(u'\n')) text.chop(1);
+        const bool notice = multi_ && box_.readOnly;
+        QString text = notice && !ownLines_ ? PhrasedText(box_.text) : ToWidgetText(box_.text);
+        if (notice && text.endsWith(u'\n')) text.chop(1);
         return text;
     }
     QString widgetText() const { return line_ ? line_->text() : multi_->toPlainText(); }
