@@ -64,6 +64,7 @@ ui::TextBox& InstructionBox(ui::Form& form, const std::string& name, std::string
 ui::Label& WarningLine(ui::Form& form, const std::string& name) {
     auto& line = form.addLabel(name);
     line.foreColor = ui::colors::red;
+    line.captions = {kUnbalanced};
     return line;
 }
 

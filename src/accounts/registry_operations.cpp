@@ -14,7 +14,6 @@ namespace qurel::accounts {
 namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
-constexpr const char* kUnbalanced = "貸借があいません";
 constexpr const char* kSupportForm = "Form39";
 constexpr const char* kEndWithoutSaving = "保存していない入力があります。保存せずに終了しますか？";
 

@@ -22,8 +22,6 @@ constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しまし�
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
-constexpr std::string_view kCorrectionPending = "修正仕訳";
-constexpr std::string_view kNoCorrection = "***";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -124,6 +122,13 @@ std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
+}
+
+std::vector<std::string> EntryCheckMessages() {
+    std::vector<std::string> out;
+    for (std::int16_t check : {kDateError, kDebitCodeError, kCreditCodeError, kAmountError})
+        out.emplace_back(EntryCheckMessage(check));
+    return out;
 }
 
 std::string_view EntryCheckMessage(std::int16_t result) {
