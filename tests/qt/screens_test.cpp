@@ -177,7 +177,7 @@ struct MonthlyScreens {
 };
 
 // Every month in turn, as the screens invite it: the month on the income statement, the next page,
-// the same month on the balance sheet, back. Each screen shows the month's note or prompt; its size
+// the same month on the balance sheet, back (but after December). Each screen shows the month's note or prompt; its size
 // and its buttons' places are those of every other month.
 void WalkTheMonths(System& system, QtDesktop& desktop, const MonthlyScreens& s) {
     std::map<std::string, std::pair<int, ButtonPlaces>> first;  // by screen: the first month and its places
@@ -197,7 +197,8 @@ void WalkTheMonths(System& system, QtDesktop& desktop, const MonthlyScreens& s) 
         Perform(system, Click(s.incomeStatement, s.nextPage));
         same(s.balanceSheet, month);
         PerformInPlace(system, desktop, Click(s.balanceSheet, statements::MonthEndBalanceSheetButton(month)));
-        Perform(system, Click(s.balanceSheet, s.back));
+        // December's statements stay on the screens, for their pictures.
+        if (month < 12) Perform(system, Click(s.balanceSheet, s.back));
     }
 }
 
