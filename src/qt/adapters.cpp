@@ -19,11 +19,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +104,25 @@ QString PhrasedText(const std::string& text) {
     return out;
 }
 
+// The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
+// change.
+class PhrasedTextCache {
+public:
+    const QString& of(const std::string& text) {
+        if (!filled_ || text != text_) {
+            phrased_ = PhrasedText(text);
+            text_ = text;
+            filled_ = true;
+        }
+        return phrased_;
+    }
+
+private:
+    std::string text_;
+    QString phrased_;
+    bool filled_ = false;
+};
+
 // A button caption shown as it stands ('&' is not a mnemonic here).
 QString ButtonText(const std::string& caption) {
     QString out = ToWidgetText(caption);
@@ -148,7 +167,7 @@ protected:
     void syncContent() override {
         // A label that wraps breaks its lines between phrases, where Qt's own wrap would break them
         // inside a word.
-        QString text = label_.wordWrap ? PhrasedText(label_.caption) : ToWidgetText(label_.caption);
+        QString text = label_.wordWrap ? phrased_.of(label_.caption) : ToWidgetText(label_.caption);
         if (widget_->text() != text) widget_->setText(text);
         if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
         // The label keeps room for the widest and the tallest of the texts it takes, so that nothing
@@ -200,6 +219,7 @@ private:
 
     ui::Label& label_;
     QLabel* widget_;
+    PhrasedTextCache phrased_;
     QFont lineFont_;
     int lineHeight_ = -1;
     std::vector<std::string> captionsMeasured_;
@@ -381,9 +401,9 @@ private:
 
     // What the box shows: the text, where no one types less the line break that ends it (it would
     // only open an empty line); a running text that no one types wraps between phrases.
-    QString shownText() const {
+    QString shownText() {
         const bool notice = multi_ && box_.readOnly;
-        QString text = notice && !ownLines_ ? PhrasedText(box_.text) : ToWidgetText(box_.text);
+        QString text = notice && !ownLines_ ? phrased_.of(box_.text) : ToWidgetText(box_.text);
         if (notice && text.endsWith(u'\n')) text.chop(1);
         return text;
     }
@@ -409,6 +429,7 @@ private:
 
     ui::TextBox& box_;
     bool ownLines_;
+    PhrasedTextCache phrased_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int caretSeen_ = -1;
