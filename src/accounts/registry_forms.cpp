@@ -323,7 +323,7 @@ void BuildForm6(ui::Form& form) {
                                   {"Command5", "保　存"},
                                   {"Command7", "印　刷"}});
 
-    RedLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
@@ -356,7 +356,7 @@ void BuildForm23(ui::Form& form) {
     form.addTextBox("Text2");
     form.addButton("Command2", "Ｏ　Ｋ");
     form.addLabel("Label9", "半角入力");
-    RedLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.row({"Label4", "List2", "Label3(1)", "Text2", "Command2", "Label9", e.warningLine});
 
     form.addLabel("Label5", "コードＮＯ");

@@ -3,6 +3,7 @@
 // folder of documents shipped with the program. Forms meet only through each other's controls.
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,8 @@ public:
     ui::FormRegistry forms;
     DataFolder data;
     std::filesystem::path resources;
+    // The registry screens (by form) whose grid holds registrations that their file does not hold yet.
+    std::set<std::string> unsavedRegistries;
 
     // The documents shipped with the program: beside the executable, else in the source tree.
     static std::filesystem::path DefaultResources();

@@ -28,8 +28,6 @@ constexpr std::string_view kTaxJournalNotYet =
     "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
-constexpr std::string_view kCorrectionPending = "修正仕訳";
-constexpr std::string_view kNoCorrection = "***";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -125,6 +123,14 @@ EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
+}
+
+std::vector<std::string> EntryCheckMessages() {
+    std::vector<std::string> out;
+    for (EntryCheck check :
+         {EntryCheck::DateError, EntryCheck::DebitCodeError, EntryCheck::CreditCodeError, EntryCheck::AmountError})
+        out.emplace_back(EntryCheckMessage(check));
+    return out;
 }
 
 std::string_view EntryCheckMessage(EntryCheck result) {

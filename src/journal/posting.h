@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "accounts/edition.h"
 #include "journal/journal_layout.h"
@@ -76,6 +77,11 @@ EntryCheck ValidateEntryInput(const EntryTexts& entry);
 EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition);
 // The message line's text for a failed check ("" for Ok).
 std::string_view EntryCheckMessage(EntryCheck result);
+// Every text the message line takes for a failed check.
+std::vector<std::string> EntryCheckMessages();
+// The correction state a journal screen shows, where it shows one.
+inline constexpr std::string_view kCorrectionPending = "修正仕訳";
+inline constexpr std::string_view kNoCorrection = "***";
 
 // The whole yen of an amount as the amount format rounds it (halves away from zero); none when the
 // text is no number or the yen leave the signed 32-bit range.

@@ -209,7 +209,7 @@ bool Form::visible() const {
 
 void Form::close() {
     if (closeAction == CloseAction::ClickButton && !closeButton.empty()) button(closeButton).click();
-    else registry_->desktop().endProgram();
+    else if (!mayEndProgram || mayEndProgram()) registry_->desktop().endProgram();
 }
 
 // ---- registry -------------------------------------------------------------------------------
