@@ -5,6 +5,7 @@
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
 #include "common/data_files.h"
+#include "common/screen_parts.h"
 
 namespace qurel::accounts {
 
@@ -62,12 +63,6 @@ ui::TextBox& InstructionBox(ui::Form& form, const std::string& name, std::string
     return box;
 }
 
-ui::Label& WarningLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 }  // namespace
 
 // ---- what differs between the editions -----------------------------------------------------
@@ -112,8 +107,10 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = "Form6",
             .file = std::string(files::balanceSheet),
-            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400},
-                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400}},
+            // The opening balances show amounts: their room is there before the first is typed, so
+            // the grid does not outgrow its window then.
+            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400, {}, true},
+                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = kNoColumn, .assetOpening = 2,
             .rightCode = 3, .rightName = 4, .rightClass = kNoColumn, .rightOpening = 5,
             .suspenseTaxAccounts = false,
@@ -145,8 +142,8 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = "Form23",
             .file = std::string(files::taxBalanceSheet),
-            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500},
-                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500}},
+            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
+                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
             .rightCode = 4, .rightName = 5, .rightClass = 6, .rightOpening = 7,
             .suspenseTaxAccounts = true,
@@ -209,15 +206,9 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
     return edition == Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
 }
 
-std::string RegistryText(std::string_view typed) {
-    std::string out(typed);
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return out;
-}
-
 // ---- set-up steps ---------------------------------------------------------------------------
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
@@ -242,6 +233,7 @@ void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
         if (chart.right.presetZero) Set(grid, row, e.rightOpening, "0");
     }
 }
+}  // namespace
 
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
     auto& grid = form.grid();
@@ -252,6 +244,7 @@ void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition&
     ui::WriteWidths(grid, e.columns);
 }
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) {
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
@@ -268,6 +261,7 @@ void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) 
         if (!chart.taxClass.empty()) Set(grid, line, e.classColumn, chart.taxClass);
     }
 }
+}  // namespace
 
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
     auto& grid = form.grid();
@@ -330,7 +324,7 @@ void BuildForm6(ui::Form& form) {
                                   {"Command5", "保　存"},
                                   {"Command7", "印　刷"}});
 
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
@@ -363,7 +357,7 @@ void BuildForm23(ui::Form& form) {
     form.addTextBox("Text2");
     form.addButton("Command2", "Ｏ　Ｋ");
     form.addLabel("Label9", "半角入力");
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.row({"Label4", "List2", "Label3(1)", "Text2", "Command2", "Label9", e.warningLine});
 
     form.addLabel("Label5", "コードＮＯ");

@@ -5,6 +5,10 @@
 #include <system_error>
 
 #include "common/cp932.h"
+#include "common/data_files.h"
+#include "common/failure.h"
+#include "common/program_texts.h"
+#include "common/table_file.h"
 
 namespace qurel {
 
@@ -24,7 +28,7 @@ std::filesystem::path System::DefaultResources() {
 
 System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
     : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {
-    forms.failureTitle = "トモリカ";
+    forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };
     DefineStartupForms(*this);
@@ -43,6 +47,16 @@ void System::start() {
 void ScreenSwitch(System& system, const std::string& target, const std::string& self) {
     system.form(target).show();
     system.form(self).hide();
+}
+
+void OpenPageOnTop(System& system, const std::string& page, const std::string& opener) {
+    system.form(page).showOnTop(system.form(opener));
+}
+
+void LeavePage(System& system, const std::string& page) {
+    auto& form = system.form(page);
+    if (ui::Form* opener = form.opener(); opener && opener->visible()) opener->show();
+    form.hide();
 }
 
 std::string System::resourceText(const std::string& name) const {

@@ -13,6 +13,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a user meets on a normal road rather than a fault: a file that is not made yet, a step to take
+// first. The operation stops as on a failure, but nothing broke: its message shows alone, without
+// the generic words of an operation abandoned partway.
+class Notice : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // A mistake of the program itself (an unknown form or control name, a computation asked for what it
 // does not compute). Never caught by handlers.
 class ProgramError : public std::logic_error {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
+#include "common/screen_parts.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "ledger/ledger_forms.h"
@@ -57,12 +57,6 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).
 constexpr std::array<std::string_view, 5> kEntryTaxClasses = {"課税", "軽課税", "非課税", "免税", "不課税"};
 
-ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption = {}) {
-    auto& line = form.addLabel(name, std::move(caption));
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 // The width of an entry box (and of its column under the caption).
 // The entry row of a journal screen: its boxes in order, each with its width in twips.
 void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>> boxes) {
@@ -72,13 +66,6 @@ void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>>
         names.emplace_back(name);
     }
     form.row(names);
-}
-
-// The maker's two lines at the foot of a screen.
-void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
-    form.addLabel(telephone, kContactLine);
-    form.addLabel(rights, kRightsNotice);
-    form.row({telephone, rights});
 }
 
 // ---- form2, the no-tax journal screen -------------------------------------------------------
@@ -114,7 +101,9 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label9", "修正ＮＯ入力");
     form.addTextBox("Text7");
     form.addButton("Command2", "修正仕訳呼出");
-    RedLine(form, "Label10").minWidthTwips = 3000;
+    auto& message = RedLine(form, "Label10");
+    message.minWidthTwips = 3000;
+    message.captions = journal::EntryCheckMessages();
     form.addButton("Command6", "メニュー");
     form.row({"Command5", "Label9", "Text7", "Command2", "Label10", "Command6"});
 
@@ -123,7 +112,7 @@ void Buildform2(ui::Form& form) {
 
     form.addButton("Command8", "有料サポート窓口");
     form.row({"Command8"});
-    MakerLines(form, "Label14", "Label15");
+    MakerLines(form, {.rights = "Label15", .contact = "Label14"}, MakerLayout::ContactFirst);
 
     form.addLabel("Label13").setVisible(false);
 
@@ -145,7 +134,7 @@ void form2_Command2_Click(System& system) {
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
-void form2_Command3_Click(System& system) { system.form("Form16").show(); }
+void form2_Command3_Click(System& system) { OpenPageOnTop(system, "Form16", "form2"); }
 
 // "画面元帳": the ledger screen as it was last left.
 void form2_Command5_Click(System& system) { ScreenSwitch(system, "Form3", "form2"); }
@@ -182,6 +171,7 @@ void BuildForm25(ui::Form& form) {
     auto& message = RedLine(form, "Label12");
     message.backColor = kWhite;
     message.minWidthTwips = 4000;
+    message.captions = journal::EntryCheckMessages();
     form.row({"Label12"});
 
     form.addLabel("Label2", "日付");
@@ -193,7 +183,8 @@ void BuildForm25(ui::Form& form) {
     form.addLabel("Label8", "摘　　要");
     form.addLabel("Label9", "ＮＯ");
     form.addLabel("Label10", "登録");
-    RedLine(form, "Label16", "***");
+    RedLine(form, "Label16", std::string(journal::kNoCorrection)).captions = {std::string(journal::kNoCorrection),
+                                                                       std::string(journal::kCorrectionPending)};
     form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label16"});
 
     form.addTextBox("Text1");
@@ -258,7 +249,7 @@ void Form25_Command5_Click(System& system) {
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
-void Form25_Command6_Click(System& system) { system.form("Form26").show(); }
+void Form25_Command6_Click(System& system) { OpenPageOnTop(system, "Form26", "Form25"); }
 
 void AttachForm25(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };

@@ -14,17 +14,14 @@ JournalView JournalViewOf(System& system, Edition edition) {
     // it would be wrong with no word, so every reader stops here, naming the file.
     if (system.journalState(edition).loadRefused)
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
-                          "メニューから開き直してください: " +
-                          system.data.file(JournalOf(edition).journalFile).string());
+                      "メニューから開き直してください: " +
+                      system.data.file(JournalOf(edition).journalFile).string());
     return JournalView(JournalGridOf(system, edition), edition);
 }
 
 double JournalAmount(const std::string& text, int voucher) {
-    try {
-        return ToDouble(text);
-    } catch (const Failure&) {
-        throw Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
-    }
+    if (const auto amount = ReadDouble(text)) return *amount;
+    throw Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
 }
 
 }  // namespace qurel::journal

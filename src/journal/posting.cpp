@@ -12,19 +12,23 @@
 #include "common/data_files.h"
 #include "common/failure.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
+#include "common/tax_rule.h"
 
 namespace qurel::journal {
 
 namespace {
 
-constexpr std::string_view kTitle = "トモリカ";
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kNoTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca.txt はまだありません。最初の仕訳を登録すると作られます";
+constexpr std::string_view kTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+    "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
-constexpr std::string_view kCorrectionPending = "修正仕訳";
-constexpr std::string_view kNoCorrection = "***";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -50,6 +54,7 @@ const JournalEdition& NoTaxJournal() {
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
+        .missingJournalNotice = kNoTaxJournalNotYet,
         .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
@@ -75,6 +80,7 @@ const JournalEdition& TaxJournal() {
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
+        .missingJournalNotice = kTaxJournalNotYet,
         .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
@@ -86,13 +92,9 @@ const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Ta
 // ---- entry checks ----------------------------------------------------------------------------
 
 std::optional<std::int32_t> EntryAmount(std::string_view text) {
-    double value = 0;
-    try {
-        value = ToDouble(text);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
-    const double yen = std::round(value);
+    const auto value = ReadDouble(text);
+    if (!value) return std::nullopt;
+    const double yen = std::round(*value);
     if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         yen > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
@@ -102,46 +104,45 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
 namespace {
 
 bool NamesRealDay(std::string_view text) {
-    try {
-        return IsRealDay(ToInt32(text));
-    } catch (const Failure&) {
-        return false;
-    }
+    const auto date = ReadInt32(text);
+    return date && IsRealDay(*date);
 }
 
 bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
 
 }  // namespace
 
-std::int16_t ValidateEntryInput(const EntryTexts& entry) {
-    if (!NamesRealDay(entry.date)) return kDateError;
-    if (!NamesChartCode(entry.debitCode)) return kDebitCodeError;
-    if (!NamesChartCode(entry.creditCode)) return kCreditCodeError;
-    if (!EntryAmount(entry.amount)) return kAmountError;
-    return kEntryOk;
+EntryCheck ValidateEntryInput(const EntryTexts& entry) {
+    if (!NamesRealDay(entry.date)) return EntryCheck::DateError;
+    if (!NamesChartCode(entry.debitCode)) return EntryCheck::DebitCodeError;
+    if (!NamesChartCode(entry.creditCode)) return EntryCheck::CreditCodeError;
+    if (!EntryAmount(entry.amount)) return EntryCheck::AmountError;
+    return EntryCheck::Ok;
 }
 
-std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
+EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
 }
 
-std::string_view EntryCheckMessage(std::int16_t result) {
-    switch (result) {
-        case kDateError: return "日付エラーです";
-        case kDebitCodeError: return "借方コードエラーです";
-        case kCreditCodeError: return "貸方コードエラーです";
-        case kAmountError: return "金額エラーです";
-        default: return "";
-    }
+std::vector<std::string> EntryCheckMessages() {
+    std::vector<std::string> out;
+    for (EntryCheck check :
+         {EntryCheck::DateError, EntryCheck::DebitCodeError, EntryCheck::CreditCodeError, EntryCheck::AmountError})
+        out.emplace_back(EntryCheckMessage(check));
+    return out;
 }
 
-std::string DescriptionCell(std::string_view typed) {
-    std::string cell(typed);
-    for (char& c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return cell;
+std::string_view EntryCheckMessage(EntryCheck result) {
+    switch (result) {
+        case EntryCheck::Ok: return "";
+        case EntryCheck::DateError: return "日付エラーです";
+        case EntryCheck::DebitCodeError: return "借方コードエラーです";
+        case EntryCheck::CreditCodeError: return "貸方コードエラーです";
+        case EntryCheck::AmountError: return "金額エラーです";
+    }
+    return "";
 }
 
 // ---- voucher numbers -------------------------------------------------------------------------
@@ -161,21 +162,19 @@ int LastEntryRow(const ui::Grid& journal) {
 int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
     // counts as 1, which the journal's last entry then moves on.
-    int counter = 1;
-    try {
-        counter = ToInt32(counterText);
-    } catch (const Failure&) {
-    }
+    int counter = ReadInt32(counterText).value_or(1);
     if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
 }
 
+namespace {
 int EntryCount(const ui::Grid& journal) {
     int count = 0;
     for (int row = journal.fixedRows(); row < journal.rows(); ++row)
         if (RowHoldsEntry(journal, row)) ++count;
     return count;
 }
+}  // namespace
 
 // ---- operations ------------------------------------------------------------------------------
 
@@ -221,6 +220,18 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
     return std::to_string(NextVoucherNumber(stored, form.grid()));
 }
 
+// The class item a posting stores on a side that takes its account's registered class. Where the
+// registry gives the account no class (an empty cell, or a text that is no class), the side keeps
+// what the list shows. A registry cannot hold the reduced rate: on an account registered at the
+// standard rate, the reduced rate shown in the list (a reduced-rate purchase or sale) stays.
+int PostedClassItem(const ui::ListBox& list, std::string_view registeredClass) {
+    const int registered = ClassItem(list, registeredClass);
+    if (registered < 0) return list.selected;
+    if (registeredClass == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
+        return list.selected;
+    return registered;
+}
+
 struct SideOfEntry {
     int code;
     std::string name;
@@ -238,12 +249,8 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
         side.classItem = list.selected;
         // A posting gives each side its registered class; the debit side of the fixed assets and every
         // stored correction keep what the list shows.
-        // Where the registry gives the account no class (an empty cell, or a text that is no class),
-        // the side keeps what the user selected.
-        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code))) {
-            const int registered = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
-            if (registered >= 0) side.classItem = registered;
-        }
+        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
+            side.classItem = PostedClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
     }
     return side;
 }
@@ -256,13 +263,18 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto& c = JournalLayoutOf(edition.edition);
     const bool correction = state.recalledRow.has_value();
     const auto journalFile = system.data.file(edition.journalFile);
+    const auto counterFile = system.data.file(edition.counterFile);
     if (state.loadRefused)
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
-                          "メニューから開き直してください: " + journalFile.string());
+                      "メニューから開き直してください: " + journalFile.string());
     const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
     if (row >= grid.rows())
         throw Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
-                          " 件）。これ以上登録できません");
+                      " 件）。これ以上登録できません");
+    // Both files that the store rewrites are checked before either is.
+    system.data.checkSave(journalFile);
+    const bool writesCounter = !correction || edition.correctionWritesCounter;
+    if (writesCounter) system.data.checkSave(counterFile);
 
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -279,11 +291,11 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (c.creditClass != kNoColumn)
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
-    cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
+    cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
             throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
-                              " 列）: " + journalFile.string());
+                          " 列）: " + journalFile.string());
 
     if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = debit.classItem;
     if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = credit.classItem;
@@ -307,17 +319,16 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         SetBoxText(form.textBox(*box), {});
 
     // From here on the entry is stored: a failure with the counter says so and names the counter file.
-    const auto counterFile = system.data.file(edition.counterFile);
     try {
         // The counter: one past a new entry; after a correction the next new number as it stood.
         const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-        if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+        if (writesCounter) WriteOneLineFile(counterFile, next);
     } catch (const Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
-                                  std::string(kTitle));
+                                  kProgramTitle);
     }
 }
 
@@ -339,14 +350,14 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
     const auto check = ValidateEntryInput(system, edition);
     auto& message = form.label(edition.messageLine);
-    if (check != kEntryOk) {
+    if (check != EntryCheck::Ok) {
         message.caption = std::string(EntryCheckMessage(check));
         return;
     }
     message.caption.clear();
 
     if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), std::string(kTitle));
+        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
         return;
     }
 
@@ -357,7 +368,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
         WriteEntry(system, edition, state, kind, form);
     } catch (const Failure& failure) {
         // The operation's own message, and under it the cause.
-        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
+        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
     }
 }
 
@@ -365,12 +376,9 @@ namespace {
 
 // The row that a recall box names: a voucher number 1 to the last entry row whose row holds an entry.
 std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) {
-    int row = 0;
-    try {
-        row = ToInt16(typed);
-    } catch (const Failure&) {
-        return std::nullopt;
-    }
+    const auto number = ReadInt16(typed);
+    if (!number) return std::nullopt;
+    const int row = *number;
     if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
     return row;
 }
@@ -382,7 +390,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     const auto& grid = form.grid();
     const auto row = RecalledRow(form.textBox(edition.recallBox).text, grid);
     if (!row) {
-        system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
+        system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;
     }
     const auto& c = JournalLayoutOf(edition.edition);
@@ -418,18 +426,29 @@ void EndCorrection(System& system, const JournalEdition& edition) {
 
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
+    auto& grid = form.grid();
     auto& state = system.journalState(edition.edition);
     // The recalled row may hold another entry once the file is pasted over the grid.
     EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
+    TableText table;
     try {
-        LoadGridFromFile(file, form.grid());
+        table = ReadTableFile(file);
     } catch (const Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        // A missing file (the first day, before the first posting creates it) refuses no posting:
-        // the voucher label still shows the number that the next posting writes.
-        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
+        if (state.loadRefused) throw;
+        // A missing file (the first day, before the first posting creates it, or a journal the user
+        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
+        // number that the next posting writes, and the user is told where the file comes from.
+        ReplaceTableRows(TableText(), file, grid);
+        ShowNextVoucherNumber(form, edition, state);
+        throw Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
+    }
+    try {
+        ReplaceTableRows(table, file, grid);
+    } catch (const Failure&) {
+        state.loadRefused = true;  // longer than the grid: the grid cannot hold the file
         throw;
     }
     state.loadRefused = false;
@@ -445,13 +464,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     ShowCorrectionState(form, edition, state);
 }
 
-void JournalFileReplaced(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
-    auto& grid = form.grid();
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-    LoadJournal(system, edition);
-}
+void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);

@@ -9,6 +9,7 @@
 #include "app/system.h"
 #include "common/data_files.h"
 #include "common/failure.h"
+#include "common/program_texts.h"
 #include "ledger/ledger_forms.h"
 
 namespace qurel::ledger {
@@ -113,7 +114,7 @@ void BuildLedger(System& system, const LedgerKind& kind) {
     try {
         Build(system, kind);
     } catch (const Failure& failure) {
-        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
+        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), kProgramTitle);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/screen_parts.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
 
@@ -73,17 +74,11 @@ void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::strin
     form.label("Label4").caption.clear();
 }
 
-ui::Label& RedLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 void PrintLedger(System& system, Edition edition) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     PrintoutDescription description = LedgerPrintout(edition);
     description.title = form.label("Label4").caption + "勘定";
-    PrintGrid(system.desktop, form.dialog(), form.grid(), description);
+    PrintGrid(system.desktop, form.grid(), description);
 }
 
 // The head of a ledger screen: the title, then the code row with the code box Text1 and the red name
@@ -207,7 +202,7 @@ void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); 
 void Form27_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), "Form27"); }
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
-void Form27_Command7_Click(System& system) { system.form("Form28").show(); }
+void Form27_Command7_Click(System& system) { OpenPageOnTop(system, "Form28", "Form27"); }
 
 void AttachForm27(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form27_Command1_Click(system); };
@@ -221,8 +216,8 @@ void AttachForm27(System& system, ui::Form& form) {
 
 // ---- Form28, the ledger help page ------------------------------------------------------------
 
-// The page shows texts only. Closing its window hides it and leaves the ledger screen as it is; the
-// button behind that stays out of sight.
+// The page shows texts only. Closing its window hides it and brings the ledger screen it stands on to
+// the front; the button behind that stays out of sight.
 void BuildForm28(System& system, ui::Form& form) {
     // The page has no heading; its window is named after the ledger screen's button that opens it.
     form.title = "ヘルプ";
@@ -242,7 +237,7 @@ void BuildForm28(System& system, ui::Form& form) {
         form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
         form.row({name});
     }
-    form.addButton("Command1", "戻る", [&system] { system.form("Form28").hide(); }).setVisible(false);
+    form.addButton("Command1", "戻る", [&system] { LeavePage(system, "Form28"); }).setVisible(false);
 }
 
 }  // namespace
@@ -250,23 +245,23 @@ void BuildForm28(System& system, ui::Form& form) {
 const PrintoutDescription& LedgerPrintout(Edition edition) {
     static const PrintoutDescription noTax{{},
                                            3900,
-                                           {{0, 900, RightRule(4, 5)},
-                                            {1, 1600, RightRule(4, 5)},
+                                           {{0, 900, RightRule(4)},
+                                            {1, 1600, RightRule(4)},
                                             {2, 2300, FirstRule(9)},
                                             {3, 4000, FirstRule(20)},
-                                            {4, 7000, RightRule(11, 5)},
-                                            {5, 8500, RightRule(11, 5)},
-                                            {6, 10000, RightRule(11, 5)}}};
+                                            {4, 7000, RightRule(11)},
+                                            {5, 8500, RightRule(11)},
+                                            {6, 10000, RightRule(11)}}};
     static const PrintoutDescription tax{{},
                                          2200,
-                                         {{0, 900, RightRule(4, 3)},
-                                          {1, 1500, RightRule(4, 3)},
+                                         {{0, 900, RightRule(4)},
+                                          {1, 1500, RightRule(4)},
                                           {2, 2100, FirstRule(8)},
                                           {3, 3600, FirstRule(4)},
                                           {4, 4500, FirstRule(22)},
-                                          {5, 7200, RightRule(11, 3)},
-                                          {6, 8600, RightRule(11, 3)},
-                                          {7, 10000, RightRule(11, 3)}}};
+                                          {5, 7200, RightRule(11)},
+                                          {6, 8600, RightRule(11)},
+                                          {7, 10000, RightRule(11)}}};
     return edition == Edition::NoTax ? noTax : tax;
 }
 

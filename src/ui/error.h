@@ -13,6 +13,7 @@
 namespace qurel::ui {
 
 using qurel::Failure;
+using qurel::Notice;
 using qurel::ProgramError;
 
 // A row or column outside a grid, a list index out of range, and the like.

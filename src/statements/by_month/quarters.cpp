@@ -54,6 +54,22 @@ const std::vector<QuarterButton>& QuarterButtonTable() {
     return table;
 }
 
+bool StartsRun(const QuarterButton& button) {
+    const auto rule = QuarterOf(button.edition, button.quarter).firstMonth;
+    return button.firstLine == 1 && (rule == FirstMonthRule::Nothing || rule == FirstMonthRule::OpeningCumulative);
+}
+
+std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& button) {
+    std::vector<const QuarterButton*> earlier;
+    for (const auto& other : QuarterButtonTable()) {
+        if (&other == &button) return earlier;
+        if (other.edition != button.edition) continue;
+        if (StartsRun(other)) earlier.clear();
+        earlier.push_back(&other);
+    }
+    throw ProgramError("EarlierButtonsOfRun: the button is not in the table");
+}
+
 const std::string& QuarterScreen(const Quarter& quarter) {
     const auto& e = ReportEditionOf(quarter.edition);
     return quarter.half == Half::First ? e.firstHalf : e.secondHalf;
@@ -133,7 +149,7 @@ void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, con
                          int lastLine, const tax::TaxRates* rates) {
     if (firstLine < 1 || lastLine > kLastMonthByMonthLine || firstLine > lastLine)
         throw ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +
-                               std::to_string(lastLine));
+                           std::to_string(lastLine));
     if (quarter.edition == Edition::Tax && !rates) throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
     const auto columns = QuarterColumns(quarter, grids);
     ComputeStatement(QuarterRecipe(quarter), journal, rates, grids.screen, columns, firstLine, lastLine);

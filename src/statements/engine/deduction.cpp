@@ -16,15 +16,13 @@ constexpr double kFullDeduction = 650000;
 void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem) {
     const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
     if (income.empty())
-        throw Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+        throw Notice("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
-    double x = 0;
-    try {
-        x = ToDouble(income);
-    } catch (const Failure&) {
+    const auto value = ReadDouble(income);
+    if (!value)
         throw Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
-                          " 行目）が数字ではありません: \"" + income + "\"");
-    }
+                      " 行目）が数字ではありません: \"" + income + "\"");
+    const double x = *value;
 
     std::string deduction;
     if (x < 0) {

@@ -4,6 +4,7 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
+#include "common/screen_parts.h"
 #include "statements/monthly/operations.h"
 
 #include <cstdint>
@@ -169,6 +170,15 @@ CarrierLabel CarrierOf(const MonthlyBalanceSheetScreen& s, int month) {
 
 std::string MonthButton(int number) { return "Command" + std::to_string(number); }
 
+// The texts the months write into a label of the screen: the window keeps room for the widest.
+std::vector<std::string> MonthTexts(Edition edition, const std::string& form, const std::string& label,
+                                    ScreenLabel MonthlyMonth::*where, std::string MonthlyMonth::*text) {
+    std::vector<std::string> texts;
+    for (const auto& month : MonthlyMonths(edition))
+        if (month.*where == ScreenLabel{form, label}) texts.push_back(month.*text);
+    return texts;
+}
+
 ui::TextBox& Notice(ui::Form& form, std::string text) {
     auto& box = form.addTextBox("Text1", std::move(text));
     box.multiLine = true;
@@ -206,9 +216,9 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
-    auto& note = form.addLabel(s.noteLabel);
-    note.foreColor = ui::colors::red;
+    auto& note = RedLine(form, s.noteLabel);
     note.minWidthTwips = 4000;
+    note.captions = MonthTexts(s.edition, s.form, s.noteLabel, &MonthlyMonth::noteLabel, &MonthlyMonth::note);
     form.addButton(s.nextPageButton, "次　頁",
                    [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
         .backColor = kYellow;
@@ -242,12 +252,12 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     for (int month = 1; month <= kMonths; ++month) {
         form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).apply(s.monthLooks(month));
     }
-    auto& prompt = form.addLabel(kMonthPromptLabel);
-    prompt.foreColor = ui::colors::red;
+    auto& prompt = RedLine(form, kMonthPromptLabel);
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
-    prompt.wordWrap = true;
+    // As wide as the longest month's prompt: the buttons under it stay where they are from month to month.
+    prompt.captions = MonthTexts(s.edition, s.form, kMonthPromptLabel, &MonthlyMonth::promptLabel, &MonthlyMonth::prompt);
     // Form33_Command15_Click and Form33_Command1_Click in the tax edition.
     form.addButton("Command15", "前頁に戻る",
                    [&system, &s] { LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep); });
@@ -293,19 +303,28 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
-    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
+    auto& shown = system.monthlyFigures(edition);
+    if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
+    const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
+    const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
+    PutLayout(system, income, e.monthlyIncomeStatement);
+    shown.incomeStatement.reset();
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
-    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
-    auto& balanceSheet = system.form(e.monthlyBalanceSheet);
-    ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
+    PutLayout(system, balance, e.monthlyBalanceSheet);
+    shown.balanceSheet.reset();
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
-    if (carriers == CarrierReset::NotComputed) {
-        for (const auto& month : MonthlyMonths(edition)) {
-            system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
-            system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
-        }
+}
+
+void ResetMonthlyCarriers(System& system, Edition edition) {
+    auto& carriers = system.reportState().carriers;
+    for (const auto& month : MonthlyMonths(edition)) {
+        system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
+        system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
+        carriers.erase(CarrierKey(month));
     }
 }
+
+std::string CarrierKey(const MonthlyMonth& month) { return month.carrier.form + "." + month.carrier.label; }
 
 void DefineMonthlyStatementForms(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,6 +132,23 @@ TEST_F(JournalTest, FocusAndCaretAfterPosting) {
     }
 }
 
+// A description typed with TAB, CR or LF stays in its cell, so that the journal file keeps one line
+// per entry and every field in its place.
+TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "Form25" : "form2");
+        auto& form = tax ? StartTax() : StartNoTax();
+        Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"},
+                    {tax ? "Text6" : "Text5", "電話代\t２月\r\n分"}});
+        form.button(tax ? "Command2" : "Command1").click();
+        const auto row = Row(form, 1);
+        EXPECT_NE(std::find(row.begin(), row.end(), "電話代 ２月  分"), row.end());
+        const auto journal = Bytes(tax ? files::taxJournal : files::journal).value();
+        const std::string line = journal.substr(0, journal.find("\r\n"));
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), form.grid().cols() - 1);
+    }
+}
+
 // A journal file that cannot be written: the message box of the posting, and the row, the boxes, the
 // number and the counter file stay as they were (the date box has the focus, the caret at its start),
 // so pressing again writes the entry once, in the same row.
@@ -249,7 +267,9 @@ TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
     auto& form = StartTax();
     const auto& screen = journal::TaxJournal();
     const auto& cells = journal::JournalLayoutOf(Edition::Tax);
-    const std::string chosen = "軽課税";  // no registry gives it, so a kept choice shows as such
+    // No default registry gives 免税, and 免税 is no reduced-rate choice on a 課税 account (which posting
+    // keeps wherever it is chosen), so a kept choice shows as such.
+    const std::string chosen = "免税";
     struct Case {
         int debit, credit;
         bool debitSide;  // the side looked at

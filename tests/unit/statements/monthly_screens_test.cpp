@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
@@ -70,6 +71,14 @@ protected:
         for (int row = 1; row <= 25; ++row) sheet().setText(row, 3, "old"), sheet().setText(row, 7, "old");
     }
 
+    // The title line of the screen's printout.
+    std::string printedTitle(const std::string& form) {
+        desktop.device.items.clear();
+        desktop.printerAnswers = {true};
+        system.form(form).button("Command14").click();
+        return desktop.device.items.empty() ? "(nothing printed)" : desktop.device.items.front().text;
+    }
+
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
     System system;
@@ -100,7 +109,9 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
     auto& form33 = system.form("Form33");
     for (int m = 1; m <= 12; ++m) {
         const auto& mm = month(m);
-        form33.label(mm.carrier.label).caption = "5,000";
+        rates("10", "8");
+        ComputeMonthlyIncomeStatement(system, Edition::Tax, mm);
+        const std::string carried = form33.label(mm.carrier.label).caption;
         for (const auto& c : cases) {
             rates(c.standard, c.reduced);
             fillOld();
@@ -115,7 +126,7 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
             EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
             EXPECT_EQ(statement().text(1, 3), "old") << m;
             EXPECT_EQ(sheet().text(1, 3), "old") << m;
-            EXPECT_EQ(form33.label(mm.carrier.label).caption, "5,000") << m;
+            EXPECT_EQ(form33.label(mm.carrier.label).caption, carried) << m;
             EXPECT_EQ(form33.label("Label14").caption, "old prompt") << m;
         }
     }
@@ -139,7 +150,8 @@ TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
 // An opening that is no number anywhere on the sheet, the last row read included, stops it before the
 // first cell is emptied.
 TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
-    system.form("Form33").label("Label2").caption = "0";
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    EXPECT_EQ(system.form("Form33").label("Label2").caption, "0");
     for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
         registry().setText(row, col, "1O0");
         fillOld();
@@ -154,15 +166,16 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
 // An account row's opening and a suspense opening alike are whole yen before anything is added;
 // 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
 TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTaxRowFirst) {
-    system.form("Form33").label("Label2").caption = "0";
     registry().setText(2, 3, "0.5");   // 当座預金
     registry().setText(17, 3, "0.5");  // 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
     ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
     EXPECT_EQ(sheet().text(2, 3), "1");   // 0 + 1, not 0.5 + 1 = 1.5 rounded to 2
     EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
 
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));  // no line of it reads row 2
     fillOld();
     EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
@@ -262,9 +275,9 @@ TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     }
     EXPECT_TRUE(recipe.totalsAfterEachRow);
 
-    system.form("Form33").label("Label2").caption = "0";
     post(1, "110", "100", "不課税", "620", "不課税", "7,000");
     post(2, "120", "999", "", "420", "", "x");  // 借入金, right row 3
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
     fillOld();
     EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
@@ -273,6 +286,52 @@ TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     EXPECT_EQ(sheet().text(3, 7), "");
     EXPECT_EQ(sheet().text(23, 7), "old");
     EXPECT_EQ(sheet().text(25, 7), "old");
+}
+
+// A printout's title names the period of the figures on the screen: the income statement the year to
+// the month's end, the balance sheet the month's end. A press refused before it writes keeps the
+// period of the figures still shown; one that stops partway, and a layout load, leave no month's
+// figures, so the title stands alone.
+TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
+    post(1, "110", "100", "不課税", "700", "課税", "1,100");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月）");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(10));
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）");
+    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(10));
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）");
+
+    system.form("Form33").label(month(11).carrier.label).caption = "";
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(11)); }), "(no failure)");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）") << "refused before anything was written";
+    rates("", "8");
+    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }), "(no failure)");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）") << "refused before anything was written";
+    rates("10", "8");
+
+    post(2, "120", "810", "課税", "100", "不課税", "abc");  // 通信費, line 12: lines 1 to 11 are written first
+    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(statement().text(1, 3), "1,000");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書") << "December's lines above October's";
+    post(2, "120", "110", "不課税", "100", "不課税", "abc");  // met by the sheet only
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
+
+    post(2, "120", "810", "課税", "100", "不課税", "110");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
+    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12));
+    SaveGridToFile(dir_ / "data03sa2.txt", system.form("Form24").grid());
+    SaveGridToFile(dir_ / "data03ba2.txt", system.form("Form23").grid());
+    system.form("Form33").show();
+    system.form("Form33").button("Command15").click();  // back: both layouts loaded again
+    ASSERT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
 }
 
 }  // namespace

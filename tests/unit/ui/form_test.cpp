@@ -55,6 +55,29 @@ TEST_F(Fixture, ShowKeepsZOrderAndBringsToFront) {
     EXPECT_FALSE(forms["B"].visible());
 }
 
+// A form shown on top of another goes when that one is hidden, and so does one on top of it; hiding
+// the page alone leaves its opener, and a page shown again plainly stands on nothing.
+TEST_F(Fixture, HidingAFormHidesWhatStandsOnIt) {
+    forms.define("C", {[](Form& f) { f.addLabel("Label1"); }, {}});
+    forms["A"].show();
+    forms["B"].showOnTop(forms["A"]);
+    forms["C"].showOnTop(forms["B"]);
+    EXPECT_EQ(forms["C"].opener(), &forms["B"]);
+    forms["A"].hide();
+    EXPECT_TRUE(forms.visibleForms().empty());
+    EXPECT_EQ(forms["B"].opener(), nullptr);
+
+    forms["A"].show();
+    forms["B"].showOnTop(forms["A"]);
+    forms["B"].hide();
+    ASSERT_EQ(forms.visibleForms().size(), 1u);
+    EXPECT_EQ(forms.visibleForms()[0]->name(), "A");
+    forms["B"].show();
+    forms["A"].hide();
+    ASSERT_EQ(forms.visibleForms().size(), 1u);
+    EXPECT_EQ(forms.visibleForms()[0]->name(), "B");
+}
+
 TEST_F(Fixture, OptionsAreExclusiveWithinTheirFrame) {
     auto& f = forms["A"];
     f.option("Option3").setValue(true);
@@ -123,6 +146,26 @@ TEST(NestedEvents, RunInsideTheEventThatRaisedThem) {
     EXPECT_EQ(steps, (Steps{"inner"}));
     EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.refreshes, 3);
+}
+
+// A failure shows under the generic words of an abandoned operation; a notice (a step to take
+// first) shows its own text alone.
+TEST_F(Fixture, ANoticeShowsItsOwnTextAlone) {
+    auto& f = forms["A"];
+    forms.failurePrefix = "処理を中断しました。";
+    forms.failureTitle = "トモリカ";
+    for (bool notice : {false, true}) {
+        desktop.messages.clear();
+        f.button("Command1").onClick = [notice] {
+            if (notice) throw Notice("先に１月を計算してください");
+            throw Failure("先に１月を計算してください");
+        };
+        f.button("Command1").click();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+        EXPECT_EQ(desktop.messages[0].text,
+                  notice ? "先に１月を計算してください" : "処理を中断しました。\n先に１月を計算してください");
+    }
 }
 
 TEST_F(Fixture, EndingTheProgramUnwindsTheEvent) {
