@@ -9,6 +9,7 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
 #include "ui/error.h"
@@ -20,20 +21,20 @@ constexpr const char* kProgramTitle = "トモリカ";
 
 // The about page returns to whichever screen opened it.
 struct AboutPage {
-    std::string opener = "Form1";
+    std::string opener = kConsent.name;
 };
 
 void OpenAboutPage(System& system, AboutPage& about, const std::string& opener) {
     about.opener = opener;
-    system.form("Form36").show();
+    system.form(kAboutAuthor.name).show();
 }
 
 // ---- Form1: consent ---------------------------------------------------------------------------
 
 void Form1_Command1_Click(System& system) {
-    auto& form1 = system.form("Form1");
+    auto& form1 = system.form(kConsent.name);
     if (form1.option("Option2").value()) {
-        system.form("Form18").show();
+        system.form(kEditionChoice.name).show();
         form1.hide();
     } else {
         form1.label("Label8").caption = "残念ながら利用できません";
@@ -41,7 +42,7 @@ void Form1_Command1_Click(System& system) {
 }
 
 void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
-    f.title = "メニー";
+    f.title = kConsent.title;
     f.widthTwips = 9000;
     auto& heading = f.addLabel("Label1", "トモリカの利用に関する合意事項");
     heading.bold = true;
@@ -73,7 +74,7 @@ void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
     message.minWidthTwips = 3600;
     f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form1_Command1_Click(system); });
     f.row({"Label8", "Command1"}, ui::Align::Center);
-    f.addButton("Command2", "このプログラムについて", [&system, &about] { OpenAboutPage(system, about, "Form1"); });
+    f.addButton("Command2", "このプログラムについて", [&system, &about] { OpenAboutPage(system, about, kConsent.name); });
     f.row({"Command2"}, ui::Align::Center);
     f.addLabel("Label9", "使い方は、各メニューの説明事項と、プログラムに添えた README にあります。").wordWrap = true;
     f.addLabel("Label10", "新しい版は、このプログラムの配布元で公開します。").wordWrap = true;
@@ -134,8 +135,10 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
         const char* incomeStatementRegistry;
         std::string_view balanceSheetFile, incomeStatementFile;
     };
-    static const Screens noTax{"Form4", "Form6", "Form7", files::balanceSheet, files::incomeStatement};
-    static const Screens tax{"Form22", "Form23", "Form24", files::taxBalanceSheet, files::taxIncomeStatement};
+    static const Screens noTax{kNoTaxSettings.name, kNoTaxBalanceSheetRegistry.name, kNoTaxIncomeStatementRegistry.name,
+                               files::balanceSheet, files::incomeStatement};
+    static const Screens tax{kTaxSettings.name, kTaxBalanceSheetRegistry.name, kTaxIncomeStatementRegistry.name,
+                             files::taxBalanceSheet, files::taxIncomeStatement};
     const Screens& s = edition == Edition::Tax ? tax : noTax;
     system.form(s.settings).textBox("Text1").text = read.name;
     journal::StartJournal(system, journal::JournalOf(edition), read.counter);
@@ -148,8 +151,8 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
 void Form18_Command1_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::NoTax);
     if (!read) return;
-    system.form("Form13").show();
-    system.form("Form18").hide();
+    system.form(kNoTaxMenu.name).show();
+    system.form(kEditionChoice.name).hide();
     FillEditionScreens(system, Edition::NoTax, *read);
 }
 
@@ -157,21 +160,21 @@ void Form18_Command1_Click(System& system) {
 void Form18_Command2_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::Tax);
     if (!read) return;
-    auto& menu = system.form("Form19");
+    auto& menu = system.form(kTaxMenu.name);
     menu.textBox("Text1").text = read->standardRate;
     menu.textBox("Text2").text = read->reducedRate;
     menu.show();
-    system.form("Form18").hide();
+    system.form(kEditionChoice.name).hide();
     FillEditionScreens(system, Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {
-    system.form("Form37").show();
-    system.form("Form18").hide();
+    system.form(kFilingSupport.name).show();
+    system.form(kEditionChoice.name).hide();
 }
 
 void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
-    f.title = "Form18";
+    f.title = kEditionChoice.title;
     f.widthTwips = 9000;
     auto& title = f.addLabel("Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
     title.bold = true;
@@ -194,9 +197,9 @@ void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
     f.addLabel("Label6", "申告サポートコーナー").minWidthTwips = 3000;
     f.addButton("Command6", "Ｏ　Ｋ", [&system] { Form18_Command6_Click(system); });
     f.row({"Label6", "Command6"});
-    f.addButton("Command4", "作者紹介コーナー", [&system, &about] { OpenAboutPage(system, about, "Form18"); })
+    f.addButton("Command4", "作者紹介コーナー", [&system, &about] { OpenAboutPage(system, about, kEditionChoice.name); })
         .minWidthTwips = 3000;
-    f.addButton("Command5", "O K", [&system, &about] { OpenAboutPage(system, about, "Form18"); });
+    f.addButton("Command5", "O K", [&system, &about] { OpenAboutPage(system, about, kEditionChoice.name); });
     f.row({"Command4", "Command5"});
     f.addLabel("Label7", "お問い合わせの前に、各メニューの説明事項と README をご覧ください。").wordWrap = true;
     f.row({"Label7"});
@@ -207,11 +210,11 @@ void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
 
 void Form36_Command1_Click(System& system, AboutPage& about) {
     system.form(about.opener).show();
-    system.form("Form36").hide();
+    system.form(kAboutAuthor.name).hide();
 }
 
 void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
-    f.title = "Form36";
+    f.title = kAboutAuthor.title;
     f.onTop = true;
     f.closeAction = ui::CloseAction::ClickButton;
     f.closeButton = "Command1";
@@ -234,12 +237,12 @@ void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
 }
 
 void Form37_Command2_Click(System& system) {
-    system.form("Form18").show();
-    system.form("Form37").hide();
+    system.form(kEditionChoice.name).show();
+    system.form(kFilingSupport.name).hide();
 }
 
 void BuildForm37(System& system, ui::Form& f) {
-    f.title = "Form37";
+    f.title = kFilingSupport.title;
     f.widthTwips = 8000;
     auto& page = f.addRichText("RichTextBox1", "filing_support.html");
     page.content = system.resourceText(page.document);
@@ -254,10 +257,10 @@ void BuildForm37(System& system, ui::Form& f) {
 void DefineStartupForms(System& system) {
     auto about = std::make_shared<AboutPage>();
     auto& s = system;
-    system.forms.define("Form1", {[&s, about](ui::Form& f) { BuildForm1(s, *about, f); }, {}});
-    system.forms.define("Form18", {[&s, about](ui::Form& f) { BuildForm18(s, *about, f); }, {}});
-    system.forms.define("Form36", {[&s, about](ui::Form& f) { BuildForm36(s, *about, f); }, {}});
-    system.forms.define("Form37", {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
+    system.forms.define(kConsent.name, {[&s, about](ui::Form& f) { BuildForm1(s, *about, f); }, {}});
+    system.forms.define(kEditionChoice.name, {[&s, about](ui::Form& f) { BuildForm18(s, *about, f); }, {}});
+    system.forms.define(kAboutAuthor.name, {[&s, about](ui::Form& f) { BuildForm36(s, *about, f); }, {}});
+    system.forms.define(kFilingSupport.name, {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
 }
 
 }  // namespace qurel

@@ -9,6 +9,7 @@
 #include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/form_names.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "ui/error.h"
@@ -33,7 +34,7 @@ constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 2
 const JournalEdition& NoTaxJournal() {
     static const JournalEdition edition{
         .edition = Edition::NoTax,
-        .form = "form2",
+        .form = kNoTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
         .creditBox = "Text3",
@@ -58,7 +59,7 @@ const JournalEdition& NoTaxJournal() {
 const JournalEdition& TaxJournal() {
     static const JournalEdition edition{
         .edition = Edition::Tax,
-        .form = "Form25",
+        .form = kTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
         .creditBox = "Text3",

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/form_names.h"
 #include "common/printout.h"
 
 namespace qurel::statements {
@@ -156,7 +157,7 @@ void LeaveMonthByMonth(System& system, Edition edition) {
 }
 
 void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& form) {
-    form.title = s.form;
+    form.title = FormTitle(form.name());
 
     auto& notice = form.addTextBox("Text1", s.notice);
     notice.multiLine = true;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/form_names.h"
+
 namespace qurel::statements {
 
 namespace {
@@ -181,7 +183,7 @@ ui::TextBox& Notice(ui::Form& form, std::string text) {
 
 void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
     form.backColor = s.ground;
     form.fontPoints = s.fontPoints;
 
@@ -231,7 +233,7 @@ void LoadMonthlyIncomeStatement(const MonthlyIncomeStatementScreen& s, ui::Form&
 
 void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
     form.backColor = s.ground;
 
     Notice(form, s.notice);
