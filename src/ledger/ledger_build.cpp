@@ -42,11 +42,14 @@ constexpr std::int32_t kLastBalanceSheetCode = 640;
 
 // The opening line of an account ledger: the registry's opening-balance cell of the row that carries
 // the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
-// registry row carries.
+// registry row carries. The lookup only reads the registry: a registry not opened yet holds the
+// default chart, whose openings are empty, and is not set up for the ledger's sake.
 LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
     if (code > kLastBalanceSheetCode) return {};
     const auto& registry = accounts::BalanceSheetRegistry(edition);
-    const auto& grid = system.form(registry.form).grid();
+    ui::Form* registryForm = system.forms.find(registry.form);
+    if (!registryForm) return {};
+    const auto& grid = registryForm->grid();
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
             const bool asset = side == accounts::Side::Asset;
