@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "app/handovers.h"
 #include "app/system.h"
 #include "common/cp932.h"
 #include "common/form_names.h"
@@ -203,7 +204,7 @@ std::string ItemText(const ui::ListBox& list, int item) {
 }
 
 // The text that holds the edition's next new voucher number while no correction is pending.
-const std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
+std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
     return form.label(edition.counterLabel.empty() ? edition.voucherLabel : edition.counterLabel).caption;
 }
 
@@ -460,6 +461,11 @@ void CounterFileReplaced(System& system, const JournalEdition& edition) {
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counter;
     if (!state.recalledRow) form.label(edition.voucherLabel).caption = counter;
     ShowNextVoucherNumber(form, edition, state);
+}
+
+std::string& CounterText(System& system, Edition edition) {
+    const auto& journal = JournalOf(edition);
+    return CounterText(system.form(journal.form), journal);
 }
 
 }  // namespace qurel::journal

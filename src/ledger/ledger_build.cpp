@@ -6,6 +6,7 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
+#include "app/handovers.h"
 #include "app/system.h"
 #include "ledger/ledger_forms.h"
 #include "ui/error.h"
@@ -47,14 +48,11 @@ constexpr std::int32_t kLastBalanceSheetCode = 640;
 LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
     if (code > kLastBalanceSheetCode) return {};
     const auto& registry = accounts::BalanceSheetRegistry(edition);
-    ui::Form* registryForm = system.forms.find(registry.form);
-    if (!registryForm) return {};
-    const auto& grid = registryForm->grid();
+    if (!system.forms.find(registry.form)) return {};
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
-            const bool asset = side == accounts::Side::Asset;
-            if (grid.text(row, asset ? registry.assetCode : registry.rightCode) != codeText) continue;
-            const std::string& cell = grid.text(row, asset ? registry.assetOpening : registry.rightOpening);
+            if (accounts::RegistryCodeCell(system, edition, row, side) != codeText) continue;
+            const std::string& cell = accounts::RegistryOpeningCell(system, edition, row, side);
             LedgerOpening opening;
             opening.amount = accounts::RegistryOpeningBalance(system, edition, row, side);
             if (!cell.empty()) opening.text = cell;

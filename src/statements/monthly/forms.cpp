@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/handovers.h"
 #include "common/form_names.h"
 
 namespace qurel::statements {
@@ -303,7 +304,7 @@ void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leav
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
     if (carriers == CarrierReset::NotComputed) {
         for (const auto& month : MonthlyMonths(edition)) {
-            system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
+            MonthProfitCarried(system, edition, month.month) = std::string(kCarrierNotComputed);
             system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/handovers.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -20,6 +21,10 @@ ui::Label& LabelOf(System& system, const ScreenLabel& label) { return system.for
 
 }  // namespace
 
+std::string& MonthProfitCarried(System& system, Edition edition, int month) {
+    return LabelOf(system, MonthlyMonths(edition)[static_cast<std::size_t>(month - 1)].carrier).caption;
+}
+
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
@@ -30,14 +35,14 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     grid.setText(1, target.amountColumn, {});
     ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
                            MonthlyStatementRecipe(edition));
-    LabelOf(system, month.carrier).caption = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    MonthProfitCarried(system, edition, month.month) = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.promptLabel).caption = month.prompt;
 }
 
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     auto& form = system.form(e.monthlyBalanceSheet);
-    const std::string carry = LabelOf(system, month.carrier).caption;
+    const std::string carry = MonthProfitCarried(system, edition, month.month);
     if (carry == kCarrierNotComputed) {
         auto& income = system.form(e.monthlyIncomeStatement);
         const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;
