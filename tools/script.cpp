@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/system.h"
 #include "ui/headless.h"
@@ -75,6 +78,21 @@ public:
     std::string failure;
 
 private:
+    // The verbs of a script line, each given the rest of the line; false when an expect failed.
+    using Verb = bool (Runner::*)(const std::string& rest);
+    bool echo(const std::string& rest);
+    bool restart(const std::string& rest);
+    bool closeForm(const std::string& form);
+    bool click(const std::string& ref);
+    bool type(const std::string& rest);
+    bool select(const std::string& rest);
+    bool answer(const std::string& rest);
+    bool file(const std::string& rest);
+    bool showVerb(const std::string& rest);
+    bool expect(const std::string& rest);
+    void showMessages();
+    void showPrintout();
+
     struct Target {
         ui::Form* form;
         ui::Control* control;
@@ -236,109 +254,153 @@ std::string Runner::showFile(const std::string& name) {
     return writable ? "file" : "file, read-only";
 }
 
+// The first word of a text and the rest after the blank that ends it.
+std::pair<std::string, std::string> SplitWord(const std::string& s) {
+    const auto p = s.find(' ');
+    return {s.substr(0, p), p == std::string::npos ? "" : s.substr(p + 1)};
+}
+
 bool Runner::execute(const std::string& raw) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::size_t b = line.find_first_not_of(" \t");
+    const std::size_t b = line.find_first_not_of(" \t");
     if (b == std::string::npos || line[b] == '#') return true;
-    line = line.substr(b);
-    auto sp = line.find(' ');
-    std::string verb = line.substr(0, sp);
-    std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
-    auto split = [](const std::string& s) {
-        auto p = s.find(' ');
-        return std::pair<std::string, std::string>{s.substr(0, p), p == std::string::npos ? "" : s.substr(p + 1)};
+    const auto [verb, rest] = SplitWord(line.substr(b));
+    static const std::map<std::string, Verb, std::less<>> verbs = {
+        {"echo", &Runner::echo},     {"restart", &Runner::restart}, {"close", &Runner::closeForm},
+        {"click", &Runner::click},   {"type", &Runner::type},       {"select", &Runner::select},
+        {"answer", &Runner::answer}, {"file", &Runner::file},       {"show", &Runner::showVerb},
+        {"expect", &Runner::expect},
     };
+    const auto it = verbs.find(verb);
+    if (it == verbs.end()) throw ScriptError("unknown action '" + verb + "'");
+    return (this->*it->second)(rest);
+}
 
-    if (verb == "echo") {
-        out_ << rest << '\n';
-    } else if (verb == "restart" && rest.empty()) {
-        start();
-    } else if (verb == "close") {
-        // The window's close box: only a shown form has one.
-        if (!system_->forms.defined(rest)) throw ScriptError("unknown form " + rest);
-        if (!shown(rest))
-            throw ScriptError(rest + " is not shown: a user cannot close it");
-        system_->form(rest).close();
-    } else if (verb == "click") {
-        auto t = actionTarget(rest);
-        switch (t.control->kind()) {
-            case ui::ControlKind::Button: static_cast<ui::Button*>(t.control)->click(); break;
-            case ui::ControlKind::Option: static_cast<ui::OptionButton*>(t.control)->click(); break;
-            case ui::ControlKind::ListBox: {
-                auto* list = static_cast<ui::ListBox*>(t.control);
-                if (list->selected < 0) throw ScriptError(rest + ": no item is selected");
-                list->clickItem(list->selected);
-                break;
-            }
-            default: throw ScriptError(rest + " cannot be clicked");
+bool Runner::echo(const std::string& rest) {
+    out_ << rest << '\n';
+    return true;
+}
+
+bool Runner::restart(const std::string& rest) {
+    if (!rest.empty()) throw ScriptError("unknown action 'restart'");
+    start();
+    return true;
+}
+
+// The window's close box: only a shown form has one.
+bool Runner::closeForm(const std::string& form) {
+    if (!system_->forms.defined(form)) throw ScriptError("unknown form " + form);
+    if (!shown(form)) throw ScriptError(form + " is not shown: a user cannot close it");
+    system_->form(form).close();
+    return true;
+}
+
+bool Runner::click(const std::string& ref) {
+    auto t = actionTarget(ref);
+    switch (t.control->kind()) {
+        case ui::ControlKind::Button: static_cast<ui::Button*>(t.control)->click(); break;
+        case ui::ControlKind::Option: static_cast<ui::OptionButton*>(t.control)->click(); break;
+        case ui::ControlKind::ListBox: {
+            auto* list = static_cast<ui::ListBox*>(t.control);
+            if (list->selected < 0) throw ScriptError(ref + ": no item is selected");
+            list->clickItem(list->selected);
+            break;
         }
-    } else if (verb == "type") {
-        auto [ref, text] = split(rest);
-        auto t = actionTarget(ref);
-        if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
-        static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
-    } else if (verb == "select") {
-        auto [ref, item] = split(rest);
-        auto t = actionTarget(ref);
-        if (t.control->kind() != ui::ControlKind::ListBox) throw ScriptError(ref + " is not a list");
-        auto* list = static_cast<ui::ListBox*>(t.control);
-        int index = -1;
-        for (std::size_t i = 0; i < list->items.size(); ++i)
-            if (list->items[i] == item) index = static_cast<int>(i);
-        if (index < 0) throw ScriptError(ref + " has no item '" + item + "'");
-        list->clickItem(index);
-    } else if (verb == "answer") {
-        auto [dialog, answer] = split(rest);
-        if (dialog == "printer" && (answer == "ok" || answer == "cancel")) {
-            desktop_.printerAnswers.push_back(answer == "ok");
-        } else if (dialog == "confirm" && (answer == "yes" || answer == "no")) {
-            desktop_.confirmAnswers.push_back(answer == "yes");
-        } else if (dialog == "save" && !answer.empty()) {
-            if (answer == "cancel") desktop_.saveAnswers.push_back(std::nullopt);
-            else desktop_.saveAnswers.push_back(Unescape(answer));
-        } else {
-            throw ScriptError("expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'");
-        }
-    } else if (verb == "file") {
-        try {
-            fileAction(rest);
-        } catch (const std::filesystem::filesystem_error& e) {
-            throw ScriptError(e.what());
-        }
-    } else if (verb == "show") {
-        if (rest.rfind("file ", 0) == 0) {
-            out_ << showFile(rest.substr(5)) << '\n';
-        } else if (rest == "forms") {
-            out_ << showForms() << '\n';
-        } else if (rest == "messages") {
-            for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(WithoutDataDir(m.text)) << '\n';
-            desktop_.messages.clear();
-        } else if (rest == "printout") {
-            for (auto& item : desktop_.device.items) {
-                if (item.kind == ui::CapturePrinter::Item::Text)
-                    out_ << item.x << ' ' << item.y << ' ' << item.text << '\n';
-                else if (item.kind == ui::CapturePrinter::Item::Page)
-                    out_ << "page\n";
-                else
-                    out_ << (item.text.empty() ? "end" : "end " + item.text) << '\n';
-            }
-            desktop_.device.items.clear();
-        } else {
-            auto t = target(rest);
-            std::string text = show(t);
-            if (t.control->kind() == ui::ControlKind::Grid) out_ << text << '\n';
-            else out_ << Escape(text) << '\n';
-        }
-    } else if (verb == "expect") {
-        auto [ref, expected] = split(rest);
-        std::string actual = ref == "forms" ? showForms() : show(target(ref));
-        if (actual != Unescape(expected)) {
-            failure = "expect " + ref + ": wanted '" + expected + "', got '" + Escape(actual) + "'";
-            return false;
-        }
+        default: throw ScriptError(ref + " cannot be clicked");
+    }
+    return true;
+}
+
+bool Runner::type(const std::string& rest) {
+    auto [ref, text] = SplitWord(rest);
+    auto t = actionTarget(ref);
+    if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
+    static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
+    return true;
+}
+
+bool Runner::select(const std::string& rest) {
+    auto [ref, item] = SplitWord(rest);
+    auto t = actionTarget(ref);
+    if (t.control->kind() != ui::ControlKind::ListBox) throw ScriptError(ref + " is not a list");
+    auto* list = static_cast<ui::ListBox*>(t.control);
+    int index = -1;
+    for (std::size_t i = 0; i < list->items.size(); ++i)
+        if (list->items[i] == item) index = static_cast<int>(i);
+    if (index < 0) throw ScriptError(ref + " has no item '" + item + "'");
+    list->clickItem(index);
+    return true;
+}
+
+// The answer the next dialog of its kind gets.
+bool Runner::answer(const std::string& rest) {
+    auto [dialog, answer] = SplitWord(rest);
+    if (dialog == "printer" && (answer == "ok" || answer == "cancel")) {
+        desktop_.printerAnswers.push_back(answer == "ok");
+    } else if (dialog == "confirm" && (answer == "yes" || answer == "no")) {
+        desktop_.confirmAnswers.push_back(answer == "yes");
+    } else if (dialog == "save" && !answer.empty()) {
+        if (answer == "cancel") desktop_.saveAnswers.push_back(std::nullopt);
+        else desktop_.saveAnswers.push_back(Unescape(answer));
     } else {
-        throw ScriptError("unknown action '" + verb + "'");
+        throw ScriptError("expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'");
+    }
+    return true;
+}
+
+bool Runner::file(const std::string& rest) {
+    try {
+        fileAction(rest);
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw ScriptError(e.what());
+    }
+    return true;
+}
+
+bool Runner::showVerb(const std::string& rest) {
+    if (rest.rfind("file ", 0) == 0) {
+        out_ << showFile(rest.substr(5)) << '\n';
+    } else if (rest == "forms") {
+        out_ << showForms() << '\n';
+    } else if (rest == "messages") {
+        showMessages();
+    } else if (rest == "printout") {
+        showPrintout();
+    } else {
+        auto t = target(rest);
+        std::string text = show(t);
+        if (t.control->kind() == ui::ControlKind::Grid) out_ << text << '\n';
+        else out_ << Escape(text) << '\n';
+    }
+    return true;
+}
+
+// The messages shown since the last look, each as TITLE: TEXT.
+void Runner::showMessages() {
+    for (auto& m : desktop_.messages) out_ << m.title << ": " << Escape(WithoutDataDir(m.text)) << '\n';
+    desktop_.messages.clear();
+}
+
+// What was printed since the last look: each text with its place, page breaks and document ends.
+void Runner::showPrintout() {
+    for (auto& item : desktop_.device.items) {
+        if (item.kind == ui::CapturePrinter::Item::Text)
+            out_ << item.x << ' ' << item.y << ' ' << item.text << '\n';
+        else if (item.kind == ui::CapturePrinter::Item::Page)
+            out_ << "page\n";
+        else
+            out_ << (item.text.empty() ? "end" : "end " + item.text) << '\n';
+    }
+    desktop_.device.items.clear();
+}
+
+bool Runner::expect(const std::string& rest) {
+    auto [ref, expected] = SplitWord(rest);
+    std::string actual = ref == "forms" ? showForms() : show(target(ref));
+    if (actual != Unescape(expected)) {
+        failure = "expect " + ref + ": wanted '" + expected + "', got '" + Escape(actual) + "'";
+        return false;
     }
     return true;
 }

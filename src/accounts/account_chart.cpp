@@ -142,14 +142,10 @@ bool IsUserNamed(Edition edition, int code) {
 }
 
 std::optional<int> ChartCodeOfTyped(std::string_view typed) {
-    double value = 0;
-    try {
-        value = ToDouble(typed);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
+    const auto value = ReadDouble(typed);
+    if (!value) return std::nullopt;
     for (const auto& account : kAccountChart)
-        if (value == static_cast<double>(account.code)) return account.code;
+        if (*value == static_cast<double>(account.code)) return account.code;
     return std::nullopt;
 }
 
@@ -157,18 +153,6 @@ std::optional<std::string> AccountName(System& system, Edition edition, int code
     const auto* account = FindChartAccount(code);
     if (!account) return std::nullopt;
     return Name(system, edition, *account);
-}
-
-std::optional<std::string> AccountNameOfTyped(System& system, Edition edition, std::string_view typed) {
-    const auto code = ChartCodeOfTyped(typed);
-    if (!code) return std::nullopt;
-    return AccountName(system, edition, *code);
-}
-
-std::optional<int> AccountCodeByName(System& system, Edition edition, std::string_view name) {
-    for (const auto& account : kAccountChart)
-        if (Name(system, edition, account) == name) return account.code;
-    return std::nullopt;
 }
 
 std::optional<RegistryCellRef> NameCell(Edition edition, int code) {
@@ -209,22 +193,17 @@ namespace {
 template <class AccountText>
 double OpeningNumber(std::string_view cell, AccountText account) {
     if (cell.empty()) return 0;
-    try {
-        return ToDouble(cell);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("開始残高が数字ではありません: " + std::string(account()));
-    }
+    if (const auto number = ReadDouble(cell)) return *number;
+    throw ui::Failure("開始残高が数字ではありません: " + std::string(account()));
 }
 
 template <class AccountText>
 std::int32_t ConvertOpeningBalance(std::string_view cell, AccountText account) {
     if (cell.empty()) return 0;
     OpeningNumber(cell, account);
-    try {
-        return ToInt32(cell);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("開始残高が範囲を超えています: " + std::string(account()));
-    }
+    const auto balance = ReadInt32(cell);
+    if (!balance) throw ui::Failure("開始残高が範囲を超えています: " + std::string(account()));
+    return *balance;
 }
 
 }  // namespace

@@ -45,13 +45,6 @@ std::optional<int> ChartCodeOfTyped(std::string_view typed);
 
 // The name that an entry carries for a chart code in the edition; none for a code outside the chart.
 std::optional<std::string> AccountName(System& system, Edition edition, int code);
-// AccountName of the code that a typed text denotes (ChartCodeOfTyped).
-std::optional<std::string> AccountNameOfTyped(System& system, Edition edition, std::string_view typed);
-
-// The first chart code, in ascending order, whose current name in the edition equals the name
-// exactly; none when no code's name does. An empty name finds the first user-named account whose
-// registry cell is empty.
-std::optional<int> AccountCodeByName(System& system, Edition edition, std::string_view name);
 
 // A registry cell: the registry screen's form, the row and the column.
 struct RegistryCellRef {

@@ -5,6 +5,7 @@
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 
 namespace qurel::accounts {
 
@@ -60,12 +61,6 @@ ui::TextBox& InstructionBox(ui::Form& form, const std::string& name, std::string
     box.multiLine = true;
     box.readOnly = true;
     return box;
-}
-
-ui::Label& WarningLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
 }
 
 }  // namespace
@@ -209,15 +204,9 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
     return edition == Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
 }
 
-std::string RegistryText(std::string_view typed) {
-    std::string out(typed);
-    for (char& c : out)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return out;
-}
-
 // ---- set-up steps ---------------------------------------------------------------------------
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
@@ -242,6 +231,7 @@ void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
         if (chart.right.presetZero) Set(grid, row, e.rightOpening, "0");
     }
 }
+}  // namespace
 
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
     auto& grid = form.grid();
@@ -252,6 +242,7 @@ void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition&
     ui::WriteWidths(grid, e.columns);
 }
 
+namespace {
 void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) {
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
@@ -268,6 +259,7 @@ void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) 
         if (!chart.taxClass.empty()) Set(grid, line, e.classColumn, chart.taxClass);
     }
 }
+}  // namespace
 
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
     auto& grid = form.grid();
@@ -330,7 +322,7 @@ void BuildForm6(ui::Form& form) {
                                   {"Command5", "保　存"},
                                   {"Command7", "印　刷"}});
 
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine);
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
@@ -363,7 +355,7 @@ void BuildForm23(ui::Form& form) {
     form.addTextBox("Text2");
     form.addButton("Command2", "Ｏ　Ｋ");
     form.addLabel("Label9", "半角入力");
-    WarningLine(form, e.warningLine);
+    RedLine(form, e.warningLine);
     form.row({"Label4", "List2", "Label3(1)", "Text2", "Command2", "Label9", e.warningLine});
 
     form.addLabel("Label5", "コードＮＯ");

@@ -12,6 +12,7 @@
 
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
+#include "common/program_texts.h"
 #include "ui/form.h"
 #include "ui/grid_columns.h"
 
@@ -47,7 +48,7 @@ struct Registration {
     std::vector<RegistrationTarget> targets{};
     std::vector<std::string> clearBoxes{};
     std::vector<std::string> clearLabels{};
-    std::string failureTitle = "トモリカ";  // the title of the registration's own failure message
+    std::string failureTitle = kProgramTitle;  // the title of the registration's own failure message
 };
 
 struct BalanceSheetRegistryEdition {
@@ -89,10 +90,6 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition);
 
 // The row of the balance-sheet registry at which the save writes the totals.
 inline constexpr int kTotalsRow = kBalanceSheetRows;
-
-// What a registry name or amount may hold: TAB, CR and LF would split the row in the registry file, so
-// each becomes a blank. Everything else is kept as typed.
-std::string RegistryText(std::string_view typed);
 
 enum class Registry { BalanceSheet, IncomeStatement };
 

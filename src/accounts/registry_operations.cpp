@@ -31,7 +31,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
                 grid.setText(target.row, target.cols[i],
-                             value.source == RegistrationValue::Box ? RegistryText(form.textBox(value.control).text)
+                             value.source == RegistrationValue::Box ? FileCellText(form.textBox(value.control).text)
                                                                     : form.list(value.control).text());
             }
             break;
@@ -49,9 +49,11 @@ std::int32_t SideTotal(System& system, const BalanceSheetRegistryEdition& e, con
     return total;
 }
 
-// Totals and balance check, then the save. Both totals are worked out before anything is written, so
-// a cell that is no number, or a sum beyond the 32-bit range, leaves the grid and the file as they were.
+// Totals and balance check, then the save. The file's link and both totals are checked before anything
+// is written, so a link to another data file, a cell that is no number, or a sum beyond the 32-bit
+// range leaves the grid and the file as they were.
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
+    const auto file = system.data.fileToSave(e.file);
     auto& form = system.form(e.form);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
@@ -60,11 +62,11 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     grid.setText(kTotalsRow, e.rightOpening, right);
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
-    SaveGridToFile(system.data.file(e.file), grid);
+    SaveGridToFile(file, grid);
 }
 
 void SaveRegistry(System& system, const std::string& form, const std::string& file) {
-    SaveGridToFile(system.data.file(file), system.form(form).grid());
+    SaveGridToFile(system.data.fileToSave(file), system.form(form).grid());
 }
 
 void ReloadRegistry(System& system, const std::string& form, const std::string& file) {

@@ -65,7 +65,7 @@ void AttachRegistryPrinting(System& system, ui::Form& form) {
         if (form.name() != p.form) continue;
         auto printout = p.printout;
         form.button(p.button).onClick = [&system, &form, printout] {
-            PrintGrid(system.desktop, form.dialog(), form.grid(), printout());
+            PrintGrid(system.desktop, form.grid(), printout());
         };
     }
 }

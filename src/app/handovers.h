@@ -3,7 +3,9 @@
 // value that a screen reads from another screen has its accessor here, so that every such read stands
 // in this one header. An accessor opens the screen it reads (a screen not opened yet is set up first,
 // as when the user reaches it). The journal grid that the ledgers and statements read is
-// journal::JournalViewOf (journal/journal_view.h).
+// journal::JournalViewOf (journal/journal_view.h); a month's income carried from the monthly income
+// statement to its month-end balance sheet travels with its basis in statements::ReportState
+// (statements/report_state.h), not through the screens.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,11 +27,6 @@ std::string& CounterText(System& system, Edition edition);
 }  // namespace qurel::journal
 
 namespace qurel::statements {
-
-// Month m's income before the blue-return deduction, handed from the monthly income statement to the
-// month-end balance sheet: the caption of the balance sheet's hidden carrier label
-// (MonthProfitCarrier). It holds kCarrierNotComputed until the income statement computes the month.
-std::string& MonthProfitCarried(System& system, Edition edition, int month);
 
 // The annual income statement's line 43, the income before the blue-return deduction, as the annual
 // balance sheet carries it to right row 24.

@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/form_names.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
+#include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "accounts/registry_forms.h"
 #include "journal/posting.h"
@@ -28,13 +29,6 @@ constexpr int kMenuButtonTwips = 5200;  // the no-tax menu's column of equal but
 constexpr int kMenuCaptionTwips = 2600;  // the tax menu's captions beside their buttons
 
 
-ui::Label& Heading(ui::Form& form, const std::string& name, std::string caption) {
-    auto& label = form.addLabel(name, std::move(caption));
-    label.bold = true;
-    label.fontPoints = 14;
-    return label;
-}
-
 ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) {
     auto& label = form.addLabel(name, std::move(caption));
     label.wordWrap = true;
@@ -42,11 +36,10 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 }
 
 // The title of the program's own message boxes.
-constexpr const char* kProgramTitle = "トモリカ";
 
-// The journal file into the journal screen's JournalGrid. The load pastes one whole row per line
-// with the grid's redraw off and never clears the grid: rows below the file's last line keep their
-// text, and a second load in the same run pastes the same rows again.
+// The journal file into the journal screen's JournalGrid (journal::LoadJournal): one whole row per
+// line with the grid's redraw off, the rows below the file's last line emptied, so that the grid holds
+// the file as it is now and a second load in the same run changes nothing.
 void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
@@ -92,10 +85,7 @@ void BuildForm13(System& system, ui::Form& form) {
     // The end button ends the program at once and writes nothing.
     form.button("Command7").onClick = [&system] { system.desktop.endProgram(); };
 
-    form.addLabel("Label1", kRightsNotice);
-    form.row({"Label1"}, ui::Align::Center);
-    form.addLabel("Label3", kContactLine);
-    form.row({"Label3"}, ui::Align::Center);
+    MakerLines(form, {.rights = "Label1", .contact = "Label3"}, MakerLayout::RowEach, ui::Align::Center);
     form.tabOrder = {"Command4", "Command1", "Command2", "Command3", "Command5", "Command7"};
 }
 
@@ -119,17 +109,12 @@ void Form19_Command6_Click(System& system) {
 // as typed. The box keeps its text either way.
 void RegisterRate(System& system, const char* box, std::string_view file) {
     const std::string& rate = system.form(kTaxMenu.name).textBox(box).text;
-    bool usable = false;
-    try {
-        usable = !(ToDouble(rate) < 0);
-    } catch (const ui::Failure&) {
-        usable = false;
-    }
-    if (!usable) {
+    const auto value = ReadDouble(rate);
+    if (!value || *value < 0) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }
-    WriteOneLineFile(system.data.file(file), rate);
+    WriteOneLineFile(system.data.fileToSave(file), rate);
 }
 
 void BuildForm19(System& system, ui::Form& form) {
@@ -194,7 +179,7 @@ struct SettingsScreen {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    WriteOneLineFile(system.data.file(files::userName), system.form(screen.name).textBox("Text1").text);
+    WriteOneLineFile(system.data.fileToSave(files::userName), system.form(screen.name).textBox("Text1").text);
 }
 
 enum class Creation { Declined, Written, Failed };
@@ -214,6 +199,7 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
                                 "確認"))
         return Creation::Declined;
     try {
+        system.data.checkSave(path);
         if (path.filename() == files::userName)
             WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
         else
@@ -306,9 +292,7 @@ void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {
     form.row({"Label16", "Label17"});
     form.control("Label12").minWidthTwips = form.control("Label16").minWidthTwips = 1600;
 
-    form.addLabel("Label6", kRightsNotice);
-    form.addLabel("Label4", kContactLine);
-    form.row({"Label6", "Label4"});
+    MakerLines(form, {.rights = "Label6", .contact = "Label4"});
 
     form.addDialog("CommonDialog1");
     SettingsButtons(system, screen, form, kNoTaxMenu.name, kNoTaxBalanceSheetRegistry.name);
@@ -343,9 +327,7 @@ void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
     form.addLabel("Label7", "勘定科目登録・開始残高入力を行います");
     form.row({"Label7"});
 
-    form.addLabel("Label9", kContactLine);
-    form.addLabel("Label8", kRightsNotice);
-    form.row({"Label9", "Label8"});
+    MakerLines(form, {.rights = "Label8", .contact = "Label9"}, MakerLayout::ContactFirst);
 
     form.addDialog("CommonDialog1");
     SettingsButtons(system, screen, form, kTaxMenu.name, kTaxBalanceSheetRegistry.name);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "journal/posting.h"
 #include "common/table_file.h"
 
@@ -152,12 +152,6 @@ void Text(ui::Form& form, const std::string& name, std::string text) {
     form.row({name});
 }
 
-void MakerLines(ui::Form& form, const std::string& rights, const std::string& telephone) {
-    form.addLabel(rights, kRightsNotice);
-    form.addLabel(telephone, kContactLine);
-    form.row({rights, telephone});
-}
-
 void PageButton(System& system, ui::Form& form, const std::string& name, std::string caption,
                 const std::string& target) {
     const std::string page = form.name();
@@ -169,12 +163,15 @@ void Page(ui::Form& form) {
     form.widthTwips = kPageTwips;
 }
 
-// A help page stands on top of the journal screen that opened it; closing its window is its back button.
-void HelpPage(ui::Form& form) {
+// A help page stands on top of the journal screen that opened it; its back button, which closing its
+// window presses, returns to that screen while the user is still on it (LeavePage).
+void HelpPage(System& system, ui::Form& form) {
     Page(form);
     form.onTop = true;
     form.closeAction = ui::CloseAction::ClickButton;
     form.closeButton = "Command1";
+    const std::string page = form.name();
+    form.addButton("Command1", "戻る", [&system, page] { LeavePage(system, page); });
 }
 
 // ---- Form14 and Form15: the no-tax explanation pages -------------------------------------------
@@ -189,7 +186,7 @@ void BuildForm14(System& system, ui::Form& form) {
     Text(form, "Label1", RegistriesText("　　"));
     Text(form, "Label2", JournalText());
     Text(form, "Label5", LedgerText());
-    MakerLines(form, "Label6", "Label7");
+    MakerLines(form, {"Label6", "Label7"});
 }
 
 void BuildForm15(System& system, ui::Form& form) {
@@ -202,7 +199,7 @@ void BuildForm15(System& system, ui::Form& form) {
     Text(form, "Label1", MonthlyText());
     Text(form, "Label2", ByMonthText());
     Text(form, "Label4", kLayoutNote);
-    MakerLines(form, "Label3", "Label5");
+    MakerLines(form, {"Label3", "Label5"});
 }
 
 // ---- Form20 and Form21: the tax-edition explanation pages --------------------------------------
@@ -217,7 +214,7 @@ void BuildForm20(System& system, ui::Form& form) {
     Text(form, "Label1", RegistriesText("　　　"));
     Text(form, "Label2", JournalText());
     Text(form, "Label5", LedgerText());
-    MakerLines(form, "Label6", "Label7");
+    MakerLines(form, {"Label6", "Label7"});
 }
 
 // No text on the annual balance sheet here; a note on failed operations instead.
@@ -231,28 +228,26 @@ void BuildForm21(System& system, ui::Form& form) {
     Text(form, "Label2", ByMonthText());
     Text(form, "Label4", kLayoutNote);
     Text(form, "Label5", kDataStayNote);
-    MakerLines(form, "Label3", "Label7");
+    MakerLines(form, {"Label3", "Label7"});
 }
 
 // ---- Form16 and Form26: the journal help pages -------------------------------------------------
 
 void BuildForm16(System& system, ui::Form& form) {
-    HelpPage(form);
+    HelpPage(system, form);
     Text(form, "Label1",
          "日付は、1月10日の場合、「110」と入力してください。年度は暦年基準ですので、入力不要です。"
          "摘要欄以外、すべて半角数字です。勘定科目の番号は、貸借対照表・損益計算書の登録欄のところで、"
          "使用すると思われるものを、予めメモしてディスプレーの横に貼り付けてください。入力が楽になります。"
          "複合仕訳はできません。1行づつに分けて入力してください。");
     Text(form, "Label4", "摘要欄の文字数は、全角で20文字までです。");
-    MakerLines(form, "Label2", "Label3");
-    PageButton(system, form, "Command1", "戻る", kNoTaxJournal.name);
+    MakerLines(form, {"Label2", "Label3"});
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
 }
 
 void BuildForm26(System& system, ui::Form& form) {
-    HelpPage(form);
-    PageButton(system, form, "Command1", "戻る", kTaxJournal.name);
+    HelpPage(system, form);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label5", "日付は、１月１０日の場合、「110」と入力してください。年度は、暦年基準ですので不要です。");
@@ -266,7 +261,7 @@ void BuildForm26(System& system, ui::Form& form) {
          "誤入力されるので注意すること。全て訂正が終わると、「修正ＯＫ」ボタンをクリックすること。");
     Text(form, "Label4", "元帳を見たい場合は、「画面元帳」をクリックすること。");
     Text(form, "Label7", "摘要欄の文字数は、全角で22文字までです。");
-    MakerLines(form, "Label6", "Label8");
+    MakerLines(form, {"Label6", "Label8"});
 }
 
 // ---- Form39 to Form43: the support menu and its pages ---------------------------------------
@@ -295,9 +290,7 @@ void Form39_Command5_Click(System& system) {
 
 void BuildForm39(System& system, ui::Form& form) {
     Page(form);
-    auto& heading = form.addLabel("Label1", "個人の方の　相談・申告サポートコーナー");
-    heading.bold = true;
-    heading.fontPoints = 14;
+    Heading(form, "Label1", "個人の方の　相談・申告サポートコーナー");
     form.row({"Label1"}, ui::Align::Center);
     for (const auto& offer : kSupportPages) {
         PageButton(system, form, offer.button, offer.caption, offer.page);

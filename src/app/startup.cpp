@@ -1,7 +1,6 @@
 // Start-up: the consent screen, the edition choice and the two edition starts, and the two
 // information pages reached from them (about the program, filing support).
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,8 @@
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/program_texts.h"
+#include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
 #include "ui/error.h"
@@ -17,17 +18,9 @@
 namespace qurel {
 namespace {
 
-constexpr const char* kProgramTitle = "トモリカ";
-
-// The about page returns to whichever screen opened it.
-struct AboutPage {
-    std::string opener = kConsent.name;
-};
-
-void OpenAboutPage(System& system, AboutPage& about, const std::string& opener) {
-    about.opener = opener;
-    system.form(kAboutAuthor.name).show();
-}
+// The about page stands on the screen that opened it and returns there (LeavePage); leaving that
+// screen hides it.
+void OpenAboutPage(System& system, const std::string& opener) { OpenPageOnTop(system, kAboutAuthor.name, opener); }
 
 // ---- Form1: consent ---------------------------------------------------------------------------
 
@@ -41,12 +34,10 @@ void Form1_Command1_Click(System& system) {
     }
 }
 
-void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
+void BuildForm1(System& system, ui::Form& f) {
     f.title = kConsent.title;
     f.widthTwips = 9000;
-    auto& heading = f.addLabel("Label1", "トモリカの利用に関する合意事項");
-    heading.bold = true;
-    heading.fontPoints = 14;
+    Heading(f, "Label1", "トモリカの利用に関する合意事項");
     f.row({"Label1"}, ui::Align::Center);
     const char* terms[] = {
         "１．このプログラムは、個人事業者が一暦年の帳簿を複式簿記で付けるためのものです。",
@@ -67,14 +58,13 @@ void BuildForm1(System& system, AboutPage& about, ui::Form& f) {
     f.addLabel("Label7", "上記事項に合意します");
     frame.rows = {{{"Option1", "Label6"}}, {{"Option2", "Label7"}}};
     f.row({"Frame1"}, ui::Align::Center);
-    auto& message = f.addLabel("Label8");
-    message.foreColor = ui::colors::red;
+    auto& message = RedLine(f, "Label8");
     message.backColor = ui::colors::paleYellow;
     message.align = ui::Align::Center;
     message.minWidthTwips = 3600;
     f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form1_Command1_Click(system); });
     f.row({"Label8", "Command1"}, ui::Align::Center);
-    f.addButton("Command2", "このプログラムについて", [&system, &about] { OpenAboutPage(system, about, kConsent.name); });
+    f.addButton("Command2", "このプログラムについて", [&system] { OpenAboutPage(system, kConsent.name); });
     f.row({"Command2"}, ui::Align::Center);
     f.addLabel("Label9", "使い方は、各メニューの説明事項と、プログラムに添えた README にあります。").wordWrap = true;
     f.addLabel("Label10", "新しい版は、このプログラムの配布元で公開します。").wordWrap = true;
@@ -173,12 +163,10 @@ void Form18_Command6_Click(System& system) {
     system.form(kEditionChoice.name).hide();
 }
 
-void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
+void BuildForm18(System& system, ui::Form& f) {
     f.title = kEditionChoice.title;
     f.widthTwips = 9000;
-    auto& title = f.addLabel("Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
-    title.bold = true;
-    title.fontPoints = 14;
+    Heading(f, "Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
     f.row({"Label1"}, ui::Align::Center);
     f.addLabel("Label2", "消費税の対応版の選択").bold = true;
     f.row({"Label2"}, ui::Align::Center);
@@ -197,9 +185,9 @@ void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
     f.addLabel("Label6", "申告サポートコーナー").minWidthTwips = 3000;
     f.addButton("Command6", "Ｏ　Ｋ", [&system] { Form18_Command6_Click(system); });
     f.row({"Label6", "Command6"});
-    f.addButton("Command4", "作者紹介コーナー", [&system, &about] { OpenAboutPage(system, about, kEditionChoice.name); })
+    f.addButton("Command4", "作者紹介コーナー", [&system] { OpenAboutPage(system, kEditionChoice.name); })
         .minWidthTwips = 3000;
-    f.addButton("Command5", "O K", [&system, &about] { OpenAboutPage(system, about, kEditionChoice.name); });
+    f.addButton("Command5", "O K", [&system] { OpenAboutPage(system, kEditionChoice.name); });
     f.row({"Command4", "Command5"});
     f.addLabel("Label7", "お問い合わせの前に、各メニューの説明事項と README をご覧ください。").wordWrap = true;
     f.row({"Label7"});
@@ -208,20 +196,13 @@ void BuildForm18(System& system, AboutPage& about, ui::Form& f) {
 
 // ---- Form36: about the program; Form37: filing support ---------------------------------------
 
-void Form36_Command1_Click(System& system, AboutPage& about) {
-    system.form(about.opener).show();
-    system.form(kAboutAuthor.name).hide();
-}
-
-void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
+void BuildForm36(System& system, ui::Form& f) {
     f.title = kAboutAuthor.title;
     f.onTop = true;
     f.closeAction = ui::CloseAction::ClickButton;
     f.closeButton = "Command1";
     f.widthTwips = 7000;
-    auto& heading = f.addLabel("Label1", "作者紹介コーナー");
-    heading.bold = true;
-    heading.fontPoints = 14;
+    Heading(f, "Label1", "作者紹介コーナー");
     f.row({"Label1"}, ui::Align::Center);
     f.addLabel("Label2", "このプログラムについて").bold = true;
     f.row({"Label2"});
@@ -231,7 +212,7 @@ void BuildForm36(System& system, AboutPage& about, ui::Form& f) {
                "README にあります。")
         .wordWrap = true;
     f.row({"Label3"});
-    f.addButton("Command1", "戻る", [&system, &about] { Form36_Command1_Click(system, about); });
+    f.addButton("Command1", "戻る", [&system] { LeavePage(system, kAboutAuthor.name); });
     f.row({"Command1"});
     f.tabOrder = {"Command1"};
 }
@@ -255,11 +236,10 @@ void BuildForm37(System& system, ui::Form& f) {
 }  // namespace
 
 void DefineStartupForms(System& system) {
-    auto about = std::make_shared<AboutPage>();
     auto& s = system;
-    system.forms.define(kConsent.name, {[&s, about](ui::Form& f) { BuildForm1(s, *about, f); }, {}});
-    system.forms.define(kEditionChoice.name, {[&s, about](ui::Form& f) { BuildForm18(s, *about, f); }, {}});
-    system.forms.define(kAboutAuthor.name, {[&s, about](ui::Form& f) { BuildForm36(s, *about, f); }, {}});
+    system.forms.define(kConsent.name, {[&s](ui::Form& f) { BuildForm1(s, f); }, {}});
+    system.forms.define(kEditionChoice.name, {[&s](ui::Form& f) { BuildForm18(s, f); }, {}});
+    system.forms.define(kAboutAuthor.name, {[&s](ui::Form& f) { BuildForm36(s, f); }, {}});
     system.forms.define(kFilingSupport.name, {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "statements/annual/forms.h"
 #include "statements/by_month/forms.h"
 #include "statements/monthly/forms.h"
@@ -75,10 +76,7 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
         form.row({"Command4"}, ui::Align::Center);
     }
 
-    form.addLabel("Label8", kRightsNotice);
-    form.row({"Label8"}, ui::Align::Center);
-    form.addLabel("Label9", kContactLine);
-    form.row({"Label9"}, ui::Align::Center);
+    MakerLines(form, {.rights = "Label8", .contact = "Label9"}, MakerLayout::RowEach, ui::Align::Center);
     form.tabOrder = m.tabOrder;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The running system: the forms of both editions, the desktop they reach, the data folder and the
 // folder of documents shipped with the program. Forms meet only through each other's controls.
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "accounts/edition.h"
 #include "journal/journal_state.h"
+#include "statements/report_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -16,6 +18,12 @@ namespace qurel {
 struct DataFolder {
     std::filesystem::path dir;
     std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
+    // A data file by its fixed name, about to be rewritten (checkSave).
+    std::filesystem::path fileToSave(std::string_view name) const;
+    // A file that is a symbolic link is saved through the link, but never over another of the
+    // folder's data files: a link that leads to one (a counter linked to a registry, say) refuses the
+    // save with a ui::Failure naming both, before anything is written.
+    void checkSave(const std::filesystem::path& file) const;
     static DataFolder Default();
 };
 
@@ -32,6 +40,9 @@ inline constexpr std::string_view journal = "data03ca.txt";
 inline constexpr std::string_view taxJournal = "data03ca2.txt";
 inline constexpr std::string_view counter = "data03no.txt";
 inline constexpr std::string_view taxCounter = "data03no2.txt";
+inline constexpr std::array<std::string_view, 11> all = {userName,   balanceSheet, taxBalanceSheet, incomeStatement,
+                                                         taxIncomeStatement, standardRate, reducedRate, journal,
+                                                         taxJournal, counter,      taxCounter};
 }  // namespace files
 
 class System {
@@ -46,6 +57,9 @@ public:
     ui::Form& form(const std::string& name) { return forms.get(name); }
     // The state of an edition's journal screen (its correction, whether its grid holds the file).
     journal::JournalState& journalState(Edition edition) { return edition == Edition::Tax ? taxJournal_ : noTaxJournal_; }
+    // What the report screens keep besides their controls (the layouts they hold, the bases of the
+    // figures that one press leaves for another).
+    statements::ReportState& reportState() { return reports_; }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
@@ -60,11 +74,20 @@ public:
 
 private:
     journal::JournalState noTaxJournal_, taxJournal_;
+    statements::ReportState reports_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the
 // screen the button stands on.
 void ScreenSwitch(System& system, const std::string& target, const std::string& self);
+
+// A page that opens on top of the screen that calls it (the journal and ledger help pages, the about
+// page): the screen stays visible behind it, and leaving the screen hides the page with it.
+void OpenPageOnTop(System& system, const std::string& page, const std::string& opener);
+// The back button (and close box) of such a page: the page hides and the screen it stands on comes
+// to the front. It never brings back a screen that the user has left: a page whose screen has been
+// left is hidden already, and one that stands on no screen only hides.
+void LeavePage(System& system, const std::string& page);
 
 // Each group of screens registers its forms with the system.
 void DefineStartupForms(System& system);

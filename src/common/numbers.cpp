@@ -83,26 +83,16 @@ std::optional<PlainInteger> ReadPlainInteger(std::string_view s) {
     return n;
 }
 
-ui::Failure NotANumber(std::string_view text) {
-    return ui::Failure("数値に変換できません: \"" + std::string(text) + "\"");
-}
-
-ui::Failure OutOfRange(std::string_view text) {
-    return ui::Failure("値が範囲を超えています: \"" + std::string(text) + "\"");
-}
-
-ui::Failure Overflow() { return ui::Failure("桁あふれです（金額が範囲を超えました）"); }
-
 // The rounded value; anything beyond 10^15 in size counts as out of every range here.
-std::int64_t ToInteger(std::string_view text, std::int64_t min, std::int64_t max) {
+std::optional<std::int64_t> ReadInteger(std::string_view text, std::int64_t min, std::int64_t max) {
     if (const auto plain = ReadPlainInteger(text)) {
         const auto magnitude = static_cast<std::int64_t>(plain->magnitude);
         const std::int64_t value = plain->negative ? -magnitude : magnitude;
-        if (value < min || value > max) throw OutOfRange(text);
+        if (value < min || value > max) return std::nullopt;
         return value;
     }
     std::optional<NumberText> n = Parse(text);
-    if (!n) throw NotANumber(text);
+    if (!n) return std::nullopt;
 
     constexpr std::uint64_t kLimit = 1'000'000'000'000'000ULL;
     std::uint64_t magnitude = 0;
@@ -126,32 +116,46 @@ std::int64_t ToInteger(std::string_view text, std::int64_t min, std::int64_t max
         }
         if (up) ++magnitude;
     }
-    if (huge) throw OutOfRange(text);
+    if (huge) return std::nullopt;
     std::int64_t value = static_cast<std::int64_t>(magnitude);
     if (n->negative) value = -value;
-    if (value < min || value > max) throw OutOfRange(text);
+    if (value < min || value > max) return std::nullopt;
     return value;
 }
 
+template <class Integer>
+std::optional<Integer> ReadIntegerOf(std::string_view text) {
+    const auto value =
+        ReadInteger(text, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
+    if (!value) return std::nullopt;
+    return static_cast<Integer>(*value);
+}
+
+// A reading that must succeed: a text that reads as a number but gives nothing is out of range.
+template <class Value>
+Value Required(std::optional<Value> value, std::string_view text) {
+    if (value) return *value;
+    if (IsNumber(text)) throw ui::Failure("値が範囲を超えています: \"" + std::string(text) + "\"");
+    throw ui::Failure("数値に変換できません: \"" + std::string(text) + "\"");
+}
+
+ui::Failure Overflow() { return ui::Failure("桁あふれです（金額が範囲を超えました）"); }
+
 }  // namespace
 
-std::int16_t ToInt16(std::string_view text) {
-    return static_cast<std::int16_t>(ToInteger(text, std::numeric_limits<std::int16_t>::min(),
-                                               std::numeric_limits<std::int16_t>::max()));
-}
+bool IsNumber(std::string_view text) { return ReadPlainInteger(text) || Parse(text); }
 
-std::int32_t ToInt32(std::string_view text) {
-    return static_cast<std::int32_t>(ToInteger(text, std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max()));
-}
+std::optional<std::int16_t> ReadInt16(std::string_view text) { return ReadIntegerOf<std::int16_t>(text); }
 
-double ToDouble(std::string_view text) {
+std::optional<std::int32_t> ReadInt32(std::string_view text) { return ReadIntegerOf<std::int32_t>(text); }
+
+std::optional<double> ReadDouble(std::string_view text) {
     if (const auto plain = ReadPlainInteger(text)) {
         const double value = static_cast<double>(plain->magnitude);  // exact: at most 15 digits
         return plain->negative ? -value : value;
     }
     std::optional<NumberText> n = Parse(text);
-    if (!n) throw NotANumber(text);
+    if (!n) return std::nullopt;
     if (n->fraction.empty() && n->whole.size() <= 15) {
         // A whole number of at most 15 digits is exact in a double: no conversion of the text needed.
         std::uint64_t magnitude = 0;
@@ -175,12 +179,18 @@ double ToDouble(std::string_view text) {
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold is zero; too large is out of range.
         bool tiny = n->whole.find_first_not_of("0,") == std::string_view::npos;
-        if (!tiny) throw OutOfRange(text);
+        if (!tiny) return std::nullopt;
         return n->negative ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || end != plain.data() + plain.size()) throw NotANumber(text);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
     return value;
 }
+
+std::int16_t ToInt16(std::string_view text) { return Required(ReadInt16(text), text); }
+
+std::int32_t ToInt32(std::string_view text) { return Required(ReadInt32(text), text); }
+
+double ToDouble(std::string_view text) { return Required(ReadDouble(text), text); }
 
 std::string AmountText(std::int64_t yen) {
     std::uint64_t magnitude = yen < 0 ? 0 - static_cast<std::uint64_t>(yen) : static_cast<std::uint64_t>(yen);
@@ -208,14 +218,6 @@ std::int32_t CheckedSub(std::int32_t a, std::int32_t b) {
     if (__builtin_sub_overflow(a, b, &r)) throw Overflow();
     return r;
 }
-
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b) {
-    std::int32_t r;
-    if (__builtin_mul_overflow(a, b, &r)) throw Overflow();
-    return r;
-}
-
-std::int32_t CheckedNeg(std::int32_t a) { return CheckedSub(0, a); }
 
 std::int32_t CheckedInt32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())

@@ -2,21 +2,32 @@
 // Numbers held as text in cells and boxes: conversion, the amount format, checked yen arithmetic
 // and the month-and-day dates of the journal.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qurel {
 
-// Text to number. Accepted: half-width blanks and TABs around; an optional sign (+ or -); the whole
-// part in ASCII digits, where a comma may stand between any two digits ("1,234,567"); an optional
-// decimal point and fraction (".5" and "5." are numbers). Anything else (empty, letters, exponents,
-// full-width digits, "--1", "1-", ",", ".") throws ui::Failure "数値に変換できません: "...""; a value
-// outside the type's range throws ui::Failure "値が範囲を超えています: "..."".
-// The integer conversions round a fraction to the nearest whole number, halves to even ("2.5" gives 2,
-// "3.5" gives 4, "-2.5" gives -2), and check the range after rounding ("32767.4" gives 32767).
+// Text to number, the one rule for every text that the program reads as a number. Accepted:
+// half-width blanks and TABs around; an optional sign (+ or -); the whole part in ASCII digits, where
+// a comma may stand between any two digits ("1,234,567"); an optional decimal point and fraction
+// (".5" and "5." are numbers). Anything else (empty, letters, exponents, full-width digits, "--1",
+// "1-", ",", ".") is no number.
+bool IsNumber(std::string_view text);
+
+// The value of a number text; nothing when the text is no number or the value is outside the type's
+// range. The integer readings round a fraction to the nearest whole number, halves to even ("2.5"
+// gives 2, "3.5" gives 4, "-2.5" gives -2), and check the range after rounding ("32767.4" gives
+// 32767); the double reading does not round.
+std::optional<std::int16_t> ReadInt16(std::string_view text);
+std::optional<std::int32_t> ReadInt32(std::string_view text);
+std::optional<double> ReadDouble(std::string_view text);
+
+// The same readings where the text must be a number: no number throws ui::Failure
+// "数値に変換できません: "..."", a value outside the type's range ui::Failure
+// "値が範囲を超えています: "..."".
 std::int16_t ToInt16(std::string_view text);
 std::int32_t ToInt32(std::string_view text);
-// The same syntax, no rounding.
 double ToDouble(std::string_view text);
 
 // An amount of yen in the cell format "##,###,##0": groups of three digits separated by commas,
@@ -28,8 +39,6 @@ std::string LedgerAmountText(std::int64_t yen);
 // Yen sums are signed 32-bit; leaving the range throws ui::Failure "桁あふれです（金額が範囲を超えました）".
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);
 std::int32_t CheckedSub(std::int32_t a, std::int32_t b);
-std::int32_t CheckedMul(std::int32_t a, std::int32_t b);
-std::int32_t CheckedNeg(std::int32_t a);
 std::int32_t CheckedInt32(std::int64_t value);
 
 // To the nearest whole number, halves to even (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).

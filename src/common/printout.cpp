@@ -25,18 +25,16 @@ int OverflowShift(const CellRule& rule, const std::string& cell, const ui::Print
     return printer.textWidth(ui::Utf8Substr(cell, 0, k - n));
 }
 
-bool ShowPrinterDialog(ui::Desktop& desktop, ui::CommonDialog& dialog) {
-    dialog.copies = 1;
-    dialog.flags = 0;
-    dialog.cancelError = true;
+namespace {
+
+// The printer dialog: true when the user confirmed.
+bool ShowPrinterDialog(ui::Desktop& desktop) {
     try {
         return desktop.printerDialog();
     } catch (const std::exception&) {
         return false;  // a dialog that fails counts as cancelled
     }
 }
-
-namespace {
 
 // A row's fields at their columns' positions, then fitted so that none runs into the next: a name is
 // cut before the next field starts, an amount or code prints whole.
@@ -57,9 +55,8 @@ void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescript
 
 }  // namespace
 
-void PrintGrid(ui::Desktop& desktop, ui::CommonDialog& dialog, const ui::Grid& grid,
-               const PrintoutDescription& d) {
-    if (!ShowPrinterDialog(desktop, dialog)) return;
+void PrintGrid(ui::Desktop& desktop, const ui::Grid& grid, const PrintoutDescription& d) {
+    if (!ShowPrinterDialog(desktop)) return;
     auto& printer = desktop.printer();
     printer.onNewPage = [&] {
         printer.setCurrentY(d.titleY);

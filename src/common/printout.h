@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls.h"
 #include "ui/desktop.h"
+#include "ui/grid.h"
 
 namespace qurel {
 
@@ -44,12 +44,8 @@ std::string ApplyCellRule(const CellRule& rule, const std::string& cell);
 // field's last character would: the width of the characters the rule alone would have cut.
 int OverflowShift(const CellRule& rule, const std::string& cell, const ui::Printer& printer);
 
-// The printer dialog on the screen's dialog control: true when the user confirmed.
-bool ShowPrinterDialog(ui::Desktop& desktop, ui::CommonDialog& dialog);
-
 // The whole print button: dialog, then title and rows 0 to last. A cancelled dialog prints nothing and
 // says nothing; a printer failure drops the document and is reported as the operation's failure.
-void PrintGrid(ui::Desktop& desktop, ui::CommonDialog& dialog, const ui::Grid& grid,
-               const PrintoutDescription& description);
+void PrintGrid(ui::Desktop& desktop, const ui::Grid& grid, const PrintoutDescription& description);
 
 }  // namespace qurel

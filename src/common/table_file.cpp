@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -205,9 +206,7 @@ std::string FirstLine(const fs::path& file, const std::string& bytes) {
     return text;
 }
 
-// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
-// The file that a rewrite replaces: the data file itself, or, where the data file is a symbolic link,
-// the file at the end of its links (a relative link is read from the link's own folder).
+// The file that a rewrite replaces (SaveTarget).
 fs::path RewriteTarget(const fs::path& file) {
     fs::path target = file;
     for (int links = 0;; ++links) {
@@ -221,6 +220,7 @@ fs::path RewriteTarget(const fs::path& file) {
     }
 }
 
+// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
 void Rewrite(const fs::path& file, std::string_view bytes) {
     if (fs::path own = file.parent_path(); !own.empty()) {
         std::error_code ec;
@@ -314,6 +314,15 @@ ui::Failure TooManyLines(const fs::path& file, std::size_t line) {
 
 std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
 
+fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
+
+std::string FileCellText(std::string_view typed) {
+    std::string cell(typed);
+    for (char& c : cell)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return cell;
+}
+
 std::size_t TableText::surplusLine(std::size_t rows) const {
     for (std::size_t i = rows; i < spans_.size(); ++i)
         if (spans_[i].second > 0) return i + 1;
@@ -348,14 +357,17 @@ void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid
     PasteInto(table, file, grid);
 }
 
+void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& grid) {
+    BulkStep step(grid);
+    PasteInto(table, file, grid);
+    for (int row = static_cast<int>(std::min<std::size_t>(table.lines(), INT_MAX)) + 1; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+            if (!grid.text(row, col).empty()) grid.setText(row, col, {});
+}
+
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     PasteInto(ReadTableFile(file), file, grid);
-}
-
-void LoadGridFromFileIfExists(const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    PasteInto(ReadTableFile(file, true), file, grid);
 }
 
 void SaveGridToFile(const fs::path& file, ui::Grid& grid) {

@@ -16,7 +16,8 @@
 // Every rewrite goes to a temporary file in the same folder, is flushed to the disk and then renamed
 // over the old file: a save that fails or is interrupted leaves the old file whole. The first write
 // into a missing data folder creates it. A data file that is a symbolic link is written through the
-// link: its target is rewritten (beside itself), and the link stays. A file without any write
+// link: its target is rewritten (beside itself), and the link stays. (The system refuses a link that
+// leads to another of its data files before it writes: DataFolder::checkSave.) A file without any write
 // permission bit (as chmod a-w leaves it) is not replaced: the save is refused before anything is
 // written, also for a user who could write it all the same.
 //
@@ -36,6 +37,11 @@ namespace qurel {
 // The storage form of one grid row: its cells from column 0 to the last joined by TAB, then CR LF.
 std::string GridRowLine(const ui::Grid& grid, int row);
 
+// A typed text as a cell that a table file stores (a journal description, a registry name or amount):
+// TAB, CR and LF would split the row in the file, so each becomes a blank. Everything else is kept
+// as typed.
+std::string FileCellText(std::string_view typed);
+
 // Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
 // the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
 // dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's
@@ -44,8 +50,6 @@ std::string GridRowLine(const ui::Grid& grid, int row);
 // while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
 // column 0 (a grid of the header row alone keeps its current row).
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
-// As LoadGridFromFile, but a missing file counts as an empty one (the start of an edition).
-void LoadGridFromFileIfExists(const std::filesystem::path& file, ui::Grid& grid);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
@@ -71,6 +75,9 @@ private:
 // with content beyond the grid's last row, after the rows have been filled. The file names the table
 // in that failure.
 void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+// As PasteTableText, then every cell of the rows below the table's last line is emptied: after it the
+// grid's rows hold the file and nothing else (a table of no lines empties them all).
+void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // Fails as PasteTableText would when the table does not fit a grid of that many rows below its
 // header; pastes nothing.
 void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader);
@@ -84,6 +91,11 @@ void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
 std::string ReadFirstLine(const std::filesystem::path& file);
 // As ReadFirstLine, but a missing file or a file of zero bytes gives "" (the start of an edition).
 std::string ReadFirstLineOrEmpty(const std::filesystem::path& file);
+
+// The file that a rewrite of `file` replaces: the file itself, or, where it is a symbolic link, the
+// file at the end of its links (a relative link read from the link's own folder), which may not exist
+// yet. A loop of links fails (ui::Failure naming the file).
+std::filesystem::path SaveTarget(const std::filesystem::path& file);
 
 // Replaces the file's contents with the text and CR LF.
 void WriteOneLineFile(const std::filesystem::path& file, std::string_view text);

@@ -16,14 +16,10 @@ double RateFromLine(std::string_view line, const std::filesystem::path& file) {
     const std::string where = file.string();
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         throw ui::Failure("消費税率が登録されていません: " + where);
-    double percent = 0;
-    try {
-        percent = ToDouble(line);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
-    }
-    if (percent < 0) throw ui::Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
-    return percent / 100;
+    const auto percent = ReadDouble(line);
+    if (!percent) throw ui::Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
+    if (*percent < 0) throw ui::Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
+    return *percent / 100;
 }
 
 TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile) {
@@ -75,6 +71,14 @@ constexpr std::array<AccountClass, kClassifiedCodes> kClassByCode = [] {
     return classes;
 }();
 static_assert(ClassByRule(kClassifiedCodes) == AccountClass::Other);
+static_assert(ClassByRule(kLastSplitCode) != AccountClass::Other);
+static_assert(
+    [] {
+        for (int code = 0; code < kClassifiedCodes; ++code)
+            if (ClassByRule(code) != AccountClass::Other && (code % 10 != 0 || code > kLastSplitCode)) return false;
+        return true;
+    }(),
+    "every split code is a multiple of 10 up to kLastSplitCode");
 
 }  // namespace
 

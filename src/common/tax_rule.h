@@ -68,6 +68,9 @@ bool IsSplitIncomeLine(int line);
 bool IsTaxExclusiveAssetRow(int row);
 
 AccountClass ClassifyAccount(int code);
+// Every code that ClassifyAccount splits (any class but Other) is a multiple of 10 up to this one, the
+// code of income-statement line 41.
+inline constexpr int kLastSplitCode = 1100;
 // A code as a journal or layout cell holds it. Only the plain decimal form that posting writes
 // ("700": ASCII digits, no sign, blank or leading zero) names an account here; "0700", " 700" and
 // "700.0" are Other, as they match no statement line either.

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "ledger/ledger_forms.h"
@@ -58,12 +58,6 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).
 constexpr std::array<std::string_view, 5> kEntryTaxClasses = {"課税", "軽課税", "非課税", "免税", "不課税"};
 
-ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption = {}) {
-    auto& line = form.addLabel(name, std::move(caption));
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 // The width of an entry box (and of its column under the caption).
 // The entry row of a journal screen: its boxes in order, each with its width in twips.
 void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>> boxes) {
@@ -73,13 +67,6 @@ void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>>
         names.emplace_back(name);
     }
     form.row(names);
-}
-
-// The maker's two lines at the foot of a screen.
-void MakerLines(ui::Form& form, const std::string& telephone, const std::string& rights) {
-    form.addLabel(telephone, kContactLine);
-    form.addLabel(rights, kRightsNotice);
-    form.row({telephone, rights});
 }
 
 // ---- form2, the no-tax journal screen -------------------------------------------------------
@@ -124,7 +111,7 @@ void Buildform2(ui::Form& form) {
 
     form.addButton("Command8", "有料サポート窓口");
     form.row({"Command8"});
-    MakerLines(form, "Label14", "Label15");
+    MakerLines(form, {.rights = "Label15", .contact = "Label14"}, MakerLayout::ContactFirst);
 
     form.addLabel("Label13").setVisible(false);
 
@@ -146,7 +133,7 @@ void form2_Command2_Click(System& system) {
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
-void form2_Command3_Click(System& system) { system.form(kNoTaxJournalHelp.name).show(); }
+void form2_Command3_Click(System& system) { OpenPageOnTop(system, kNoTaxJournalHelp.name, kNoTaxJournal.name); }
 
 // "画面元帳": the ledger screen as it was last left.
 void form2_Command5_Click(System& system) { ScreenSwitch(system, kNoTaxLedger.name, kNoTaxJournal.name); }
@@ -259,7 +246,7 @@ void Form25_Command5_Click(System& system) {
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
-void Form25_Command6_Click(System& system) { system.form(kTaxJournalHelp.name).show(); }
+void Form25_Command6_Click(System& system) { OpenPageOnTop(system, kTaxJournalHelp.name, kTaxJournal.name); }
 
 void AttachForm25(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };

@@ -20,11 +20,8 @@ JournalView JournalViewOf(System& system, Edition edition) {
 }
 
 double JournalAmount(const std::string& text, int voucher) {
-    try {
-        return ToDouble(text);
-    } catch (const ui::Failure&) {
-        throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
-    }
+    if (const auto amount = ReadDouble(text)) return *amount;
+    throw ui::Failure("仕訳NO " + std::to_string(voucher) + " の金額が数字ではありません: \"" + text + "\"");
 }
 
 }  // namespace qurel::journal

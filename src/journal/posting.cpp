@@ -12,6 +12,7 @@
 #include "common/cp932.h"
 #include "common/form_names.h"
 #include "common/numbers.h"
+#include "common/program_texts.h"
 #include "common/table_file.h"
 #include "ui/error.h"
 
@@ -19,7 +20,6 @@ namespace qurel::journal {
 
 namespace {
 
-constexpr std::string_view kTitle = "トモリカ";
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
@@ -87,13 +87,9 @@ const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Ta
 // ---- entry checks ----------------------------------------------------------------------------
 
 std::optional<std::int32_t> EntryAmount(std::string_view text) {
-    double value = 0;
-    try {
-        value = ToDouble(text);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
-    const double yen = std::round(value);
+    const auto value = ReadDouble(text);
+    if (!value) return std::nullopt;
+    const double yen = std::round(*value);
     if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         yen > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
@@ -103,46 +99,37 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
 namespace {
 
 bool NamesRealDay(std::string_view text) {
-    try {
-        return IsRealDay(ToInt32(text));
-    } catch (const ui::Failure&) {
-        return false;
-    }
+    const auto date = ReadInt32(text);
+    return date && IsRealDay(*date);
 }
 
 bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
 
 }  // namespace
 
-std::int16_t ValidateEntryInput(const EntryTexts& entry) {
-    if (!NamesRealDay(entry.date)) return kDateError;
-    if (!NamesChartCode(entry.debitCode)) return kDebitCodeError;
-    if (!NamesChartCode(entry.creditCode)) return kCreditCodeError;
-    if (!EntryAmount(entry.amount)) return kAmountError;
-    return kEntryOk;
+EntryCheck ValidateEntryInput(const EntryTexts& entry) {
+    if (!NamesRealDay(entry.date)) return EntryCheck::DateError;
+    if (!NamesChartCode(entry.debitCode)) return EntryCheck::DebitCodeError;
+    if (!NamesChartCode(entry.creditCode)) return EntryCheck::CreditCodeError;
+    if (!EntryAmount(entry.amount)) return EntryCheck::AmountError;
+    return EntryCheck::Ok;
 }
 
-std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition) {
+EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
 }
 
-std::string_view EntryCheckMessage(std::int16_t result) {
+std::string_view EntryCheckMessage(EntryCheck result) {
     switch (result) {
-        case kDateError: return "日付エラーです";
-        case kDebitCodeError: return "借方コードエラーです";
-        case kCreditCodeError: return "貸方コードエラーです";
-        case kAmountError: return "金額エラーです";
-        default: return "";
+        case EntryCheck::Ok: return "";
+        case EntryCheck::DateError: return "日付エラーです";
+        case EntryCheck::DebitCodeError: return "借方コードエラーです";
+        case EntryCheck::CreditCodeError: return "貸方コードエラーです";
+        case EntryCheck::AmountError: return "金額エラーです";
     }
-}
-
-std::string DescriptionCell(std::string_view typed) {
-    std::string cell(typed);
-    for (char& c : cell)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return cell;
+    return "";
 }
 
 // ---- voucher numbers -------------------------------------------------------------------------
@@ -162,21 +149,19 @@ int LastEntryRow(const ui::Grid& journal) {
 int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal) {
     // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
     // counts as 1, which the journal's last entry then moves on.
-    int counter = 1;
-    try {
-        counter = ToInt32(counterText);
-    } catch (const ui::Failure&) {
-    }
+    int counter = ReadInt32(counterText).value_or(1);
     if (counter < journal.fixedRows() || counter >= journal.rows()) counter = 1;
     return std::max(counter, LastEntryRow(journal) + 1);
 }
 
+namespace {
 int EntryCount(const ui::Grid& journal) {
     int count = 0;
     for (int row = journal.fixedRows(); row < journal.rows(); ++row)
         if (RowHoldsEntry(journal, row)) ++count;
     return count;
 }
+}  // namespace
 
 // ---- operations ------------------------------------------------------------------------------
 
@@ -257,6 +242,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto& c = JournalLayoutOf(edition.edition);
     const bool correction = state.recalledRow.has_value();
     const auto journalFile = system.data.file(edition.journalFile);
+    const auto counterFile = system.data.file(edition.counterFile);
     if (state.loadRefused)
         throw ui::Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                           "メニューから開き直してください: " + journalFile.string());
@@ -264,6 +250,10 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (row >= grid.rows())
         throw ui::Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
                           " 件）。これ以上登録できません");
+    // Both files that the store rewrites are checked before either is.
+    system.data.checkSave(journalFile);
+    const bool writesCounter = !correction || edition.correctionWritesCounter;
+    if (writesCounter) system.data.checkSave(counterFile);
 
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -280,7 +270,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     if (c.creditClass != kNoColumn)
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
-    cell(c.description) = DescriptionCell(form.textBox(edition.descriptionBox).text);
+    cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
             throw ui::Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
@@ -308,17 +298,16 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         SetBoxText(form.textBox(*box), {});
 
     // From here on the entry is stored: a failure with the counter says so and names the counter file.
-    const auto counterFile = system.data.file(edition.counterFile);
     try {
         // The counter: one past a new entry; after a correction the next new number as it stood.
         const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-        if (!correction || edition.correctionWritesCounter) WriteOneLineFile(counterFile, next);
+        if (writesCounter) WriteOneLineFile(counterFile, next);
     } catch (const ui::Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
-                                  std::string(kTitle));
+                                  kProgramTitle);
     }
 }
 
@@ -340,14 +329,14 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
     const auto check = ValidateEntryInput(system, edition);
     auto& message = form.label(edition.messageLine);
-    if (check != kEntryOk) {
+    if (check != EntryCheck::Ok) {
         message.caption = std::string(EntryCheckMessage(check));
         return;
     }
     message.caption.clear();
 
     if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), std::string(kTitle));
+        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
         return;
     }
 
@@ -358,7 +347,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
         WriteEntry(system, edition, state, kind, form);
     } catch (const ui::Failure& failure) {
         // The operation's own message, and under it the cause.
-        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), std::string(kTitle));
+        system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
     }
 }
 
@@ -366,12 +355,9 @@ namespace {
 
 // The row that a recall box names: a voucher number 1 to the last entry row whose row holds an entry.
 std::optional<int> RecalledRow(std::string_view typed, const ui::Grid& journal) {
-    int row = 0;
-    try {
-        row = ToInt16(typed);
-    } catch (const ui::Failure&) {
-        return std::nullopt;
-    }
+    const auto number = ReadInt16(typed);
+    if (!number) return std::nullopt;
+    const int row = *number;
     if (row < journal.fixedRows() || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
     return row;
 }
@@ -383,7 +369,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     const auto& grid = form.grid();
     const auto row = RecalledRow(form.textBox(edition.recallBox).text, grid);
     if (!row) {
-        system.desktop.messageBox(std::string(kRecallFailure), std::string(kTitle));
+        system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;
     }
     const auto& c = JournalLayoutOf(edition.edition);
@@ -419,18 +405,30 @@ void EndCorrection(System& system, const JournalEdition& edition) {
 
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
+    auto& grid = form.grid();
     auto& state = system.journalState(edition.edition);
     // The recalled row may hold another entry once the file is pasted over the grid.
     EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
+    TableText table;
     try {
-        LoadGridFromFile(file, form.grid());
+        table = ReadTableFile(file);
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        // A missing file (the first day, before the first posting creates it) refuses no posting:
-        // the voucher label still shows the number that the next posting writes.
-        if (!state.loadRefused) ShowNextVoucherNumber(form, edition, state);
+        // A missing file (the first day, before the first posting creates it, or a journal the user
+        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
+        // number that the next posting writes.
+        if (!state.loadRefused) {
+            ReplaceTableRows(TableText(), file, grid);
+            ShowNextVoucherNumber(form, edition, state);
+        }
+        throw;
+    }
+    try {
+        ReplaceTableRows(table, file, grid);
+    } catch (const ui::Failure&) {
+        state.loadRefused = true;  // longer than the grid: the grid cannot hold the file
         throw;
     }
     state.loadRefused = false;
@@ -446,13 +444,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     ShowCorrectionState(form, edition, state);
 }
 
-void JournalFileReplaced(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
-    auto& grid = form.grid();
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-    LoadJournal(system, edition);
-}
+void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);

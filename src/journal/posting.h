@@ -57,34 +57,27 @@ const JournalEdition& JournalOf(Edition edition);
 
 // ---- entry checks ----------------------------------------------------------------------------
 
-inline constexpr std::int16_t kEntryOk = 0;
-inline constexpr std::int16_t kDateError = 1;
-inline constexpr std::int16_t kDebitCodeError = 2;
-inline constexpr std::int16_t kCreditCodeError = 3;
-inline constexpr std::int16_t kAmountError = 4;
+// The outcome of the entry checks: all boxes pass, or the first box that fails.
+enum class EntryCheck : std::int16_t { Ok, DateError, DebitCodeError, CreditCodeError, AmountError };
 
 struct EntryTexts {
     std::string_view date, debitCode, creditCode, amount;
 };
 
-// The first box that fails, in the order date, debit code, credit code, amount; kEntryOk when none.
+// The first box that fails, in the order date, debit code, credit code, amount; Ok when none.
 // The date must convert to a whole number that names a real day (month 1 to 12, day 1 to the month's
 // last, 229 included); a code must equal one of the AccountChart's codes; the amount must be a number
 // whose whole yen fit a signed 32-bit integer. Zero and negative amounts and the same code on both
 // sides pass; the description is not looked at.
-std::int16_t ValidateEntryInput(const EntryTexts& entry);
+EntryCheck ValidateEntryInput(const EntryTexts& entry);
 // The same on the boxes of a journal screen.
-std::int16_t ValidateEntryInput(System& system, const JournalEdition& edition);
-// The message line's text for a failed check ("" for kEntryOk).
-std::string_view EntryCheckMessage(std::int16_t result);
+EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition);
+// The message line's text for a failed check ("" for Ok).
+std::string_view EntryCheckMessage(EntryCheck result);
 
 // The whole yen of an amount as the amount format rounds it (halves away from zero); none when the
 // text is no number or the yen leave the signed 32-bit range.
 std::optional<std::int32_t> EntryAmount(std::string_view text);
-
-// A description as the journal holds it: TAB, CR and LF would split the row in the journal file, so
-// each becomes a blank.
-std::string DescriptionCell(std::string_view typed);
 
 // ---- voucher numbers -------------------------------------------------------------------------
 
@@ -112,17 +105,19 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 // the correction state its end. The entry boxes keep their text. Nothing when none is pending.
 void EndCorrection(System& system, const JournalEdition& edition);
 
-// Pastes the journal file into the journal screen's grid (the menus' journal and statements buttons);
-// a pending correction ends first (EndCorrection). Afterwards the voucher label shows the number that
-// the next posting writes, also when the file is missing. A load that fails on a file that exists
-// makes the screen refuse every store, and the ledgers and statements every computation over the
-// journal, until a later load succeeds; the failure goes on to the caller.
+// Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);
+// a pending correction ends first (EndCorrection). Afterwards the grid equals the file: line i in row
+// i, every row past the file's last line empty, so a journal put back shorter loses the later rows
+// from the screen as well; a missing file leaves an empty journal, as on the first day, and still
+// fails with its message. The voucher label then shows the number that the next posting writes. A
+// load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
+// every store, and the ledgers and statements every computation over the journal, until a later load
+// succeeds; the failure goes on to the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file
 // creation): the screen takes it up again, so that screen and file agree and no later store writes
-// the replaced entries back. A new journal file ends a pending correction and empties the grid
-// before it is loaded.
+// the replaced entries back. A new journal file is loaded as LoadJournal does.
 void JournalFileReplaced(System& system, const JournalEdition& edition);
 void CounterFileReplaced(System& system, const JournalEdition& edition);
 

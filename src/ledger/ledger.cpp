@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -69,17 +67,12 @@ const LedgerKind kOutputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kOutputT
 // ---- codes and names -------------------------------------------------------------------------
 
 std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
-    double value = 0;
-    try {
-        value = ToDouble(typed);
-    } catch (const ui::Failure&) {
+    const auto value = ReadDouble(typed);
+    if (!value || *value != std::floor(*value)) return std::nullopt;
+    if (*value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        *value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
-    }
-    if (value != std::floor(value)) return std::nullopt;
-    if (value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
-        value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(*value);
 }
 
 // ---- the engine ------------------------------------------------------------------------------
@@ -187,23 +180,13 @@ struct SortKey {
     const std::string* text;
 };
 
-bool ReadNumber(const std::string& text, double& value) {
-    std::string digits;
-    digits.reserve(text.size());
-    for (char c : text)
-        if (c != ',' && c != ' ') digits.push_back(c);
-    std::size_t at = !digits.empty() && (digits[0] == '-' || digits[0] == '+') ? 1 : 0;
-    if (at >= digits.size()) return false;
-    if (!std::isdigit(static_cast<unsigned char>(digits[at])) && digits[at] != '.') return false;
-    const char* begin = digits.data() + (digits[0] == '+' ? 1 : 0);  // from_chars takes no plus sign
-    const char* end = digits.data() + digits.size();
-    auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::fixed);
-    return ec == std::errc() && ptr == end;
-}
-
 SortKey KeyOf(const std::string& text) {
     SortKey key{text.empty(), false, 0, &text};
-    if (!key.empty) key.numeric = ReadNumber(text, key.value);
+    if (key.empty) return key;
+    if (const auto value = ReadDouble(text)) {
+        key.numeric = true;
+        key.value = *value;
+    }
     return key;
 }
 

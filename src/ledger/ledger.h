@@ -93,7 +93,6 @@ extern const LedgerKind kOutputTaxLedger;
 inline constexpr std::string_view kOpeningText = "開始残高";
 inline constexpr std::string_view kCodeError = "科目コード入力エラーです";
 inline constexpr std::string_view kGuardMessage = "エラーが発生しました。入力を間違えている可能性があります";
-inline constexpr std::string_view kGuardTitle = "トモリカ";
 
 // The account code a typed text denotes: a whole number within the signed 32-bit range (blanks
 // around, thousands separators and a zero fraction allowed: "0100", " 100", "100.0"). None for an

@@ -8,6 +8,7 @@
 #include "accounts/registry_forms.h"
 #include "app/handovers.h"
 #include "app/system.h"
+#include "common/program_texts.h"
 #include "ledger/ledger_forms.h"
 #include "ui/error.h"
 
@@ -113,7 +114,7 @@ void BuildLedger(System& system, const LedgerKind& kind) {
     try {
         Build(system, kind);
     } catch (const ui::Failure& failure) {
-        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), std::string(kGuardTitle));
+        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), kProgramTitle);
     }
 }
 

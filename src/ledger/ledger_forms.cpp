@@ -15,6 +15,7 @@
 
 #include "app/system.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
 
@@ -74,17 +75,11 @@ void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::strin
     form.label("Label4").caption.clear();
 }
 
-ui::Label& RedLine(ui::Form& form, const std::string& name) {
-    auto& line = form.addLabel(name);
-    line.foreColor = ui::colors::red;
-    return line;
-}
-
 void PrintLedger(System& system, Edition edition) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     PrintoutDescription description = LedgerPrintout(edition);
     description.title = form.label("Label4").caption + "勘定";
-    PrintGrid(system.desktop, form.dialog(), form.grid(), description);
+    PrintGrid(system.desktop, form.grid(), description);
 }
 
 // The head of a ledger screen: the title, then the code row with the code box Text1 and the red name
@@ -216,7 +211,7 @@ void Form27_Command2_Click(System& system) {
 }
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
-void Form27_Command7_Click(System& system) { system.form(kTaxLedgerHelp.name).show(); }
+void Form27_Command7_Click(System& system) { OpenPageOnTop(system, kTaxLedgerHelp.name, kTaxLedger.name); }
 
 void AttachForm27(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form27_Command1_Click(system); };
@@ -230,8 +225,8 @@ void AttachForm27(System& system, ui::Form& form) {
 
 // ---- Form28, the ledger help page ------------------------------------------------------------
 
-// The page shows texts only. Closing its window hides it and leaves the ledger screen as it is; the
-// button behind that stays out of sight.
+// The page shows texts only. Closing its window hides it and brings the ledger screen it stands on to
+// the front; the button behind that stays out of sight.
 void BuildForm28(System& system, ui::Form& form) {
     // The page has no heading; its window is named after the ledger screen's button that opens it.
     form.title = kTaxLedgerHelp.title;
@@ -251,7 +246,7 @@ void BuildForm28(System& system, ui::Form& form) {
         form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
         form.row({name});
     }
-    form.addButton("Command1", "戻る", [&system] { system.form(kTaxLedgerHelp.name).hide(); }).setVisible(false);
+    form.addButton("Command1", "戻る", [&system] { LeavePage(system, kTaxLedgerHelp.name); }).setVisible(false);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/numbers.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/form.h"
@@ -591,7 +592,7 @@ private:
                 if (text.empty()) continue;
                 auto [it, fresh] = textWidths_.try_emplace(text, 0);
                 if (fresh) {
-                    bool amount = text.find(',') != std::string::npos && LooksNumeric(text);
+                    bool amount = text.find(',') != std::string::npos && IsNumber(text);
                     it->second = amount ? std::max(widestAmount, metrics.horizontalAdvance(QString::fromStdString(text)))
                                         : metrics.horizontalAdvance(QString::fromStdString(text));
                 }

@@ -4,30 +4,9 @@
 #include <QBrush>
 #include <QPalette>
 
-#include <cctype>
+#include "common/numbers.h"
 
 namespace qurel::qt {
-
-bool LooksNumeric(const std::string& text) {
-    std::size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ') ++i;
-    while (n > i && text[n - 1] == ' ') --n;
-    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits = true;
-        } else if (c == ',' && digits && !point) {
-            continue;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
 
 GridModel::GridModel(const ui::GridControl& control, QObject* parent)
     : QAbstractTableModel(parent),
@@ -53,7 +32,8 @@ Qt::Alignment ToQt(ui::Align align, const std::string& text) {
     case ui::Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     case ui::Align::General: break;
     }
-    return (LooksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    // General: what reads as a number stands to the right.
+    return (IsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 }  // namespace
 

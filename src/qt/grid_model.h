@@ -9,10 +9,6 @@
 
 namespace qurel::qt {
 
-// A cell text that the grid's General alignment puts to the right: a number, signs, thousands
-// separators and a decimal part allowed.
-bool LooksNumeric(const std::string& text);
-
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 

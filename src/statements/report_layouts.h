@@ -4,10 +4,14 @@
 // set-up steps that several report screens have in common.
 //
 // A layout is the chart of accounts as the edition's registry file holds it (rows beyond a short
-// file's end as the registry screen shows them: the default chart). The preload reads the file, not
-// the registry screen's grid, so a registry change reaches the statements once it is saved.
+// file's end, and every row of a missing one, as the registry screen shows them: the default chart).
+// The load reads the file, not the registry screen's grid, so a registry change reaches the
+// statements once it is saved.
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,10 +19,10 @@
 
 #include "accounts/edition.h"
 #include "accounts/registry_forms.h"
-#include "app/maker_lines.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
 #include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -95,13 +99,15 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
     return edition == Edition::NoTax ? noTax : tax;
 }
 
-// The columns that the preload empties after the file has been pasted: none for an income statement,
-// whose amount column takes the registry's always empty spare cell; the two balance columns of a
-// balance sheet, which would otherwise show the registry's opening balances; and every month column
-// of a month-by-month screen, which would otherwise keep figures computed from an earlier journal.
+// The columns that a layout load empties after the file has been pasted: the amount column of an
+// income statement (a registry line's last cell, always empty, lands there; but a file whose lines
+// lack it, as an editor that trims trailing TABs leaves them, would keep an earlier press's figures);
+// the two balance columns of a balance sheet, which would otherwise show the registry's opening
+// balances; and every month column of a month-by-month screen, which would otherwise keep figures
+// computed from an earlier journal.
 inline std::vector<int> PreloadEmptiedColumns(const ReportEdition& e, Layout layout) {
     switch (layout) {
-        case Layout::IncomeStatement: return {};
+        case Layout::IncomeStatement: return {e.firstMonthColumn};
         case Layout::BalanceSheet: return {e.balanceColumns.begin(), e.balanceColumns.end()};
         case Layout::MonthByMonth: {
             std::vector<int> months;
@@ -118,25 +124,38 @@ inline void EmptyColumn(ui::Grid& grid, int col) {
     for (int row = 1; row < rows; ++row) grid.setText(row, col, {});
 }
 
-// Puts the edition's layout of this kind into a report grid: the registry file pasted line i into
-// row i, and the rows beyond the file's last line given the edition's default chart (codes and
-// names), as the registry screen shows them; then the columns of the layout kind emptied, lower
-// column first. So a registry file shorter than its layout loses no account from the statements.
-// The grid's screen has been created, and its set-up run, by the caller's reaching for the grid. A
-// missing file or one longer than the grid fails before any column is emptied (ui::Failure naming
-// the file).
-inline void ReportGridPreload(System& system, Edition edition, Layout layout, ui::Grid& grid) {
-    const auto& e = ReportEditionOf(edition);
-    const auto registry =
-        layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
-    const TableText table = ReadTableFile(file);
-    PasteTableText(table, file, grid);
-    const ui::Grid defaults = accounts::DefaultRegistryGrid(edition, registry);
-    for (int row = static_cast<int>(table.lines()) + 1; row < grid.rows() && row < defaults.rows(); ++row)
-        grid.pasteRow(row, defaults.rowText(row));
-    for (int col : PreloadEmptiedColumns(e, layout)) EmptyColumn(grid, col);
-}
+// An edition's layout file of one kind, read and checked, ready to be put into a report grid.
+struct LayoutFile {
+    Edition edition;
+    Layout layout;
+    std::filesystem::path file;
+    TableText table;
+};
+
+// Reads and checks the layout file (the balance-sheet registry file for a balance sheet, else the
+// income-statement registry file). A missing file reads as a file of no lines: the registry screen
+// shows the default chart then, and so will the report. A file that is refused (not code page 932,
+// a folder under its name, more lines than the layout has rows) fails with a ui::Failure naming it.
+// Every statement button reads all its files first, so that a refused one stops it before it shows
+// or changes any screen.
+LayoutFile ReadLayout(System& system, Edition edition, Layout layout);
+
+// Puts a layout read by ReadLayout into the report screen's grid: line i pasted into row i, the rows
+// beyond the file's last line given the edition's default chart (codes and names), as the registry
+// screen shows them; then the columns of the layout kind emptied, lower column first. The screen's
+// layout and its generation are recorded (ReportState), and the presses whose cells the grid held are
+// forgotten. It cannot fail.
+void PutLayout(System& system, const LayoutFile& layout, const std::string& screen);
+
+// The report screen's grid has been emptied whole (the second half's menu button): it holds no
+// layout, and no press on it leaves figures behind.
+void ForgetLayout(System& system, const std::string& screen);
+
+// The generation of the layout that the screen's grid holds (ReportState).
+std::uint64_t LayoutGeneration(System& system, const std::string& screen);
+// Whether the screen's grid was emptied whole since its last load (ForgetLayout): it holds no codes
+// to compute on.
+bool LayoutEmptied(System& system, const std::string& screen);
 
 // The set-up of every balance-sheet screen: the header row, the asset codes 100 to 340 (90 + 10 x row)
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
@@ -146,11 +165,9 @@ inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColu
     ui::WriteWidths(grid, columns);
 }
 
-// A report screen's title: bold, 14 points, centred.
+// A report screen's title: a heading, centred.
 inline ui::Label& ReportTitle(ui::Form& form, const std::string& name, std::string caption) {
-    auto& label = form.addLabel(name, std::move(caption));
-    label.bold = true;
-    label.fontPoints = 14;
+    auto& label = Heading(form, name, std::move(caption));
     label.align = ui::Align::Center;
     return label;
 }
@@ -165,14 +182,9 @@ inline std::string FullWidthNumber(int n) {
     return out;
 }
 
-// The maker's lines that several report screens carry, each in a row of its own below the grid: the
-// rights notice under the first name, the contact line under the second. A screen may carry fewer.
-inline void MakerLines(ui::Form& form, const std::vector<std::string>& names) {
-    const char* texts[] = {kRightsNotice, kContactLine};
-    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i) {
-        form.addLabel(names[i], texts[i]);
-        form.row({names[i]});
-    }
+// The maker's lines that several report screens carry below the grid, each in a row of its own.
+inline void ReportMakerLines(ui::Form& form, const std::optional<MakerLabels>& labels) {
+    if (labels) MakerLines(form, *labels, MakerLayout::RowEach);
 }
 
 }  // namespace qurel::statements

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
+#include "statements/report_layouts.h"
 
 namespace qurel::statements {
 
@@ -20,6 +21,26 @@ StatementInputs ReadStatementInputs(System& system, Edition edition) {
         return accounts::RegistryOpeningNumber(system, edition, row, side);
     };
     return {edition, journal::JournalViewOf(system, edition), rates, std::move(opening), std::move(number)};
+}
+
+Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen) {
+    return {inputs.journal.grid.revision(), inputs.rates, LayoutGeneration(system, screen)};
+}
+
+std::string BasisChange(const Basis& figure, const Basis& now) {
+    auto sameRates = [](const std::optional<tax::TaxRates>& a, const std::optional<tax::TaxRates>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || (a->standard == b->standard && a->reduced == b->reduced);
+    };
+    std::string changed;
+    auto add = [&changed](const char* what) {
+        if (!changed.empty()) changed += "と";
+        changed += what;
+    };
+    if (figure.journal != now.journal) add("仕訳日記帳");
+    if (!sameRates(figure.rates, now.rates)) add("消費税率");
+    if (figure.layout != now.layout) add("勘定科目の表");
+    return changed;
 }
 
 }  // namespace qurel::statements

@@ -3,12 +3,14 @@
 // handed to every computation of the press: the edition's journal (journal::JournalViewOf), the tax
 // edition's rates read and checked, and the balance-sheet registry's opening balances.
 #include <optional>
+#include <string>
 
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "common/tax_rule.h"
 #include "journal/journal_view.h"
 #include "statements/engine/balance_sheet.h"
+#include "statements/report_state.h"
 
 namespace qurel::statements {
 
@@ -32,5 +34,14 @@ StatementInputs ReadStatementInputs(System& system, Edition edition);
 
 // The two rate files, read and checked; a press reads them before it writes anything.
 tax::TaxRates ReadStatementRates(System& system);
+
+// The basis of a press that computes on the report screen `screen` over these inputs: the journal's
+// revision, the rates, the generation of the screen's layout (ReportState).
+Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen);
+
+// What differs between the basis that a figure was computed over and a press's basis now, in the
+// words of the refusal: "仕訳日記帳", "消費税率" and "勘定科目の表", those that differ joined by "と";
+// empty when the figure belongs to the state now.
+std::string BasisChange(const Basis& figure, const Basis& now);
 
 }  // namespace qurel::statements

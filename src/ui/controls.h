@@ -183,9 +183,6 @@ public:
     CommonDialog(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Dialog) {
         setVisible(false);
     }
-    int copies = 1;        // the one numeric setting the printing screens set before each showing
-    int flags = 0;
-    bool cancelError = false;
     std::string filter;
 };
 

@@ -197,6 +197,11 @@ void Form::apply(const std::vector<ControlLooks>& looks) {
 
 void Form::show() { registry_->show(*this); }
 void Form::hide() { registry_->hide(*this); }
+
+void Form::showOnTop(Form& opener) {
+    opener_ = &opener;
+    registry_->show(*this);
+}
 bool Form::visible() const {
     const auto& v = registry_->visibleForms();
     return std::find(v.begin(), v.end(), this) != v.end();
@@ -249,6 +254,12 @@ void FormRegistry::show(Form& form) {
 void FormRegistry::hide(Form& form) {
     auto it = std::find(visible_.begin(), visible_.end(), &form);
     if (it != visible_.end()) visible_.erase(it);
+    form.opener_ = nullptr;
+    // What stood on the form goes with it.
+    std::vector<Form*> onTop;
+    for (Form* other : visible_)
+        if (other->opener_ == &form) onTop.push_back(other);
+    for (Form* page : onTop) hide(*page);
 }
 
 void FormRegistry::runEvent(const std::function<void()>& event) {

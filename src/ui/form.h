@@ -86,6 +86,12 @@ public:
     void show();
     void hide();
     bool visible() const;
+    // Shows the form on top of the form that opens it (a help page): the opener stays visible, and
+    // the form stands only as long as its opener does: hiding the opener (the user leaves it) hides
+    // the form too.
+    void showOnTop(Form& opener);
+    // The form that this one stands on, while it is shown on top of one; nullptr otherwise.
+    Form* opener() const { return opener_; }
     // What the window's close box does: clicks the close button, else ends the program.
     void close();
 
@@ -103,6 +109,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;
     Control* focus_ = nullptr;
+    Form* opener_ = nullptr;
+    friend class FormRegistry;
 };
 
 class FormRegistry {
@@ -130,6 +138,7 @@ public:
     // The visible forms, bottom to top.
     const std::vector<Form*>& visibleForms() const { return visible_; }
     void show(Form& form);
+    // Hides the form and every form shown on top of it (and on top of those).
     void hide(Form& form);
 
     // Runs one user event to completion. A failure that escapes is shown as the generic message and

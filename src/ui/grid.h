@@ -1,6 +1,6 @@
 #pragma once
 // The grid: a table of text cells with one fixed header row (and optionally fixed columns),
-// a current cell and a selection to the right, column widths in twips and alignments.
+// a current cell, column widths in twips and alignments.
 // Cells are held row-major in one vector, so 6000 x 10 grids stay cheap.
 #include <cstdint>
 #include <string>
@@ -31,25 +31,16 @@ public:
     }
     void setText(int row, int col, std::string text);
 
-    // Current cell and the selection (from the current cell to rowSel/colSel).
+    // The current cell.
     int row() const { return row_; }
     int col() const { return col_; }
-    int rowSel() const { return rowSel_; }
-    int colSel() const { return colSel_; }
-    // Setting the current row or column moves the selection end with it, like the toolkit does.
     void setRow(int row);
     void setCol(int col);
-    void setRowSel(int row);
-    void setColSel(int col);
 
-    // The selection's text: each selected row's cells joined by TAB, rows joined by CR.
-    std::string clip() const;
-    // Pasting: fields fill the selection from its start, cells beyond a row's last field keep their
-    // text, fields beyond the selection are dropped.
-    void setClip(std::string_view text);
-    // One row's cells from column 0 to the last, joined by TAB (the fast path of the above).
+    // One row's cells from column 0 to the last, joined by TAB.
     std::string rowText(int row) const;
-    // Replace the cells of one row from column 0 on by TAB-separated fields; surplus dropped.
+    // Fills one row from column 0 on with TAB-separated fields: cells beyond the last field keep their
+    // text, fields beyond the last column are dropped.
     void pasteRow(int row, std::string_view line);
 
     bool redraw() const { return redraw_; }
@@ -63,12 +54,6 @@ public:
     // so that it does not widen as its cells fill.
     bool colHoldsAmounts(int col) const;
     void setColHoldsAmounts(int col, bool amounts);
-
-    // Ascending generic sort of whole rows firstRow..lastRow by the keys firstCol..lastCol, left to
-    // right: two cells compare as numbers when both are numbers, otherwise as text; empty first.
-    void sortAscending(int firstRow, int lastRow, int firstCol, int lastCol);
-    // The toolkit's Sort: rows row()..rowSel(), keys col()..colSel().
-    void sort();
 
     // Empties every cell, the header included; the size stays.
     void clear();
@@ -96,7 +81,7 @@ private:
     std::vector<int> widths_;
     std::vector<Align> aligns_;
     std::vector<bool> amounts_;
-    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    int row_ = 0, col_ = 0;
     bool redraw_ = true;
     std::uint64_t revision_ = 0;
     std::uint64_t shapeRevision_ = 0;

@@ -1,8 +1,9 @@
 # How the no-tax annual statements treat faulty layouts and opening balances.
 # - The layout file's line 1 has an empty code cell: it names no account, so line 1 is 0 (an empty code
 #   would otherwise match every row never posted, and fail on its empty amount).
-# - The layout file carries stray amounts in lines 44 and 45; with no deduction chosen, a computation
-#   empties them, so they never belong to another line 43.
+# - The layout file carries stray amounts in lines 44 and 45: the load leaves them out of the amount
+#   column, and with no deduction chosen a computation leaves them empty, so they never belong to
+#   another line 43.
 # - An empty opening balance counts as 0; the opening balance of 受取手形 is "abc": the balance sheet
 #   stops there with a message naming the account, rows 1 to 4 written and row 5 empty. Registered on
 #   the registry screen (and not saved), the corrected opening counts at the next computation.

@@ -726,16 +726,32 @@ TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {
     EXPECT_EQ(model->rowCount(), 19);
 }
 
-TEST(LooksNumeric, DecidesTheGeneralAlignment) {
+TEST_F(DesktopTest, AGeneralColumnPutsWhatReadsAsANumberToTheRight) {
     struct Case {
         const char* text;
         bool numeric;
     } cases[] = {
         {"0", true},       {"1,234,567", true}, {"-5,000", true}, {" 42 ", true}, {"0.08", true},
         {"", false},       {"-", false},        {"現金", false},  {"12a", false}, {"1.2.3", false},
-        {",100", false},   {"1,000.5", true},
+        {",100", false},   {"1,000.5", true},   {"100,", false},  {"5e3", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(LooksNumeric(c.text), c.numeric) << '"' << c.text << '"';
+    constexpr int kCases = static_cast<int>(std::size(cases));
+    define("FormA", [](ui::Form& f) {
+        f.addGrid("MSFlexGrid1", kCases + 1, 1);
+        f.row({"MSFlexGrid1"});
+    });
+    show("FormA");
+    ui::Grid& grid = registry.get("FormA").grid();
+    run([&] {
+        for (int i = 0; i < kCases; ++i) grid.setText(i + 1, 0, cases[i].text);
+    });
+    QApplication::processEvents();
+    QAbstractItemModel* model = widget<QTableView>("FormA", "MSFlexGrid1")->model();
+    for (int i = 0; i < kCases; ++i) {
+        const auto align = model->data(model->index(i, 0), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(align, (cases[i].numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter)
+            << '"' << cases[i].text << '"';
+    }
 }
 
 // ---- dialogs and printer --------------------------------------------------------------------

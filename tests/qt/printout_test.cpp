@@ -113,9 +113,7 @@ TEST(Printouts, NoFieldRunsIntoTheNextAndAmountsPrintWholeWithTheirSign) {
         printer.setOutputFileName(folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(c.name)));
         RecordingDevice device(printer);
         PrintingDesktop desktop(device);
-        ui::FormRegistry forms(desktop);
-        forms.define("Form1", {[](ui::Form& f) { f.addDialog("CommonDialog1"); }, {}});
-        PrintGrid(desktop, forms.get("Form1").dialog(), grid, d);
+        PrintGrid(desktop, grid, d);
 
         std::map<int, std::vector<RecordingDevice::Text>> lines;
         for (const auto& t : device.texts)

@@ -3,6 +3,7 @@
 // compute, deduction and print operations are those of operations.h.
 #include "statements/annual/forms.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ struct AnnualIncomeStatementScreen {
     std::string deductionLabel, deductionPrompt;  // over the deduction list List1
     std::string nextPageLabel, nextPageNote;      // over the next-page button Command2
     bool supportButton;                           // Command5, the paid-support menu
-    std::vector<std::string> makerLines;          // labels of the maker's lines below the grid
+    std::optional<MakerLabels> makerLines;        // the maker's lines below the grid
     std::vector<std::string> tabOrder;
 };
 
@@ -40,7 +41,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         .nextPageLabel = "Label5",
         .nextPageNote = "貸借対照表は次葉へ",
         .supportButton = true,
-        .makerLines = {},
+        .makerLines = std::nullopt,
         .tabOrder = {"MSFlexGrid1", "Command1", "List1", "Command2", "Command3", "Command5"},
     };
     static const AnnualIncomeStatementScreen tax{
@@ -53,7 +54,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         .nextPageLabel = "Label5",
         .nextPageNote = "貸借対照表　　は次ページ",
         .supportButton = false,
-        .makerLines = {"Label6", "Label7"},
+        .makerLines = MakerLabels{.rights = "Label6", .contact = "Label7"},
         // The grid, which the screen's list of controls leaves out, comes last.
         .tabOrder = {"Command1", "List1", "Command2", "Command3", "MSFlexGrid1"},
     };
@@ -119,7 +120,7 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
         steps.push_back("Command5");
     }
     StepsBesideGrid(form, std::move(steps));
-    MakerLines(form, s.makerLines);
+    ReportMakerLines(form, s.makerLines);
     form.addDialog("CommonDialog1");
     form.tabOrder = s.tabOrder;
     AttachAnnualIncomeStatementOperations(system, s.edition, form);
@@ -152,7 +153,7 @@ void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, 
         form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu.name, s.form); });
         form.row({"Command5"}, ui::Align::Center);
     }
-    MakerLines(form, {"Label3", "Label4"});
+    MakerLines(form, {.rights = "Label3", .contact = "Label4"}, MakerLayout::RowEach);
     form.addDialog("CommonDialog1");
     form.tabOrder = s.tabOrder;
     AttachAnnualBalanceSheetOperations(system, s.edition, form);
@@ -166,9 +167,11 @@ void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {
 
 void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving) {
     const auto& e = ReportEditionOf(edition);
-    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.annualIncomeStatement).grid());
+    const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
+    const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
+    PutLayout(system, income, e.annualIncomeStatement);
     ScreenSwitch(system, e.annualIncomeStatement, leaving);
-    ReportGridPreload(system, edition, Layout::BalanceSheet, system.form(e.annualBalanceSheet).grid());
+    PutLayout(system, balance, e.annualBalanceSheet);
 }
 
 void DefineAnnualStatementForms(System& system) {

@@ -10,9 +10,11 @@ namespace qurel::statements {
 
 void DefineAnnualStatementForms(System& system);
 
-// The statements menu's annual button: the income-statement layout into the edition's annual income
-// statement, which is shown in place of the screen `leaving`; then the balance-sheet layout, balance
-// columns emptied, into the annual balance sheet (shown later by the income statement's next page).
+// The statements menu's annual button: both layout files are read and checked first, so that a refused
+// one leaves the user on `leaving` with nothing changed; then the income-statement layout, amount
+// column emptied, into the edition's annual income statement, which is shown in place of `leaving`,
+// and the balance-sheet layout, balance columns emptied, into the annual balance sheet (shown later by
+// the income statement's next page).
 void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving);
 
 }  // namespace qurel::statements

@@ -6,12 +6,20 @@
 #include "statements/engine/income_statement.h"
 #include "statements/statement_inputs.h"
 #include "statements/report_layouts.h"
+#include "ui/error.h"
 
 namespace qurel::statements {
+
+namespace {
+// The compute button of the annual income statement, whose line 43 the balance sheet takes up.
+constexpr const char* kIncomeStatementCompute = "Command1";
+}  // namespace
 
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
+    system.reportState().presses[e.annualIncomeStatement][kIncomeStatementCompute] =
+        BasisOf(system, inputs, e.annualIncomeStatement);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
@@ -37,6 +45,15 @@ const std::string& AnnualProfitCarried(System& system, Edition edition) {
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
+    auto& presses = system.reportState().presses[e.annualIncomeStatement];
+    if (auto income = presses.find(kIncomeStatementCompute); income != presses.end()) {
+        const std::string change = BasisChange(income->second, BasisOf(system, inputs, e.annualIncomeStatement));
+        const std::string& compute = system.form(e.annualIncomeStatement).button(kIncomeStatementCompute).caption;
+        if (!change.empty())
+            throw ui::Failure("年次貸借対照表の「" + system.form(e.annualBalanceSheet).button("Command1").caption +
+                              "」は計算できません: 年次損益計算書を計算した後で、" + change +
+                              "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
+    }
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry = AnnualProfitCarried(system, edition);
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
@@ -85,14 +102,14 @@ void AttachAnnualIncomeStatementOperations(System& system, Edition edition, ui::
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualIncomeStatement(system, edition); };
     form.list("List1").onClick = [&system, edition] { ChooseAnnualDeduction(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), AnnualIncomeStatementPrintout(edition));
+        PrintGrid(system.desktop, form.grid(), AnnualIncomeStatementPrintout(edition));
     };
 }
 
 void AttachAnnualBalanceSheetOperations(System& system, Edition edition, ui::Form& form) {
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualBalanceSheet(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), AnnualBalanceSheetPrintout(edition));
+        PrintGrid(system.desktop, form.grid(), AnnualBalanceSheetPrintout(edition));
     };
 }
 

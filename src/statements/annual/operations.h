@@ -13,7 +13,8 @@
 namespace qurel::statements {
 
 // Form10_Command1_Click / Form30_Command1_Click. In the tax edition the rate files are read and
-// checked first. Lines 1 to 43 are computed in order; then the deduction chosen in List1 is applied
+// checked first; the press is recorded with its basis (ReportState), since the balance sheet takes up
+// its line 43. Lines 1 to 43 are computed in order; then the deduction chosen in List1 is applied
 // again to lines 44 and 45 (so they always belong to the line 43 on screen), or they are emptied when
 // no deduction is chosen.
 void ComputeAnnualIncomeStatement(System& system, Edition edition);
@@ -22,8 +23,11 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition);
 void ChooseAnnualDeduction(System& system, Edition edition);
 
 // Form11_Command1_Click / Form31_Command1_Click. In the tax edition the rate files are read and
-// checked first; the opening balances come from the edition's balance-sheet registry grid (an empty
-// cell counts as 0), right row 24 takes the text of the annual income statement's line 43.
+// checked first; an income statement computed since its layout was loaded, but over another journal,
+// other rates or another layout, stops the press with a message naming what changed and the button to
+// press again, before anything is written. The opening balances come from the edition's balance-sheet
+// registry grid (an empty cell counts as 0), right row 24 takes the text of the annual income
+// statement's line 43.
 void ComputeAnnualBalanceSheet(System& system, Edition edition);
 
 // The printouts: Form10_Command3_Click, Form30_Command3_Click, Form11_Command3_Click,

@@ -5,6 +5,7 @@
 
 #include "statements/by_month/operations.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,7 @@ struct MonthByMonthScreen {
     Button navigation;        // next page on the first half, menu on the second
     std::string printButton;
     int printTitleX;          // where the printout's title starts
-    std::vector<std::string> makerLines;  // labels of the maker's lines below the grid
+    std::optional<MakerLabels> makerLines;  // the maker's lines below the grid
     std::vector<std::string> tabOrder;
 };
 
@@ -54,7 +55,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .navigation = {"Command2", "次頁へ"},
         .printButton = "Command3",
         .printTitleX = 3900,
-        .makerLines = {},
+        .makerLines = std::nullopt,
         .tabOrder = {"Text1", "Command1", "Command6", "Command4", "Command7", "Command2", "Command3", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen noTaxSecond{
@@ -72,7 +73,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .navigation = {"Command2", "メニュー"},
         .printButton = "Command4",
         .printTitleX = 3600,
-        .makerLines = {"Label5", "Label4"},
+        .makerLines = MakerLabels{.rights = "Label5", .contact = "Label4"},
         // Here the grid comes before the buttons beside it.
         .tabOrder = {"Text1", "MSFlexGrid1", "Command1", "Command3", "Command5", "Command9", "Command2", "Command4"},
     };
@@ -91,7 +92,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .navigation = {"Command5", "次　頁"},
         .printButton = "Command6",
         .printTitleX = 3900,
-        .makerLines = {},
+        .makerLines = std::nullopt,
         .tabOrder = {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen taxSecond{
@@ -110,7 +111,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .navigation = {"Command5", "メニュー"},
         .printButton = "Command6",
         .printTitleX = 3900,
-        .makerLines = {},
+        .makerLines = std::nullopt,
         .tabOrder = {"Text1",    "Command1", "Command2", "Command3", "Command4",
                      "Command7", "Command5", "Command6", "MSFlexGrid1"},
     };
@@ -151,8 +152,10 @@ PrintoutDescription MonthByMonthPrintout(const MonthByMonthScreen& s) {
 // writes them again), then the main menu.
 void LeaveMonthByMonth(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
-    system.form(e.firstHalf).grid().clear();
-    system.form(e.secondHalf).grid().clear();
+    for (const auto& half : {e.firstHalf, e.secondHalf}) {
+        system.form(half).grid().clear();
+        ForgetLayout(system, half);
+    }
     ScreenSwitch(system, e.mainMenu, e.secondHalf);
 }
 
@@ -189,14 +192,14 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
     // Form8_Command3_Click, Form17_Command4_Click, Form34_Command6_Click and Form35_Command6_Click.
     form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+        PrintGrid(system.desktop, form.grid(), printout);
     });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
-    MakerLines(form, s.makerLines);
+    ReportMakerLines(form, s.makerLines);
 
     form.addDialog("CommonDialog1");
     form.tabOrder = s.tabOrder;
@@ -207,10 +210,10 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
 
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
     const auto& s = MonthByMonth(edition, half);
-    auto& grid = system.form(s.form).grid();
-    ReportGridPreload(system, edition, Layout::MonthByMonth, grid);
+    const LayoutFile income = ReadLayout(system, edition, Layout::MonthByMonth);
+    PutLayout(system, income, s.form);
     ScreenSwitch(system, s.form, leaving);
-    ui::SetUpColumns(grid, Columns(s));
+    ui::SetUpColumns(system.form(s.form).grid(), Columns(s));
 }
 
 void DefineMonthByMonthForms(System& system) {

@@ -11,7 +11,8 @@ namespace qurel::statements {
 void DefineMonthByMonthForms(System& system);
 
 // Opens a half-year screen of the edition in place of the screen `leaving`: the income-statement layout
-// into its grid with every month column emptied, the screen shown, then its header row and widths
+// read and checked (a refused file leaves the user on `leaving`), put into its grid with every month
+// column emptied, the screen shown, then its header row and widths
 // written (these screens have no set-up of their own). The statements menu opens the first half; the
 // first half's next-page button opens the second.
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving);

@@ -2,9 +2,11 @@
 // The quarter buttons of the month-by-month screens: the quarter computation of quarters.h applied to
 // the edition's JournalGrid and the screens' grids.
 //
-// No quarter button guards itself or is blocked: pressed before the cells it reads have been
-// written, it writes the lines it can and then fails at the first empty cell it reads, with the
-// generic message; the cells already written keep their new text.
+// A quarter button pressed before the cells it reads have been written is not blocked: it writes the
+// lines it can and then fails at the first empty cell it reads, with the generic message; the cells
+// already written keep their new text. But cells that an earlier press of its run wrote over another
+// journal, other rates or another layout are never read: the press is refused before it writes
+// anything, with a message naming what changed and the button to press again.
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "statements/by_month/quarters.h"
@@ -13,7 +15,10 @@
 
 namespace qurel::statements {
 
-// The click of a quarter button (Form8_Command1_Click and the others named in the button table).
+// The click of a quarter button (Form8_Command1_Click and the others named in the button table): a
+// screen emptied by the second half's menu button refuses it; then the rates (tax edition) are read
+// and checked, the earlier presses of its run checked, the press recorded with its basis
+// (ReportState), and the button's lines computed.
 void PressQuarterButton(System& system, const QuarterButton& button);
 
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.

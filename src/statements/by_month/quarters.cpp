@@ -54,6 +54,22 @@ const std::vector<QuarterButton>& QuarterButtonTable() {
     return table;
 }
 
+bool StartsRun(const QuarterButton& button) {
+    const auto rule = QuarterOf(button.edition, button.quarter).firstMonth;
+    return button.firstLine == 1 && (rule == FirstMonthRule::Nothing || rule == FirstMonthRule::OpeningCumulative);
+}
+
+std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& button) {
+    std::vector<const QuarterButton*> earlier;
+    for (const auto& other : QuarterButtonTable()) {
+        if (&other == &button) return earlier;
+        if (other.edition != button.edition) continue;
+        if (StartsRun(other)) earlier.clear();
+        earlier.push_back(&other);
+    }
+    throw ui::ProgramError("EarlierButtonsOfRun: the button is not in the table");
+}
+
 const std::string& QuarterScreen(const Quarter& quarter) {
     const auto& e = ReportEditionOf(quarter.edition);
     return quarter.half == Half::First ? e.firstHalf : e.secondHalf;

@@ -63,6 +63,13 @@ const std::vector<Quarter>& QuarterTable();
 const Quarter& QuarterOf(Edition edition, int number);
 const std::vector<QuarterButton>& QuarterButtonTable();
 
+// Whether a press of the button reads no cell that an earlier press wrote: the first button of a
+// quarter whose first month subtracts nothing or a cumulative amount of its own (January, October).
+bool StartsRun(const QuarterButton& button);
+// The buttons whose cells a press of the button may read: the edition's buttons before it in the
+// table, back to the last one that starts a run (StartsRun), in table order.
+std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& button);
+
 // The screen of a quarter (Form8, Form17, ...) and the grid column of one of its months.
 const std::string& QuarterScreen(const Quarter& quarter);
 int MonthGridColumn(Edition edition, int month);

@@ -64,8 +64,10 @@ BalanceSheetRecipe Build(Edition edition, BalanceSheetKind kind) {
             .totalsAfterEachRow = !annual};
 }
 
-// Slots for the accounts that have a tax part: every such code is a multiple of 10 up to 1100.
+// Slots for the accounts that have a tax part, one per code / 10: every such code is a multiple of 10
+// up to 1100.
 constexpr int kCodeSlots = 111;
+static_assert(kCodeSlots > tax::kLastSplitCode / 10, "a slot for every code that has a tax part");
 
 // O + D - C (asset) or O + C - D (right), each step checked.
 std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& sums) {
@@ -93,18 +95,15 @@ std::int32_t DirectSum(const JournalIndex& index, int code, EntrySide side, cons
 // A total cell's addend: row `row` of the side read back.
 std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side, int row) {
     const auto& text = sheet.text(row, cols.of(cols.balance, side));
-    try {
-        return ToInt32(text);
-    } catch (const ui::Failure&) {
-        const std::string account =
-            sheet.text(row, cols.of(cols.name, side)) + "（" + sheet.text(row, cols.of(cols.code, side)) + "）";
-        const bool carry = side == Side::Right && row == kProfitCarryRow;
-        if (carry && text.empty())
-            throw ui::Failure("貸借対照表の合計ができません: " + account +
-                              "が計算されていません。損益計算書を先に計算してください");
-        throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
-                          (carry ? "。損益計算書を先に計算してください" : ""));
-    }
+    if (const auto addend = ReadInt32(text)) return *addend;
+    const std::string account =
+        sheet.text(row, cols.of(cols.name, side)) + "（" + sheet.text(row, cols.of(cols.code, side)) + "）";
+    const bool carry = side == Side::Right && row == kProfitCarryRow;
+    if (carry && text.empty())
+        throw ui::Failure("貸借対照表の合計ができません: " + account +
+                          "が計算されていません。損益計算書を先に計算してください");
+    throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
+                      (carry ? "。損益計算書を先に計算してください" : ""));
 }
 
 

@@ -18,13 +18,11 @@ void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chos
     if (income.empty())
         throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
-    double x = 0;
-    try {
-        x = ToDouble(income);
-    } catch (const ui::Failure&) {
+    const auto value = ReadDouble(income);
+    if (!value)
         throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）が数字ではありません: \"" + income + "\"");
-    }
+    const double x = *value;
 
     std::string deduction;
     if (x < 0) {

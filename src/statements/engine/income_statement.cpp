@@ -247,20 +247,14 @@ StatementRecipe Recipe(std::initializer_list<LineOverride> overrides) { return S
 
 std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
-    try {
-        return ToInt32(text);
-    } catch (const ui::Failure&) {
-        CellFailure(line, text);
-    }
+    if (const auto amount = ReadInt32(text)) return *amount;
+    CellFailure(line, text);
 }
 
 double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
-    try {
-        return ToDouble(text);
-    } catch (const ui::Failure&) {
-        CellFailure(line, text);
-    }
+    if (const auto amount = ReadDouble(text)) return *amount;
+    CellFailure(line, text);
 }
 
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums) {

@@ -14,12 +14,12 @@ namespace {
 }  // namespace
 
 bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
-    try {
-        if (bound.test == DateTest::Real) return ToDouble(dateText) <= bound.limit - 1;
-        return ToInt16(dateText) < bound.limit;
-    } catch (const ui::Failure&) {
-        DateFailure(dateText, voucher);
+    if (bound.test == DateTest::Real) {
+        if (const auto date = ReadDouble(dateText)) return *date <= bound.limit - 1;
+    } else if (const auto date = ReadInt16(dateText)) {
+        return *date < bound.limit;
     }
+    DateFailure(dateText, voucher);
 }
 
 JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides)
@@ -82,15 +82,13 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
 
 void JournalIndex::convertAhead(int row) {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    try {
-        cells.amount = ToDouble(journal_.grid.text(row, journal_.layout.amount));
+    if (const auto amount = ReadDouble(journal_.grid.text(row, journal_.layout.amount))) {
+        cells.amount = *amount;
         cells.read |= kAmountRead;
-    } catch (const ui::Failure&) {
     }
-    try {
-        cells.wholeDate = ToInt16(journal_.grid.text(row, journal_.layout.date));
+    if (const auto date = ReadInt16(journal_.grid.text(row, journal_.layout.date))) {
+        cells.wholeDate = *date;
         cells.read |= kWholeDateRead;
-    } catch (const ui::Failure&) {
     }
 }
 
@@ -123,29 +121,26 @@ double JournalIndex::readAmount(int row) const {
 
 namespace {
 
-// A row's date converted, a failure naming the row.
+// A row's date read, a failure naming the row.
 template <class Value>
-Value ConvertDate(const JournalView& journal, int row, Value (*convert)(std::string_view)) {
+Value ConvertDate(const JournalView& journal, int row, std::optional<Value> (*read)(std::string_view)) {
     const auto& text = journal.grid.text(row, journal.layout.date);
-    try {
-        return convert(text);
-    } catch (const ui::Failure&) {
-        DateFailure(text, row);
-    }
+    if (const auto date = read(text)) return *date;
+    DateFailure(text, row);
 }
 
 }  // namespace
 
 double JournalIndex::readRealDate(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    cells.realDate = ConvertDate(journal_, row, ToDouble);
+    cells.realDate = ConvertDate(journal_, row, ReadDouble);
     cells.read |= kRealDateRead;
     return cells.realDate;
 }
 
 std::int16_t JournalIndex::readWholeDate(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    cells.wholeDate = ConvertDate(journal_, row, ToInt16);
+    cells.wholeDate = ConvertDate(journal_, row, ReadInt16);
     cells.read |= kWholeDateRead;
     return cells.wholeDate;
 }

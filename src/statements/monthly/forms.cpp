@@ -4,6 +4,8 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
+#include "common/form_names.h"
+#include "common/screen_parts.h"
 #include "statements/monthly/operations.h"
 
 #include <cstdint>
@@ -11,9 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "app/handovers.h"
-#include "common/form_names.h"
 
 namespace qurel::statements {
 
@@ -209,8 +208,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
     form.addFrame("Frame1", "").rows = std::move(steps);
     form.row({"Frame1", "MSFlexGrid1"});
 
-    auto& note = form.addLabel(s.noteLabel);
-    note.foreColor = ui::colors::red;
+    auto& note = RedLine(form, s.noteLabel);
     note.minWidthTwips = 4000;
     form.addButton(s.nextPageButton, "次　頁",
                    [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
@@ -245,8 +243,7 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     for (int month = 1; month <= kMonths; ++month) {
         form.addButton(MonthEndBalanceSheetButton(month), s.monthCaption(month)).apply(s.monthLooks(month));
     }
-    auto& prompt = form.addLabel(kMonthPromptLabel);
-    prompt.foreColor = ui::colors::red;
+    auto& prompt = RedLine(form, kMonthPromptLabel);
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
@@ -296,19 +293,25 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
-    ReportGridPreload(system, edition, Layout::IncomeStatement, system.form(e.monthlyIncomeStatement).grid());
+    if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
+    const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
+    const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
+    PutLayout(system, income, e.monthlyIncomeStatement);
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
-    // A missing balance-sheet file ends the load here: the note label and the carriers keep their text.
-    auto& balanceSheet = system.form(e.monthlyBalanceSheet);
-    ReportGridPreload(system, edition, Layout::BalanceSheet, balanceSheet.grid());
+    PutLayout(system, balance, e.monthlyBalanceSheet);
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
-    if (carriers == CarrierReset::NotComputed) {
-        for (const auto& month : MonthlyMonths(edition)) {
-            MonthProfitCarried(system, edition, month.month) = std::string(kCarrierNotComputed);
-            system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
-        }
+}
+
+void ResetMonthlyCarriers(System& system, Edition edition) {
+    auto& carriers = system.reportState().carriers;
+    for (const auto& month : MonthlyMonths(edition)) {
+        system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
+        system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();
+        carriers.erase(CarrierKey(month));
     }
 }
+
+std::string CarrierKey(const MonthlyMonth& month) { return month.carrier.form + "." + month.carrier.label; }
 
 void DefineMonthlyStatementForms(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {

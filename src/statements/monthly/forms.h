@@ -5,18 +5,17 @@
 #include <string_view>
 
 #include "app/system.h"
+#include "statements/monthly/months.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {
 
 void DefineMonthlyStatementForms(System& system);
 
-// A month's hand-over carrier (`MonthProfitCarrier`) whose month has not been computed on the income
-// statement since the statements menu last loaded the monthly layouts: the empty caption. When the
-// screen is created each carrier holds its own name, as designed; the menu's load, which always comes
-// before the screen can be reached, replaces it. A computed carrier always holds line 43 as an amount,
-// never the empty text, so the empty caption cannot pass for a figure: the month's balance sheet
-// refuses it before it writes anything.
+// The caption of a month's hand-over carrier (`MonthProfitCarrier`) once the statements menu has set
+// it to not computed. Whether a carrier is computed is a state of its own (ReportState's carriers),
+// not its caption: the caption each label is created with (its own name) counts as not computed as
+// much as this one, and a month's balance sheet refuses either before it writes anything.
 inline constexpr std::string_view kCarrierNotComputed = "";
 
 // The hidden label on the edition's monthly balance sheet that carries month m's income before the
@@ -35,16 +34,23 @@ std::string MonthEndBalanceSheetButton(int month);
 
 // Whether a load of the monthly layouts sets the carriers back to not computed. The statements menu
 // does, and empties the prompt with them, since the journal may have changed since they were written
-// and the prompt would invite a press that is refused; the balance sheet's back button
-// does not, since nothing can have changed the journal or the registries since the menu's load, so a
-// carrier written since then still holds the income of the journal on screen.
+// and the prompt would invite a press that is refused; the balance sheet's back button does not: a
+// carrier written since the menu's load is still taken up as long as the journal, the rates and the
+// income statement's layout are those it was computed over.
 enum class CarrierReset { Keep, NotComputed };
 
 // The monthly group's load, run by the statements menu's monthly button and by the balance sheet's
-// back button (`leaving` is the screen that the button stands on): the income-statement layout into
-// the monthly income statement, shown in place of `leaving`; the balance-sheet layout, balance columns
-// emptied, into the monthly balance sheet; the income statement's note label emptied; the carriers
-// set to not computed and the prompt emptied when asked.
+// back button (`leaving` is the screen that the button stands on), in this order: the carriers set to
+// not computed and the prompt emptied when asked, before any file is read; both layout files read and
+// checked, so that a refused one leaves the user on `leaving` with no screen changed; the
+// income-statement layout, amount column emptied, into the monthly income statement, shown in place
+// of `leaving`; the balance-sheet layout, balance columns emptied, into the monthly balance sheet; the
+// income statement's note label emptied.
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
+
+// Every carrier of the edition not computed (its caption kCarrierNotComputed), the prompt empty.
+void ResetMonthlyCarriers(System& system, Edition edition);
+// The key of a month's carrier in ReportState's carriers ("Form12.Label2").
+std::string CarrierKey(const MonthlyMonth& month);
 
 }  // namespace qurel::statements

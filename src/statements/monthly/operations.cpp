@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "app/handovers.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
@@ -21,13 +20,10 @@ ui::Label& LabelOf(System& system, const ScreenLabel& label) { return system.for
 
 }  // namespace
 
-std::string& MonthProfitCarried(System& system, Edition edition, int month) {
-    return LabelOf(system, MonthlyMonths(edition)[static_cast<std::size_t>(month - 1)].carrier).caption;
-}
-
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
+    const Basis basis = BasisOf(system, inputs, e.monthlyIncomeStatement);
     auto& form = system.form(e.monthlyIncomeStatement);
     LabelOf(system, month.noteLabel).caption = month.note;
     auto& grid = form.grid();
@@ -35,24 +31,32 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     grid.setText(1, target.amountColumn, {});
     ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
                            MonthlyStatementRecipe(edition));
-    MonthProfitCarried(system, edition, month.month) = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    const std::string& income = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    LabelOf(system, month.carrier).caption = income;
+    system.reportState().carriers[CarrierKey(month)] = {income, basis};
     LabelOf(system, month.promptLabel).caption = month.prompt;
 }
 
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     auto& form = system.form(e.monthlyBalanceSheet);
-    const std::string carry = MonthProfitCarried(system, edition, month.month);
-    if (carry == kCarrierNotComputed) {
-        auto& income = system.form(e.monthlyIncomeStatement);
-        const std::string button = income.button(MonthlyIncomeStatementButton(month.month)).caption;
-        throw ui::Failure("月次貸借対照表の「" + form.button(MonthEndBalanceSheetButton(month.month)).caption +
-                          "」は計算できません: 月次損益計算書の「" + button +
-                          "」が計算されていません。月次損益計算書の「" + button + "」を先に計算してください");
-    }
+    const std::string sheetButton = form.button(MonthEndBalanceSheetButton(month.month)).caption;
+    const std::string incomeButton =
+        system.form(e.monthlyIncomeStatement).button(MonthlyIncomeStatementButton(month.month)).caption;
+    const auto& carriers = system.reportState().carriers;
+    const auto carried = carriers.find(CarrierKey(month));
+    if (carried == carriers.end())
+        throw ui::Failure("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
+                          "」が計算されていません。月次損益計算書の「" + incomeButton + "」を先に計算してください");
     const auto inputs = ReadStatementInputs(system, edition);
+    const std::string change = BasisChange(carried->second.basis, BasisOf(system, inputs, e.monthlyIncomeStatement));
+    if (!change.empty())
+        throw ui::Failure("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
+                          "」を計算した後で、" + change + "が変わりました。月次損益計算書の「" + incomeButton +
+                          "」をもう一度押してください");
     ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
-                        inputs.opening, inputs.openingNumber, carry, DateBound{month.bound}, inputs.taxRates());
+                        inputs.opening, inputs.openingNumber, carried->second.text, DateBound{month.bound},
+                        inputs.taxRates());
 }
 
 namespace {
@@ -88,7 +92,7 @@ void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::st
     for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
     form.button(printButton).onClick = [&system, &form, &printout] {
-        PrintGrid(system.desktop, form.dialog(), form.grid(), printout);
+        PrintGrid(system.desktop, form.grid(), printout);
     };
 }
 

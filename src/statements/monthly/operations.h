@@ -19,15 +19,18 @@ namespace qurel::statements {
 // each named beside its month in the month table): in the tax edition the rate files are read and
 // checked first; then the note label names the month's balance sheet, line 1's amount cell is emptied
 // and lines 1 to 43 are computed over the entries dated before the month's bound (lines 44 and 45 keep
-// their text); last, line 43's text goes, as it stands, into the month's carrier on the balance sheet
-// and the balance sheet's prompt names the month.
+// their text); last, line 43's text goes, as it stands, into the month's carrier on the balance sheet,
+// recorded as computed over the journal, the rates and the income statement's layout of the press
+// (ReportState), and the balance sheet's prompt names the month.
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
 
 // The balance sheet's month m (Form33_Command2_Click to Form33_Command13_Click in the tax edition): a
 // carrier that is not computed stops the press with a message that names the income statement's month
 // button, before anything is read or written; then the rates (tax edition) and every opening balance
-// are read and checked, and the month-end sheet is computed: its rows over the entries dated before
-// the month's bound, right row 24 the carrier's text.
+// are read and checked; a carrier computed over another journal, other rates or another layout of the
+// income statement stops the press with a message that names what changed and the button to press
+// again; then the month-end sheet is computed: its rows over the entries dated before the month's
+// bound, right row 24 the carrier's text.
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month);
 
 // The printouts: Form32_Command14_Click, Form33_Command14_Click.

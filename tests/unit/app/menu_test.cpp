@@ -6,6 +6,7 @@
 
 #include "app_fixture.h"
 #include "common/table_file.h"
+#include "journal/posting.h"
 
 namespace qurel::testing {
 namespace {
@@ -78,6 +79,81 @@ TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
     EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form29"});
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messages[0].text.find(std::string(files::taxJournal)), std::string::npos);
+}
+
+// Every load of the journal leaves the grid equal to the file as it is now: a file put back shorter
+// empties the rows past its last line, a missing file leaves an empty journal (and says so, as on the
+// first day), a file with LF line ends is read line for line. The next posting then writes the file
+// and the new entry only: the entries that were taken away stay away.
+TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
+    struct Button {
+        const char* screen;
+        const char* button;
+        bool tax;
+    };
+    const Button buttons[] = {{"Form13", "Command2", false}, {"Form13", "Command3", false},
+                              {"Form39", "Command5", false}, {"Form19", "Command5", true},
+                              {"Form19", "Command6", true}};
+    enum class Change { Shortened, Deleted, LfLineEnds };
+    for (const auto& b : buttons)
+        for (Change change : {Change::Shortened, Change::Deleted, Change::LfLineEnds}) {
+            SCOPED_TRACE(std::string(b.screen) + "." + b.button + " " + std::to_string(static_cast<int>(change)));
+            const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
+            auto row = [&b](int n, const std::string& amount) {
+                const std::string code = std::to_string(n);
+                return b.tax ? code + "\t11" + code + "\t100\t現金\t不課税\t700\t売上\t不課税\t" + amount + "\tsale"
+                             : code + "\t11" + code + "\t100\t現金\t700\t売上（雑収入含む）\t" + amount + "\tsale";
+            };
+            // Five entries, loaded once.
+            std::string five;
+            for (int n = 1; n <= 5; ++n) five += row(n, "1,000") + "\r\n";
+            WriteBytes(file, Cp932(five));
+            auto& journal = system.form(b.tax ? "Form25" : "form2");
+            const auto& edition = journal::JournalOf(b.tax ? Edition::Tax : Edition::NoTax);
+            journal::StartJournal(system, edition, "6");
+            journal::LoadJournal(system, edition);
+            ASSERT_EQ(journal.grid().rowText(5), row(5, "1,000"));
+
+            std::vector<std::string> lines;  // what the file holds now, line for line
+            if (change == Change::Shortened) lines = {row(1, "1,000"), row(2, "2,000")};
+            if (change == Change::LfLineEnds) lines = {row(1, "3,000"), row(2, "1,000"), row(3, "1,000")};
+            std::string text;
+            for (const auto& line : lines) text += line + (change == Change::LfLineEnds ? "\n" : "\r\n");
+            if (change == Change::Deleted) std::filesystem::remove(file);
+            else WriteBytes(file, Cp932(text));
+
+            for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
+            desktop.messages.clear();
+            system.form(b.screen).show();
+            system.form(b.screen).button(b.button).click();
+
+            auto& grid = journal.grid();
+            for (int r = 1; r < grid.rows(); ++r) {
+                const std::string wanted = r <= static_cast<int>(lines.size())
+                                               ? lines[static_cast<std::size_t>(r - 1)]
+                                               : std::string(static_cast<std::size_t>(grid.cols() - 1), '\t');
+                ASSERT_EQ(grid.rowText(r), wanted) << "row " << r;
+            }
+            ASSERT_EQ(desktop.messages.size(), change == Change::Deleted ? 1u : 0u);
+            if (change == Change::Deleted) {
+                EXPECT_NE(desktop.messages[0].text.find(file.string()), std::string::npos);
+            }
+
+            // A posting: voucher 6, the counter's, beside what the file held.
+            auto& j = journal;
+            j.textBox("Text1").text = "120";
+            j.textBox("Text2").text = "100";
+            j.textBox("Text3").text = "700";
+            j.textBox(b.tax ? "Text5" : "Text4").text = "500";
+            j.textBox(b.tax ? "Text6" : "Text5").text = "new";
+            j.button(b.tax ? "Command2" : "Command1").click();
+            const std::string saved = Bytes(file).value_or("");
+            EXPECT_EQ(j.grid().text(6, 0), "6");
+            std::string expected;
+            for (int r = 1; r < grid.rows(); ++r) expected += Cp932(grid.rowText(r)) + "\r\n";
+            EXPECT_EQ(saved, expected);
+            for (int r = static_cast<int>(lines.size()) + 1; r <= 5; ++r) EXPECT_EQ(grid.text(r, 0), "") << r;
+        }
 }
 
 // A rate that converts to a number of 0 or more is stored exactly as typed; anything else is refused

@@ -106,6 +106,51 @@ TEST_F(Pages, HelpPagesReturnToTheirJournalScreen) {
     }
 }
 
+// A page opened on top stands only as long as the screen under it: the screen's buttons that lead
+// elsewhere hide the page with it, and neither the page's back button nor its close box, should
+// either still reach it, brings back the screen that the user has left.
+TEST_F(Pages, LeavingAScreenHidesThePageOnItAndThePageNeverBringsItBack) {
+    struct Case {
+        const char* page;
+        const char* opener;
+        const char* openButton;  // on the opener
+        const char* leaveButton;  // on the opener, to another screen
+        const char* movedTo;
+    };
+    const Case cases[] = {
+        {"Form16", "form2", "Command3", "Command6", "Form13"},   // the journal's menu button
+        {"Form16", "form2", "Command3", "Command5", "Form3"},    // its ledger button
+        {"Form16", "form2", "Command3", "Command7", "Form39"},   // its support button
+        {"Form26", "Form25", "Command6", "Command3", "Form19"},  // the tax journal's menu button
+        {"Form26", "Form25", "Command6", "Command1", "Form27"},  // its ledger button
+        {"Form28", "Form27", "Command7", "Command2", "Form19"},  // the tax ledger's menu button
+        {"Form36", "Form1", "Command2", "Command1", "Form18"},   // consent given
+        {"Form36", "Form18", "Command4", "Command1", "Form13"},  // the no-tax edition started
+        {"Form36", "Form18", "Command5", "Command2", "Form19"},  // the tax edition started
+        {"Form36", "Form18", "Command4", "Command6", "Form37"},  // the filing-support page
+    };
+    system.form("Form1").option("Option2").setValue(true);
+    for (const auto& c : cases)
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.page) + " on " + c.opener + " left by " + c.leaveButton +
+                         (closeBox ? ", close box" : ", back button"));
+            for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
+            auto& page = system.form(c.page);
+            system.form(c.opener).show();
+            system.form(c.opener).button(c.openButton).click();
+            EXPECT_EQ(visibleNames(), (std::vector<std::string>{c.opener, c.page}));
+
+            system.form(c.opener).button(c.leaveButton).click();
+            EXPECT_EQ(visibleNames(), std::vector<std::string>{c.movedTo});
+
+            if (closeBox)
+                page.close();
+            else
+                page.button("Command1").click();
+            EXPECT_EQ(visibleNames(), std::vector<std::string>{c.movedTo});
+        }
+}
+
 // Without a journal file the entry-screen button fails after its switch: the journal screen is in
 // front and the failure names the file.
 TEST_F(Pages, SupportEntryButtonWithoutAJournalFile) {

@@ -24,10 +24,17 @@ IntCase V(std::string text, std::int32_t value) { return {std::move(text), Outco
 IntCase Bad(std::string text) { return {std::move(text), Outcome::NotANumber, 0}; }
 IntCase Range(std::string text) { return {std::move(text), Outcome::OutOfRange, 0}; }
 
-// Calls convert and checks the value or the failure's text.
-template <class Convert>
-void Check(const IntCase& c, Convert convert) {
+// Calls convert and checks the value or the failure's text; the reading gives the same value, or
+// nothing where the conversion fails, and the text counts as a number unless it is refused as none.
+template <class Convert, class Read>
+void Check(const IntCase& c, Convert convert, Read read) {
     SCOPED_TRACE("input \"" + c.text + "\"");
+    const auto reading = read(c.text);
+    EXPECT_EQ(reading.has_value(), c.outcome == Outcome::Value);
+    if (reading) {
+        EXPECT_EQ(*reading, c.value);
+    }
+    EXPECT_EQ(IsNumber(c.text), c.outcome != Outcome::NotANumber);
     try {
         auto value = convert(c.text);
         EXPECT_EQ(c.outcome, Outcome::Value) << "gave " << value;
@@ -58,24 +65,24 @@ const IntCase kCommonCases[] = {
 };
 
 TEST(Numbers, ToInt16) {
-    for (const auto& c : kCommonCases) Check(c, ToInt16);
+    for (const auto& c : kCommonCases) Check(c, ToInt16, ReadInt16);
     const IntCase cases[] = {
         V("32767", 32767), V("-32768", -32768), V("32767.4", 32767), V("-32768.5", -32768),
         V("32766.5", 32766), V("32,767", 32767),
         Range("32768"), Range("32767.5"), Range("-32769"), Range("-32768.6"), Range("99999"),
         Range("99999999999999999999999999"),
     };
-    for (const auto& c : cases) Check(c, ToInt16);
+    for (const auto& c : cases) Check(c, ToInt16, ReadInt16);
 }
 
 TEST(Numbers, ToInt32) {
-    for (const auto& c : kCommonCases) Check(c, ToInt32);
+    for (const auto& c : kCommonCases) Check(c, ToInt32, ReadInt32);
     const IntCase cases[] = {
         V("2147483647", 2147483647), V("-2147483648", std::numeric_limits<std::int32_t>::min()),
         V("2,147,483,647.49", 2147483647), V("99999", 99999), V("1,234,567", 1234567),
         Range("2147483648"), Range("2147483647.5"), Range("-2147483649"), Range("9999999999999999999999"),
     };
-    for (const auto& c : cases) Check(c, ToInt32);
+    for (const auto& c : cases) Check(c, ToInt32, ReadInt32);
 }
 
 TEST(Numbers, ToDouble) {
@@ -84,10 +91,20 @@ TEST(Numbers, ToDouble) {
         {".5", 0.5}, {"5.", 5.0}, {"0", 0.0}, {"-50,000", -50000.0},
         {"999,999,999,999,999", 999999999999999.0}, {"1234567890123456", 1234567890123456.0},
     };
-    for (const auto& [text, value] : values) EXPECT_DOUBLE_EQ(ToDouble(text), value) << text;
-    for (const char* text : {"", "abc", "1e3", "8%", "１０", "--1", ",", ".", "inf", "nan"})
+    for (const auto& [text, value] : values) {
+        EXPECT_DOUBLE_EQ(ToDouble(text), value) << text;
+        EXPECT_EQ(ReadDouble(text), value) << text;
+    }
+    for (const char* text : {"", "abc", "1e3", "8%", "１０", "--1", ",", ".", "inf", "nan"}) {
         EXPECT_THROW(ToDouble(text), ui::Failure) << text;
-    EXPECT_THROW(ToDouble("1" + std::string(400, '0')), ui::Failure);
+        EXPECT_EQ(ReadDouble(text), std::nullopt) << text;
+        EXPECT_FALSE(IsNumber(text)) << text;
+    }
+    const std::string huge = "1" + std::string(400, '0');
+    EXPECT_THROW(ToDouble(huge), ui::Failure);
+    EXPECT_EQ(ReadDouble(huge), std::nullopt);
+    EXPECT_TRUE(IsNumber(huge));
+    EXPECT_EQ(ReadDouble("0." + std::string(400, '0') + "1"), 0.0);  // too small to hold is zero
 }
 
 TEST(Numbers, AmountText) {
@@ -120,9 +137,6 @@ TEST(Numbers, CheckedArithmetic) {
     EXPECT_EQ(CheckedAdd(max - 1, 1), max);
     EXPECT_EQ(CheckedAdd(min, max), -1);
     EXPECT_EQ(CheckedSub(min + 1, 1), min);
-    EXPECT_EQ(CheckedMul(46340, 46340), 2147395600);
-    EXPECT_EQ(CheckedMul(-1, max), -max);
-    EXPECT_EQ(CheckedNeg(max), -max);
     EXPECT_EQ(CheckedInt32(min), min);
     EXPECT_EQ(CheckedInt32(max), max);
 
@@ -138,9 +152,6 @@ TEST(Numbers, CheckedArithmetic) {
     overflow([&] { CheckedAdd(min, -1); });
     overflow([&] { CheckedSub(min, 1); });
     overflow([&] { CheckedSub(0, min); });
-    overflow([&] { CheckedMul(46341, 46341); });
-    overflow([&] { CheckedMul(min, -1); });
-    overflow([&] { CheckedNeg(min); });
     overflow([&] { CheckedInt32(std::int64_t{max} + 1); });
     overflow([&] { CheckedInt32(std::int64_t{min} - 1); });
 }

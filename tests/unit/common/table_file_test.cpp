@@ -98,6 +98,13 @@ TEST_F(TableFileTest, GridRowLineJoinsCellsByTab) {
     EXPECT_EQ(GridRowLine(grid, 1), "100\t\t現金\t\r\n");
 }
 
+// A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
+TEST(FileCellText, KeepsOneCellOfOneRow) {
+    EXPECT_EQ(FileCellText("電話代\t２月\r\n分"), "電話代 ２月  分");
+    EXPECT_EQ(FileCellText("摘　要 "), "摘　要 ");
+    EXPECT_EQ(FileCellText(""), "");
+}
+
 TEST_F(TableFileTest, SaveWritesEveryRowButTheHeader) {
     ui::Grid grid(26, 6);
     grid.setText(0, 0, "header");
@@ -360,9 +367,6 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
         ExpectAtHome(grid);
         ExpectFailure([&] { ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
         EXPECT_EQ(ReadFirstLineOrEmpty(file), "");
-        grid.setRow(2);
-        LoadGridFromFileIfExists(file, grid);
-        ExpectAtHome(grid);
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
     EXPECT_FALSE(fs::exists(path("nowhere")));
@@ -374,13 +378,6 @@ TEST_F(TableFileTest, ReadingADirectoryFails) {
     EXPECT_THROW(LoadGridFromFile(path("d"), grid), ui::Failure);
     EXPECT_THROW(ReadFirstLineOrEmpty(path("d")), ui::Failure);
     ExpectAtHome(grid);
-}
-
-TEST_F(TableFileTest, LoadIfExistsReadsAnExistingFile) {
-    WriteBytes(path("t.txt"), "x\ty\r\n");
-    ui::Grid grid(3, 2);
-    LoadGridFromFileIfExists(path("t.txt"), grid);
-    EXPECT_EQ(grid.rowText(1), "x\ty");
 }
 
 TEST_F(TableFileTest, ReadFirstLine) {

@@ -9,59 +9,61 @@
 namespace qurel::journal {
 namespace {
 
+using enum EntryCheck;
+
 TEST(EntryChecks, FirstFailingBoxWins) {
     struct Case {
         const char *date, *debit, *credit, *amount;
-        std::int16_t result;
+        EntryCheck result;
     };
     const Case cases[] = {
-        {"", "", "", "", kDateError},
-        {"abc", "100", "700", "", kDateError},  // the amount is not looked at
-        {"110", "", "700", "5000", kDebitCodeError},
-        {"110", "100", "abc", "5000", kCreditCodeError},
-        {"110", "100", "700", "", kAmountError},
-        {"110", "100", "700", "5000", kEntryOk},
+        {"", "", "", "", DateError},
+        {"abc", "100", "700", "", DateError},  // the amount is not looked at
+        {"110", "", "700", "5000", DebitCodeError},
+        {"110", "100", "abc", "5000", CreditCodeError},
+        {"110", "100", "700", "", AmountError},
+        {"110", "100", "700", "5000", Ok},
         // Dates: real days only; February 29 counts, a fraction rounds before the test.
-        {"229", "100", "700", "1", kEntryOk},
-        {"0110", "100", "700", "1", kEntryOk},
-        {"1231", "100", "700", "1", kEntryOk},
-        {" 110 ", "100", "700", "1", kEntryOk},
-        {"110.4", "100", "700", "1", kEntryOk},
-        {"230", "100", "700", "1", kDateError},
-        {"431", "100", "700", "1", kDateError},
-        {"1232", "100", "700", "1", kDateError},
-        {"1301", "100", "700", "1", kDateError},
-        {"100", "100", "700", "1", kDateError},
-        {"5", "100", "700", "1", kDateError},
-        {"0", "100", "700", "1", kDateError},
-        {"-110", "100", "700", "1", kDateError},
-        {"1399", "100", "700", "1", kDateError},
-        {"2147483648", "100", "700", "1", kDateError},
+        {"229", "100", "700", "1", Ok},
+        {"0110", "100", "700", "1", Ok},
+        {"1231", "100", "700", "1", Ok},
+        {" 110 ", "100", "700", "1", Ok},
+        {"110.4", "100", "700", "1", Ok},
+        {"230", "100", "700", "1", DateError},
+        {"431", "100", "700", "1", DateError},
+        {"1232", "100", "700", "1", DateError},
+        {"1301", "100", "700", "1", DateError},
+        {"100", "100", "700", "1", DateError},
+        {"5", "100", "700", "1", DateError},
+        {"0", "100", "700", "1", DateError},
+        {"-110", "100", "700", "1", DateError},
+        {"1399", "100", "700", "1", DateError},
+        {"2147483648", "100", "700", "1", DateError},
         // Codes: one of the chart's codes, matched as a number.
-        {"110", "100.0", "0700", "1", kEntryOk},
-        {"110", "1100", "260", "1", kEntryOk},
-        {"110", "100", "100", "1", kEntryOk},  // the same code on both sides
-        {"110", "99.5", "700", "1", kDebitCodeError},
-        {"110", "100.4", "700", "1", kDebitCodeError},
-        {"110", "340", "700", "1", kDebitCodeError},
-        {"110", "40000", "700", "1", kDebitCodeError},
-        {"110", "105", "700", "1", kDebitCodeError},
-        {"110", "１００", "700", "1", kDebitCodeError},
-        {"110", "100", "730", "1", kCreditCodeError},
-        {"110", "100", "1110", "1", kCreditCodeError},
-        {"110", "100", "-100", "1", kCreditCodeError},
+        {"110", "100.0", "0700", "1", Ok},
+        {"110", "1100", "260", "1", Ok},
+        {"110", "100", "100", "1", Ok},  // the same code on both sides
+        {"110", "99.5", "700", "1", DebitCodeError},
+        {"110", "100.4", "700", "1", DebitCodeError},
+        {"110", "340", "700", "1", DebitCodeError},
+        {"110", "40000", "700", "1", DebitCodeError},
+        {"110", "105", "700", "1", DebitCodeError},
+        {"110", "１００", "700", "1", DebitCodeError},
+        {"110", "100", "730", "1", CreditCodeError},
+        {"110", "100", "1110", "1", CreditCodeError},
+        {"110", "100", "-100", "1", CreditCodeError},
         // Amounts: any sign, commas, a fraction; the whole yen within 32 bits.
-        {"110", "100", "700", "0", kEntryOk},
-        {"110", "100", "700", "-1200", kEntryOk},
-        {"110", "100", "700", "5,000", kEntryOk},
-        {"110", "100", "700", "1234.5", kEntryOk},
-        {"110", "100", "700", "2147483647", kEntryOk},
-        {"110", "100", "700", "-2147483648", kEntryOk},
-        {"110", "100", "700", "2147483648", kAmountError},
-        {"110", "100", "700", "2147483647.5", kAmountError},
-        {"110", "100", "700", "-2147483648.5", kAmountError},
-        {"110", "100", "700", "5e3", kAmountError},
-        {"110", "100", "700", ".", kAmountError},
+        {"110", "100", "700", "0", Ok},
+        {"110", "100", "700", "-1200", Ok},
+        {"110", "100", "700", "5,000", Ok},
+        {"110", "100", "700", "1234.5", Ok},
+        {"110", "100", "700", "2147483647", Ok},
+        {"110", "100", "700", "-2147483648", Ok},
+        {"110", "100", "700", "2147483648", AmountError},
+        {"110", "100", "700", "2147483647.5", AmountError},
+        {"110", "100", "700", "-2147483648.5", AmountError},
+        {"110", "100", "700", "5e3", AmountError},
+        {"110", "100", "700", ".", AmountError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " | " + c.debit + " | " + c.credit + " | " + c.amount);
@@ -70,11 +72,11 @@ TEST(EntryChecks, FirstFailingBoxWins) {
 }
 
 TEST(EntryChecks, Messages) {
-    EXPECT_EQ(EntryCheckMessage(kEntryOk), "");
-    EXPECT_EQ(EntryCheckMessage(kDateError), "日付エラーです");
-    EXPECT_EQ(EntryCheckMessage(kDebitCodeError), "借方コードエラーです");
-    EXPECT_EQ(EntryCheckMessage(kCreditCodeError), "貸方コードエラーです");
-    EXPECT_EQ(EntryCheckMessage(kAmountError), "金額エラーです");
+    EXPECT_EQ(EntryCheckMessage(Ok), "");
+    EXPECT_EQ(EntryCheckMessage(DateError), "日付エラーです");
+    EXPECT_EQ(EntryCheckMessage(DebitCodeError), "借方コードエラーです");
+    EXPECT_EQ(EntryCheckMessage(CreditCodeError), "貸方コードエラーです");
+    EXPECT_EQ(EntryCheckMessage(AmountError), "金額エラーです");
 }
 
 // The amount format rounds half a yen away from zero.
@@ -86,12 +88,6 @@ TEST(EntryChecks, AmountRounding) {
     for (const auto& [text, yen] : cases) EXPECT_EQ(EntryAmount(text), yen) << text;
     EXPECT_EQ(EntryAmount(""), std::nullopt);
     EXPECT_EQ(EntryAmount("abc"), std::nullopt);
-}
-
-TEST(EntryChecks, DescriptionKeepsOneRow) {
-    EXPECT_EQ(DescriptionCell("電話代\t２月\r\n分"), "電話代 ２月  分");
-    EXPECT_EQ(DescriptionCell("摘　要 "), "摘　要 ");
-    EXPECT_EQ(DescriptionCell(""), "");
 }
 
 // The next new voucher number: the counter as a whole number (1 when it names no journal row: none,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -128,6 +129,23 @@ TEST_F(JournalTest, FocusAndCaretAfterPosting) {
         EXPECT_EQ(form.grid().text(1, 1), "110");
         EXPECT_TRUE(form.textBox("Text1").hasFocus());
         EXPECT_EQ(form.textBox("Text1").caret, 0);
+    }
+}
+
+// A description typed with TAB, CR or LF stays in its cell, so that the journal file keeps one line
+// per entry and every field in its place.
+TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "Form25" : "form2");
+        auto& form = tax ? StartTax() : StartNoTax();
+        Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"},
+                    {tax ? "Text6" : "Text5", "電話代\t２月\r\n分"}});
+        form.button(tax ? "Command2" : "Command1").click();
+        const auto row = Row(form, 1);
+        EXPECT_NE(std::find(row.begin(), row.end(), "電話代 ２月  分"), row.end());
+        const auto journal = Bytes(tax ? files::taxJournal : files::journal).value();
+        const std::string line = journal.substr(0, journal.find("\r\n"));
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), form.grid().cols() - 1);
     }
 }
 

@@ -124,6 +124,25 @@ TEST(LedgerLines, OneLinePerSideInDateThenNoOrder) {
     EXPECT_TRUE(Lines(journal, Edition::NoTax, "345").empty());
 }
 
+TEST(LedgerLines, DatesAndNumbersCompareByTheirValueAsTheProgramReadsNumbers) {
+    // Every cell here is a number: blanks around, a sign, thousands separators and a fraction count.
+    std::vector<LedgerLine> lines;
+    const auto add = [&lines](const char* date, const char* no) {
+        LedgerLine line;
+        line.date = date;
+        line.no = no;
+        lines.push_back(line);
+    };
+    for (const char* no : {"10", "2", "1,000", " 3", "+4", "1.5", "0010.5"}) add("110", no);
+    add("1,001", "1");
+    add(" 20 ", "1");
+    SortLedgerLines(lines);
+    std::vector<std::string> order;
+    for (const auto& line : lines) order.push_back(line.date + "/" + line.no);
+    EXPECT_EQ(order, (std::vector<std::string>{" 20 /1", "110/1.5", "110/2", "110/ 3", "110/+4", "110/10",
+                                               "110/0010.5", "110/1,000", "1,001/1"}));
+}
+
 TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
     const auto journal = Journal(Edition::NoTax, {{"110", "100", "700", "5,000"}, {"120", "150", "700", "1,2x"}});
     EXPECT_EQ(Lines(journal, Edition::NoTax, "100").size(), 1u);

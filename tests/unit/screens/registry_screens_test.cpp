@@ -294,7 +294,6 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
 
 // ---- the account chart ----------------------------------------------------------------------
 
-using accounts::AccountCodeByName;
 using accounts::AccountName;
 
 // A name cell per user-named code, as the registries give them (grid form, row, column).
@@ -399,36 +398,20 @@ TEST_F(Registry, TypedCodesAreMatchedAsNumbers) {
         {"630", std::nullopt}, {"730", std::nullopt}, {"1120", std::nullopt}, {"abc", std::nullopt},
     };
     for (const auto& [typed, code] : cases) EXPECT_EQ(accounts::ChartCodeOfTyped(typed), code) << typed;
-    EXPECT_EQ(accounts::AccountNameOfTyped(system, Edition::Tax, "260.0"), "仮払消費税");
-    EXPECT_EQ(accounts::AccountNameOfTyped(system, Edition::NoTax, "105"), std::nullopt);
 }
 
-TEST_F(Registry, NamesLeadBackToTheirCodes) {
+TEST_F(Registry, ARegisteredNameCountsAtOnce) {
     // A name registered on the screen counts at once, saved or not.
     auto& f6 = system.form("Form6");
     f6.list("List1").selectText("290");
     f6.textBox("Text1").text = "敷金";
     f6.button("Command2").click();
-    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 290);
-
-    const std::pair<const char*, std::optional<int>> noTax[] = {
-        {"現金", 100}, {"現　金", std::nullopt}, {"建物附属設備", 210}, {"売上（雑収入含む）", 700},
-        {"売上（雑収入含）", std::nullopt}, {"貸倒引当金戻入", 1030}, {"借方科目", std::nullopt},
-        {"", 260},  // the first user-named account whose cell is empty
-    };
-    for (const auto& [name, code] : noTax) EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, name), code) << name;
-
-    const std::pair<const char*, std::optional<int>> tax[] = {
-        {"仮払消費税", 260}, {"仮受消費税", 460}, {"貸倒引当金（繰戻）", 1030}, {"貸倒引当金(戻入)", std::nullopt},
-        {"敷金", std::nullopt}, {"", 270},
-    };
-    for (const auto& [name, code] : tax) EXPECT_EQ(AccountCodeByName(system, Edition::Tax, name), code) << name;
-
-    // Two accounts of one name: the lower code wins; a renamed account is no longer found by its old name.
-    grid("Form7").setText(25, 1, "敷金");
-    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 290);
-    grid("Form6").setText(20, 1, "保証金");
-    EXPECT_EQ(AccountCodeByName(system, Edition::NoTax, "敷金"), 940);
+    EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷金");
+    // TAB, CR and LF would split the registry file's row: the name keeps blanks in their place.
+    f6.list("List1").selectText("290");
+    f6.textBox("Text1").text = "敷\t金\r\n";
+    f6.button("Command2").click();
+    EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷 金  ");
 }
 
 TEST_F(Registry, RegisteredTaxClassesAreTheTaxRegistriesCells) {

@@ -39,6 +39,8 @@ struct EditionCase {
     std::vector<int> balanceColumns;
     std::vector<int> monthColumns;
     std::vector<std::string> carriers;  // January to December
+    const char* monthlyNextPage;         // on the monthly income statement
+    const char* salesCaption;            // line 1 of the default chart
 };
 
 const EditionCase kNoTax{
@@ -46,12 +48,14 @@ const EditionCase kNoTax{
     "Command2", "Command2", "data03sa.txt", "data03ba.txt", 3, 6, {2, 5}, {2, 3, 4, 5, 6, 7},
     {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
      "Label12", "Label13"},
+    "Command14", "売上（雑収入含む）",
 };
 const EditionCase kTax{
     "tax", true, "Form19", "Form29", "Form30", "Form31", "Form32", "Form33", "Label3", "Form34", "Form35",
     "Command5", "Command5", "data03sa2.txt", "data03ba2.txt", 4, 8, {3, 7}, {3, 4, 5, 6, 7, 8},
     {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10", "Label11",
      "Label12", "Label13"},
+    "Command13", "売上（雑収入含）",
 };
 const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
@@ -361,6 +365,57 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     EXPECT_EQ(grid(e().monthlyBalance).text(3, 1), "new name 120");
 }
 
+// A layout saved by an editor that trims trailing TABs has no spare cell to empty the amount column:
+// every load of an income statement empties it all the same, the menu's buttons and the monthly
+// balance sheet's back button alike, so no figure of an earlier press stays to be printed.
+TEST_P(StatementsOf, EveryLoadEmptiesTheAmountColumnOfATrimmedLayout) {
+    std::string trimmed;
+    for (int n = 1; n <= 45; ++n) trimmed += std::to_string(690 + 10 * n) + "\tcaption" + (e().tax ? "\t課税" : "") + "\r\n";
+    writeLayouts();
+    WriteCp932(file(e().incomeFile), trimmed);
+    struct Load {
+        const char* screen;  // where the button stands
+        const char* button;
+        const char* income;  // the income statement it loads
+    };
+    const Load loads[] = {{e().menu, "Command1", e().annualIncome},
+                          {e().menu, "Command2", e().monthlyIncome},
+                          {e().monthlyBalance, "Command15", e().monthlyIncome}};
+    for (const auto& load : loads) {
+        SCOPED_TRACE(std::string(load.screen) + "." + load.button);
+        fill(load.income, {grid(load.income).cols() - 1});
+        system.form(load.screen).show();
+        press(load.screen, load.button);
+        EXPECT_TRUE(desktop.messages.empty());
+        EXPECT_EQ(grid(load.income).text(45, 1), "caption");
+        expectEmpty(load.income, {grid(load.income).cols() - 1});
+    }
+}
+
+// The back button reloads the same files: the carrier written before it still belongs to the income
+// statement's layout and the journal, so the month's balance sheet takes it up without the income
+// statement pressed again, and shows what it showed before.
+TEST_P(StatementsOf, AfterTheBackButtonAMonthStillFindsItsCarrier) {
+    writeLayouts();
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
+    }
+    system.form(e().menu).show();
+    press(e().menu, "Command2");
+    press(e().monthlyIncome, "Command3");
+    press(e().monthlyIncome, e().monthlyNextPage);
+    press(e().monthlyBalance, "Command4");
+    const std::string computed = grid(e().monthlyBalance).rowText(25);
+    press(e().monthlyBalance, "Command15");
+    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    press(e().monthlyIncome, e().monthlyNextPage);
+    press(e().monthlyBalance, "Command4");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    EXPECT_EQ(grid(e().monthlyBalance).rowText(25), computed);
+    EXPECT_NE(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "");
+}
+
 TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
     press(e().menu, "Command3");
@@ -439,53 +494,163 @@ TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestor
     EXPECT_EQ(grid(e().firstHalf).colWidth(1), 1600);
 }
 
-// ---- failures of the layout loads -------------------------------------------------------------
-
-// A missing income-statement file fails first: nothing is shown, the menu stays, the message names the
-// file.
-TEST_P(StatementsOf, MissingIncomeStatementFileLeavesTheMenuInFront) {
-    WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), 25));
-    system.form(e().menu).show();
-    for (const char* button : {"Command1", "Command2", "Command3"}) {
-        SCOPED_TRACE(button);
-        desktop.messages.clear();
-        press(e().menu, button);
-        EXPECT_EQ(visible(), (std::vector<std::string>{e().menu}));
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().incomeFile).string()), std::string::npos)
-            << desktop.messages[0].text;
+// A half-year screen emptied by the second half's menu button holds no codes: its buttons refuse
+// rather than show 0 on every line, until the statements menu opens it again.
+TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
+    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
+    press(e().menu, "Command3");
+    press(e().firstHalf, e().nextPageButton);
+    press(e().secondHalf, e().secondHalfMenuButton);
+    for (const char* form : {e().firstHalf, e().secondHalf}) {
+        SCOPED_TRACE(form);
+        desktop.messages.clear();
+        press(form, "Command1");
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_NE(desktop.messages[0].text.find("開き直してください"), std::string::npos) << desktop.messages[0].text;
+        expectEmpty(form, e().monthColumns);
+    }
+    press(e().menu, "Command3");
+    desktop.messages.clear();
+    press(e().firstHalf, "Command1");
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    EXPECT_EQ(grid(e().firstHalf).text(1, e().monthColumns[0]), "0");
 }
 
-// A missing balance-sheet file fails after the income statement has been loaded and shown; the balance
-// sheet keeps what it held, the note label and the carriers their texts.
-TEST_P(StatementsOf, MissingBalanceSheetFileLeavesTheBalanceSheetAsItWas) {
-    writeLayouts();
-    press(e().menu, "Command1");
-    press(e().menu, "Command2");
-    fill(e().annualBalance, e().balanceColumns);
-    fill(e().monthlyBalance, e().balanceColumns);
-    system.form(e().monthlyIncome).label(e().noteLabel).caption = "note";
-    system.form(e().monthlyBalance).label(e().carriers[0]).caption = "1,000";
-    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45, "new "));
-    std::filesystem::remove(file(e().balanceFile));
+// ---- the layout files, checked before anything is shown ----------------------------------------
 
-    for (auto [button, income, balance] : {std::tuple{"Command1", e().annualIncome, e().annualBalance},
-                                           std::tuple{"Command2", e().monthlyIncome, e().monthlyBalance}}) {
-        SCOPED_TRACE(button);
-        desktop.messages.clear();
-        system.form(e().menu).show();
-        press(e().menu, button);
-        EXPECT_EQ(visible().back(), income);
-        EXPECT_FALSE(system.form(e().menu).visible());
-        EXPECT_EQ(grid(income).text(1, 1), "new caption 1");
-        EXPECT_EQ(grid(balance).text(1, e().balanceColumns[0]), "9,999");
-        EXPECT_EQ(grid(balance).text(1, 1), "name 100");
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_NE(desktop.messages[0].text.find((dir_ / e().balanceFile).string()), std::string::npos);
+enum class FileState { Missing, Empty, Refused };
+
+// Every statement button reads and checks each layout file it needs before it shows or changes a
+// screen. A missing or empty registry file reads as one of no lines: the report takes the default
+// chart, as the registry screen shows it, and its sheets balance (the right-hand side included). A
+// refused file (saved in UTF-8) stops the button with a message naming it: the user stays where they
+// were and no report grid or label changes. The statements menu's monthly button sets the carriers
+// to not computed before it reads a file, whatever follows; the back button keeps them.
+TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScreen) {
+    struct Button {
+        const char* name;
+        bool monthly, back, byMonth;
+    };
+    const Button buttons[] = {{"annual", false, false, false},
+                              {"monthly", true, false, false},
+                              {"back", true, true, false},
+                              {"month by month", false, false, true}};
+    if (e().tax) {
+        WriteCp932(dir_ / "data03zei.txt", "10\r\n");
+        WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
-    EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, "note");
-    EXPECT_EQ(system.form(e().monthlyBalance).label(e().carriers[0]).caption, "1,000");
+    // Cash from a sale and a loan: 8,000 on the left, the loan and the income on the right.
+    const auto& c = journal::JournalLayoutOf(e().tax ? Edition::Tax : Edition::NoTax);
+    auto& journal = grid(e().tax ? "Form25" : "form2");
+    for (auto [row, date, credit, amount] : {std::tuple{1, "110", "700", "5,000"}, std::tuple{2, "115", "420", "3,000"}}) {
+        journal.setText(row, c.date, date);
+        journal.setText(row, c.debitCode, "100");
+        journal.setText(row, c.creditCode, credit);
+        journal.setText(row, c.amount, amount);
+        if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "不課税");
+    }
+    const int rightCode = e().balanceCells / 2;
+    for (const char* layoutFile : {e().incomeFile, e().balanceFile})
+        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused})
+            for (const auto& b : buttons) {
+                if (b.byMonth && std::string(layoutFile) != e().incomeFile) continue;  // it reads no other
+                SCOPED_TRACE(std::string(layoutFile) + " " + std::to_string(static_cast<int>(state)) + " " + b.name);
+                for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
+                writeLayouts(45, 25, "old ");
+                system.form(e().menu).show();
+                const char* income = b.byMonth ? e().firstHalf : b.monthly ? e().monthlyIncome : e().annualIncome;
+                const char* balance = b.monthly ? e().monthlyBalance : e().annualBalance;
+                const std::vector<int> figures =
+                    b.byMonth ? e().monthColumns : std::vector<int>{grid(income).cols() - 1};
+                const char* firstCarrier = e().carriers[0].c_str();
+                if (b.monthly) {
+                    press(e().menu, "Command2");
+                    press(income, "Command1");
+                    ASSERT_EQ(system.form(balance).label(firstCarrier).caption, "5,000");
+                    if (b.back) {
+                        press(income, e().monthlyNextPage);
+                    } else {
+                        system.form(income).hide();
+                        system.form(e().menu).show();
+                    }
+                }
+                const std::vector<std::string> before = visible();
+                fill(income, figures);
+                fill(balance, e().balanceColumns);
+                std::vector<std::string> rows;
+                for (const char* form : {income, balance})
+                    for (int r = 0; r < grid(form).rows(); ++r) rows.push_back(grid(form).rowText(r));
+                const std::string note = system.form(e().monthlyIncome).label(e().noteLabel).caption;
+
+                const auto path = file(layoutFile);
+                if (state == FileState::Missing) std::filesystem::remove(path);
+                if (state == FileState::Empty) WriteCp932(path, "");
+                if (state == FileState::Refused)
+                    std::ofstream(path, std::ios::binary) << "700\t売上\t\r\n";  // UTF-8
+                desktop.messages.clear();
+                if (b.back) press(balance, "Command15");
+                else press(e().menu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
+
+                const std::string carrier = system.form(e().monthlyBalance).label(firstCarrier).caption;
+                if (b.monthly) {
+                    EXPECT_EQ(carrier, b.back ? "5,000" : "");
+                }
+                if (state == FileState::Refused) {
+                    EXPECT_EQ(visible(), before);
+                    ASSERT_EQ(desktop.messages.size(), 1u);
+                    EXPECT_NE(desktop.messages[0].text.find(path.string()), std::string::npos) << desktop.messages[0].text;
+                    std::size_t i = 0;
+                    for (const char* form : {income, balance})
+                        for (int r = 0; r < grid(form).rows(); ++r) EXPECT_EQ(grid(form).rowText(r), rows[i++]) << form << r;
+                    EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, note);
+                    continue;
+                }
+                EXPECT_EQ(visible(), std::vector<std::string>{income});
+                EXPECT_TRUE(desktop.messages.empty());
+                expectEmpty(income, figures);
+                const bool incomeDefault = std::string(layoutFile) == e().incomeFile;
+                EXPECT_EQ(grid(income).text(1, 1), incomeDefault ? e().salesCaption : "old caption 1");
+                if (b.byMonth) continue;
+                expectEmpty(balance, e().balanceColumns);
+                EXPECT_EQ(grid(balance).text(1, 1), incomeDefault ? "old name 100" : "現　金");
+                EXPECT_EQ(grid(balance).text(3, rightCode), "420");
+                EXPECT_EQ(grid(balance).text(3, rightCode + 1), incomeDefault ? "old name 420" : "借入金");
+
+                // January, or the year: both sides come to 8,000.
+                press(income, "Command1");
+                press(income, b.monthly ? e().monthlyNextPage : "Command2");
+                press(balance, b.monthly ? "Command2" : "Command1");
+                EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[0]), "8,000");
+                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[1]), "8,000");
+                EXPECT_EQ(grid(balance).text(3, e().balanceColumns[1]), "3,000");
+            }
+}
+
+// A carrier is computed only by its month of the income statement: neither the caption a carrier is
+// created with (its own name) nor any other caption passes for its figure.
+TEST_P(StatementsOf, NoCaptionOfACarrierPassesForAComputedFigure) {
+    writeLayouts();
+    auto& balance = system.form(e().monthlyBalance);
+    for (std::size_t m = 0; m < e().carriers.size(); ++m) {
+        const std::string& carrier = e().carriers[m];
+        const std::string button = "Command" + std::to_string(m + 2);
+        for (const std::string& caption : {carrier.substr(0, carrier.find('(')), std::string("5,000")}) {
+            SCOPED_TRACE(carrier + " " + caption);
+            balance.label(carrier).caption = caption;
+            balance.show();
+            fill(e().monthlyBalance, e().balanceColumns);
+            desktop.messages.clear();
+            press(e().monthlyBalance, button.c_str());
+            ASSERT_EQ(desktop.messages.size(), 1u);
+            EXPECT_NE(desktop.messages[0].text.find("が計算されていません"), std::string::npos) << desktop.messages[0].text;
+            EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "9,999");
+        }
+    }
 }
 
 // ---- navigation ---------------------------------------------------------------------------------

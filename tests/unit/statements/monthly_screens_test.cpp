@@ -100,7 +100,9 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
     auto& form33 = system.form("Form33");
     for (int m = 1; m <= 12; ++m) {
         const auto& mm = month(m);
-        form33.label(mm.carrier.label).caption = "5,000";
+        rates("10", "8");
+        ComputeMonthlyIncomeStatement(system, Edition::Tax, mm);
+        const std::string carried = form33.label(mm.carrier.label).caption;
         for (const auto& c : cases) {
             rates(c.standard, c.reduced);
             fillOld();
@@ -115,7 +117,7 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
             EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
             EXPECT_EQ(statement().text(1, 3), "old") << m;
             EXPECT_EQ(sheet().text(1, 3), "old") << m;
-            EXPECT_EQ(form33.label(mm.carrier.label).caption, "5,000") << m;
+            EXPECT_EQ(form33.label(mm.carrier.label).caption, carried) << m;
             EXPECT_EQ(form33.label("Label14").caption, "old prompt") << m;
         }
     }
@@ -139,7 +141,8 @@ TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
 // An opening that is no number anywhere on the sheet, the last row read included, stops it before the
 // first cell is emptied.
 TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
-    system.form("Form33").label("Label2").caption = "0";
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    EXPECT_EQ(system.form("Form33").label("Label2").caption, "0");
     for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
         registry().setText(row, col, "1O0");
         fillOld();
@@ -154,15 +157,16 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
 // An account row's opening and a suspense opening alike are whole yen before anything is added;
 // 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
 TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTaxRowFirst) {
-    system.form("Form33").label("Label2").caption = "0";
     registry().setText(2, 3, "0.5");   // 当座預金
     registry().setText(17, 3, "0.5");  // 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
     ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
     EXPECT_EQ(sheet().text(2, 3), "1");   // 0 + 1, not 0.5 + 1 = 1.5 rounded to 2
     EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
 
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));  // no line of it reads row 2
     fillOld();
     EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
@@ -262,9 +266,9 @@ TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     }
     EXPECT_TRUE(recipe.totalsAfterEachRow);
 
-    system.form("Form33").label("Label2").caption = "0";
     post(1, "110", "100", "不課税", "620", "不課税", "7,000");
     post(2, "120", "999", "", "420", "", "x");  // 借入金, right row 3
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
     fillOld();
     EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);

@@ -68,6 +68,29 @@ TEST_F(Fixture, ShowKeepsZOrderAndBringsToFront) {
     EXPECT_FALSE(forms["B"].visible());
 }
 
+// A form shown on top of another goes when that one is hidden, and so does one on top of it; hiding
+// the page alone leaves its opener, and a page shown again plainly stands on nothing.
+TEST_F(Fixture, HidingAFormHidesWhatStandsOnIt) {
+    forms.define("C", {[](Form& f) { f.addLabel("Label1"); }, {}});
+    forms["A"].show();
+    forms["B"].showOnTop(forms["A"]);
+    forms["C"].showOnTop(forms["B"]);
+    EXPECT_EQ(forms["C"].opener(), &forms["B"]);
+    forms["A"].hide();
+    EXPECT_TRUE(forms.visibleForms().empty());
+    EXPECT_EQ(forms["B"].opener(), nullptr);
+
+    forms["A"].show();
+    forms["B"].showOnTop(forms["A"]);
+    forms["B"].hide();
+    ASSERT_EQ(forms.visibleForms().size(), 1u);
+    EXPECT_EQ(forms.visibleForms()[0]->name(), "A");
+    forms["B"].show();
+    forms["A"].hide();
+    ASSERT_EQ(forms.visibleForms().size(), 1u);
+    EXPECT_EQ(forms.visibleForms()[0]->name(), "B");
+}
+
 TEST_F(Fixture, OptionsAreExclusiveWithinTheirFrame) {
     auto& f = forms["A"];
     f.option("Option3").setValue(true);

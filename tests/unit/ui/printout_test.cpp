@@ -96,7 +96,7 @@ struct PrintFixture : ::testing::Test {
                                g.setText(2, 2, "123,456,789,012");
                            }});
         auto& f = forms["P"];
-        f.button("Command2").onClick = [&f, this] { PrintGrid(desktop, f.dialog(), f.grid(), description); };
+        f.button("Command2").onClick = [&f, this] { PrintGrid(desktop, f.grid(), description); };
     }
     std::vector<std::string> Printed() {
         std::vector<std::string> out;
@@ -126,8 +126,6 @@ TEST_F(PrintFixture, CancelPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(desktop.messages.empty());
     forms["P"].button("Command2").click();  // a later printout holds only its own title and rows
     EXPECT_EQ(Printed().front(), "2200 1000 損益計算書");
-    EXPECT_EQ(forms["P"].dialog().copies, 1);
-    EXPECT_TRUE(forms["P"].dialog().cancelError);
 }
 
 TEST_F(PrintFixture, LongPrintoutsBreakPagesAndRepeatTheHeader) {

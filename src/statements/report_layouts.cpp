@@ -1,0 +1,68 @@
+#include "statements/report_layouts.h"
+
+namespace qurel::statements {
+
+namespace {
+
+// The rows below the header that a layout of the kind fills.
+int LayoutRows(Layout layout) { return layout == Layout::BalanceSheet ? kBalanceSheetRows : kIncomeStatementLines; }
+
+std::string LayoutRowsText(const ui::Grid& grid) {
+    std::string rows;
+    for (int row = 1; row < grid.rows(); ++row) {
+        rows += grid.rowText(row);
+        rows += '\n';
+    }
+    return rows;
+}
+
+GridLayout& LayoutOf(System& system, const std::string& screen) { return system.reportState().layouts[screen]; }
+
+}  // namespace
+
+LayoutFile ReadLayout(System& system, Edition edition, Layout layout) {
+    const auto& e = ReportEditionOf(edition);
+    const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
+    TableText table = ReadTableFile(file, true);
+    CheckTableFits(table, file, LayoutRows(layout));
+    return {edition, layout, file, std::move(table)};
+}
+
+void PutLayout(System& system, const LayoutFile& layout, const std::string& screen) {
+    const auto edition = layout.edition;
+    const auto& e = ReportEditionOf(edition);
+    auto& grid = system.form(screen).grid();
+    PasteTableText(layout.table, layout.file, grid);
+    const auto registry =
+        layout.layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
+    const ui::Grid defaults = accounts::DefaultRegistryGrid(edition, registry);
+    for (int row = static_cast<int>(layout.table.lines()) + 1; row < grid.rows() && row < defaults.rows(); ++row)
+        grid.pasteRow(row, defaults.rowText(row));
+    for (int col : PreloadEmptiedColumns(e, layout.layout)) EmptyColumn(grid, col);
+
+    auto& state = system.reportState();
+    auto& loaded = LayoutOf(system, screen);
+    std::string rows = LayoutRowsText(grid);
+    if (rows != loaded.rows || loaded.generation == 0) {
+        loaded.rows = std::move(rows);
+        loaded.generation = ++state.lastGeneration;
+    }
+    state.presses.erase(screen);
+}
+
+void ForgetLayout(System& system, const std::string& screen) {
+    auto& state = system.reportState();
+    auto& loaded = LayoutOf(system, screen);
+    loaded.rows.clear();
+    loaded.generation = ++state.lastGeneration;
+    state.presses.erase(screen);
+}
+
+std::uint64_t LayoutGeneration(System& system, const std::string& screen) { return LayoutOf(system, screen).generation; }
+
+bool LayoutEmptied(System& system, const std::string& screen) {
+    const auto& loaded = LayoutOf(system, screen);
+    return loaded.generation != 0 && loaded.rows.empty();
+}
+
+}  // namespace qurel::statements

@@ -1,0 +1,53 @@
+#pragma once
+// What the report screens keep besides their controls, for the whole run: the layout that each report
+// grid holds, and what the figures that one press leaves for a later press were computed from.
+//
+// A figure carried from one press to another (a month's carrier to its month-end balance sheet, the
+// annual income before the deduction to the annual balance sheet, the cells that a later quarter
+// button reads) is only right over the journal, the rates and the layout it was computed from. A press
+// records that basis; the press that takes the figure up compares it with its own and refuses a figure
+// of another state.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/tax_rule.h"
+
+namespace qurel::statements {
+
+// What a press computed its figures over: the edition's journal as it stood (the JournalGrid's
+// revision, which moves with every change of a cell), the tax edition's rates as it read them, and
+// the layout of the screen it wrote into (its generation).
+struct Basis {
+    std::uint64_t journal = 0;
+    std::optional<tax::TaxRates> rates;
+    std::uint64_t layout = 0;
+};
+
+// The layout that a report grid holds: the rows as the load left them, and a generation that moves
+// only when a load brings other rows or the grid is emptied. A reload of the same files keeps it, so
+// a figure computed before the reload still belongs to the layout on screen.
+struct GridLayout {
+    std::string rows;  // empty: no layout (never loaded, or emptied)
+    std::uint64_t generation = 0;
+};
+
+// A monthly carrier: the figure that the income statement's month press left for its balance sheet,
+// with what it was computed over. Absent: not computed, whatever the hidden label's caption says.
+struct CarriedFigure {
+    std::string text;
+    Basis basis;
+};
+
+struct ReportState {
+    std::map<std::string, GridLayout> layouts;  // by report screen
+    std::uint64_t lastGeneration = 0;
+    // The presses whose cells a later press reads, by screen and button; a load of the screen's grid
+    // forgets them with the cells they wrote.
+    std::map<std::string, std::map<std::string, Basis>> presses;
+    // The monthly carriers by "form.label" (`Form12.Label2`).
+    std::map<std::string, CarriedFigure> carriers;
+};
+
+}  // namespace qurel::statements

@@ -1,0 +1,105 @@
+// A data file that is a symbolic link is saved through the link, except where the link leads to
+// another of the program's data files: every save refuses that with a message naming both files,
+// and writes nothing, neither the linked file nor any other that the same press would write.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+#include "journal/posting.h"
+
+namespace qurel::testing {
+namespace {
+
+using DataLinks = AppTest;
+
+void Post(System& system, bool tax) {
+    auto& j = system.form(tax ? "Form25" : "form2");
+    j.textBox("Text1").text = "120";
+    j.textBox("Text2").text = "100";
+    j.textBox("Text3").text = "700";
+    j.textBox(tax ? "Text5" : "Text4").text = "500";
+    j.textBox(tax ? "Text6" : "Text5").text = "new";
+    j.button(tax ? "Command2" : "Command1").click();
+}
+
+TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
+    struct Save {
+        const char* what;
+        std::function<void(System&)> press;
+        std::vector<std::string_view> writes;  // the files the press rewrites
+    };
+    const Save saves[] = {
+        {"no-tax posting", [](System& s) { Post(s, false); }, {files::journal, files::counter}},
+        {"tax posting", [](System& s) { Post(s, true); }, {files::taxJournal, files::taxCounter}},
+        {"name", [](System& s) { s.form("Form4").button("Command4").click(); }, {files::userName}},
+        {"standard rate", [](System& s) { s.form("Form19").button("Command2").click(); }, {files::standardRate}},
+        {"balance-sheet registry", [](System& s) { s.form("Form6").button("Command5").click(); },
+         {files::balanceSheet}},
+        {"income-statement registry", [](System& s) { s.form("Form24").button("Command5").click(); },
+         {files::taxIncomeStatement}},
+    };
+    const std::string_view targets[] = {files::userName, files::balanceSheet, files::taxIncomeStatement,
+                                        files::standardRate, files::journal, files::counter};
+    for (const auto& save : saves)
+        for (std::string_view linked : save.writes)
+            for (std::string_view target : targets) {
+                if (target == linked) continue;
+                SCOPED_TRACE(std::string(save.what) + ": " + std::string(linked) + " -> " + std::string(target));
+                std::filesystem::remove_all(dir_);
+                std::filesystem::create_directories(dir_);
+                for (std::string_view name : files::all) WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
+                WriteBytes(dir_ / files::counter, "1\r\n");
+                WriteBytes(dir_ / files::taxCounter, "1\r\n");
+                std::filesystem::remove(dir_ / linked);
+                std::filesystem::create_symlink(target, dir_ / linked);  // relative, as ln -s makes it
+                std::vector<std::optional<std::string>> before;
+                for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
+                ui::HeadlessDesktop fresh;
+                System started(fresh, DataFolder{dir_});
+                started.form("Form19").textBox("Text1").text = "10";
+
+                save.press(started);
+
+                ASSERT_EQ(fresh.messages.size(), 1u);
+                const std::string& message = fresh.messages[0].text;
+                EXPECT_NE(message.find((dir_ / linked).string()), std::string::npos) << message;
+                EXPECT_NE(message.find((dir_ / target).string() + " です"), std::string::npos) << message;
+                std::size_t i = 0;
+                for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
+                EXPECT_TRUE(std::filesystem::is_symlink(dir_ / linked));
+                EXPECT_EQ(started.form("form2").grid().rowText(1), std::string(7, '\t'));
+                EXPECT_EQ(started.form("Form25").grid().rowText(1), std::string(9, '\t'));
+            }
+}
+
+// A link to a file that is not a data file, in the folder or elsewhere, or to a data file of another
+// folder, is saved through; so is the file creation's chosen name, unless it leads to a data file.
+TEST_F(DataLinks, OtherLinksAreSavedThrough) {
+    const auto elsewhere = dir_ / "2025";
+    std::filesystem::create_directories(elsewhere);
+    for (const auto& target : {std::filesystem::path("counter2026.txt"), elsewhere / "data03ba.txt"}) {
+        SCOPED_TRACE(target.string());
+        std::filesystem::remove(dir_ / files::counter);
+        WriteBytes(dir_ / target, "1\r\n");
+        std::filesystem::create_symlink(target, dir_ / files::counter);
+        ui::HeadlessDesktop fresh;
+        System started(fresh, DataFolder{dir_});
+        Post(started, false);
+        EXPECT_TRUE(fresh.messages.empty()) << fresh.messages[0].text;
+        EXPECT_EQ(Bytes(dir_ / target), "2\r\n");
+    }
+
+    WriteBytes(dir_ / files::balanceSheet, "kept\r\n");
+    std::filesystem::create_symlink(files::balanceSheet, dir_ / "chosen.txt");
+    desktop.messages.clear();
+    desktop.saveAnswers = {(dir_ / "chosen.txt").string()};
+    desktop.confirmAnswers = {true};
+    system.form("Form4").button("Command1").click();
+    ASSERT_EQ(desktop.messages.size(), 2u);  // the question, then the refusal
+    EXPECT_NE(desktop.messages[1].text.find("data03ba.txt"), std::string::npos) << desktop.messages[1].text;
+    EXPECT_EQ(Bytes(dir_ / files::balanceSheet), "kept\r\n");
+}
+
+}  // namespace
+}  // namespace qurel::testing
