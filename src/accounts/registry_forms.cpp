@@ -107,8 +107,10 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = kNoTaxBalanceSheetRegistry.name,
             .file = std::string(files::balanceSheet),
-            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400},
-                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400}},
+            // The opening balances show amounts: their room is there before the first is typed, so
+            // the grid does not outgrow its window then.
+            .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400, {}, true},
+                        {"コードNO", 700}, {"勘定科目", 3000}, {"開始残高", 1400, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = kNoColumn, .assetOpening = 2,
             .rightCode = 3, .rightName = 4, .rightClass = kNoColumn, .rightOpening = 5,
             .suspenseTaxAccounts = false,
@@ -140,8 +142,8 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         return BalanceSheetRegistryEdition{
             .form = kTaxBalanceSheetRegistry.name,
             .file = std::string(files::taxBalanceSheet),
-            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500},
-                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500}},
+            .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
+                        {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
             .rightCode = 4, .rightName = 5, .rightClass = 6, .rightOpening = 7,
             .suspenseTaxAccounts = true,
@@ -322,7 +324,7 @@ void BuildForm6(ui::Form& form) {
                                   {"Command5", "保　存"},
                                   {"Command7", "印　刷"}});
 
-    RedLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.addButton("Command9", "有料サポート窓口");
     form.row({e.warningLine, "Command9"});
 
@@ -355,7 +357,7 @@ void BuildForm23(ui::Form& form) {
     form.addTextBox("Text2");
     form.addButton("Command2", "Ｏ　Ｋ");
     form.addLabel("Label9", "半角入力");
-    RedLine(form, e.warningLine);
+    RedLine(form, e.warningLine).captions = {kUnbalanced};
     form.row({"Label4", "List2", "Label3(1)", "Text2", "Command2", "Label9", e.warningLine});
 
     form.addLabel("Label5", "コードＮＯ");

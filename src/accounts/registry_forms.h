@@ -88,6 +88,9 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry();
 const BalanceSheetRegistryEdition& BalanceSheetRegistry(Edition edition);
 const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition);
 
+// The warning line's text when the save finds the totals of the two sides unequal.
+inline constexpr const char* kUnbalanced = "貸借があいません";
+
 // The row of the balance-sheet registry at which the save writes the totals.
 inline constexpr int kTotalsRow = kBalanceSheetRows;
 

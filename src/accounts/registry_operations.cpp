@@ -15,7 +15,7 @@ namespace qurel::accounts {
 namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
-constexpr const char* kUnbalanced = "貸借があいません";
+constexpr const char* kEndWithoutSaving = "保存していない入力があります。保存せずに終了しますか？";
 
 // ---- the shared operations ------------------------------------------------------------------
 
@@ -28,6 +28,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
             auto& grid = form.grid();
+            system.unsavedRegistries.insert(form.name());
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
                 grid.setText(target.row, target.cols[i],
@@ -63,14 +64,38 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
     SaveGridToFile(file, grid);
+    system.unsavedRegistries.erase(e.form);
 }
 
 void SaveRegistry(System& system, const std::string& form, const std::string& file) {
     SaveGridToFile(system.data.fileToSave(file), system.form(form).grid());
+    system.unsavedRegistries.erase(form);
 }
 
 void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
     LoadGridFromFile(system.data.file(file), system.form(form).grid());
+    system.unsavedRegistries.erase(form);
+}
+
+// Whether the screen holds input that its file does not: a registration since the last save or load,
+// or a text typed into a registration's box and not registered yet.
+bool HoldsUnsavedInput(System& system, ui::Form& form, const std::vector<const Registration*>& registrations) {
+    if (system.unsavedRegistries.count(form.name())) return true;
+    for (const Registration* registration : registrations)
+        for (const auto& value : registration->values)
+            if (value.source == RegistrationValue::Box && !form.textBox(value.control).text.empty()) return true;
+    return false;
+}
+
+// The registrations of a registry screen; none for another form.
+std::vector<const Registration*> RegistrationsOf(const std::string& form) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& bs = BalanceSheetRegistry(edition);
+        if (bs.form == form) return {&bs.naming, &bs.opening, &bs.taxClass};
+        const auto& is = IncomeStatementRegistry(edition);
+        if (is.form == form) return {&is.naming};
+    }
+    return {};
 }
 
 // ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
@@ -187,6 +212,7 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
         grid.pasteRow(row, defaults.rowText(row));
     }
     PasteTableText(table, file, grid);
+    system.unsavedRegistries.erase(RegistryForm(edition, registry));
 }
 
 void AttachRegistryOperations(System& system, ui::Form& form) {
@@ -195,6 +221,10 @@ void AttachRegistryOperations(System& system, ui::Form& form) {
         auto handler = h.handler;
         form.button(h.button).onClick = [&system, handler] { handler(system); };
     }
+    // The close box ends the program, but not over input that would be lost without a word.
+    form.mayEndProgram = [&system, &form, registrations = RegistrationsOf(form.name())] {
+        return !HoldsUnsavedInput(system, form, registrations) || system.desktop.confirm(kEndWithoutSaving, "確認");
+    };
 }
 
 }  // namespace qurel::accounts

@@ -233,13 +233,17 @@ void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
     }
 }
 
-// File creation. A cancelled dialog, and a replacement the user declined, change nothing; otherwise
-// the title bar names the chosen path, also when the write failed.
+// File creation. The Save dialog opens in the data folder, made first on the first day, so that the
+// files chosen there are the ones the program reads. A cancelled dialog, and a replacement the user
+// declined, change nothing; otherwise the title bar names the chosen path, also when the write failed.
 void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto& form = system.form(screen.name);
     auto& dialog = form.dialog();
     dialog.filter = "テキスト(*.txt)|*.txt|すべて(*.*)|*.*";
-    auto chosen = system.desktop.saveDialog(dialog.filter);
+    // A folder that cannot be made (a file in its place) leaves the dialog to open elsewhere.
+    std::error_code ec;
+    std::filesystem::create_directories(system.data.dir, ec);
+    auto chosen = system.desktop.saveDialog(dialog.filter, system.data.dir);
     if (!chosen || chosen->empty()) return;
     screen.chosenPath = *chosen;
     const Creation created = CreateDataFile(system, screen);

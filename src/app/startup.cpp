@@ -24,13 +24,15 @@ void OpenAboutPage(System& system, const std::string& opener) { OpenPageOnTop(sy
 
 // ---- Form1: consent ---------------------------------------------------------------------------
 
+constexpr const char* kRefused = "残念ながら利用できません";
+
 void Form1_Command1_Click(System& system) {
     auto& form1 = system.form(kConsent.name);
     if (form1.option("Option2").value()) {
         system.form(kEditionChoice.name).show();
         form1.hide();
     } else {
-        form1.label("Label8").caption = "残念ながら利用できません";
+        form1.label("Label8").caption = kRefused;
     }
 }
 
@@ -62,6 +64,7 @@ void BuildForm1(System& system, ui::Form& f) {
     message.backColor = ui::colors::paleYellow;
     message.align = ui::Align::Center;
     message.minWidthTwips = 3600;
+    message.captions = {kRefused};
     f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form1_Command1_Click(system); });
     f.row({"Label8", "Command1"}, ui::Align::Center);
     f.addButton("Command2", "このプログラムについて", [&system] { OpenAboutPage(system, kConsent.name); });

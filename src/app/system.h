@@ -3,12 +3,14 @@
 // folder of documents shipped with the program. Forms meet only through each other's controls.
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "accounts/edition.h"
 #include "journal/journal_state.h"
 #include "statements/report_state.h"
+#include "statements/monthly/monthly_state.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 
@@ -60,11 +62,17 @@ public:
     // What the report screens keep besides their controls (the layouts they hold, the bases of the
     // figures that one press leaves for another).
     statements::ReportState& reportState() { return reports_; }
+    // The months whose figures an edition's monthly statement screens show.
+    statements::MonthlyFiguresShown& monthlyFigures(Edition edition) {
+        return edition == Edition::Tax ? taxMonthly_ : noTaxMonthly_;
+    }
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
     DataFolder data;
     std::filesystem::path resources;
+    // The registry screens (by form) whose grid holds registrations that their file does not hold yet.
+    std::set<std::string> unsavedRegistries;
 
     // The documents shipped with the program: beside the executable, else in the source tree.
     static std::filesystem::path DefaultResources();
@@ -75,6 +83,7 @@ public:
 private:
     journal::JournalState noTaxJournal_, taxJournal_;
     statements::ReportState reports_;
+    statements::MonthlyFiguresShown noTaxMonthly_, taxMonthly_;
 };
 
 // The navigation rule of every screen: show the target (modeless, to the front), then hide the

@@ -1,5 +1,6 @@
 #include "common/printout.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -8,21 +9,13 @@
 namespace qurel {
 
 std::string ApplyCellRule(const CellRule& rule, const std::string& cell) {
-    std::size_t k = ui::Utf8Length(cell);
+    if (rule.kind == CellRule::Right) return cell;
     std::size_t n = rule.n < 0 ? 0 : static_cast<std::size_t>(rule.n);
-    if (rule.kind == CellRule::First) return k <= n ? cell : ui::Utf8Substr(cell, 0, n);
-    if (k >= n) return cell;
-    std::size_t run = rule.run < 0 ? 0 : static_cast<std::size_t>(rule.run);
-    std::size_t blanks = std::min(run, n - k);
-    return std::string(blanks, ' ') + cell;
+    return ui::Utf8Length(cell) <= n ? cell : ui::Utf8Substr(cell, 0, n);
 }
 
-int OverflowShift(const CellRule& rule, const std::string& cell, const ui::Printer& printer) {
-    if (rule.kind != CellRule::Right) return 0;
-    std::size_t k = ui::Utf8Length(cell);
-    std::size_t n = rule.n < 0 ? 0 : static_cast<std::size_t>(rule.n);
-    if (k <= n) return 0;
-    return printer.textWidth(ui::Utf8Substr(cell, 0, k - n));
+int RightEdge(const PrintColumn& column, const ui::Printer& printer) {
+    return column.x + printer.textWidth(std::string(static_cast<std::size_t>(std::max(column.rule.n, 0)), '0'));
 }
 
 namespace {
@@ -36,15 +29,19 @@ bool ShowPrinterDialog(ui::Desktop& desktop) {
     }
 }
 
-// A row's fields at their columns' positions, then fitted so that none runs into the next: a name is
-// cut before the next field starts, an amount or code prints whole.
-void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescription& d, int row) {
+// A row's fields at their columns' positions (a Right field set to end at its edge), then fitted so
+// that none runs into the next: a name is cut before the next field starts, an amount or code prints
+// whole. `edges` holds each column's RightEdge.
+void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescription& d, const std::vector<int>& edges,
+              int row) {
     std::vector<ui::PrintField> fields;
     fields.reserve(d.columns.size());
-    for (const auto& column : d.columns) {
-        const std::string& cell = grid.text(row, column.gridCol);
-        fields.push_back({column.x - OverflowShift(column.rule, cell, printer), ApplyCellRule(column.rule, cell),
-                          column.rule.kind == CellRule::First});
+    for (std::size_t i = 0; i < d.columns.size(); ++i) {
+        const auto& column = d.columns[i];
+        std::string text = ApplyCellRule(column.rule, grid.text(row, column.gridCol));
+        const bool right = column.rule.kind == CellRule::Right;
+        const int x = right ? edges[i] - printer.textWidth(text) : column.x;
+        fields.push_back({x, std::move(text), !right});
     }
     ui::FitFields(fields, [&printer](std::string_view text) { return printer.textWidth(std::string(text)); });
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -58,9 +55,11 @@ void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescript
 void PrintGrid(ui::Desktop& desktop, const ui::Grid& grid, const PrintoutDescription& d) {
     if (!ShowPrinterDialog(desktop)) return;
     auto& printer = desktop.printer();
+    std::vector<int> edges;
+    for (const auto& column : d.columns) edges.push_back(RightEdge(column, printer));
     printer.onNewPage = [&] {
         printer.setCurrentY(d.titleY);
-        if (d.repeatHeader) PrintRow(printer, grid, d, 0);
+        if (d.repeatHeader) PrintRow(printer, grid, d, edges, 0);
     };
     try {
         printer.setCurrentY(d.titleY);
@@ -68,7 +67,7 @@ void PrintGrid(ui::Desktop& desktop, const ui::Grid& grid, const PrintoutDescrip
         printer.print(d.title, false);
         printer.setCurrentY(d.bodyY);
         int rows = grid.rows();
-        for (int row = 0; row < rows; ++row) PrintRow(printer, grid, d, row);
+        for (int row = 0; row < rows; ++row) PrintRow(printer, grid, d, edges, row);
         printer.onNewPage = nullptr;
         printer.endDoc();
     } catch (...) {

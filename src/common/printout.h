@@ -13,11 +13,10 @@ namespace qurel {
 struct CellRule {
     enum Kind { Right, First } kind = First;
     int n = 0;
-    int run = 5;  // Right: the run of blanks put before the text
 };
 
-inline CellRule RightRule(int n, int run = 5) { return {CellRule::Right, n, run}; }
-inline CellRule FirstRule(int n) { return {CellRule::First, n, 0}; }
+inline CellRule RightRule(int n) { return {CellRule::Right, n}; }
+inline CellRule FirstRule(int n) { return {CellRule::First, n}; }
 
 struct PrintColumn {
     int gridCol;
@@ -35,14 +34,14 @@ struct PrintoutDescription {
     int bodyY = 1500;
 };
 
-// A cell under its rule: Right n gives the last n characters of the run of blanks and the text, but
-// never loses a character of the text itself (an over-long amount prints whole); First n gives the
-// first n characters.
+// A cell under its rule: First n gives the first n characters; Right n gives the text whole (an
+// amount or code never loses a character).
 std::string ApplyCellRule(const CellRule& rule, const std::string& cell);
 
-// How far left of the column's position an over-long Right text starts, so that it ends where the
-// field's last character would: the width of the characters the rule alone would have cut.
-int OverflowShift(const CellRule& rule, const std::string& cell, const ui::Printer& printer);
+// Where a Right field ends: where n figures set from the column's position end. Every text of the
+// column ends there, so the amounts of one column share one right edge however short they are; a
+// text wider than the field reaches further left.
+int RightEdge(const PrintColumn& column, const ui::Printer& printer);
 
 // The whole print button: dialog, then title and rows 0 to last. A cancelled dialog prints nothing and
 // says nothing; a printer failure drops the document and is reported as the operation's failure.

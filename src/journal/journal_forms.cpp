@@ -102,7 +102,9 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label9", "修正ＮＯ入力");
     form.addTextBox("Text7");
     form.addButton("Command2", "修正仕訳呼出");
-    RedLine(form, "Label10").minWidthTwips = 3000;
+    auto& message = RedLine(form, "Label10");
+    message.minWidthTwips = 3000;
+    message.captions = journal::EntryCheckMessages();
     form.addButton("Command6", "メニュー");
     form.row({"Command5", "Label9", "Text7", "Command2", "Label10", "Command6"});
 
@@ -170,6 +172,7 @@ void BuildForm25(ui::Form& form) {
     auto& message = RedLine(form, "Label12");
     message.backColor = kWhite;
     message.minWidthTwips = 4000;
+    message.captions = journal::EntryCheckMessages();
     form.row({"Label12"});
 
     form.addLabel("Label2", "日付");
@@ -181,7 +184,8 @@ void BuildForm25(ui::Form& form) {
     form.addLabel("Label8", "摘　　要");
     form.addLabel("Label9", "ＮＯ");
     form.addLabel("Label10", "登録");
-    RedLine(form, "Label16", "***");
+    RedLine(form, "Label16", std::string(journal::kNoCorrection)).captions = {std::string(journal::kNoCorrection),
+                                                                       std::string(journal::kCorrectionPending)};
     form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label16"});
 
     form.addTextBox("Text1");

@@ -14,6 +14,7 @@
 #include "common/numbers.h"
 #include "common/program_texts.h"
 #include "common/table_file.h"
+#include "common/tax_rule.h"
 #include "ui/error.h"
 
 namespace qurel::journal {
@@ -23,9 +24,12 @@ namespace {
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kNoTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca.txt はまだありません。最初の仕訳を登録すると作られます";
+constexpr std::string_view kTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+    "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
-constexpr std::string_view kCorrectionPending = "修正仕訳";
-constexpr std::string_view kNoCorrection = "***";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -51,6 +55,7 @@ const JournalEdition& NoTaxJournal() {
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
+        .missingJournalNotice = kNoTaxJournalNotYet,
         .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
@@ -76,6 +81,7 @@ const JournalEdition& TaxJournal() {
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
+        .missingJournalNotice = kTaxJournalNotYet,
         .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
@@ -119,6 +125,14 @@ EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     return ValidateEntryInput({form.textBox(edition.dateBox).text, form.textBox(edition.debitBox).text,
                                form.textBox(edition.creditBox).text, form.textBox(edition.amountBox).text});
+}
+
+std::vector<std::string> EntryCheckMessages() {
+    std::vector<std::string> out;
+    for (EntryCheck check :
+         {EntryCheck::DateError, EntryCheck::DebitCodeError, EntryCheck::CreditCodeError, EntryCheck::AmountError})
+        out.emplace_back(EntryCheckMessage(check));
+    return out;
 }
 
 std::string_view EntryCheckMessage(EntryCheck result) {
@@ -207,6 +221,18 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
     return std::to_string(NextVoucherNumber(stored, form.grid()));
 }
 
+// The class item a posting stores on a side that takes its account's registered class. Where the
+// registry gives the account no class (an empty cell, or a text that is no class), the side keeps
+// what the list shows. A registry cannot hold the reduced rate: on an account registered at the
+// standard rate, the reduced rate shown in the list (a reduced-rate purchase or sale) stays.
+int PostedClassItem(const ui::ListBox& list, std::string_view registeredClass) {
+    const int registered = ClassItem(list, registeredClass);
+    if (registered < 0) return list.selected;
+    if (registeredClass == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
+        return list.selected;
+    return registered;
+}
+
 struct SideOfEntry {
     int code;
     std::string name;
@@ -224,12 +250,8 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
         side.classItem = list.selected;
         // A posting gives each side its registered class; the debit side of the fixed assets and every
         // stored correction keep what the list shows.
-        // Where the registry gives the account no class (an empty cell, or a text that is no class),
-        // the side keeps what the user selected.
-        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code))) {
-            const int registered = ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
-            if (registered >= 0) side.classItem = registered;
-        }
+        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
+            side.classItem = PostedClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
     }
     return side;
 }
@@ -416,14 +438,13 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     } catch (const ui::Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        if (state.loadRefused) throw;
         // A missing file (the first day, before the first posting creates it, or a journal the user
         // took away) is an empty journal, and refuses no posting: the voucher label still shows the
-        // number that the next posting writes.
-        if (!state.loadRefused) {
-            ReplaceTableRows(TableText(), file, grid);
-            ShowNextVoucherNumber(form, edition, state);
-        }
-        throw;
+        // number that the next posting writes, and the user is told where the file comes from.
+        ReplaceTableRows(TableText(), file, grid);
+        ShowNextVoucherNumber(form, edition, state);
+        throw ui::Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
     }
     try {
         ReplaceTableRows(table, file, grid);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "accounts/edition.h"
 #include "journal/journal_layout.h"
@@ -43,6 +44,8 @@ struct JournalEdition {
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
+    // What a load says while the journal file is not made yet: where it comes from.
+    std::string_view missingJournalNotice;
     // No-tax: the posting button stores a pending correction. Tax: it refuses, and the correction
     // button stores it.
     bool postingStoresCorrection;
@@ -74,6 +77,11 @@ EntryCheck ValidateEntryInput(const EntryTexts& entry);
 EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition);
 // The message line's text for a failed check ("" for Ok).
 std::string_view EntryCheckMessage(EntryCheck result);
+// Every text the message line takes for a failed check.
+std::vector<std::string> EntryCheckMessages();
+// The correction state a journal screen shows, where it shows one.
+inline constexpr std::string_view kCorrectionPending = "修正仕訳";
+inline constexpr std::string_view kNoCorrection = "***";
 
 // The whole yen of an amount as the amount format rounds it (halves away from zero); none when the
 // text is no number or the yen leave the signed 32-bit range.
@@ -112,7 +120,8 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // fails with its message. The voucher label then shows the number that the next posting writes. A
 // load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
 // every store, and the ledgers and statements every computation over the journal, until a later load
-// succeeds; the failure goes on to the caller.
+// succeeds; the failure goes on to the caller. A missing file goes on as a ui::Notice that says
+// where the file comes from (missingJournalNotice).
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

@@ -254,23 +254,23 @@ void BuildForm28(System& system, ui::Form& form) {
 const PrintoutDescription& LedgerPrintout(Edition edition) {
     static const PrintoutDescription noTax{{},
                                            3900,
-                                           {{0, 900, RightRule(4, 5)},
-                                            {1, 1600, RightRule(4, 5)},
+                                           {{0, 900, RightRule(4)},
+                                            {1, 1600, RightRule(4)},
                                             {2, 2300, FirstRule(9)},
                                             {3, 4000, FirstRule(20)},
-                                            {4, 7000, RightRule(11, 5)},
-                                            {5, 8500, RightRule(11, 5)},
-                                            {6, 10000, RightRule(11, 5)}}};
+                                            {4, 7000, RightRule(11)},
+                                            {5, 8500, RightRule(11)},
+                                            {6, 10000, RightRule(11)}}};
     static const PrintoutDescription tax{{},
                                          2200,
-                                         {{0, 900, RightRule(4, 3)},
-                                          {1, 1500, RightRule(4, 3)},
+                                         {{0, 900, RightRule(4)},
+                                          {1, 1500, RightRule(4)},
                                           {2, 2100, FirstRule(8)},
                                           {3, 3600, FirstRule(4)},
                                           {4, 4500, FirstRule(22)},
-                                          {5, 7200, RightRule(11, 3)},
-                                          {6, 8600, RightRule(11, 3)},
-                                          {7, 10000, RightRule(11, 3)}}};
+                                          {5, 7200, RightRule(11)},
+                                          {6, 8600, RightRule(11)},
+                                          {7, 10000, RightRule(11)}}};
     return edition == Edition::NoTax ? noTax : tax;
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,9 +21,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
-#include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +36,7 @@
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/form.h"
+#include "ui/phrases.h"
 #include "ui/utf8.h"
 
 namespace qurel::qt {
@@ -72,6 +76,55 @@ std::string FromMultiLineText(const QString& text) {
     out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return out.toStdString();
 }
+
+// A text as a widget that wraps it shows it: its own lines kept, and in each line a word joiner where
+// Qt would break inside a phrase and a zero-width space between two phrases where Qt would not, so
+// that the lines break between phrases only.
+QString PhrasedText(const std::string& text) {
+    const QStringList lines = ToWidgetText(text).split(u'\n');
+    QString out;
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        if (n > 0) out += u'\n';
+        // Where the phrases end, in UTF-16 positions of the line.
+        std::vector<bool> phraseEnds(static_cast<std::size_t>(line.size()) + 1, false);
+        qsizetype end = 0;
+        for (const auto& phrase : ui::Phrases(line.toStdString())) {
+            end += QString::fromStdString(phrase).size();
+            phraseEnds[static_cast<std::size_t>(end)] = true;
+        }
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (i > 0 && !line[i].isLowSurrogate()) {
+                breaks.setPosition(i);
+                const bool qtBreaks = breaks.isAtBoundary();
+                if (qtBreaks && !phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x2060);
+                if (!qtBreaks && phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x200B);
+            }
+            out += line[i];
+        }
+    }
+    return out;
+}
+
+// The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
+// change.
+class PhrasedTextCache {
+public:
+    const QString& of(const std::string& text) {
+        if (!filled_ || text != text_) {
+            phrased_ = PhrasedText(text);
+            text_ = text;
+            filled_ = true;
+        }
+        return phrased_;
+    }
+
+private:
+    std::string text_;
+    QString phrased_;
+    bool filled_ = false;
+};
 
 // A button caption shown as it stands ('&' is not a mnemonic here).
 QString ButtonText(const std::string& caption) {
@@ -115,13 +168,19 @@ public:
 
 protected:
     void syncContent() override {
-        QString text = ToWidgetText(label_.caption);
+        // A label that wraps breaks its lines between phrases, where Qt's own wrap would break them
+        // inside a word.
+        QString text = label_.wordWrap ? phrased_.of(label_.caption) : ToWidgetText(label_.caption);
         if (widget_->text() != text) widget_->setText(text);
-        // An empty label (a message line) keeps the height of one line of its text, so the window does
-        // not jump when a message comes.
-        int least = text.isEmpty() ? lineHeight() : 0;
-        if (widget_->minimumHeight() != least) widget_->setMinimumHeight(least);
         if (widget_->wordWrap() != label_.wordWrap) widget_->setWordWrap(label_.wordWrap);
+        // The label keeps room for the widest and the tallest of the texts it takes, so that nothing
+        // around it moves when its text changes; an empty label (a message line) keeps the height of
+        // one line of its text, so the window does not jump when a message comes.
+        const QSize room = roomForCaptions();
+        const int width = std::max(TwipsToPixels(widget_, label_.minWidthTwips), room.width());
+        const int height = std::max(text.isEmpty() ? lineHeight() : 0, room.height());
+        if (widget_->minimumWidth() != width) widget_->setMinimumWidth(width);
+        if (widget_->minimumHeight() != height) widget_->setMinimumHeight(height);
         Qt::Alignment align = ToQtAlignment(label_.align);
         if (widget_->alignment() != align) widget_->setAlignment(align);
     }
@@ -131,26 +190,70 @@ private:
     // font may make the line taller than the font's own height).
     int lineHeight() {
         if (lineHeight_ < 0 || lineFont_ != widget_->font()) {
+            const QString text = widget_->text();
             widget_->setText(QStringLiteral("あ"));
             lineHeight_ = widget_->sizeHint().height();
-            widget_->setText(QString());
+            widget_->setText(text);
             lineFont_ = widget_->font();
         }
         return lineHeight_;
     }
 
+    // The size of the widest and of the tallest of the label's texts, margins included.
+    QSize roomForCaptions() {
+        if (label_.captions.empty() || label_.wordWrap) return {};
+        if (label_.captions == captionsMeasured_ && roomFont_ == widget_->font()) return room_;
+        const QFontMetrics metrics = widget_->fontMetrics();
+        const QMargins margins = widget_->contentsMargins();
+        const int extra = 2 * widget_->margin();
+        room_ = {};
+        for (const auto& caption : label_.captions) {
+            const QString text = ToWidgetText(caption);
+            const QRect bounds = metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft, text);
+            const int lines = static_cast<int>(text.count(u'\n')) + 1;
+            room_ = room_.expandedTo({bounds.width() + margins.left() + margins.right() + extra,
+                                      std::max(bounds.height() + margins.top() + margins.bottom() + extra,
+                                               lines * lineHeight())});
+        }
+        captionsMeasured_ = label_.captions;
+        roomFont_ = widget_->font();
+        return room_;
+    }
+
     ui::Label& label_;
     QLabel* widget_;
+    PhrasedTextCache phrased_;
     QFont lineFont_;
     int lineHeight_ = -1;
+    std::vector<std::string> captionsMeasured_;
+    QFont roomFont_;
+    QSize room_;
 };
 
 // ---- button ---------------------------------------------------------------------------------
 
+// A push button that Enter (Return) presses while it has the focus, as the space bar does. A key held
+// down presses it once: the repeats of a held key would post an entry again and again.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (!event->isAutoRepeat()) click();
+    }
+};
+
 class ButtonAdapter : public ControlAdapter {
 public:
     ButtonAdapter(ui::Button& button, QWidget* parent)
-        : ControlAdapter(button, new QPushButton(parent)),
+        : ControlAdapter(button, new PushButton(parent)),
           button_(button),
           widget_(static_cast<QPushButton*>(widget())) {
         widget_->setAutoDefault(false);
@@ -272,25 +375,42 @@ private:
         const int margin = static_cast<int>(std::ceil(multi_->document()->documentMargin()));
         // The viewport follows the box only after this resize; the box's own contents are its width.
         const int width = std::max(1, multi_->contentsRect().width() - 2 * margin);
-        // Measured as the document lays its lines out, to the fraction of a pixel: at a type size of
-        // a fraction of a point, whole pixels a line would lose one line in a few.
+        // Measured to the fraction of a pixel: at a type size of a fraction of a point, whole pixels a
+        // line would lose one line in a few.
         const QFontMetricsF metrics(multi_->font(), multi_);
         const int textLines = static_cast<int>(multi_->toPlainText().count(u'\n')) + 1;
-        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, width, 1 << 20),
-                                                    Qt::TextWordWrap | Qt::TextWrapAnywhere, multi_->toPlainText());
-        const int wrappedLines = static_cast<int>(std::lround(wrapped.height() / metrics.lineSpacing()));
-        int lines = std::clamp(ownLines_ ? textLines : wrappedLines, 1, 8);
+        int lines = std::clamp(ownLines_ ? textLines : wrappedLines(width), 1, 8);
         QMargins margins = multi_->contentsMargins();
         int height = static_cast<int>(std::ceil(lines * metrics.lineSpacing())) + margins.top() + margins.bottom() +
                      static_cast<int>(std::ceil(2 * multi_->document()->documentMargin())) + 2;
         if (multi_->minimumHeight() != height || multi_->maximumHeight() != height) multi_->setFixedHeight(height);
     }
 
+    // The lines the box's text takes at a width, wrapped as the box wraps it: between words (between
+    // phrases, where the text marks them), inside a word only where it is wider than the box.
+    int wrappedLines(int width) const {
+        int lines = 0;
+        for (const QString& paragraph : multi_->toPlainText().split(u'\n')) {
+            QTextLayout layout(paragraph, multi_->font());
+            QTextOption option;
+            option.setWrapMode(multi_->wordWrapMode());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                ++lines;
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+
     // What the box shows: the text, where no one types less the line break that ends it (it would
-    // only open an empty line).
-    QString shownText() const {
-        QString text = ToWidgetText(box_.text);
-        if (multi_ && box_.readOnly && text.endsWith(u'\n')) text.chop(1);
+    // only open an empty line); a running text that no one types wraps between phrases.
+    QString shownText() {
+        const bool notice = multi_ && box_.readOnly;
+        QString text = notice && !ownLines_ ? phrased_.of(box_.text) : ToWidgetText(box_.text);
+        if (notice && text.endsWith(u'\n')) text.chop(1);
         return text;
     }
     QString widgetText() const { return line_ ? line_->text() : multi_->toPlainText(); }
@@ -315,6 +435,7 @@ private:
 
     ui::TextBox& box_;
     bool ownLines_;
+    PhrasedTextCache phrased_;
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int caretSeen_ = -1;
@@ -555,6 +676,8 @@ public:
         view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
         view_->setSelectionBehavior(QAbstractItemView::SelectItems);
         view_->setWordWrap(false);
+        // The grid is one stop of the Tab key; the arrow keys move from cell to cell within it.
+        view_->setTabKeyNavigation(false);
         view_->verticalHeader()->hide();
         view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         // A row as tall as a line of the grid's font and the grid line: a statement of 25 rows shows

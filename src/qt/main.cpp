@@ -10,6 +10,7 @@
 #include "ui/error.h"
 
 int main(int argc, char** argv) {
+    qurel::qt::UseJapaneseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qurel"));
     QApplication::setFont(qurel::qt::WindowFont());
@@ -37,7 +38,6 @@ int main(int argc, char** argv) {
             ~DropWindows() { desktop.dropWindows(); }
         } dropWindows{desktop};
         desktop.setResources(system.resources);
-        desktop.setDataFolder(system.data.dir);
         try {
             system.start();
         } catch (const qurel::ui::ProgramEnd&) {

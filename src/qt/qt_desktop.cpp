@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -54,7 +56,15 @@ QString QtFileFilter(const std::string& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+void UseJapaneseLocale() {
+    // LC_ALL outranks every other locale setting of the environment; LANGUAGE orders the languages
+    // of texts such as the file types.
+    qputenv("LC_ALL", "ja_JP.UTF-8");
+    qputenv("LANGUAGE", "ja");
+}
+
 bool LoadQtJapanese(QCoreApplication& app) {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(&app);
     if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -220,16 +230,33 @@ bool QtDesktop::printerDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString QtDesktop::saveDialogFolder() const {
+QString QtDesktop::SaveDialogFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    if (!dataFolder_.empty() && std::filesystem::is_directory(dataFolder_, ec))
-        return QString::fromStdString(dataFolder_.string());
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return QString::fromStdString(folder.string());
     return QDir::homePath();
 }
 
-std::optional<std::string> QtDesktop::saveDialog(const std::string& filter) {
+namespace {
+
+// The type column of the Save dialog's list: Qt names a folder or a drive in a text that its Japanese
+// translation holds only under the file dialog's name; a file by its MIME type's comment, which follows
+// the program's locale.
+class JapaneseFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QCoreApplication::translate("QFileDialog", "Drive");
+        if (info.isDir()) return QCoreApplication::translate("QFileDialog", "Folder");
+        return QFileIconProvider::type(info);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> QtDesktop::saveDialog(const std::string& filter, const std::filesystem::path& folder) {
     if (registry_) apply(*registry_, false);
-    QFileDialog dialog(dialogParent(), QString(), saveDialogFolder(), QtFileFilter(filter));
+    JapaneseFileTypes types;
+    QFileDialog dialog(dialogParent(), QString(), SaveDialogFolder(folder), QtFileFilter(filter));
+    dialog.setIconProvider(&types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the system asks itself

@@ -40,8 +40,14 @@ QFont WindowFont();
 // "テキスト(*.txt);;すべて(*.*)". A description that names no pattern gets its pattern appended.
 QString QtFileFilter(const std::string& filter);
 
+// Makes Japanese the program's locale whatever the machine's: the standard dialogs show sizes
+// ("6 バイト"), dates ("2025/04/01 9:30") and file types in Japanese, which Qt takes from the locale of
+// the environment when the application is made. Called before the QApplication is made.
+void UseJapaneseLocale();
+
 // Installs Qt's own Japanese translation, so that the standard dialogs (message boxes, Save, printer)
-// speak Japanese whatever the system's language. False when the translation is not installed.
+// speak Japanese whatever the system's language, and makes Japanese the default locale. False when
+// the translation is not installed.
 bool LoadQtJapanese(QCoreApplication& app);
 
 // Runs a user's action from a widget's signal: ending the program quits the event loop, and a
@@ -94,15 +100,15 @@ public:
 
     void messageBox(const std::string& text, const std::string& title) override;
     bool printerDialog() override;
-    std::optional<std::string> saveDialog(const std::string& filter) override;
+    std::optional<std::string> saveDialog(const std::string& filter, const std::filesystem::path& folder) override;
     bool confirm(const std::string& text, const std::string& title) override;
     ui::Printer& printer() override { return printer_; }
     [[noreturn]] void endProgram() override;
     void refresh(ui::FormRegistry& forms) override;
 
-    // The folder the Save dialog opens in; while it does not exist, the user's home.
-    void setDataFolder(std::filesystem::path dir) { dataFolder_ = std::move(dir); }
-    QString saveDialogFolder() const;
+    // The folder a Save dialog asked to open in `folder` opens in: that folder, the user's home while
+    // it is no folder.
+    static QString SaveDialogFolder(const std::filesystem::path& folder);
 
     // The folder the pictures of image controls are loaded from.
     void setResources(std::filesystem::path dir) { resources_ = std::move(dir); }
@@ -134,7 +140,6 @@ private:
     QWidget* dialogParent() const;
 
     std::filesystem::path resources_;
-    std::filesystem::path dataFolder_;
     std::unique_ptr<QPrinter> qprinter_;
     std::unique_ptr<QtPrinterDevice> device_;
     ui::Printer printer_;

@@ -76,7 +76,12 @@ class Label : public Control {
 public:
     Label(Form& form, std::string name) : Control(form, std::move(name), ControlKind::Label) {}
     std::string caption;
+    // A label that wraps breaks its text between phrases, where the window is narrower than it; one
+    // that does not keeps each of its lines whole.
     bool wordWrap = false;
+    // The texts the label takes over the run, where they change: the window keeps room for the widest
+    // and the tallest of them, so that nothing around the label moves when its text changes.
+    std::vector<std::string> captions;
 };
 
 class Button : public Control {

@@ -2,6 +2,7 @@
 // Everything that reaches the desktop: message boxes, the printer and Save dialogs, the printer,
 // ending the program, and the repaint after each event. Two implementations: the headless one
 // (tests and the script driver) and the Qt one.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,10 @@ public:
     virtual void messageBox(const std::string& text, const std::string& title) = 0;
     // The printer dialog: true when the user confirmed, false when cancelled or the dialog failed.
     virtual bool printerDialog() = 0;
-    // The Save dialog with a filter in the form "テキスト(*.txt)|*.txt|すべて(*.*)|*.*"; the chosen path,
-    // or nothing when cancelled or left empty.
-    virtual std::optional<std::string> saveDialog(const std::string& filter) = 0;
+    // The Save dialog with a filter in the form "テキスト(*.txt)|*.txt|すべて(*.*)|*.*", opened in
+    // `folder` (the user's home when that is no folder); the chosen path, or nothing when cancelled or
+    // left empty.
+    virtual std::optional<std::string> saveDialog(const std::string& filter, const std::filesystem::path& folder) = 0;
     // A yes/no question: true when the user answered yes.
     virtual bool confirm(const std::string& text, const std::string& title) = 0;
     virtual Printer& printer() = 0;

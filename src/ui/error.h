@@ -16,6 +16,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a user meets on a normal road rather than a fault: a file that is not made yet, a step to take
+// first. The operation stops as on a failure, but nothing broke: its message shows alone, without
+// the generic words of an operation abandoned partway.
+class Notice : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // A row or column outside a grid, a list index out of range, and the like.
 class RangeFailure : public Failure {
 public:

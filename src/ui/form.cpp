@@ -209,7 +209,7 @@ bool Form::visible() const {
 
 void Form::close() {
     if (closeAction == CloseAction::ClickButton && !closeButton.empty()) button(closeButton).click();
-    else registry_->desktop().endProgram();
+    else if (!mayEndProgram || mayEndProgram()) registry_->desktop().endProgram();
 }
 
 // ---- registry -------------------------------------------------------------------------------
@@ -276,6 +276,8 @@ void FormRegistry::runEvent(const std::function<void()>& event) {
     } catch (const ProgramError&) {
         --eventDepth_;
         throw;
+    } catch (const Notice& e) {
+        desktop_->messageBox(e.what(), failureTitle);
     } catch (const std::exception& e) {
         desktop_->messageBox(failurePrefix + "\n" + e.what(), failureTitle);
     } catch (...) {

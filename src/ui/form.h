@@ -36,6 +36,9 @@ public:
     bool onTop = false;
     CloseAction closeAction = CloseAction::EndProgram;
     std::string closeButton;  // for CloseAction::ClickButton
+    // Asked before the close box ends the program: false keeps it running (a screen that holds input
+    // not yet saved asks the user first). Empty: the close box ends the program at once.
+    std::function<bool()> mayEndProgram;
     int widthTwips = 0;       // a hint for the window; 0: natural size
     // Looks; nothing in the system reads them back. The ground is drawn behind the controls; the type
     // size is that of every control that gives none of its own (0: the window's default).
@@ -92,7 +95,8 @@ public:
     void showOnTop(Form& opener);
     // The form that this one stands on, while it is shown on top of one; nullptr otherwise.
     Form* opener() const { return opener_; }
-    // What the window's close box does: clicks the close button, else ends the program.
+    // What the window's close box does: clicks the close button, else ends the program (where
+    // `mayEndProgram` lets it).
     void close();
 
     Control* focus() const { return focus_; }
@@ -141,8 +145,9 @@ public:
     // Hides the form and every form shown on top of it (and on top of those).
     void hide(Form& form);
 
-    // Runs one user event to completion. A failure that escapes is shown as the generic message and
-    // the program keeps running; ProgramEnd passes through to the caller.
+    // Runs one user event to completion. A failure that escapes is shown as the generic message (a
+    // Notice with its own text alone) and the program keeps running; ProgramEnd passes through to the
+    // caller.
     void runEvent(const std::function<void()>& event);
 
     Desktop& desktop() { return *desktop_; }

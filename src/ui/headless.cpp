@@ -34,8 +34,9 @@ bool HeadlessDesktop::printerDialog() {
     return ok;
 }
 
-std::optional<std::string> HeadlessDesktop::saveDialog(const std::string& filter) {
+std::optional<std::string> HeadlessDesktop::saveDialog(const std::string& filter, const std::filesystem::path& folder) {
     saveFilters.push_back(filter);
+    saveFolders.push_back(folder);
     if (saveAnswers.empty()) return std::nullopt;
     auto answer = saveAnswers.front();
     saveAnswers.pop_front();

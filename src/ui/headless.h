@@ -45,7 +45,7 @@ public:
 
     void messageBox(const std::string& text, const std::string& title) override;
     bool printerDialog() override;
-    std::optional<std::string> saveDialog(const std::string& filter) override;
+    std::optional<std::string> saveDialog(const std::string& filter, const std::filesystem::path& folder) override;
     bool confirm(const std::string& text, const std::string& title) override;
     Printer& printer() override { return printer_; }
     [[noreturn]] void endProgram() override;
@@ -57,6 +57,7 @@ public:
     std::deque<bool> confirmAnswers;  // an unanswered question counts as no
     std::vector<Message> messages;
     std::vector<std::string> saveFilters;  // the filter each Save dialog was shown with
+    std::vector<std::filesystem::path> saveFolders;  // the folder each Save dialog opened in
     CapturePrinter device;
     bool ended = false;
 

@@ -1,5 +1,6 @@
 # The quarter buttons pressed out of order. No button is blocked: each reads the cells it needs as
-# they stand and fails at the first empty one, keeping the cells it wrote before. The journal: sales
+# they stand and stops at the first empty one, keeping the cells it wrote before, with a notice that
+# names the empty cell and the button that writes it, by its screen and caption. The journal: sales
 # of 5,000 in January and 7,000 in October, 10,000 on 940 in February and 20,000 on July 15.
 click Form1.Option2
 click Form1.Command1

@@ -1,6 +1,6 @@
 # The quarter buttons pressed out of order, as nothing stops a user from doing: a button that reads
 # cells an earlier button has not written writes the lines before the first such cell and stops
-# there with a message; the fourth quarter reads no earlier quarter and succeeds first. Lines 1, 21,
+# there with a notice naming the empty cell and the button to press first; the fourth quarter reads no earlier quarter and succeeds first. Lines 1, 21,
 # 22, 23, 31, 32, 38, 42 and 43 are shown after each press.
 click Form1.Option2
 click Form1.Command1

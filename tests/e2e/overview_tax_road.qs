@@ -22,7 +22,7 @@ click Form23.Command8
 click Form23.Command4
 click Form24.Command2
 show messages
-echo -- the journal file does not exist yet: the journal button says so and stays in the menu
+echo -- the journal file does not exist yet: the journal button says how to make it and stays in the menu
 click Form19.Command5
 show forms
 show messages

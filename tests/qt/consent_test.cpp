@@ -1,19 +1,24 @@
-// The program's first screens through the real Qt widgets: consent, then the edition choice. Every
-// window shown is saved as a picture under the build folder (screenshots/) for a look by eye.
+// The program's first screens through the real Qt widgets: consent, then the edition choice, and the
+// close box of the first registry screen over an opening balance not yet saved. Every window shown is
+// saved as a picture under the build folder (screenshots/) for a look by eye.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/system.h"
+#include "event_loop.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {
@@ -105,6 +110,58 @@ TEST_F(ConsentTest, EditionChoiceStartsTheNoTaxEditionAndOpensTheAboutPage) {
     EXPECT_TRUE(showing("Form13"));
     EXPECT_FALSE(showing("Form18"));
     screenshots();
+}
+
+// Answers the yes/no questions that come up while it lives with `answer`, noting each text.
+class QuestionAnswerer {
+public:
+    explicit QuestionAnswerer(QMessageBox::StandardButton answer) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(answer)) return;
+            texts.push_back(box->text().toStdString());
+            box->button(answer)->click();
+        });
+        timer_.start(5);
+    }
+    std::vector<std::string> texts;
+
+private:
+    QTimer timer_;
+};
+
+TEST_F(ConsentTest, TheRegistrysCloseBoxAsksBeforeAnOpeningBalanceNotSavedIsLost) {
+    system.start();
+    click("Form1", "Option2");
+    click("Form1", "Command1");
+    click("Form18", "Command1");
+    click("Form13", "Command1");
+    click("Form4", "Command2");
+    ASSERT_TRUE(showing("Form6"));
+    auto& registry = system.form("Form6");
+    system.forms.runEvent([&] {
+        registry.list("List2").selectText("100");
+        registry.textBox("Text2").type("500,000");
+    });
+    click("Form6", "Command3");
+    ASSERT_EQ(registry.grid().text(1, 2), "500,000");
+
+    const char* question = "保存していない入力があります。保存せずに終了しますか？";
+    {
+        QuestionAnswerer no(QMessageBox::No);
+        window("Form6")->close();
+        ASSERT_EQ(no.texts, std::vector<std::string>{question});
+    }
+    EXPECT_TRUE(showing("Form6")) << "no: the program stays on the registry";
+    EXPECT_TRUE(registry.visible());
+    EXPECT_EQ(registry.grid().text(1, 2), "500,000");
+    screenshots("-kept");
+
+    QuestionAnswerer yes(QMessageBox::Yes);
+    QWidget* w = window("Form6");
+    EXPECT_EQ(RunLoop(w, [w] { w->close(); }), 0) << "yes: the program ends";
+    EXPECT_EQ(yes.texts, std::vector<std::string>{question});
+    EXPECT_FALSE(std::filesystem::exists(system.data.file(files::balanceSheet))) << "ended without saving";
 }
 
 }  // namespace

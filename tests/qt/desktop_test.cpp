@@ -17,24 +17,33 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "event_loop.h"
 #include "layout_checks.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/error.h"
 #include "ui/form.h"
+#include "ui/phrases.h"
 
 namespace qurel::qt {
 namespace {
@@ -280,6 +289,111 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
     EXPECT_EQ(pixel(window, {1, 1}), 0xFFFFC0u);
 }
 
+// The lines a wrapping label or notice shows, less the marks that steer the wrap.
+std::vector<QString> ShownLines(QWidget* widget) {
+    std::vector<QString> lines;
+    auto unmarked = [](QString text) {
+        text.remove(QChar(0x2060));
+        text.remove(QChar(0x200B));
+        return text;
+    };
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        box->grab();  // lays the document out at the box's width
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines.push_back(unmarked(block.text().mid(line.textStart(), line.textLength())));
+            }
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // The label draws its text wrapped at its contents' width, as this layout does.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+            lines.push_back(unmarked(label->text().mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+TEST_F(DesktopTest, WrappedTextsBreakBetweenPhrasesOnly) {
+    const std::string prompt = "青色申告特別控除額を選択してください。　６５万円・１０万円 どちらか1つ。";
+    const std::string notice = "３．データは、この機械のデータフォルダに保存されます。控えは利用者ご自身でお取りください。";
+    define("FormA", [&](ui::Form& f) {
+        f.addLabel("Label1", prompt).wordWrap = true;
+        f.row({"Label1"});
+        auto& box = f.addTextBox("Text1", notice);
+        box.multiLine = box.readOnly = true;
+        f.row({"Text1"});
+    });
+    show("FormA");
+    QWidget* window = desktop.window("FormA");
+    const std::pair<const char*, std::string> texts[] = {{"Label1", prompt}, {"Text1", notice}};
+    for (int width : {150, 190, 230, 300, 420}) {
+        window->resize(width, window->height());
+        QApplication::processEvents();
+        for (const auto& [control, text] : texts) {
+            SCOPED_TRACE(std::string(control) + " at " + std::to_string(width) + " px");
+            // Where a line may begin: where a phrase begins.
+            std::set<qsizetype> starts;
+            qsizetype at = 0;
+            for (const auto& phrase : ui::Phrases(text)) starts.insert(std::exchange(at, at + QString::fromStdString(phrase).size()));
+            const auto lines = ShownLines(desktop.widget("FormA", control));
+            ASSERT_FALSE(lines.empty());
+            if (width <= 230) {
+                EXPECT_GT(lines.size(), 1u) << "the text wraps at this width";
+            }
+            at = 0;
+            QString whole;
+            for (const QString& line : lines) {
+                EXPECT_TRUE(starts.count(at)) << "a line begins inside a phrase: " << line.toStdString();
+                EXPECT_GT(line.trimmed().size(), 1) << "a line of one character";
+                at += line.size();
+                whole += line;
+            }
+            EXPECT_EQ(whole, QString::fromStdString(text)) << "the text shows whole";
+        }
+    }
+}
+
+// A label that takes several texts is as wide and as tall as the largest of them from the start: a
+// button beside it and a button under it stay where they are whichever text it shows.
+TEST_F(DesktopTest, ALabelKeepsRoomForEveryTextItTakes) {
+    const std::vector<std::string> texts = {"１月をクリックしてください", "１２月をクリックしてください", "短い",
+                                            "二行の\r\n知らせです"};
+    define("FormA", [&](ui::Form& f) {
+        auto& prompt = f.addLabel("Label1");
+        prompt.captions = texts;
+        prompt.align = ui::Align::Center;
+        f.addButton("Command1", "前頁に戻る");
+        f.addButton("Command2", "メニュー");
+        f.addFrame("Frame1", "").rows = {{{"Label1", "Command1"}}, {{"Command2"}}};
+        f.row({"Frame1"});
+    });
+    show("FormA");
+    QApplication::processEvents();
+    QWidget* window = desktop.window("FormA");
+    auto places = [&] {
+        return std::vector<QPoint>{desktop.widget("FormA", "Command1")->mapTo(window, QPoint()),
+                                   desktop.widget("FormA", "Command2")->mapTo(window, QPoint())};
+    };
+    const auto empty = places();
+    const QSize size = window->size();
+    auto& label = registry.get("FormA").label("Label1");
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        run([&] { label.caption = text; });
+        QApplication::processEvents();
+        EXPECT_EQ(places(), empty);
+        EXPECT_EQ(window->size(), size);
+        for (const auto& fault : LayoutFaults(desktop, registry.get("FormA"))) ADD_FAILURE() << fault;
+    }
+}
+
 TEST_F(DesktopTest, ButtonClickRunsTheEventAndRefreshesEveryVisibleWindow) {
     int clicks = 0;
     define("FormA", [&](ui::Form& f) {
@@ -486,16 +600,6 @@ TEST_F(DesktopTest, ClosingAPageClicksItsBackButton) {
     EXPECT_FALSE(b->isVisible());
     EXPECT_TRUE(desktop.window("FormA")->isVisible());
     EXPECT_EQ(desktop.window("FormB"), b);
-}
-
-// Runs the event loop with `action` as its first event; the loop's exit code.
-int RunLoop(QObject* context, std::function<void()> action) {
-    QTimer::singleShot(0, context, std::move(action));
-    QTimer guard;  // a loop that never ends fails the test instead of hanging it
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(20000);
-    return QApplication::exec();
 }
 
 TEST_F(DesktopTest, ClosingAnyOtherWindowEndsTheProgram) {
@@ -814,7 +918,6 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
     QString opened;
-    desktop.setDataFolder((dir.path() + QStringLiteral("/not-yet")).toStdString());
     {
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
@@ -828,21 +931,21 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
             }
             static_cast<QDialog&>(d).accept();
         });
-        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*");
+        auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*",
+                                         (dir.path() + QStringLiteral("/not-yet")).toStdString());
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(QString::fromStdString(*chosen), path);
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
-    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "no data folder yet: the home";
+    EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "a folder that is not there: the home";
     {
         QTimer timer;
-        desktop.setDataFolder(dir.path().toStdString());
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             opened = d.directory().absolutePath();
             d.reject();
         });
-        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt").has_value());
-        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the data folder";
+        EXPECT_FALSE(desktop.saveDialog("テキスト(*.txt)|*.txt", dir.path().toStdString()).has_value());
+        EXPECT_EQ(QDir(opened).canonicalPath(), QDir(dir.path()).canonicalPath()) << "the folder asked for";
     }
 }
 
@@ -874,6 +977,47 @@ TEST_F(DesktopTest, StandardDialogsSpeakJapanese) {
     EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("はい"))) << buttons.join(u' ').toStdString();
     EXPECT_TRUE(buttons.join(u' ').contains(QStringLiteral("いいえ"))) << buttons.join(u' ').toStdString();
     EXPECT_EQ(dialogTitle, QStringLiteral("印刷")) << dialogTitle.toStdString();
+}
+
+// The Save dialog lists a file's size, type and date in Japanese: the program's locale is Japanese
+// (UseJapaneseLocale, as the tests' main calls it), not only Qt's translation.
+TEST_F(DesktopTest, SaveDialogShowsSizesTypesAndDatesInJapanese) {
+    ASSERT_TRUE(LoadQtJapanese(*QCoreApplication::instance())) << "qt6-translations-l10n is not installed";
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("data03aa.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name\r\n");
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("控え")));
+    QStringList row, folder;
+    QTimer timer;
+    AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
+        auto* files = d.findChild<QTreeView*>();
+        if (!files || files->model()->rowCount(files->rootIndex()) < 2) return;  // still listing
+        for (int r = 0; r < 2; ++r) {
+            QStringList& cells = files->model()->index(r, 0, files->rootIndex()).data().toString() == QStringLiteral("控え")
+                                     ? folder
+                                     : row;
+            for (int column = 0; column < 4; ++column)
+                cells << files->model()->index(r, column, files->rootIndex()).data().toString();
+        }
+        d.reject();
+    });
+    desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*", dir.path().toStdString());
+    timer.stop();
+    for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(translator);
+    ASSERT_EQ(row.size(), 4) << "the file was not listed";
+    EXPECT_EQ(row[0], QStringLiteral("data03aa.txt"));
+    EXPECT_EQ(row[1], QStringLiteral("6 バイト"));
+    auto japanese = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+    };
+    EXPECT_TRUE(japanese(row[2])) << row[2].toStdString();
+    ASSERT_EQ(folder.size(), 4) << "the folder was not listed";
+    EXPECT_TRUE(japanese(folder[2])) << folder[2].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$")).match(row[3]).hasMatch())
+        << row[3].toStdString();
 }
 
 TEST_F(DesktopTest, PrinterPaintsOnTheChosenPrinterInTwips) {

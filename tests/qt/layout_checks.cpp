@@ -230,6 +230,24 @@ void CheckGridShowsWhole(const ui::GridControl& control, const QWidget& w, const
                          std::to_string(view->viewport()->height()) + ")");
 }
 
+// A grid whose columns the screen leaves the window room for shows them all, without a scrollbar
+// under its last row.
+void CheckGridColumnsFit(const ui::GridControl& control, const QWidget& w, const QWidget& window,
+                         std::vector<std::string>& faults) {
+    auto* view = qobject_cast<const QTableView*>(&w);
+    if (!view || view->horizontalScrollBar()->maximum() == 0) return;
+    int columns = 0;
+    for (int c = 0; c < view->horizontalHeader()->count(); ++c)
+        if (!view->isColumnHidden(c)) columns += view->columnWidth(c);
+    const int wider = columns - view->viewport()->width();
+    const QScreen* screen = window.screen();
+    if (!screen || wider <= 0) return;
+    const int room = screen->availableGeometry().width() - kFrameAllowance.width();
+    if (window.width() + wider <= room)
+        faults.push_back(control.name() + ": its columns need " + std::to_string(wider) +
+                         " px more than it shows, behind a scrollbar, although the screen has room for them");
+}
+
 }  // namespace
 
 std::vector<std::string> PlacementFaults(const QWidget& window) {
@@ -239,6 +257,17 @@ std::vector<std::string> PlacementFaults(const QWidget& window) {
     const QRect room = screen->availableGeometry();
     if (!room.contains(window.frameGeometry()))
         faults.push_back("window " + Rect(window.frameGeometry()) + " lies outside the available area " + Rect(room));
+    return faults;
+}
+
+std::vector<std::string> ColumnFaults(const QtDesktop& desktop, const ui::Form& form) {
+    const QWidget* window = desktop.window(form.name());
+    if (!window) return {"no window"};
+    std::vector<std::string> faults;
+    for (const auto& control : form.controls())
+        if (auto* grid = dynamic_cast<const ui::GridControl*>(control.get()))
+            if (const QWidget* w = desktop.widget(form.name(), control->name()); w && w->isVisibleTo(window))
+                CheckGridColumnsFit(*grid, *w, *window, faults);
     return faults;
 }
 

@@ -20,6 +20,10 @@ class QtDesktop;
 // The faults of the window of `form`, each as one line naming the control.
 std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& form);
 
+// The faults of a window whose grids must show all their columns (a registry's, whose texts are
+// short): a grid that scrolls sideways although the screen leaves its window room for every column.
+std::vector<std::string> ColumnFaults(const QtDesktop& desktop, const ui::Form& form);
+
 // The faults of the window's place alone: inside the available area of its screen, frame included.
 std::vector<std::string> PlacementFaults(const QWidget& window);
 

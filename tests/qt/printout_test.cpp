@@ -1,22 +1,32 @@
 // The printouts on a real printer (a PDF file), measured with the printout's font: every printing
 // screen's grid filled with the longest names and the widest negative amounts its cells can hold.
-// No two fields of a line overlap, and every amount and code prints whole with its sign. The PDFs are
-// kept as screenshots/printouts/<name>.pdf for a look by eye.
+// No two fields of a line overlap, and every amount and code prints whole with its sign. Then the
+// monthly and month-by-month statements of both editions, printed from their screens after a user's
+// road: the texts of each right-aligned column end at one edge on the page, and the monthly titles
+// name their period. The PDFs are kept as screenshots/printouts/<name>.pdf for a look by eye.
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accounts/registry_printouts.h"
+#include "app/system.h"
 #include "common/printout.h"
 #include "ledger/ledger_forms.h"
 #include "qt/qt_desktop.h"
 #include "statements/annual/operations.h"
+#include "statements/by_month/forms.h"
+#include "statements/monthly/operations.h"
 #include "ui/form.h"
 #include "ui/headless.h"
 #include "ui/utf8.h"
@@ -145,6 +155,194 @@ TEST(Printouts, NoFieldRunsIntoTheNextAndAmountsPrintWholeWithTheirSign) {
                 EXPECT_EQ(Trimmed(texts[i].text), grid.text(row, d.columns[i].gridCol));
             }
         }
+    }
+}
+
+// ---- the statements printed from their screens -----------------------------------------------
+
+// A running system whose printouts go, one PDF each, to the Qt printer through the recording device.
+class PrintedScreens {
+public:
+    PrintedScreens() : printer_(QPrinter::HighResolution), device_(printer_), desktop_(device_) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        system_ = std::make_unique<System>(desktop_, DataFolder{data_.path().toStdString()});
+        system_->start();
+    }
+
+    System& system() { return *system_; }
+    std::filesystem::path dataFolder() const { return data_.path().toStdString(); }
+
+    void click(const std::string& form, const std::string& control) {
+        ui::Control& c = system_->form(form).control(control);
+        if (c.kind() == ui::ControlKind::Option) static_cast<ui::OptionButton&>(c).click();
+        else system_->form(form).button(control).click();
+    }
+    void type(const std::string& form, const std::string& box, const std::string& text) {
+        system_->forms.runEvent([&] { system_->form(form).textBox(box).type(text); });
+    }
+    void select(const std::string& form, const std::string& list, const std::string& item) {
+        auto& l = system_->form(form).list(list);
+        auto it = std::find(l.items.begin(), l.items.end(), item);
+        ASSERT_NE(it, l.items.end()) << item;
+        l.clickItem(static_cast<int>(it - l.items.begin()));
+    }
+    void answerSave(const std::string& path) { desktop_.saveAnswers.push_back(path); }
+
+    // The texts a print button sent to the printer, in order, into screenshots/printouts/<name>.pdf.
+    std::vector<RecordingDevice::Text> print(const std::string& form, const std::string& button, const std::string& name) {
+        const QString folder = QStringLiteral(QUREL_SCREENSHOTS "/printouts");
+        QDir().mkpath(folder);
+        printer_.setOutputFileName(folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(name)));
+        device_.texts.clear();
+        click(form, button);
+        return device_.texts;
+    }
+
+    // Where a text drawn at x (twips) ends on the page, in the printer's device pixels.
+    double rightEnd(const RecordingDevice::Text& t) {
+        QFontMetricsF metrics(PrinterFont(), &printer_);
+        return t.x * printer_.resolution() / 1440.0 + metrics.horizontalAdvance(QString::fromStdString(t.text));
+    }
+    double pixelsPerTwip() const { return printer_.resolution() / 1440.0; }
+
+    std::vector<ui::HeadlessDesktop::Message> takeMessages() { return std::exchange(desktop_.messages, {}); }
+
+private:
+    QTemporaryDir data_;
+    QPrinter printer_;
+    RecordingDevice device_;
+    PrintingDesktop desktop_;
+    std::unique_ptr<System> system_;
+};
+
+// A printout's title and, for each right-aligned column, that the texts it printed (header, codes,
+// amounts, "0") end at one place on the page, within a device pixel or two of rounding.
+void CheckPrintout(PrintedScreens& screens, const std::vector<RecordingDevice::Text>& texts,
+                   const PrintoutDescription& d, const std::string& title) {
+    ASSERT_FALSE(texts.empty()) << "nothing printed";
+    EXPECT_EQ(texts.front().text, title);
+    const std::size_t columns = d.columns.size();
+    ASSERT_EQ((texts.size() - 1) % columns, 0u) << "every row prints every column";
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (d.columns[i].rule.kind != CellRule::Right) continue;
+        // The texts of the column that end leftmost and rightmost.
+        const RecordingDevice::Text* left = nullptr;
+        const RecordingDevice::Text* right = nullptr;
+        for (std::size_t k = 1 + i; k < texts.size(); k += columns) {
+            const auto& t = texts[k];
+            if (Trimmed(t.text).empty()) continue;
+            if (!left || screens.rightEnd(t) < screens.rightEnd(*left)) left = &t;
+            if (!right || screens.rightEnd(t) > screens.rightEnd(*right)) right = &t;
+        }
+        ASSERT_TRUE(left) << "column " << i << " printed nothing";
+        const double apart = screens.rightEnd(*right) - screens.rightEnd(*left);
+        EXPECT_LE(apart, 2.5 * screens.pixelsPerTwip())
+            << "column " << i << ": \"" << right->text << "\" ends " << apart << " px right of \"" << left->text << "\"";
+    }
+}
+
+struct Road {
+    std::string edition;
+    std::vector<std::string> entryBoxes;  // date, debit, credit, amount, description
+    std::string journal, post, journalMenu;
+};
+
+void PostEntries(PrintedScreens& s, const Road& road) {
+    // Amounts of every length: a large January sale, purchases, a refund that turns a line negative,
+    // an October expense, so that "0" and long figures stand in one column.
+    const std::vector<std::vector<std::string>> entries = {{"105", "100", "700", "1,987,654,321", "売上"},
+                                                           {"210", "720", "100", "123,456", "仕入"},
+                                                           {"315", "810", "100", "-12,340", "通信費の戻り"},
+                                                           {"1005", "860", "100", "5,000", "消耗品"}};
+    for (const auto& entry : entries) {
+        for (std::size_t i = 0; i < road.entryBoxes.size(); ++i) s.type(road.journal, road.entryBoxes[i], entry[i]);
+        s.click(road.journal, road.post);
+    }
+    s.click(road.journal, road.journalMenu);
+}
+
+TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const bool tax = edition == Edition::Tax;
+        const std::string tag = tax ? "tax_" : "";
+        SCOPED_TRACE(tax ? "tax edition" : "no-tax edition");
+        PrintedScreens s;
+        s.click("Form1", "Option2");
+        s.click("Form1", "Command1");
+        s.click("Form18", tax ? "Command2" : "Command1");
+        if (tax) {
+            s.type("Form19", "Text1", "10");
+            s.click("Form19", "Command2");
+            s.type("Form19", "Text2", "8");
+            s.click("Form19", "Command7");
+            // The journal file, made on the settings screen, then the registries.
+            s.click("Form19", "Command4");
+            s.answerSave((s.dataFolder() / "data03ca2.txt").string());
+            s.click("Form22", "Command1");
+            s.click("Form22", "Command2");
+            for (const char* code : {"100", "620"}) {
+                s.select("Form23", "List2", code);
+                s.type("Form23", "Text2", "1,000,000");
+                s.click("Form23", "Command2");
+            }
+            s.click("Form23", "Command8");
+            s.click("Form23", "Command4");
+            s.click("Form24", "Command2");
+            s.click("Form19", "Command5");
+            PostEntries(s, {"tax", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3"});
+            s.click("Form19", "Command6");
+        } else {
+            s.click("Form13", "Command1");
+            s.click("Form4", "Command2");
+            for (const char* code : {"100", "620"}) {
+                s.select("Form6", "List2", code);
+                s.type("Form6", "Text2", "1,000,000");
+                s.click("Form6", "Command3");
+            }
+            s.click("Form6", "Command5");
+            s.click("Form6", "Command1");
+            s.click("Form7", "Command6");
+            s.click("Form13", "Command2");
+            PostEntries(s, {"notax", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "form2", "Command1", "Command6"});
+            s.click("Form13", "Command3");
+        }
+        s.takeMessages();  // the journal file not there yet, on the no-tax edition's first opening
+
+        // October's income statement and balance sheet, then the income statement after the back
+        // button, which shows no month's figures.
+        const std::string menu = tax ? "Form29" : "Form9";
+        const std::string income = tax ? "Form32" : "Form5", sheet = tax ? "Form33" : "Form12";
+        const std::string incomePrint = tax ? "Command14" : "Command15", next = tax ? "Command13" : "Command14";
+        s.click(menu, "Command2");
+        s.click(income, "Command10");
+        CheckPrintout(s, s.print(income, incomePrint, tag + "monthly_income_statement"),
+                      statements::MonthlyIncomeStatementPrintout(edition), "月次損益計算書（1月～10月）");
+        s.click(income, next);
+        s.click(sheet, "Command11");
+        CheckPrintout(s, s.print(sheet, "Command14", tag + "monthly_balance_sheet"),
+                      statements::MonthEndBalanceSheetPrintout(edition), "月次貸借対照表（10月末）");
+        s.click(sheet, "Command15");
+        CheckPrintout(s, s.print(income, incomePrint, tag + "monthly_income_statement_reloaded"),
+                      statements::MonthlyIncomeStatementPrintout(edition), "月次損益計算書");
+        s.click(income, next);
+        s.click(sheet, "Command1");
+
+        // Month by month: every quarter, top to bottom.
+        s.click(tax ? "Form19" : "Form13", tax ? "Command6" : "Command3");
+        s.click(menu, "Command3");
+        const std::string first = tax ? "Form34" : "Form8", second = tax ? "Form35" : "Form17";
+        for (const char* button : tax ? std::vector<const char*>{"Command1", "Command2", "Command3", "Command4"}
+                                      : std::vector<const char*>{"Command1", "Command6", "Command4", "Command7"})
+            s.click(first, button);
+        CheckPrintout(s, s.print(first, tax ? "Command6" : "Command3", tag + "month_by_month_first_half"),
+                      statements::MonthByMonthPrintout(edition, statements::Half::First), "月次推移損益計算書");
+        s.click(first, tax ? "Command5" : "Command2");
+        for (const char* button : tax ? std::vector<const char*>{"Command1", "Command2", "Command3", "Command4", "Command7"}
+                                      : std::vector<const char*>{"Command1", "Command3", "Command5", "Command9"})
+            s.click(second, button);
+        CheckPrintout(s, s.print(second, tax ? "Command6" : "Command4", tag + "month_by_month_second_half"),
+                      statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書");
+        for (const auto& m : s.takeMessages()) ADD_FAILURE() << "message on the way: " << m.text;
     }
 }
 

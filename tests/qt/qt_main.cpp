@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     // The dialogs keep their settings (last folder, history) in a folder of the tests' own.
     QTemporaryDir config;
     if (config.isValid()) qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qurel::qt::UseJapaneseLocale();  // as the program does
     QApplication app(argc, argv);
     QApplication::setFont(qurel::qt::WindowFont());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,14 +1,17 @@
 // Every window of the program as a user meets it, on the screen this run is given (1366x768 and
 // 1920x1080, see CMakeLists.txt): each edition is started, a registry gets the longest names, the
 // journal gets entries with wide amounts and long descriptions, a ledger, the annual statements,
-// January's monthly statements and the first quarter month by month are computed, and then every
-// form of the program is shown in turn. A click that leaves its screen open keeps the window's size
-// and its buttons' places. Each window must pass the layout
-// checks and is saved as screenshots/<screen>/<edition>/<form>.png for a look by eye.
+// January's monthly statements and the first quarter month by month are computed, every month of the
+// monthly statements is pressed in turn, and then every form of the program is shown in turn. A click
+// that leaves its screen open keeps the window's size and its buttons' places, and so does every text
+// that a label of the window takes. Each window must pass the layout checks and is saved as
+// screenshots/<screen>/<edition>/<form>.png for a look by eye.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -27,6 +31,7 @@
 #include "layout_checks.h"
 #include "box_answerer.h"
 #include "qt/qt_desktop.h"
+#include "statements/monthly/forms.h"
 
 namespace qurel::qt {
 namespace {
@@ -169,6 +174,59 @@ void PerformInPlace(System& system, QtDesktop& desktop, const Step& step) {
                              << Describe(before) << "\n  after:  " << Describe(after);
 }
 
+// The monthly statements of an edition and the buttons that lead between them.
+struct MonthlyScreens {
+    std::string incomeStatement, nextPage, balanceSheet, back;
+};
+
+// Every month in turn, as the screens invite it: the month on the income statement, the next page,
+// the same month on the balance sheet, back (but after December). Each screen shows the month's note or prompt; its size
+// and its buttons' places are those of every other month.
+void WalkTheMonths(System& system, QtDesktop& desktop, const MonthlyScreens& s) {
+    std::map<std::string, std::pair<int, ButtonPlaces>> first;  // by screen: the first month and its places
+    auto same = [&](const std::string& form, int month) {
+        QApplication::processEvents();
+        const ButtonPlaces places = PlacesOf(*desktop.window(form));
+        auto [it, fresh] = first.try_emplace(form, month, places);
+        EXPECT_TRUE(fresh || it->second.second == places)
+            << form << " moved its buttons between month " << it->second.first << " and month " << month
+            << "\n  month " << it->second.first << ": " << Describe(it->second.second) << "\n  month " << month
+            << ": " << Describe(places);
+    };
+    for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE("month " + std::to_string(month));
+        PerformInPlace(system, desktop, Click(s.incomeStatement, statements::MonthlyIncomeStatementButton(month)));
+        same(s.incomeStatement, month);
+        Perform(system, Click(s.incomeStatement, s.nextPage));
+        same(s.balanceSheet, month);
+        PerformInPlace(system, desktop, Click(s.balanceSheet, statements::MonthEndBalanceSheetButton(month)));
+        // December's statements stay on the screens, for their pictures.
+        if (month < 12) Perform(system, Click(s.balanceSheet, s.back));
+    }
+}
+
+// Each text that a label of a shown form can take, in turn: the window keeps its size and its buttons'
+// places.
+void EachCaptionInPlace(System& system, QtDesktop& desktop, ui::Form& form) {
+    QWidget* window = desktop.window(form.name());
+    QApplication::processEvents();
+    const ButtonPlaces before = PlacesOf(*window);
+    for (const auto& control : form.controls()) {
+        if (control->kind() != ui::ControlKind::Label) continue;
+        auto& label = static_cast<ui::Label&>(*control);
+        const std::string shown = label.caption;
+        for (const auto& caption : label.captions) {
+            system.forms.runEvent([&] { label.caption = caption; });
+            QApplication::processEvents();
+            const ButtonPlaces now = PlacesOf(*window);
+            EXPECT_TRUE(now == before) << form.name() << "." << label.name() << " showing \"" << caption
+                                       << "\" moved the window's buttons\n  before: " << Describe(before)
+                                       << "\n  now:    " << Describe(now);
+        }
+        system.forms.runEvent([&] { label.caption = shown; });
+    }
+}
+
 class Screens : public testing::TestWithParam<const char*> {};
 
 TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
@@ -191,6 +249,14 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
     BoxAnswerer answers;
 
     for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) PerformInPlace(system, desktop, step);
+    // The monthly statements from the statements menu, every month in turn.
+    const std::string menu = edition == "notax" ? "Form9" : "Form29";
+    for (ui::Form* form : std::vector<ui::Form*>(system.forms.visibleForms())) system.forms.runEvent([&] { form->hide(); });
+    system.forms.runEvent([&] { system.form(menu).show(); });
+    Perform(system, Click(menu, "Command2"));
+    WalkTheMonths(system, desktop,
+                  edition == "notax" ? MonthlyScreens{"Form5", "Command14", "Form12", "Command15"}
+                                     : MonthlyScreens{"Form32", "Command13", "Form33", "Command15"});
 
     for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);
@@ -202,6 +268,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
         ASSERT_NE(window, nullptr);
         QApplication::processEvents();
         for (const auto& fault : LayoutFaults(desktop, system.form(name))) ADD_FAILURE() << fault;
+        EachCaptionInPlace(system, desktop, system.form(name));
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
         // Under a real window manager (QT_QPA_PLATFORM=xcb) the whole screen shows the frame and the place.
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
@@ -216,6 +283,89 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Screens, testing::Values("notax", "tax"));
+
+// A balance-sheet registry reached through its buttons, as on the first day, keeps every column in
+// sight while the user types names and opening balances: the window keeps the width it opened with,
+// and the grid fits it without a scrollbar over its last row.
+TEST_P(Screens, ARegistryShowsEveryColumnAsBalancesAreTyped) {
+    const bool tax = std::string(GetParam()) == "tax";
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    const std::string registry = tax ? "Form23" : "Form6";
+    std::vector<Step> road = {Click("Form1", "Option2"), Click("Form1", "Command1")};
+    for (const Step& step : tax ? std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command4"),
+                                                    Click("Form22", "Command2")}
+                                : std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command1"),
+                                                    Click("Form4", "Command2")})
+        road.push_back(step);
+    road.push_back(Select(registry, "List1", tax ? "470" : "460"));
+    road.push_back(Type(registry, "Text1", kLongName));
+    road.push_back(Click(registry, tax ? "Command1" : "Command2"));
+    for (const char* code : {"100", "620", "110", "400"}) {
+        road.push_back(Select(registry, "List2", code));
+        road.push_back(Type(registry, "Text2", "-123,456,789"));
+        road.push_back(Click(registry, tax ? "Command2" : "Command3"));
+    }
+    for (const Step& step : road) {
+        PerformInPlace(system, desktop, step);
+        if (!system.form(registry).visible()) continue;
+        for (const auto& fault : ColumnFaults(desktop, system.form(registry)))
+            ADD_FAILURE() << "after " << step.form << "." << step.control << ": " << fault;
+    }
+    ASSERT_TRUE(system.form(registry).visible());
+    EXPECT_EQ(system.form(registry).grid().text(1, tax ? 3 : 2), "-123,456,789");
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
+
+// The tax edition's first day on an empty home: the settings screen's file creation opens its Save
+// dialog in the data folder (~/qurel/, made for it), so the journal file saved where the dialog opens
+// is the one the journal screen opens over.
+TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restore{oldHome};
+    const DataFolder data = DataFolder::Default();
+    ASSERT_EQ(data.dir.string(), (home.path() + QStringLiteral("/qurel")).toStdString());
+
+    QtDesktop desktop;
+    System system(desktop, data);
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                             Click("Form19", "Command4")})
+        Perform(system, step);
+
+    QString opened;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&opened] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = dialog->directory().absolutePath();
+        // The user types the file's name alone, as the README's first day says.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QStringLiteral("data03ca2.txt"));
+        else dialog->selectFile(QStringLiteral("data03ca2.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    timer.start(10);
+    Perform(system, Click("Form22", "Command1"));
+    timer.stop();
+
+    EXPECT_EQ(opened.toStdString(), data.dir.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.file(files::taxJournal)));
+    Perform(system, Click("Form22", "Command3"));
+    Perform(system, Click("Form19", "Command5"));
+    EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
 
 }  // namespace
 }  // namespace qurel::qt

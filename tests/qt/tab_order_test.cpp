@@ -1,10 +1,16 @@
-// The Tab key's order on the windows: the consent screen, the tax-edition journal screen, a registry
-// screen and statement screens whose order is not their layout's, read from the window's focus chain.
+// The keyboard on the windows: the Tab key's order (the consent screen, the tax-edition journal
+// screen, a registry screen and statement screens whose order is not their layout's, read from the
+// window's focus chain); Tab pressed through every window reaches each of its buttons and boxes, a
+// grid being one stop; Enter presses the button that has the focus.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +88,122 @@ TEST(TabOrder, WindowsFollowTheOrderTheirFormsGive) {
         EXPECT_EQ(TabChain(desktop, form), form.tabOrder);
         system.forms.runEvent([&] { form.hide(); });
     }
+    desktop.dropWindows();
+}
+
+// A stop of the Tab key: a control, or the options of a frame.
+std::string StopName(const ui::Control& control) {
+    if (control.kind() == ui::ControlKind::Option) return "options of " + static_cast<const ui::OptionButton&>(control).frame();
+    return control.name();
+}
+
+// The controls of a form that a user works with the keys: its shown buttons, boxes, lists, documents
+// and grids, and its options, where the options of one frame are one stop (the arrow keys move among
+// them), named by their frame.
+std::set<std::string> KeyboardControls(QtDesktop& desktop, ui::Form& form) {
+    std::set<std::string> names;
+    QWidget* window = desktop.window(form.name());
+    for (const auto& control : form.controls()) {
+        switch (control->kind()) {
+        case ui::ControlKind::Label:
+        case ui::ControlKind::Frame:
+        case ui::ControlKind::Image:
+        case ui::ControlKind::Dialog: continue;
+        default: break;
+        }
+        QWidget* w = desktop.widget(form.name(), control->name());
+        if (w && w->isVisibleTo(window) && w->isEnabled()) names.insert(StopName(*control));
+    }
+    return names;
+}
+
+// The control that has the focus in the form's window ("" for none of the form's).
+std::string FocusedControl(QtDesktop& desktop, ui::Form& form) {
+    QWidget* focused = desktop.window(form.name())->focusWidget();
+    for (const auto& control : form.controls())
+        if (focused && desktop.widget(form.name(), control->name()) == focused) return control->name();
+    return {};
+}
+
+// Presses Tab from the first control of the window until the focus is back there: the controls it
+// stopped at. A document's links are stops of their own, so the round may take more presses than the
+// window has controls.
+std::set<std::string> TabStops(QtDesktop& desktop, ui::Form& form) {
+    QWidget* window = desktop.window(form.name());
+    QWidget* first = window->nextInFocusChain();
+    while (first != window && !((first->focusPolicy() & Qt::TabFocus) && first->isVisibleTo(window)))
+        first = first->nextInFocusChain();
+    std::set<std::string> stops;
+    if (first == window) return stops;
+    first->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 400; ++press) {
+        const std::string focused = FocusedControl(desktop, form);
+        if (!focused.empty()) stops.insert(StopName(form.control(focused)));
+        if (!window->focusWidget()) break;
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        if (window->focusWidget() == first) break;
+    }
+    return stops;
+}
+
+TEST(Keyboard, TabReachesEveryButtonAndBoxOfEveryWindow) {
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+
+    for (const auto& name : system.forms.definedNames()) {
+        SCOPED_TRACE(name);
+        auto& form = system.form(name);
+        system.forms.runEvent([&] { form.show(); });
+        QApplication::processEvents();
+        const auto wanted = KeyboardControls(desktop, form);
+        const auto reached = TabStops(desktop, form);
+        for (const auto& control : wanted)
+            EXPECT_TRUE(reached.count(control)) << name << "." << control << " cannot be reached with the Tab key";
+        system.forms.runEvent([&] { form.hide(); });
+    }
+    desktop.dropWindows();
+}
+
+TEST(Keyboard, EnterPressesTheFocusedButton) {
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+
+    // The consent screen by the keys alone: Tab to the agreeing option, space to choose it, Tab to
+    // Ｏ　Ｋ, Enter.
+    system.start();
+    auto& consent = system.form("Form1");
+    QWidget* window = desktop.window("Form1");
+    ASSERT_NE(window, nullptr);
+    auto press = [&](Qt::Key key) { QTest::keyClick(window->focusWidget(), key); };
+    desktop.widget("Form1", "Option2")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(consent.option("Option2").value());
+    while (FocusedControl(desktop, consent) != "Command1") {
+        ASSERT_NE(FocusedControl(desktop, consent), "Command2") << "Tab passed Ｏ　Ｋ";
+        press(Qt::Key_Tab);
+    }
+    press(Qt::Key_Return);
+    EXPECT_TRUE(system.form("Form18").visible()) << "Enter on Ｏ　Ｋ opens the edition choice";
+    EXPECT_FALSE(consent.visible());
+
+    // The keypad's Enter presses a button too, once however long it is held.
+    int clicks = 0;
+    auto* button = qobject_cast<QAbstractButton*>(desktop.widget("Form18", "Command1"));
+    ASSERT_NE(button, nullptr);
+    QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QString(), true);
+    QApplication::sendEvent(button, &repeat);
+    QTest::keyRelease(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(system.form("Form13").visible()) << "the no-tax edition's menu";
     desktop.dropWindows();
 }
 

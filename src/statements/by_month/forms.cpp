@@ -3,15 +3,13 @@
 // half's menu button and the print buttons; the quarter buttons are those of operations.h.
 #include "statements/by_month/forms.h"
 
+#include "common/form_names.h"
 #include "statements/by_month/operations.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "common/form_names.h"
-#include "common/printout.h"
 
 namespace qurel::statements {
 
@@ -141,7 +139,7 @@ int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthCol
 // header row first) as code, caption (its first 15 characters) and the six month cells; the hidden
 // class column of the tax edition is not printed. The caption is cut further only where it would run
 // into the first month's amount.
-PrintoutDescription MonthByMonthPrintout(const MonthByMonthScreen& s) {
+PrintoutDescription PrintoutOf(const MonthByMonthScreen& s) {
     PrintoutDescription d{"月次推移損益計算書", s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
     const int january = ReportEditionOf(s.edition).firstMonthColumn;
     for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
@@ -191,8 +189,8 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     else
         navigation.onClick = [&system, &s] { LeaveMonthByMonth(system, s.edition); };
     // Form8_Command3_Click, Form17_Command4_Click, Form34_Command6_Click and Form35_Command6_Click.
-    form.addButton(s.printButton, "印　刷", [&system, &form, printout = MonthByMonthPrintout(s)] {
-        PrintGrid(system.desktop, form.grid(), printout);
+    form.addButton(s.printButton, "印　刷", [&system, &form, &s] {
+        PrintGrid(system.desktop, form.grid(), MonthByMonthPrintout(s.edition, s.half));
     });
     steps.push_back({{s.navigation.name}, ui::Align::Left});
     steps.push_back({{s.printButton}, ui::Align::Left});
@@ -214,6 +212,13 @@ void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const st
     PutLayout(system, income, s.form);
     ScreenSwitch(system, s.form, leaving);
     ui::SetUpColumns(system.form(s.form).grid(), Columns(s));
+}
+
+const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half) {
+    static const PrintoutDescription printouts[] = {
+        PrintoutOf(MonthByMonth(Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(Edition::NoTax, Half::Second)),
+        PrintoutOf(MonthByMonth(Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(Edition::Tax, Half::Second))};
+    return printouts[(edition == Edition::Tax ? 2 : 0) + (half == Half::Second ? 1 : 0)];
 }
 
 void DefineMonthByMonthForms(System& system) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/system.h"
+#include "common/printout.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {
@@ -16,5 +17,8 @@ void DefineMonthByMonthForms(System& system);
 // written (these screens have no set-up of their own). The statements menu opens the first half; the
 // first half's next-page button opens the second.
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving);
+
+// The printout of a half-year screen.
+const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half);
 
 }  // namespace qurel::statements

@@ -26,10 +26,32 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
         const std::string change = BasisChange(press->second, BasisOf(system, inputs, ScreenOf(*earlier)));
         if (change.empty()) continue;
         const std::string first = CaptionOf(system, *earlier);
-        throw ui::Failure("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: 「" + first +
+        throw ui::Notice("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: 「" + first +
                           "」を計算した後で、" + change + "が変わりました。「" + first +
                           "」から順に押し直してください");
     }
+}
+
+// The quarter button that writes a month cell of a half-year screen's grid; none for a cell no
+// button writes.
+const QuarterButton* WriterOf(System& system, Edition edition, const ui::Grid& grid, int line, int column) {
+    const auto& e = ReportEditionOf(edition);
+    const ui::Grid& first = system.form(e.firstHalf).grid();
+    const ui::Grid& second = system.form(e.secondHalf).grid();
+    if (&grid != &first && &grid != &second) return nullptr;
+    const int offset = column - e.firstMonthColumn;
+    if (offset < 0 || offset >= kMonthsPerHalf) return nullptr;
+    const int month = (&grid == &first ? 1 : 1 + kMonthsPerHalf) + offset;
+    const int quarter = (month - 1) / kMonthsPerQuarter + 1;
+    for (const auto& button : QuarterButtonTable())
+        if (button.edition == edition && button.quarter == quarter && button.firstLine <= line && line <= button.lastLine)
+            return &button;
+    return nullptr;
+}
+
+// "月次推移損益計算書（1月～6月）": a half-year screen as the user tells it from the other.
+std::string ScreenOfQuarter(const Quarter& quarter) {
+    return quarter.half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
 }
 
 }  // namespace
@@ -39,7 +61,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     // The second half's menu button empties both halves, codes included: a line without its code
     // would count nothing and show 0.
     if (LayoutEmptied(system, ScreenOf(button)))
-        throw ui::Failure("月次推移損益計算書の「" + CaptionOf(system, button) +
+        throw ui::Notice("月次推移損益計算書の「" + CaptionOf(system, button) +
                           "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
@@ -48,7 +70,23 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     const ui::Grid* firstHalf =
         quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &system.form(e.firstHalf).grid() : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
-    ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
+    try {
+        ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
+    } catch (const CellNotANumber& failure) {
+        // A cell an earlier button writes, still empty: the button was pressed too early. The user
+        // is told which button to press first; what was written stays.
+        const QuarterButton* writer =
+            failure.text.empty() ? WriterOf(system, button.edition, *failure.grid, failure.line, failure.column) : nullptr;
+        if (!writer || writer == &button) throw;
+        const auto& writerQuarter = QuarterOf(writer->edition, writer->quarter);
+        const ui::Grid& grid = *failure.grid;
+        const std::string& caption = grid.text(failure.line, 1);
+        throw ui::Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
+                         (caption.empty() ? grid.text(failure.line, kStatementCodeColumn) : caption) + "）の" +
+                         grid.text(0, failure.column) + "が空です。先に" + ScreenOfQuarter(writerQuarter) + "の「" +
+                         system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
+                         "」を押してください");
+    }
 }
 
 void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form) {

@@ -3,10 +3,11 @@
 // the edition's JournalGrid and the screens' grids.
 //
 // A quarter button pressed before the cells it reads have been written is not blocked: it writes the
-// lines it can and then fails at the first empty cell it reads, with the generic message; the cells
-// already written keep their new text. But cells that an earlier press of its run wrote over another
-// journal, other rates or another layout are never read: the press is refused before it writes
-// anything, with a message naming what changed and the button to press again.
+// lines it can and then stops at the first empty cell it reads, with a notice that names the cell's
+// line and month and the button, by its screen and caption, to press first; the cells already written
+// keep their new text. But cells that an earlier press of its run wrote over another journal, other
+// rates or another layout are never read: the press is refused before it writes anything, with a
+// message naming what changed and the button to press again.
 #include "accounts/edition.h"
 #include "app/system.h"
 #include "statements/by_month/quarters.h"

@@ -100,8 +100,8 @@ std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols,
         sheet.text(row, cols.of(cols.name, side)) + "（" + sheet.text(row, cols.of(cols.code, side)) + "）";
     const bool carry = side == Side::Right && row == kProfitCarryRow;
     if (carry && text.empty())
-        throw ui::Failure("貸借対照表の合計ができません: " + account +
-                          "が計算されていません。損益計算書を先に計算してください");
+        throw ui::Notice("貸借対照表の合計ができません: " + account +
+                         "が計算されていません。損益計算書を先に計算してください");
     throw ui::Failure("貸借対照表の合計ができません: " + account + "の金額が数字ではありません: \"" + text + "\"" +
                       (carry ? "。損益計算書を先に計算してください" : ""));
 }

@@ -16,7 +16,7 @@ constexpr double kFullDeduction = 650000;
 void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem) {
     const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
     if (income.empty())
-        throw ui::Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
+        throw ui::Notice("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
                           " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
     const auto value = ReadDouble(income);
     if (!value)

@@ -48,9 +48,6 @@ std::array<StatementLine, kStatementLineCount> BuildTable() {
     return table;
 }
 
-[[noreturn]] void CellFailure(int line, const std::string& text) {
-    throw ui::Failure("損益計算書の " + std::to_string(line) + " 行目の金額が数字ではありません: \"" + text + "\"");
-}
 
 // One computation: the recipe's lines of a range into the columns of a grid.
 class Computation {
@@ -245,16 +242,23 @@ StatementRecipe Recipe(std::initializer_list<LineOverride> overrides) { return S
 
 // ---- cells and values ------------------------------------------------------------------------
 
+CellNotANumber::CellNotANumber(const ui::Grid& grid_, int line_, int column_, const std::string& text_)
+    : ui::Failure("損益計算書の " + std::to_string(line_) + " 行目の金額が数字ではありません: \"" + text_ + "\""),
+      grid(&grid_),
+      line(line_),
+      column(column_),
+      text(text_) {}
+
 std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
     if (const auto amount = ReadInt32(text)) return *amount;
-    CellFailure(line, text);
+    throw CellNotANumber(grid, line, amountColumn, text);
 }
 
 double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
     if (const auto amount = ReadDouble(text)) return *amount;
-    CellFailure(line, text);
+    throw CellNotANumber(grid, line, amountColumn, text);
 }
 
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums) {

@@ -69,6 +69,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,7 @@
 #include "common/chart_geometry.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
+#include "ui/error.h"
 #include "ui/grid.h"
 
 namespace qurel::statements {
@@ -199,9 +201,19 @@ struct MonthColumn {
 inline constexpr int kStatementCodeColumn = 0;
 constexpr int StatementAmountColumn(Edition edition) { return edition == Edition::NoTax ? 2 : 3; }
 
+// The failure of an amount cell read back that holds no number, naming the line and the text; the
+// grid and column come with it, so that a caller can tell which press writes that cell.
+class CellNotANumber : public ui::Failure {
+public:
+    CellNotANumber(const ui::Grid& grid, int line, int column, const std::string& text);
+    const ui::Grid* grid;
+    int line, column;
+    std::string text;
+};
+
 // A report grid's amount cell read back as a signed 32-bit whole number (thousands separators and a
-// leading minus accepted, a fraction rounded halves to even). Empty or no number fails, naming the
-// line and the text.
+// leading minus accepted, a fraction rounded halves to even). Empty or no number fails with
+// CellNotANumber.
 std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn);
 // The same cell as a double (no rounding, no 32-bit limit).
 double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn);

@@ -171,6 +171,15 @@ CarrierLabel CarrierOf(const MonthlyBalanceSheetScreen& s, int month) {
 
 std::string MonthButton(int number) { return "Command" + std::to_string(number); }
 
+// The texts the months write into a label of the screen: the window keeps room for the widest.
+std::vector<std::string> MonthTexts(Edition edition, const std::string& form, const std::string& label,
+                                    ScreenLabel MonthlyMonth::*where, std::string MonthlyMonth::*text) {
+    std::vector<std::string> texts;
+    for (const auto& month : MonthlyMonths(edition))
+        if (month.*where == ScreenLabel{form, label}) texts.push_back(month.*text);
+    return texts;
+}
+
 ui::TextBox& Notice(ui::Form& form, std::string text) {
     auto& box = form.addTextBox("Text1", std::move(text));
     box.multiLine = true;
@@ -210,6 +219,7 @@ void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScr
 
     auto& note = RedLine(form, s.noteLabel);
     note.minWidthTwips = 4000;
+    note.captions = MonthTexts(s.edition, s.form, s.noteLabel, &MonthlyMonth::noteLabel, &MonthlyMonth::note);
     form.addButton(s.nextPageButton, "次　頁",
                    [&system, &s, &e] { ScreenSwitch(system, e.monthlyBalanceSheet, s.form); })
         .backColor = kYellow;
@@ -247,7 +257,8 @@ void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s
     prompt.bold = true;
     prompt.align = ui::Align::Center;
     prompt.minWidthTwips = 1600;
-    prompt.wordWrap = true;
+    // As wide as the longest month's prompt: the buttons under it stay where they are from month to month.
+    prompt.captions = MonthTexts(s.edition, s.form, kMonthPromptLabel, &MonthlyMonth::promptLabel, &MonthlyMonth::prompt);
     // Form33_Command15_Click and Form33_Command1_Click in the tax edition.
     form.addButton("Command15", "前頁に戻る",
                    [&system, &s] { LoadMonthlyLayouts(system, s.edition, s.form, CarrierReset::Keep); });
@@ -293,12 +304,15 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
+    auto& shown = system.monthlyFigures(edition);
     if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
     const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
     const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
     PutLayout(system, income, e.monthlyIncomeStatement);
+    shown.incomeStatement.reset();
     ScreenSwitch(system, e.monthlyIncomeStatement, leaving);
     PutLayout(system, balance, e.monthlyBalanceSheet);
+    shown.balanceSheet.reset();
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
 }
 

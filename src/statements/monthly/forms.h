@@ -45,7 +45,8 @@ enum class CarrierReset { Keep, NotComputed };
 // checked, so that a refused one leaves the user on `leaving` with no screen changed; the
 // income-statement layout, amount column emptied, into the monthly income statement, shown in place
 // of `leaving`; the balance-sheet layout, balance columns emptied, into the monthly balance sheet; the
-// income statement's note label emptied.
+// income statement's note label emptied. A screen whose layout is loaded shows no month's figures
+// (System::monthlyFigures).
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
 
 // Every carrier of the edition not computed (its caption kCarrierNotComputed), the prompt empty.

@@ -25,12 +25,15 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     const auto inputs = ReadStatementInputs(system, edition);
     const Basis basis = BasisOf(system, inputs, e.monthlyIncomeStatement);
     auto& form = system.form(e.monthlyIncomeStatement);
+    auto& shown = system.monthlyFigures(edition).incomeStatement;
     LabelOf(system, month.noteLabel).caption = month.note;
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
+    shown.reset();
     grid.setText(1, target.amountColumn, {});
     ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
                            MonthlyStatementRecipe(edition));
+    shown = month.month;
     const std::string& income = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.carrier).caption = income;
     system.reportState().carriers[CarrierKey(month)] = {income, basis};
@@ -46,17 +49,27 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
     const auto& carriers = system.reportState().carriers;
     const auto carried = carriers.find(CarrierKey(month));
     if (carried == carriers.end())
-        throw ui::Failure("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
-                          "」が計算されていません。月次損益計算書の「" + incomeButton + "」を先に計算してください");
+        throw ui::Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
+                         "」が計算されていません。月次損益計算書の「" + incomeButton + "」を先に計算してください");
     const auto inputs = ReadStatementInputs(system, edition);
     const std::string change = BasisChange(carried->second.basis, BasisOf(system, inputs, e.monthlyIncomeStatement));
     if (!change.empty())
-        throw ui::Failure("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
-                          "」を計算した後で、" + change + "が変わりました。月次損益計算書の「" + incomeButton +
+        throw ui::Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
+                         "」を計算した後で、" + change + "が変わりました。月次損益計算書の「" + incomeButton +
                           "」をもう一度押してください");
+    auto& shown = system.monthlyFigures(edition).balanceSheet;
+    shown.reset();
     ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
                         inputs.opening, inputs.openingNumber, carried->second.text, DateBound{month.bound},
                         inputs.taxRates());
+    shown = month.month;
+}
+
+std::string MonthlyPrintoutTitle(const std::string& title, MonthlyScreen screen, std::optional<int> month) {
+    if (!month) return title;
+    const std::string end = std::to_string(*month) + "月";
+    if (screen == MonthlyScreen::BalanceSheet) return title + "（" + end + "末）";
+    return title + (*month == 1 ? "（" + end + "）" : "（1月～" + end + "）");
 }
 
 namespace {
@@ -85,14 +98,20 @@ const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition) {
 
 namespace {
 
-// One screen's month buttons, one per row of the edition's month table, and its print button.
-void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::string (*button)(int),
-                        void (*compute)(System&, Edition, const MonthlyMonth&), const std::string& printButton,
-                        const PrintoutDescription& printout) {
+// One screen's month buttons, one per row of the edition's month table, and its print button, whose
+// title names the month of the figures shown.
+void AttachMonthButtons(System& system, Edition edition, ui::Form& form, MonthlyScreen screen,
+                        std::string (*button)(int), void (*compute)(System&, Edition, const MonthlyMonth&),
+                        const std::string& printButton, const PrintoutDescription& printout) {
     for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
-    form.button(printButton).onClick = [&system, &form, &printout] {
-        PrintGrid(system.desktop, form.grid(), printout);
+    form.button(printButton).onClick = [&system, edition, &form, screen, &printout] {
+        const auto& shown = system.monthlyFigures(edition);
+        PrintoutDescription titled = printout;
+        titled.title = MonthlyPrintoutTitle(
+            printout.title, screen,
+            screen == MonthlyScreen::BalanceSheet ? shown.balanceSheet : shown.incomeStatement);
+        PrintGrid(system.desktop, form.grid(), titled);
     };
 }
 
@@ -100,14 +119,14 @@ void AttachMonthButtons(System& system, Edition edition, ui::Form& form, std::st
 
 void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
                                             const std::string& printButton) {
-    AttachMonthButtons(system, edition, form, MonthlyIncomeStatementButton, ComputeMonthlyIncomeStatement,
-                       printButton, MonthlyIncomeStatementPrintout(edition));
+    AttachMonthButtons(system, edition, form, MonthlyScreen::IncomeStatement, MonthlyIncomeStatementButton,
+                       ComputeMonthlyIncomeStatement, printButton, MonthlyIncomeStatementPrintout(edition));
 }
 
 void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
                                           const std::string& printButton) {
-    AttachMonthButtons(system, edition, form, MonthEndBalanceSheetButton, ComputeMonthEndBalanceSheet,
-                       printButton, MonthEndBalanceSheetPrintout(edition));
+    AttachMonthButtons(system, edition, form, MonthlyScreen::BalanceSheet, MonthEndBalanceSheetButton,
+                       ComputeMonthEndBalanceSheet, printButton, MonthEndBalanceSheetPrintout(edition));
 }
 
 }  // namespace qurel::statements

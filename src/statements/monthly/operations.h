@@ -8,6 +8,7 @@
 // already written keep their new text and no file is touched.
 #include "accounts/edition.h"
 #include "app/system.h"
+#include <optional>
 #include <string>
 
 #include "common/printout.h"
@@ -21,7 +22,8 @@ namespace qurel::statements {
 // and lines 1 to 43 are computed over the entries dated before the month's bound (lines 44 and 45 keep
 // their text); last, line 43's text goes, as it stands, into the month's carrier on the balance sheet,
 // recorded as computed over the journal, the rates and the income statement's layout of the press
-// (ReportState), and the balance sheet's prompt names the month.
+// (ReportState), and the balance sheet's prompt names the month. The screen shows the month's figures once the lines
+// are written (System::monthlyFigures), none while they are being written.
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
 
 // The balance sheet's month m (Form33_Command2_Click to Form33_Command13_Click in the tax edition): a
@@ -30,12 +32,22 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
 // are read and checked; a carrier computed over another journal, other rates or another layout of the
 // income statement stops the press with a message that names what changed and the button to press
 // again; then the month-end sheet is computed: its rows over the entries dated before the month's
-// bound, right row 24 the carrier's text.
+// bound, right row 24 the carrier's text. A press that writes shows the month's figures once it is
+// done, none while it writes.
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month);
 
-// The printouts: Form32_Command14_Click, Form33_Command14_Click.
+// The printouts: Form32_Command14_Click, Form33_Command14_Click. The titles here are the screens'
+// own; a printout's title line adds the period of the figures shown (MonthlyPrintoutTitle).
 const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition);
 const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition);
+
+enum class MonthlyScreen { IncomeStatement, BalanceSheet };
+
+// A monthly printout's title with the period of the month whose figures the screen shows, in
+// half-width digits: on an income statement the year to that month's end, "月次損益計算書（1月～10月）"
+// ("（1月）" for January alone); on a balance sheet the month's end, "月次貸借対照表（10月末）". With
+// no month's figures shown the title stands alone.
+std::string MonthlyPrintoutTitle(const std::string& title, MonthlyScreen screen, std::optional<int> month);
 
 // Attaches the month buttons of the edition's monthly screens, one per row of its month table, and
 // their print buttons.

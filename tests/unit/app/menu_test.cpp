@@ -14,17 +14,19 @@ namespace {
 using Menus = AppTest;
 
 // A missing journal file fails the load. The no-tax button has shown the journal screen already; the
-// tax button loads before its show, so its menu stays in front.
+// tax button loads before its show, so its menu stays in front. The message is no failure's: it says
+// where the file comes from, the first posting or, in the tax edition, the settings screen.
 TEST_F(Menus, JournalButtonsWithoutAJournalFile) {
     struct Case {
         const char* menu;
         const char* button;
         std::string_view file;
         std::vector<std::string> visibleAfter;
+        std::vector<std::string> says;
     };
     const Case cases[] = {
-        {"Form13", "Command2", files::journal, {"form2"}},
-        {"Form19", "Command5", files::taxJournal, {"Form19"}},
+        {"Form13", "Command2", files::journal, {"form2"}, {"まだありません", "最初の仕訳を登録すると作られます"}},
+        {"Form19", "Command5", files::taxJournal, {"Form19"}, {"基本事項入力", "「ファイルの作成」の「実　行」"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -38,6 +40,9 @@ TEST_F(Menus, JournalButtonsWithoutAJournalFile) {
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].title, "トモリカ");
         EXPECT_NE(desktop.messages[0].text.find(std::string(c.file)), std::string::npos) << desktop.messages[0].text;
+        for (const auto& words : c.says)
+            EXPECT_NE(desktop.messages[0].text.find(words), std::string::npos) << desktop.messages[0].text;
+        EXPECT_EQ(desktop.messages[0].text.find("処理を中断しました"), std::string::npos) << desktop.messages[0].text;
     }
 }
 
@@ -264,6 +269,29 @@ TEST_F(Menus, FileCreation) {
         desktop.saveAnswers = {nameFile.string()};
         form.button("Command1").click();
         EXPECT_EQ(Bytes(nameFile), Cp932(name) + "\r\n");
+    }
+}
+
+// On the first day the data folder is not there yet: the file creation makes it and opens its Save
+// dialog there, so that a file saved where the dialog opens is one the program reads. A file standing
+// where the folder should be leaves the dialog to open where the desktop puts it.
+TEST_F(Menus, FileCreationOpensItsDialogInTheDataFolderMadeFirst) {
+    for (const char* screen : {"Form4", "Form22"}) {
+        SCOPED_TRACE(screen);
+        const auto folder = dir_ / (std::string("home-") + screen) / "qurel";
+        ui::HeadlessDesktop firstDay;
+        System fresh(firstDay, DataFolder{folder});
+        fresh.form(screen).button("Command1").click();  // the dialog is cancelled
+        EXPECT_EQ(firstDay.saveFolders, std::vector<std::filesystem::path>{folder});
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_TRUE(firstDay.messages.empty());
+
+        std::filesystem::remove(folder);
+        WriteBytes(folder, "x");
+        fresh.form(screen).button("Command1").click();
+        EXPECT_EQ(firstDay.saveFolders.size(), 2u) << "the dialog opens all the same";
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+        EXPECT_TRUE(firstDay.messages.empty());
     }
 }
 

@@ -285,7 +285,9 @@ TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
     auto& form = StartTax();
     const auto& screen = journal::TaxJournal();
     const auto& cells = journal::JournalLayoutOf(Edition::Tax);
-    const std::string chosen = "軽課税";  // no registry gives it, so a kept choice shows as such
+    // No default registry gives 免税, and 免税 is no reduced-rate choice on a 課税 account (which posting
+    // keeps wherever it is chosen), so a kept choice shows as such.
+    const std::string chosen = "免税";
     struct Case {
         int debit, credit;
         bool debitSide;  // the side looked at

@@ -256,12 +256,13 @@ TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
         }
         if (item.kind != ui::CapturePrinter::Item::Text) continue;
         if (atPageTop) {
-            EXPECT_EQ(item.text, "  日付") << "page " << pages;
+            EXPECT_EQ(item.text, "日付") << "page " << pages;
             EXPECT_EQ(item.y, 1000);
             atPageTop = false;
         }
-        if (item.x == 900 && item.text == "  日付") ++headers;
-        if (item.x == 10000 && item.text != "   残高") {
+        if (item.x == 900 && item.text == "日付") ++headers;
+        // The balances end where the balance field's eleven figures, set from 10000, end.
+        if (item.x + desktop.device.textWidthTwips(item.text) == 11100 && item.text != "残高") {
             ++balances;
             lastBalance = item.text;
         }
@@ -270,7 +271,7 @@ TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
     EXPECT_GT(pages, 50);
     EXPECT_EQ(headers, pages);
     EXPECT_EQ(balances, 3599);  // the opening line and 3598 lines
-    EXPECT_EQ(lastBalance, "  3,598,000");
+    EXPECT_EQ(lastBalance, "3,598,000");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The registry screens as their set-up leaves them (the grid's shape, headers and widths, the default
 // chart of accounts of each edition, the registration lists), what their saves add up, and the account
 // chart with its name lookups.
+#include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "accounts/account_chart.h"
 #include "app/handovers.h"
 #include "common/table_file.h"
+#include "ui/headless.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -322,6 +325,80 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
                                             (dir_ / "data03sa.txt").string()),
               std::string::npos);
     EXPECT_EQ(grid("Form7").text(45, 0), "45");
+}
+
+// The close box of a registry screen ends the program at once, but over input that its file does not
+// hold yet it first asks whether to end without saving: no keeps the program on the screen, yes ends
+// it and writes nothing.
+TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
+    // A step: a list's item chosen, a box's text typed, or (without text) a button clicked.
+    struct Step {
+        const char* control;
+        const char* text = nullptr;
+    };
+    struct Case {
+        const char* what;
+        const char* form;
+        std::vector<Step> steps;
+        bool asks;
+    };
+    const std::vector<Step> opening = {{"List2", "100"}, {"Text2", "500,000"}, {"Command3"}};
+    auto then = [](std::vector<Step> steps, std::vector<Step> more) {
+        steps.insert(steps.end(), more.begin(), more.end());
+        return steps;
+    };
+    const Case cases[] = {
+        {"nothing typed", "Form6", {}, false},
+        {"an opening balance registered", "Form6", opening, true},
+        {"an amount typed and not registered", "Form6", {{"Text2", "500,000"}}, true},
+        {"a registration that matched no code", "Form6", {{"Text2", "500,000"}, {"Command3"}}, false},
+        {"registered, then saved", "Form6", then(opening, {{"Command5"}}), false},
+        {"registered, then saved by the next page", "Form6", then(opening, {{"Command1"}}), false},
+        {"saved, then registered again", "Form6", then(then(opening, {{"Command5"}}), opening), true},
+        {"saved, then a name typed", "Form6", then(opening, {{"Command5"}, {"Text1", "敷金"}}), true},
+        {"a tax class registered", "Form23", {{"List4", "200"}, {"List3", "非課税"}, {"Command3"}}, true},
+        {"a line named", "Form7", {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1"}}, true},
+        {"a line named, then saved", "Form7", {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1"}, {"Command4"}},
+         false},
+        {"a line named with its class", "Form24", {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1"}},
+         true},
+        {"a line named, then saved by the menu", "Form24",
+         {{"List2", "940"}, {"Text1", "研修費"}, {"Command1"}, {"Command2"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = dir_ / c.form / c.what;
+        std::filesystem::create_directories(folder);
+        ui::HeadlessDesktop screen;
+        System run(screen, DataFolder{folder});
+        auto& form = run.form(c.form);
+        for (const auto& step : c.steps) {
+            auto& control = form.control(step.control);
+            if (control.kind() == ui::ControlKind::ListBox) ASSERT_TRUE(form.list(step.control).selectText(step.text));
+            else if (control.kind() == ui::ControlKind::TextBox) run.forms.runEvent([&] { form.textBox(step.control).type(step.text); });
+            else form.button(step.control).click();
+        }
+        const auto files = [&] {
+            std::set<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+            return names;
+        };
+        const auto saved = files();
+        screen.messages.clear();
+        if (c.asks) {
+            screen.confirmAnswers = {false};
+            form.close();
+            ASSERT_EQ(screen.messages.size(), 1u);
+            EXPECT_EQ(screen.messages[0].title, "確認");
+            EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
+            EXPECT_FALSE(screen.ended) << "no: the program stays on the screen";
+            screen.confirmAnswers = {true};
+        }
+        EXPECT_THROW(form.close(), ui::ProgramEnd);
+        EXPECT_TRUE(screen.ended);
+        EXPECT_EQ(screen.messages.size(), c.asks ? 2u : 0u);
+        EXPECT_EQ(files(), saved) << "ending without saving writes nothing";
+    }
 }
 
 // ---- the account chart ----------------------------------------------------------------------

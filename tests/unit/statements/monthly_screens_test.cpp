@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
@@ -68,6 +69,14 @@ protected:
     void fillOld() {
         for (int row = 1; row <= 45; ++row) statement().setText(row, 3, "old");
         for (int row = 1; row <= 25; ++row) sheet().setText(row, 3, "old"), sheet().setText(row, 7, "old");
+    }
+
+    // The title line of the screen's printout.
+    std::string printedTitle(const std::string& form) {
+        desktop.device.items.clear();
+        desktop.printerAnswers = {true};
+        system.form(form).button("Command14").click();
+        return desktop.device.items.empty() ? "(nothing printed)" : desktop.device.items.front().text;
     }
 
     std::filesystem::path dir_;
@@ -277,6 +286,52 @@ TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     EXPECT_EQ(sheet().text(3, 7), "");
     EXPECT_EQ(sheet().text(23, 7), "old");
     EXPECT_EQ(sheet().text(25, 7), "old");
+}
+
+// A printout's title names the period of the figures on the screen: the income statement the year to
+// the month's end, the balance sheet the month's end. A press refused before it writes keeps the
+// period of the figures still shown; one that stops partway, and a layout load, leave no month's
+// figures, so the title stands alone.
+TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
+    post(1, "110", "100", "不課税", "700", "課税", "1,100");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月）");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(10));
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）");
+    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(10));
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）");
+
+    system.form("Form33").label(month(11).carrier.label).caption = "";
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(11)); }), "(no failure)");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）") << "refused before anything was written";
+    rates("", "8");
+    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }), "(no failure)");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）") << "refused before anything was written";
+    rates("10", "8");
+
+    post(2, "120", "810", "課税", "100", "不課税", "abc");  // 通信費, line 12: lines 1 to 11 are written first
+    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(statement().text(1, 3), "1,000");
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書") << "December's lines above October's";
+    post(2, "120", "110", "不課税", "100", "不課税", "abc");  // met by the sheet only
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
+    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+              std::string::npos);
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
+
+    post(2, "120", "810", "課税", "100", "不課税", "110");
+    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
+    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12));
+    SaveGridToFile(dir_ / "data03sa2.txt", system.form("Form24").grid());
+    SaveGridToFile(dir_ / "data03ba2.txt", system.form("Form23").grid());
+    system.form("Form33").show();
+    system.form("Form33").button("Command15").click();  // back: both layouts loaded again
+    ASSERT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;
+    EXPECT_EQ(printedTitle("Form32"), "月次損益計算書");
+    EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
 }
 
 }  // namespace

@@ -161,6 +161,26 @@ TEST(NestedEvents, RunInsideTheEventThatRaisedThem) {
     EXPECT_EQ(desktop.refreshes, 3);
 }
 
+// A failure shows under the generic words of an abandoned operation; a notice (a step to take
+// first) shows its own text alone.
+TEST_F(Fixture, ANoticeShowsItsOwnTextAlone) {
+    auto& f = forms["A"];
+    forms.failurePrefix = "処理を中断しました。";
+    forms.failureTitle = "トモリカ";
+    for (bool notice : {false, true}) {
+        desktop.messages.clear();
+        f.button("Command1").onClick = [notice] {
+            if (notice) throw Notice("先に１月を計算してください");
+            throw Failure("先に１月を計算してください");
+        };
+        f.button("Command1").click();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+        EXPECT_EQ(desktop.messages[0].text,
+                  notice ? "先に１月を計算してください" : "処理を中断しました。\n先に１月を計算してください");
+    }
+}
+
 TEST_F(Fixture, EndingTheProgramUnwindsTheEvent) {
     auto& f = forms["A"];
     bool after = false;

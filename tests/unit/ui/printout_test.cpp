@@ -11,20 +11,18 @@
 namespace qurel {
 namespace {
 
-TEST(CellRule, CutsAndPadsByCharacters) {
+TEST(CellRule, NamesAreCutByCharactersAndAmountsPrintWhole) {
     struct Case {
         CellRule rule;
         const char* cell;
         const char* printed;
     } cases[] = {
-        {RightRule(5), "コードNO", "コードNO"},       // exactly n: printed whole, no blanks
-        {RightRule(12), "開始残高", "     開始残高"},  // five blanks, not n - k
-        {RightRule(5), "100", "  100"},
-        {RightRule(5), "1100", " 1100"},
-        {RightRule(12), "0", "     0"},
-        {RightRule(12), "1,234,567", "   1,234,567"},
+        {RightRule(5), "コードNO", "コードNO"},
+        {RightRule(12), "開始残高", "開始残高"},
+        {RightRule(5), "100", "100"},
+        {RightRule(12), "0", "0"},
         {RightRule(12), "1,234,567,890", "1,234,567,890"},  // an amount never loses characters
-        {RightRule(5), "", "     "},
+        {RightRule(5), "", ""},
         {FirstRule(9), "勘定科目", "勘定科目"},
         {FirstRule(9), "一二三四五六七八九十", "一二三四五六七八九"},
         {FirstRule(4), "不課税", "不課税"},
@@ -111,12 +109,41 @@ struct PrintFixture : ::testing::Test {
 TEST_F(PrintFixture, TitleThenEveryRowFromTheHeader) {
     desktop.printerAnswers = {true};
     forms["P"].button("Command2").click();
-    // "123,456,789,012" is 15 characters under right 11: whole, started four characters (400) left.
+    // Codes end at 900 + 5 figures, amounts at 3900 + 11 figures: "123,456,789,012" is 15 characters
+    // under right 11, whole, started four characters (400) left.
     EXPECT_EQ(Printed(), (std::vector<std::string>{
-                             "2200 1000 損益計算書", "900 1500   コード", "1900 1500 勘定科目", "3900 1500      ",
-                             "900 1740   700", "1900 1740 売上(収入)金額", "3900 1740      ", "900 1980   710",
+                             "2200 1000 損益計算書", "800 1500 コード", "1900 1500 勘定科目", "5000 1500 ",
+                             "1100 1740 700", "1900 1740 売上(収入)金額", "5000 1740 ", "1100 1980 710",
                              "1900 1980 ", "3500 1980 123,456,789,012", "end"}));
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Every text of a Right field ends where the field's n figures end: "0" and short amounts stand
+// under the last figure of long ones, the header too; a text wider than the field reaches left.
+TEST_F(PrintFixture, TheTextsOfARightColumnShareOneRightEdge) {
+    description.columns = {{0, 900, RightRule(5)}, {2, 3600, RightRule(12)}};
+    auto& g = forms["P"].grid();
+    const std::vector<std::pair<std::string, int>> cells = {
+        // cell, where it starts: 3600 + 12 figures of 100 twips end at 4800
+        {"開始残高", 4000}, {"0", 4700}, {"1,234,567", 3900}, {"-123,456,789", 3600}, {"1,234,567,890,1", 3300}, {"", 4800}};
+    g.setRows(static_cast<int>(cells.size()));
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        g.setText(static_cast<int>(r), 0, r == 0 ? "コード" : std::to_string(100 * r));
+        g.setText(static_cast<int>(r), 2, cells[r].first);
+    }
+    desktop.printerAnswers = {true};
+    forms["P"].button("Command2").click();
+    std::vector<std::string> expected = {"2200 1000 損益計算書"};
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        const int y = 1500 + 240 * static_cast<int>(r);
+        // Codes end at 900 + 500: "コード" is six figures wide.
+        const std::string code = r == 0 ? "コード" : std::to_string(100 * r);
+        expected.push_back(std::to_string(1400 - (r == 0 ? 600 : 100 * static_cast<int>(code.size()))) + " " +
+                           std::to_string(y) + " " + code);
+        expected.push_back(std::to_string(cells[r].second) + " " + std::to_string(y) + " " + cells[r].first);
+    }
+    expected.push_back("end");
+    EXPECT_EQ(Printed(), expected);
 }
 
 TEST_F(PrintFixture, CancelPrintsNothingAndSaysNothing) {
@@ -139,11 +166,14 @@ TEST_F(PrintFixture, LongPrintoutsBreakPagesAndRepeatTheHeader) {
     ASSERT_NE(page, printed.end());
     EXPECT_EQ(std::count(printed.begin(), printed.end(), "page"), 1);
     // The new page starts with the header row, then the row that did not fit.
-    EXPECT_EQ(*(page + 1), "900 1000   コード");
-    EXPECT_EQ(*(page + 4), "900 1240    60");
+    EXPECT_EQ(*(page + 1), "800 1000 コード");
+    EXPECT_EQ(*(page + 4), "1200 1240 60");
     for (auto& i : desktop.device.items) EXPECT_LE(i.y + 240, desktop.device.pageHeight);
-    // Every row is printed once: 101 rows + one repeated header, three columns each.
-    EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](auto& s) { return s.rfind("900 ", 0) == 0; }), 102);
+    // Every row is printed once: 101 rows + one repeated header, three columns each; the codes are
+    // the texts left of the names' column.
+    EXPECT_EQ(std::count_if(desktop.device.items.begin(), desktop.device.items.end(),
+                            [](auto& i) { return i.kind == ui::CapturePrinter::Item::Text && i.y >= 1000 && i.x < 1900; }),
+              102);
 }
 
 TEST_F(PrintFixture, APrinterFailureIsReportedAndTheDocumentDropped) {
