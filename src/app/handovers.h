@@ -12,6 +12,7 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/edition.h"
+#include "ui/grid.h"
 
 namespace qurel {
 class System;
@@ -31,6 +32,10 @@ namespace qurel::statements {
 // The annual income statement's line 43, the income before the blue-return deduction, as the annual
 // balance sheet carries it to right row 24.
 const std::string& AnnualProfitCarried(System& system, Edition edition);
+
+// The month-by-month statement's January to June cells, which July, the first month of the second
+// half, subtracts from the year to date as they stand.
+const ui::Grid& FirstHalfMonthCells(System& system, Edition edition);
 
 }  // namespace qurel::statements
 
