@@ -6,8 +6,6 @@
 // journal::JournalViewOf (journal/journal_view.h); a month's income carried from the monthly income
 // statement to its month-end balance sheet travels with its basis in statements::ReportState
 // (statements/report_state.h), not through the screens.
-#include <cstdint>
-#include <optional>
 #include <string>
 
 #include "accounts/account_chart.h"
