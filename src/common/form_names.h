@@ -4,7 +4,6 @@
 //
 // Most screens carry their form name in the title bar, letter case included ("form4", "form7"); the
 // consent screen, the tax-edition journal and the ledger help page carry a text of their own.
-#include <array>
 #include <string_view>
 
 namespace qurel {
@@ -71,7 +70,7 @@ inline constexpr FormName kTaxFirstHalf{"Form34", "Form34", "month-by-month inco
 inline constexpr FormName kTaxSecondHalf{"Form35", "Form35", "month-by-month income statement, July to December, tax"};
 
 // Every screen of the program.
-inline constexpr std::array<const FormName*, 42> kForms = {
+inline constexpr const FormName* kForms[] = {
     &kConsent,
     &kEditionChoice,
     &kAboutAuthor,
