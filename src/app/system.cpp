@@ -7,6 +7,7 @@
 #include "common/cp932.h"
 #include "common/data_files.h"
 #include "common/failure.h"
+#include "common/form_names.h"
 #include "common/program_texts.h"
 #include "common/table_file.h"
 
@@ -41,7 +42,7 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
 }
 
 void System::start() {
-    forms.runEvent([this] { form("Form1").show(); });
+    forms.runEvent([this] { form(kConsent.name).show(); });
 }
 
 void ScreenSwitch(System& system, const std::string& target, const std::string& self) {
