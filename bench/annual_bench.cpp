@@ -63,8 +63,8 @@ void BM_AnnualBalanceSheet(benchmark::State& state) {
     auto statement = StatementGrid(edition);
     st::ComputeIncomeStatement(journal, st::StatementTargetOf(statement, edition), std::nullopt, RatesOf(edition));
     const std::string carry = statement.text(43, st::StatementAmountColumn(edition));
-    const st::OpeningBalance opening = [](int row, qurel::accounts::Side side) {
-        return row == (side == qurel::accounts::Side::Asset ? 1 : 23) ? 1000000 : 0;
+    const st::OpeningBalance opening = [](int row, qurel::chart::Side side) {
+        return row == (side == qurel::chart::Side::Asset ? 1 : 23) ? 1000000 : 0;
     };
     auto grid = BalanceSheetGrid(edition);
     for (auto _ : state) {

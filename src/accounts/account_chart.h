@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/chart_geometry.h"
 #include "common/edition.h"
 
 namespace qurel {
@@ -63,7 +64,7 @@ std::optional<std::string> RegisteredTaxClass(System& system, int code);
 
 // ---- opening balances ------------------------------------------------------------------------
 
-enum class Side { Asset, Right };
+using chart::Side;  // Asset, Right
 
 // The code of a balance-sheet row's side and the account as messages name it: "現金（100）" (the
 // chart's name, else the registry's name cell for a code outside the chart).

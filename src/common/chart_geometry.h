@@ -10,6 +10,9 @@ inline constexpr int kBalanceSheetAccountRows = 24;  // rows 1 to 24 hold accoun
 inline constexpr int kIncomeStatementLines = 45;     // lines 1 to 45 of the grid
 inline constexpr int kComputedStatementLines = 43;   // lines 1 to 43; 44 and 45 are the deduction's
 
+// The two sides of a balance-sheet row: the asset side and the liability and capital ("right") side.
+enum class Side { Asset, Right };
+
 // Codes of balance-sheet row r (1 to 25) and of income-statement line n (1 to 45).
 constexpr int AssetCodeOfRow(int row) { return 90 + 10 * row; }
 constexpr int RightCodeOfRow(int row) { return 390 + 10 * row; }

@@ -12,7 +12,7 @@ namespace qurel::statements {
 
 namespace {
 
-using accounts::Side;  // of the balance sheet: Asset, Right
+using chart::Side;  // of the balance sheet: Asset, Right
 
 const BalanceSheetColumns kNoTaxColumns{{0, 3}, {1, 4}, {2, 5}};
 const BalanceSheetColumns kTaxColumns{{0, 4}, {1, 5}, {3, 7}};

@@ -48,7 +48,6 @@
 #include <string_view>
 #include <vector>
 
-#include "accounts/account_chart.h"
 #include "common/chart_geometry.h"
 #include "common/edition.h"
 #include "common/tax_rule.h"
@@ -72,7 +71,7 @@ enum class RowRule {
 };
 
 struct BalanceSheetStep {
-    accounts::Side side;
+    chart::Side side;
     int row;
     RowRule rule;
     bool emptiedFirst = true;  // the balance cell is emptied before the row is formed
@@ -81,8 +80,8 @@ struct BalanceSheetStep {
 // The grid columns of one edition's balance sheets, per side (index 0 the asset side, 1 the right).
 struct BalanceSheetColumns {
     std::array<int, 2> code, name, balance;
-    int of(const std::array<int, 2>& cols, accounts::Side side) const {
-        return cols[side == accounts::Side::Asset ? 0 : 1];
+    int of(const std::array<int, 2>& cols, chart::Side side) const {
+        return cols[side == chart::Side::Asset ? 0 : 1];
     }
 };
 // Declared once for both kinds: no-tax code, name, balance per side; the tax edition has a hidden
@@ -113,8 +112,8 @@ const BalanceSheetRecipe& BalanceSheetRecipeOf(Edition edition, BalanceSheetKind
 // RowArithmetic::DoubleRounded). A failure abandons the computation at the row's turn, or before
 // anything with openingsFirst. The screens pass accounts::RegistryOpeningBalance and
 // accounts::RegistryOpeningNumber (StatementInputs).
-using OpeningBalance = std::function<std::int32_t(int row, accounts::Side side)>;
-using OpeningNumber = std::function<double(int row, accounts::Side side)>;
+using OpeningBalance = std::function<std::int32_t(int row, chart::Side side)>;
+using OpeningNumber = std::function<double(int row, chart::Side side)>;
 
 // The tax parts of the journal by the tax rule: for each suspense account, side and rate, the sum of
 // the tax parts of the sides whose tax goes there. Each account's sides are netted in journal order

@@ -269,7 +269,7 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
 TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     const auto& recipe = BalanceSheetRecipeOf(Edition::Tax, BalanceSheetKind::MonthEnd);
     EXPECT_EQ(recipe.steps[24].rule, RowRule::Total);
-    EXPECT_EQ(recipe.steps[24].side, accounts::Side::Asset);
+    EXPECT_EQ(recipe.steps[24].side, chart::Side::Asset);
     for (const auto& step : recipe.steps) {
         EXPECT_TRUE(step.emptiedFirst || step.rule == RowRule::Total) << step.row;
     }

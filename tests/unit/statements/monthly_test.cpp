@@ -21,7 +21,7 @@
 namespace qurel::statements {
 namespace {
 
-using accounts::Side;
+using chart::Side;
 using testing::BalanceSheetGrid;
 using testing::Entry;
 using testing::FailureOf;
