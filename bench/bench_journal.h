@@ -10,8 +10,8 @@
 
 #include "accounts/account_chart.h"
 #include "common/edition.h"
+#include "common/journal_layout.h"
 #include "common/numbers.h"
-#include "journal/journal_layout.h"
 #include "ui/grid.h"
 
 namespace qurel::bench {

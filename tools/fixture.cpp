@@ -9,8 +9,8 @@
 
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/journal_layout.h"
 #include "common/table_file.h"
-#include "journal/journal_layout.h"
 #include "ui/grid.h"
 
 namespace qurel::fixture {

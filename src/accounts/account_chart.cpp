@@ -1,10 +1,10 @@
 #include "accounts/account_chart.h"
 
 #include "accounts/registry_forms.h"
-#include "app/handovers.h"
-#include "app/system.h"
 #include "common/failure.h"
 #include "common/numbers.h"
+#include "screens/handovers.h"
+#include "screens/system.h"
 
 namespace qurel::accounts {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "accounts/registry_printouts.h"
-#include "app/system.h"
 #include "common/data_files.h"
 #include "common/form_names.h"
 #include "common/screen_parts.h"
+#include "screens/system.h"
 
 namespace qurel::accounts {
 

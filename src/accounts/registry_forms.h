@@ -18,6 +18,9 @@
 
 namespace qurel {
 class System;
+
+// Registers the four registry screens.
+void DefineAccountForms(System& system);
 }
 
 namespace qurel::accounts {

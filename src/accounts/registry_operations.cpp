@@ -1,14 +1,15 @@
 // The operations of the four registry screens. One implementation serves both editions; the edition
 // tables (registry_forms.cpp) say which cells, rows, lists and screens each one uses.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
-#include "app/system.h"
 #include "common/form_names.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "screens/system.h"
 
 namespace qurel::accounts {
 
@@ -16,6 +17,13 @@ namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr const char* kEndWithoutSaving = "保存していない入力があります。保存せずに終了しますか？";
+
+// The registry screens (by form) whose grid holds registrations that their file does not hold yet.
+struct UnsavedRegistries {
+    std::set<std::string> forms;
+};
+
+std::set<std::string>& Unsaved(System& system) { return system.state<UnsavedRegistries>().forms; }
 
 // ---- the shared operations ------------------------------------------------------------------
 
@@ -28,7 +36,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
             auto& grid = form.grid();
-            system.unsavedRegistries.insert(form.name());
+            Unsaved(system).insert(form.name());
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
                 grid.setText(target.row, target.cols[i],
@@ -64,23 +72,23 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
     SaveGridToFile(file, grid);
-    system.unsavedRegistries.erase(e.form);
+    Unsaved(system).erase(e.form);
 }
 
 void SaveRegistry(System& system, const std::string& form, const std::string& file) {
     SaveGridToFile(system.data.fileToSave(file), system.form(form).grid());
-    system.unsavedRegistries.erase(form);
+    Unsaved(system).erase(form);
 }
 
 void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
     LoadGridFromFile(system.data.file(file), system.form(form).grid());
-    system.unsavedRegistries.erase(form);
+    Unsaved(system).erase(form);
 }
 
 // Whether the screen holds input that its file does not: a registration since the last save or load,
 // or a text typed into a registration's box and not registered yet.
 bool HoldsUnsavedInput(System& system, ui::Form& form, const std::vector<const Registration*>& registrations) {
-    if (system.unsavedRegistries.count(form.name())) return true;
+    if (Unsaved(system).count(form.name())) return true;
     for (const Registration* registration : registrations)
         for (const auto& value : registration->values)
             if (value.source == RegistrationValue::Box && !form.textBox(value.control).text.empty()) return true;
@@ -212,7 +220,7 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
         grid.pasteRow(row, defaults.rowText(row));
     }
     PasteTableText(table, file, grid);
-    system.unsavedRegistries.erase(RegistryForm(edition, registry));
+    Unsaved(system).erase(RegistryForm(edition, registry));
 }
 
 void AttachRegistryOperations(System& system, ui::Form& form) {

@@ -1,7 +1,7 @@
 #include "accounts/registry_printouts.h"
 
-#include "app/system.h"
 #include "common/form_names.h"
+#include "screens/system.h"
 
 namespace qurel {
 

@@ -1,31 +1,13 @@
 #include "app/system.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
+#include "accounts/registry_forms.h"
 #include "common/cp932.h"
-#include "common/data_files.h"
-#include "common/failure.h"
 #include "common/form_names.h"
 #include "common/program_texts.h"
-#include "common/table_file.h"
+#include "journal/journal_forms.h"
+#include "ledger/ledger_forms.h"
 
 namespace qurel {
-
-std::filesystem::path System::DefaultResources() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (auto dir : {exe.parent_path() / "resources", exe.parent_path() / ".." / "share" / "qurel"})
-            if (std::filesystem::is_directory(dir, ec)) return dir;
-    }
-#ifdef QUREL_SOURCE_RESOURCES
-    return QUREL_SOURCE_RESOURCES;
-#else
-    return "resources";
-#endif
-}
 
 System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
     : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {
@@ -35,7 +17,9 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
     DefineStartupForms(*this);
     DefineMenuForms(*this);
     DefineAccountForms(*this);
-    DefineJournalForms(*this);
+    // The tax journal's ledger button reaches the ledger screens through the program: the journal
+    // screens know no ledger.
+    DefineJournalForms(*this, {.openTaxLedgerAfresh = [](System& system) { ledger::LedgerReset(system); }});
     DefineLedgerForms(*this);
     DefinePageForms(*this);
     DefineStatementForms(*this);
@@ -43,31 +27,6 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
 
 void System::start() {
     forms.runEvent([this] { form(kConsent.name).show(); });
-}
-
-void ScreenSwitch(System& system, const std::string& target, const std::string& self) {
-    system.form(target).show();
-    system.form(self).hide();
-}
-
-void OpenPageOnTop(System& system, const std::string& page, const std::string& opener) {
-    system.form(page).showOnTop(system.form(opener));
-}
-
-void LeavePage(System& system, const std::string& page) {
-    auto& form = system.form(page);
-    if (ui::Form* opener = form.opener(); opener && opener->visible()) opener->show();
-    form.hide();
-}
-
-std::string System::resourceText(const std::string& name) const {
-    std::ifstream in(resources / name, std::ios::binary);
-    if (!in)
-        return "文書 " + name + " が見つかりません（" + (resources / name).string() +
-               "）。プログラムを入れ直すか、ソースの resources フォルダーをプログラムと同じフォルダーに置いてください。";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace qurel

@@ -1,4 +1,5 @@
-// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons.
+#include "journal/journal_forms.h"
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -8,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/system.h"
 #include "common/form_names.h"
+#include "common/journal_layout.h"
 #include "common/screen_parts.h"
-#include "journal/journal_layout.h"
+#include "journal/journal_state.h"
 #include "journal/posting.h"
-#include "ledger/ledger_forms.h"
+#include "screens/system.h"
 #include "ui/grid_columns.h"
 
 namespace qurel {
@@ -126,12 +127,13 @@ void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalCol
 
 // "ＯＫ": posts the entry, or stores the recalled entry over its own row.
 void form2_Command1_Click(System& system) {
-    journal::StoreEntry(system, journal::NoTaxJournal(), system.journalState(Edition::NoTax), journal::StoreKind::Posting);
+    journal::StoreEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, Edition::NoTax),
+                        journal::StoreKind::Posting);
 }
 
 // "修正仕訳呼出": the entry numbered in Text7 comes back into the boxes.
 void form2_Command2_Click(System& system) {
-    journal::RecallEntry(system, journal::NoTaxJournal(), system.journalState(Edition::NoTax));
+    journal::RecallEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, Edition::NoTax));
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
@@ -226,11 +228,12 @@ void Form25_Form_Load(ui::Form& form) {
 }
 
 // "画面元帳" (LedgerReset): the ledger screen opens afresh.
-void Form25_Command1_Click(System& system) { ledger::LedgerReset(system); }
+void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openTaxLedgerAfresh(system); }
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
 void Form25_Command2_Click(System& system) {
-    journal::StoreEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax), journal::StoreKind::Posting);
+    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax),
+                        journal::StoreKind::Posting);
 }
 
 // "メニュー": as on the no-tax screen, a pending correction ends.
@@ -241,19 +244,20 @@ void Form25_Command3_Click(System& system) {
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
 void Form25_Command4_Click(System& system) {
-    journal::RecallEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax));
+    journal::RecallEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax));
 }
 
 // "修正ＯＫ": stores the recalled entry over its own row.
 void Form25_Command5_Click(System& system) {
-    journal::StoreEntry(system, journal::TaxJournal(), system.journalState(Edition::Tax), journal::StoreKind::Correction);
+    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax),
+                        journal::StoreKind::Correction);
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
 void Form25_Command6_Click(System& system) { OpenPageOnTop(system, kTaxJournalHelp.name, kTaxJournal.name); }
 
-void AttachForm25(System& system, ui::Form& form) {
-    form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };
+void AttachForm25(System& system, ui::Form& form, const JournalScreenLinks& links) {
+    form.button("Command1").onClick = [&system, links] { Form25_Command1_Click(system, links); };
     form.button("Command2").onClick = [&system] { Form25_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { Form25_Command3_Click(system); };
     form.button("Command4").onClick = [&system] { Form25_Command4_Click(system); };
@@ -263,16 +267,16 @@ void AttachForm25(System& system, ui::Form& form) {
 
 }  // namespace
 
-void DefineJournalForms(System& system) {
+void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
     system.forms.define(kNoTaxJournal.name, {[&s](ui::Form& form) {
                                       Buildform2(form);
                                       Attachform2(s, form);
                                   },
                                   form2_Form_Load});
-    system.forms.define(kTaxJournal.name, {[&s](ui::Form& form) {
+    system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
-                                       AttachForm25(s, form);
+                                       AttachForm25(s, form, links);
                                    },
                                    Form25_Form_Load});
 }

@@ -1,6 +1,15 @@
 #pragma once
-// What a journal screen keeps besides its controls, for the whole run.
+// What a journal screen keeps besides its controls, for the whole run, and the journal that the
+// journal screens hand to the ledgers and statements.
 #include <optional>
+
+#include "common/edition.h"
+#include "common/journal_view.h"
+#include "ui/grid.h"
+
+namespace qurel {
+class System;
+}
 
 namespace qurel::journal {
 
@@ -11,5 +20,15 @@ struct JournalState {
     // load succeeds.
     bool loadRefused = false;
 };
+
+// The state of an edition's journal screen; the system holds it for the whole run.
+JournalState& JournalStateOf(System& system, Edition edition);
+
+// The one way to an edition's journal: the grid of its journal screen (created on first use).
+const ui::Grid& JournalGridOf(System& system, Edition edition);
+// The journal as the ledgers and statements read it. Where the last load of the journal file was
+// refused (a file that exists but could not be read), the grid is not the journal: the view is
+// refused too (Failure naming the file), before anything is computed.
+JournalView JournalViewOf(System& system, Edition edition);
 
 }  // namespace qurel::journal

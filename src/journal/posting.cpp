@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "app/handovers.h"
-#include "app/system.h"
 #include "common/cp932.h"
 #include "common/data_files.h"
 #include "common/failure.h"
@@ -17,6 +15,8 @@
 #include "common/program_texts.h"
 #include "common/table_file.h"
 #include "common/tax_rule.h"
+#include "screens/handovers.h"
+#include "screens/system.h"
 
 namespace qurel::journal {
 
@@ -416,7 +416,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 }
 
 void EndCorrection(System& system, const JournalEdition& edition) {
-    auto& state = system.journalState(edition.edition);
+    auto& state = JournalStateOf(system, edition.edition);
     if (!state.recalledRow) return;
     auto& form = system.form(edition.form);
     state.recalledRow.reset();
@@ -429,7 +429,7 @@ void EndCorrection(System& system, const JournalEdition& edition) {
 void LoadJournal(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     auto& grid = form.grid();
-    auto& state = system.journalState(edition.edition);
+    auto& state = JournalStateOf(system, edition.edition);
     // The recalled row may hold another entry once the file is pasted over the grid.
     EndCorrection(system, edition);
     const auto file = system.data.file(edition.journalFile);
@@ -459,7 +459,7 @@ void LoadJournal(System& system, const JournalEdition& edition) {
 
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {
     auto& form = system.form(edition.form);
-    auto& state = system.journalState(edition.edition);
+    auto& state = JournalStateOf(system, edition.edition);
     state.recalledRow.reset();
     form.label(edition.voucherLabel).caption = counterText;
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counterText;
@@ -470,7 +470,7 @@ void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJo
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
-    const auto& state = system.journalState(edition.edition);
+    const auto& state = JournalStateOf(system, edition.edition);
     const std::string counter = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counter;
     if (!state.recalledRow) form.label(edition.voucherLabel).caption = counter;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "common/edition.h"
-#include "journal/journal_layout.h"
+#include "common/journal_layout.h"
 #include "journal/journal_state.h"
 #include "ui/grid.h"
 

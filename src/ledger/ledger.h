@@ -31,8 +31,8 @@
 #include <vector>
 
 #include "common/edition.h"
+#include "common/journal_view.h"
 #include "common/tax_rule.h"
-#include "journal/journal_view.h"
 #include "ui/grid.h"
 
 namespace qurel::ledger {

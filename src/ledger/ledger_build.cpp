@@ -6,12 +6,13 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
-#include "app/handovers.h"
-#include "app/system.h"
 #include "common/data_files.h"
 #include "common/failure.h"
 #include "common/program_texts.h"
+#include "journal/journal_state.h"
 #include "ledger/ledger_forms.h"
+#include "screens/handovers.h"
+#include "screens/system.h"
 
 namespace qurel::ledger {
 

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/system.h"
 #include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "ledger/ledger.h"
+#include "screens/system.h"
 #include "ui/grid_columns.h"
 
 namespace qurel {

@@ -10,6 +10,9 @@
 
 namespace qurel {
 class System;
+
+// Registers the ledger screens and the ledger help page.
+void DefineLedgerForms(System& system);
 }
 
 namespace qurel::ledger {

@@ -1,5 +1,9 @@
 #include "statements/report_layouts.h"
 
+#include "accounts/registry_forms.h"
+#include "screens/system.h"
+#include "statements/report_state.h"
+
 namespace qurel::statements {
 
 namespace {
@@ -16,7 +20,7 @@ std::string LayoutRowsText(const ui::Grid& grid) {
     return rows;
 }
 
-GridLayout& LayoutOf(System& system, const std::string& screen) { return system.reportState().layouts[screen]; }
+GridLayout& LayoutOf(System& system, const std::string& screen) { return ReportStateOf(system).layouts[screen]; }
 
 }  // namespace
 
@@ -40,7 +44,7 @@ void PutLayout(System& system, const LayoutFile& layout, const std::string& scre
         grid.pasteRow(row, defaults.rowText(row));
     for (int col : PreloadEmptiedColumns(e, layout.layout)) EmptyColumn(grid, col);
 
-    auto& state = system.reportState();
+    auto& state = ReportStateOf(system);
     auto& loaded = LayoutOf(system, screen);
     std::string rows = LayoutRowsText(grid);
     if (rows != loaded.rows || loaded.generation == 0) {
@@ -51,7 +55,7 @@ void PutLayout(System& system, const LayoutFile& layout, const std::string& scre
 }
 
 void ForgetLayout(System& system, const std::string& screen) {
-    auto& state = system.reportState();
+    auto& state = ReportStateOf(system);
     auto& loaded = LayoutOf(system, screen);
     loaded.rows.clear();
     loaded.generation = ++state.lastGeneration;

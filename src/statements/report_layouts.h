@@ -17,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "accounts/registry_forms.h"
-#include "app/system.h"
 #include "common/chart_geometry.h"
 #include "common/data_files.h"
 #include "common/edition.h"
@@ -30,6 +28,10 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/grid_columns.h"
+
+namespace qurel {
+class System;
+}
 
 namespace qurel::statements {
 

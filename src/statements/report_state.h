@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/tax_rule.h"
+#include "screens/system.h"
 
 namespace qurel::statements {
 
@@ -49,5 +50,8 @@ struct ReportState {
     // The monthly carriers by "form.label" (`Form12.Label2`).
     std::map<std::string, CarriedFigure> carriers;
 };
+
+// The report screens' state; the system holds it for the whole run.
+inline ReportState& ReportStateOf(System& system) { return system.state<ReportState>(); }
 
 }  // namespace qurel::statements

@@ -4,6 +4,7 @@
 
 #include "accounts/account_chart.h"
 #include "common/data_files.h"
+#include "journal/journal_state.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/system.h"
 #include "common/edition.h"
+#include "common/journal_view.h"
 #include "common/tax_rule.h"
-#include "journal/journal_view.h"
+#include "screens/system.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/report_state.h"
 

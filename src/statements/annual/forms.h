@@ -3,7 +3,7 @@
 // sheets Form11 (no-tax) and Form31 (tax).
 #include <string>
 
-#include "app/system.h"
+#include "screens/system.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {

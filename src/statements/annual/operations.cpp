@@ -1,7 +1,7 @@
 #include "statements/annual/operations.h"
 
-#include "app/handovers.h"
 #include "common/failure.h"
+#include "screens/handovers.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/deduction.h"
 #include "statements/engine/income_statement.h"
@@ -18,7 +18,7 @@ constexpr const char* kIncomeStatementCompute = "Command1";
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
-    system.reportState().presses[e.annualIncomeStatement][kIncomeStatementCompute] =
+    ReportStateOf(system).presses[e.annualIncomeStatement][kIncomeStatementCompute] =
         BasisOf(system, inputs, e.annualIncomeStatement);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
@@ -45,7 +45,7 @@ const std::string& AnnualProfitCarried(System& system, Edition edition) {
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
-    auto& presses = system.reportState().presses[e.annualIncomeStatement];
+    auto& presses = ReportStateOf(system).presses[e.annualIncomeStatement];
     if (auto income = presses.find(kIncomeStatementCompute); income != presses.end()) {
         const std::string change = BasisChange(income->second, BasisOf(system, inputs, e.annualIncomeStatement));
         const std::string& compute = system.form(e.annualIncomeStatement).button(kIncomeStatementCompute).caption;

@@ -5,9 +5,9 @@
 //
 // None of them guards itself: a failure abandons the operation with the generic message, the cells
 // already written keep their new text and no file is touched.
-#include "app/system.h"
 #include "common/edition.h"
 #include "common/printout.h"
+#include "screens/system.h"
 #include "ui/form.h"
 
 namespace qurel::statements {

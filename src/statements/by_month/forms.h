@@ -3,8 +3,8 @@
 // to June, and the second-half screens Form17 (no-tax) and Form35 (tax), July to December.
 #include <string>
 
-#include "app/system.h"
 #include "common/printout.h"
+#include "screens/system.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/handovers.h"
 #include "common/failure.h"
+#include "screens/handovers.h"
 #include "statements/statement_inputs.h"
 
 namespace qurel::statements {
@@ -19,7 +19,7 @@ std::string CaptionOf(System& system, const QuarterButton& button) {
 // been computed over the journal, the rates and the layout of its screen as they are now. Otherwise
 // the press is refused, naming the first press to do again.
 void CheckEarlierPresses(System& system, const QuarterButton& button, const StatementInputs& inputs) {
-    auto& presses = system.reportState().presses;
+    auto& presses = ReportStateOf(system).presses;
     for (const QuarterButton* earlier : EarlierButtonsOfRun(button)) {
         const auto& screen = presses[ScreenOf(*earlier)];
         const auto press = screen.find(earlier->button);
@@ -70,7 +70,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
                           "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
-    system.reportState().presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
+    ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
     const ui::Grid* firstHalf =
         quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition) : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};

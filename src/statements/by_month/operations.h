@@ -8,8 +8,8 @@
 // keep their new text. But cells that an earlier press of its run wrote over another journal, other
 // rates or another layout are never read: the press is refused before it writes anything, with a
 // message naming what changed and the button to press again.
-#include "app/system.h"
 #include "common/edition.h"
+#include "screens/system.h"
 #include "statements/by_month/quarters.h"
 #include "statements/report_layouts.h"
 #include "ui/form.h"

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/journal_view.h"
 #include "common/tax_rule.h"
-#include "journal/journal_view.h"
 
 namespace qurel::statements {
 

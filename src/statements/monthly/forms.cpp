@@ -6,7 +6,9 @@
 
 #include "common/form_names.h"
 #include "common/screen_parts.h"
+#include "statements/monthly/monthly_state.h"
 #include "statements/monthly/operations.h"
+#include "statements/report_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -304,7 +306,7 @@ std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1
 
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
-    auto& shown = system.monthlyFigures(edition);
+    auto& shown = MonthlyFiguresOf(system, edition);
     if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
     const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
     const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
@@ -317,7 +319,7 @@ void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leav
 }
 
 void ResetMonthlyCarriers(System& system, Edition edition) {
-    auto& carriers = system.reportState().carriers;
+    auto& carriers = ReportStateOf(system).carriers;
     for (const auto& month : MonthlyMonths(edition)) {
         system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
         system.form(month.promptLabel.form).label(month.promptLabel.label).caption.clear();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/system.h"
+#include "screens/system.h"
 #include "statements/monthly/months.h"
 #include "statements/report_layouts.h"
 
@@ -46,7 +46,7 @@ enum class CarrierReset { Keep, NotComputed };
 // income-statement layout, amount column emptied, into the monthly income statement, shown in place
 // of `leaving`; the balance-sheet layout, balance columns emptied, into the monthly balance sheet; the
 // income statement's note label emptied. A screen whose layout is loaded shows no month's figures
-// (System::monthlyFigures).
+// (MonthlyFiguresOf).
 void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
 
 // Every carrier of the edition not computed (its caption kCarrierNotComputed), the prompt empty.

@@ -3,6 +3,9 @@
 // the month whose figures each of them shows, which its printout's title names.
 #include <optional>
 
+#include "common/edition.h"
+#include "screens/system.h"
+
 namespace qurel::statements {
 
 struct MonthlyFiguresShown {
@@ -11,5 +14,15 @@ struct MonthlyFiguresShown {
     std::optional<int> incomeStatement;
     std::optional<int> balanceSheet;
 };
+
+// The months whose figures an edition's monthly statement screens show; the system holds them for the
+// whole run.
+inline MonthlyFiguresShown& MonthlyFiguresOf(System& system, Edition edition) {
+    struct BothEditions {
+        MonthlyFiguresShown noTax, tax;
+    };
+    auto& shown = system.state<BothEditions>();
+    return edition == Edition::Tax ? shown.tax : shown.noTax;
+}
 
 }  // namespace qurel::statements

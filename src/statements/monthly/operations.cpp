@@ -9,6 +9,7 @@
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
 #include "statements/monthly/forms.h"
+#include "statements/monthly/monthly_state.h"
 #include "statements/report_layouts.h"
 #include "statements/statement_inputs.h"
 
@@ -25,7 +26,7 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     const auto inputs = ReadStatementInputs(system, edition);
     const Basis basis = BasisOf(system, inputs, e.monthlyIncomeStatement);
     auto& form = system.form(e.monthlyIncomeStatement);
-    auto& shown = system.monthlyFigures(edition).incomeStatement;
+    auto& shown = MonthlyFiguresOf(system, edition).incomeStatement;
     LabelOf(system, month.noteLabel).caption = month.note;
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
@@ -36,7 +37,7 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     shown = month.month;
     const std::string& income = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.carrier).caption = income;
-    system.reportState().carriers[CarrierKey(month)] = {income, basis};
+    ReportStateOf(system).carriers[CarrierKey(month)] = {income, basis};
     LabelOf(system, month.promptLabel).caption = month.prompt;
 }
 
@@ -46,7 +47,7 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
     const std::string sheetButton = form.button(MonthEndBalanceSheetButton(month.month)).caption;
     const std::string incomeButton =
         system.form(e.monthlyIncomeStatement).button(MonthlyIncomeStatementButton(month.month)).caption;
-    const auto& carriers = system.reportState().carriers;
+    const auto& carriers = ReportStateOf(system).carriers;
     const auto carried = carriers.find(CarrierKey(month));
     if (carried == carriers.end())
         throw Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
@@ -57,7 +58,7 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
         throw Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
                      "」を計算した後で、" + change + "が変わりました。月次損益計算書の「" + incomeButton +
                           "」をもう一度押してください");
-    auto& shown = system.monthlyFigures(edition).balanceSheet;
+    auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
     ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
                         inputs.opening, inputs.openingNumber, carried->second.text, DateBound{month.bound},
@@ -106,7 +107,7 @@ void AttachMonthButtons(System& system, Edition edition, ui::Form& form, Monthly
     for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
     form.button(printButton).onClick = [&system, edition, &form, screen, &printout] {
-        const auto& shown = system.monthlyFigures(edition);
+        const auto& shown = MonthlyFiguresOf(system, edition);
         PrintoutDescription titled = printout;
         titled.title = MonthlyPrintoutTitle(
             printout.title, screen,

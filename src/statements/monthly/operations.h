@@ -6,8 +6,8 @@
 //
 // None of them guards itself: a failure abandons the press with the generic message, the cells
 // already written keep their new text and no file is touched.
-#include "app/system.h"
 #include "common/edition.h"
+#include "screens/system.h"
 #include <optional>
 #include <string>
 
@@ -23,7 +23,7 @@ namespace qurel::statements {
 // their text); last, line 43's text goes, as it stands, into the month's carrier on the balance sheet,
 // recorded as computed over the journal, the rates and the income statement's layout of the press
 // (ReportState), and the balance sheet's prompt names the month. The screen shows the month's figures once the lines
-// are written (System::monthlyFigures), none while they are being written.
+// are written (MonthlyFiguresOf), none while they are being written.
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
 
 // The balance sheet's month m (Form33_Command2_Click to Form33_Command13_Click in the tax edition): a

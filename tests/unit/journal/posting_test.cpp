@@ -16,10 +16,10 @@
 #include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/journal_layout.h"
 #include "common/table_file.h"
-#include "app/handovers.h"
-#include "journal/journal_layout.h"
 #include "journal/posting.h"
+#include "screens/handovers.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {

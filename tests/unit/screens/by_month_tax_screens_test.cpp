@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "journal/journal_layout.h"
 #include "screens_fixture.h"
 #include "statements/monthly/forms.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/journal_layout.h"
 #include "common/table_file.h"
-#include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "screens_fixture.h"
 

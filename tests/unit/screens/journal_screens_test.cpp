@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "journal/journal_layout.h"
+#include "common/journal_layout.h"
 #include "journal/posting.h"
 #include "screens_fixture.h"
 

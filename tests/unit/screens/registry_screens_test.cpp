@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
-#include "app/handovers.h"
 #include "common/table_file.h"
-#include "ui/headless.h"
+#include "screens/handovers.h"
 #include "screens_fixture.h"
+#include "ui/headless.h"
 
 namespace qurel::testing {
 namespace {

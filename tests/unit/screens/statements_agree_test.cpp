@@ -14,9 +14,9 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
+#include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "screens_fixture.h"
 #include "statements/by_month/quarters.h"

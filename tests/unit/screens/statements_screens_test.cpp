@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "journal/journal_layout.h"
+#include "common/journal_layout.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {

@@ -1,16 +1,13 @@
 #pragma once
 // The journal as everything outside the journal screens reads it: an edition's JournalGrid with its
 // layout, the two sides of an entry and the amount cell as a number. The statements and the ledgers
-// reach the journal only through this view; posting and correction write it (posting.h).
+// reach the journal only through this view (journal/journal_source.h hands it out); posting and
+// correction write it (journal/posting.h).
 #include <string>
 
 #include "common/edition.h"
-#include "journal/journal_layout.h"
+#include "common/journal_layout.h"
 #include "ui/grid.h"
-
-namespace qurel {
-class System;
-}
 
 namespace qurel::journal {
 
@@ -28,13 +25,6 @@ struct JournalView {
     int codeColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitCode : layout.creditCode; }
     int classColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitClass : layout.creditClass; }
 };
-
-// The one way to an edition's journal: the grid of its journal screen (created on first use).
-const ui::Grid& JournalGridOf(System& system, Edition edition);
-// The journal as the ledgers and statements read it. Where the last load of the journal file was
-// refused (a file that exists but could not be read), the grid is not the journal: the view is
-// refused too (Failure naming the file), before anything is computed.
-JournalView JournalViewOf(System& system, Edition edition);
 
 // The amount cell of a journal row as a number ("1,100" is 1100); `voucher` names the row in a failure
 // (Failure "仕訳NO n の金額が数字ではありません").

@@ -3,12 +3,12 @@
 // value that a screen reads from another screen has its accessor here, so that every such read stands
 // in this one header. An accessor opens the screen it reads (a screen not opened yet is set up first,
 // as when the user reaches it). The journal grid that the ledgers and statements read is
-// journal::JournalViewOf (journal/journal_view.h); a month's income carried from the monthly income
+// journal::JournalViewOf (journal/journal_state.h); a month's income carried from the monthly income
 // statement to its month-end balance sheet travels with its basis in statements::ReportState
 // (statements/report_state.h), not through the screens.
 #include <string>
 
-#include "accounts/account_chart.h"
+#include "common/chart_geometry.h"
 #include "common/edition.h"
 #include "ui/grid.h"
 
@@ -44,7 +44,7 @@ namespace qurel::accounts {
 // RegistryOpeningBalance and RegistryOpeningNumber (account_chart.h); these give the cells themselves.
 
 // The balance-sheet registry's code cell and opening-balance cell of a row's side.
-const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side);
-const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side);
+const std::string& RegistryCodeCell(System& system, Edition edition, int row, chart::Side side);
+const std::string& RegistryOpeningCell(System& system, Edition edition, int row, chart::Side side);
 
 }  // namespace qurel::accounts
