@@ -1,0 +1,31 @@
+# The layers of the program, bottom to top: the folders (or single files) each one holds and the layers
+# right below it. A file may include the files of its own layer and of every layer that its layer's
+# USES reach, nothing else. A file belongs to the layer that holds the longest part of its path, so
+# statements/engine/ is in the books and the rest of statements/ in the statements screens.
+#
+# The libraries (src/CMakeLists.txt) take their sources from these layers, and the build checks every
+# #include "..." in src/ against this table (cmake/check_layers.cmake): an include that reaches up or
+# sideways fails the build. The words of the table: cmake/layers.cmake.
+
+# The failure types include nothing of the program; the platform and the books share them.
+qurel_layer(failure HOLDS common/failure.h)
+# The platform layer: forms, controls, grids, the desktop; no Qt, no knowledge of the books.
+qurel_layer(ui HOLDS ui USES failure)
+# The books: numbers, files, the data folder, the tax rule, the journal as it is read, the statement
+# engine. They know the platform's grid and nothing of the screens.
+qurel_layer(books HOLDS common statements/engine USES ui)
+# What every screen shares: the running system as the screens see it, the navigation rule, the values
+# handed between screens.
+qurel_layer(screens HOLDS screens USES books)
+# The screens, by group: the registries and the account chart, the journal, the ledgers (which read
+# the journal), the statements (which read the registries and the journal). A group never includes a
+# group beside or above it; what one reaches of another beyond that, the program gives it (app/).
+qurel_layer(accounts HOLDS accounts USES screens)
+qurel_layer(journal HOLDS journal USES accounts)
+qurel_layer(ledger HOLDS ledger USES journal)
+qurel_layer(statements HOLDS statements USES journal)
+# The program: registers every screen, start-up, menus, settings and pages.
+qurel_layer(app HOLDS app USES ledger statements)
+# The Qt implementation of the platform layer, and the program's main() on it.
+qurel_layer(qt HOLDS qt USES books)
+qurel_layer(program HOLDS qt/main.cpp USES app qt)

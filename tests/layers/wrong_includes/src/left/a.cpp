@@ -1,0 +1,4 @@
+#include "a.h"
+#include "low/grid.h"
+#include "right/b.h"
+  #  include "low/base.h"
