@@ -1,7 +1,7 @@
 #pragma once
 // The journal as everything outside the journal screens reads it: an edition's JournalGrid with its
 // layout, the two sides of an entry and the amount cell as a number. The statements and the ledgers
-// reach the journal only through this view (journal/journal_source.h hands it out); posting and
+// reach the journal only through this view (journal::JournalViewOf hands it out); posting and
 // correction write it (journal/posting.h).
 #include <string>
 
