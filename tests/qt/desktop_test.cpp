@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -43,6 +44,7 @@
 #include "qt/qt_desktop.h"
 #include "ui/error.h"
 #include "ui/form.h"
+#include "ui/grid_columns.h"
 #include "ui/phrases.h"
 
 namespace qurel::qt {
@@ -809,6 +811,64 @@ TEST_F(DesktopTest, AGridFillingKeepsTheWindowAndItsButtonsInPlace) {
     EXPECT_EQ(view->columnWidth(2), amountWidth);
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(widget<QAbstractButton>("FormA", "Command2")->mapTo(window, QPoint()), second);
+}
+
+// A ledger's grid: a description column between a name column and two amount columns. Long names
+// and descriptions posted after the window opened leave the amounts in sight: the description shows
+// what the other columns leave it, no scrollbar comes, and a description cut at its edge reads whole
+// under the pointer. Widened by the user, the window gives the description the room it gains.
+TEST_F(DesktopTest, ADescriptionTakesTheRoomLeftAndTheAmountsStayInSight) {
+    define("FormA", [](ui::Form& f) {
+        auto& grid = f.addGrid("MSFlexGrid1", 4, 4).grid;
+        const ui::GridColumn columns[] = {{"相手科目", 1200, ui::Align::Left},
+                                          {.header = "摘要", .widthTwips = 1500, .takesRoomLeft = true},
+                                          {"借方金額", 500, ui::Align::Right, true},
+                                          {"残高", 500, ui::Align::Right, true}};
+        ui::SetUpColumns(grid, columns);
+        f.row({"MSFlexGrid1"});
+    });
+    show("FormA");
+    QApplication::processEvents();
+    QWidget* window = desktop.window("FormA");
+    auto* view = widget<QTableView>("FormA", "MSFlexGrid1");
+    const QSize size = window->size();
+    // The window opens with room for a description of twenty full-width characters.
+    const QString twenty = QStringLiteral("事務所家賃十二月分　大家株式会社へ振込料");
+    ASSERT_EQ(twenty.size(), 20);
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(twenty));
+
+    const std::string description = "事務所家賃十二月分　大家株式会社へ振込手数料込みの支払い";
+    ui::Grid& grid = registry.get("FormA").grid();
+    run([&] {
+        grid.setText(1, 0, "長期前払保険料等償却");
+        grid.setText(1, 1, description);
+        grid.setText(1, 2, "-2,147,483,648");
+        grid.setText(1, 3, "1,234");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the grid does not scroll sideways";
+    const int columnsEnd = view->columnViewportPosition(3) + view->columnWidth(3);
+    EXPECT_EQ(columnsEnd, view->viewport()->width()) << "the last amount column ends at the grid's edge";
+    EXPECT_GE(view->columnWidth(0), view->fontMetrics().horizontalAdvance(QStringLiteral("長期前払保険料等償却")))
+        << "a name shows whole";
+    EXPECT_LT(view->columnWidth(1), view->fontMetrics().horizontalAdvance(QString::fromStdString(description)))
+        << "the description is cut at its edge";
+    const QModelIndex cell = view->model()->index(0, 1);
+    EXPECT_EQ(view->model()->data(cell, Qt::ToolTipRole).toString().toStdString(), description);
+    EXPECT_FALSE(view->model()->data(view->model()->index(0, 0), Qt::ToolTipRole).isValid())
+        << "a column that shows its texts whole needs no tooltip";
+    for (const auto& fault : LayoutFaults(desktop, registry.get("FormA"))) ADD_FAILURE() << fault;
+
+    const int cut = view->columnWidth(1);
+    window->resize(window->width() + 120, window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(1), cut + 120) << "the room the window gains goes to the description";
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    // Narrowed below what the other columns need, the description keeps its header whole.
+    window->resize(100, window->height());
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(1), view->horizontalHeader()->sectionSizeHint(1));
 }
 
 TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {
