@@ -79,9 +79,8 @@ std::string FromMultiLineText(const QString& text) {
     return out.toStdString();
 }
 
-// A text as a widget that wraps it shows it: its own lines kept, and in each line a word joiner where
-// Qt would break inside a phrase and a zero-width space between two phrases where Qt would not, so
-// that the lines break between phrases only.
+}  // namespace
+
 QString PhrasedText(const std::string& text) {
     const QStringList lines = ToWidgetText(text).split(u'\n');
     QString out;
@@ -108,6 +107,14 @@ QString PhrasedText(const std::string& text) {
     }
     return out;
 }
+
+QString WithoutPhraseMarks(QString text) {
+    text.remove(QChar(0x2060));
+    text.remove(QChar(0x200B));
+    return text;
+}
+
+namespace {
 
 // The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
 // change.

@@ -40,6 +40,7 @@
 
 #include "event_loop.h"
 #include "layout_checks.h"
+#include "qt/adapters.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/error.h"
@@ -85,7 +86,7 @@ void AnswerNextBox(SeenBox& seen, std::function<void()> whileShown = {}) {
         if (!box) return;
         seen.shown = true;
         seen.title = box->windowTitle();
-        seen.text = box->text();
+        seen.text = WithoutPhraseMarks(box->text());
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.parent = box->parentWidget();
@@ -294,30 +295,27 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
 // The lines a wrapping label or notice shows, less the marks that steer the wrap.
 std::vector<QString> ShownLines(QWidget* widget) {
     std::vector<QString> lines;
-    auto unmarked = [](QString text) {
-        text.remove(QChar(0x2060));
-        text.remove(QChar(0x200B));
-        return text;
-    };
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         box->grab();  // lays the document out at the box's width
         for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
             for (int i = 0; i < block.layout()->lineCount(); ++i) {
                 const QTextLine line = block.layout()->lineAt(i);
-                lines.push_back(unmarked(block.text().mid(line.textStart(), line.textLength())));
+                lines.push_back(WithoutPhraseMarks(block.text().mid(line.textStart(), line.textLength())));
             }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // The label draws its text wrapped at its contents' width, as this layout does.
-        QTextLayout layout(label->text(), label->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
-            lines.push_back(unmarked(label->text().mid(line.textStart(), line.textLength())));
+        // The label draws each of its own lines wrapped at its contents' width, as this layout does.
+        for (const QString& own : label->text().split(u'\n')) {
+            QTextLayout layout(own, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+                lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
     }
     return lines;
 }
@@ -657,6 +655,62 @@ TEST_F(DesktopTest, FailuresShowAMessageBoxOverTheScreensAsTheyStand) {
     EXPECT_TRUE(nextShownBehind) << "what the event did before it failed is on the screen";
     EXPECT_TRUE(desktop.window("FormB")->isVisible());
     EXPECT_FALSE(desktop.window("FormA")->isVisible());
+}
+
+// A message too long for one line of its box breaks between phrases only: never inside a katakana
+// word, a name or a number, and never leaving one character alone; its own line breaks stay.
+TEST_F(DesktopTest, AMessageBoxBreaksItsLinesBetweenPhrasesOnly) {
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "メニュー");
+        f.row({"Label1"});
+    });
+    show("FormA");
+    struct Case {
+        std::string text;
+        std::vector<QString> words;  // each stands whole on one line
+    };
+    const Case cases[] = {
+        {"仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+         "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください",
+         {QStringLiteral("基本事項入力"), QStringLiteral("データフォルダー"), QStringLiteral("data03ca2.txt")}},
+        {"処理を中断しました。\r\n金額 -2,147,483,648 は大きすぎます。仕訳の金額はマイナス記号とカンマを含めて"
+         "十四文字までのコンピューター上の整数の範囲で入力してください。",
+         {QStringLiteral("-2,147,483,648"), QStringLiteral("コンピューター")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<QString> lines;
+        QTimer::singleShot(0, [&lines] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) lines = ShownLines(label);
+            box->accept();
+        });
+        run([&] { desktop.messageBox(c.text, "qurel"); });
+        EXPECT_GT(lines.size(), 2u) << "the message wraps in its box";
+        // Positions count in the text less its own line breaks; a line may begin where one of its own
+        // lines or one of their phrases begins.
+        QString text;
+        std::set<qsizetype> starts;
+        for (const QString& own : QString::fromStdString(c.text).split(QStringLiteral("\r\n")))
+            for (const auto& phrase : ui::Phrases(own.toStdString())) {
+                starts.insert(text.size());
+                text += QString::fromStdString(phrase);
+            }
+        qsizetype at = 0;
+        QString whole;
+        for (const QString& line : lines) {
+            EXPECT_TRUE(starts.count(at)) << "a line begins inside a phrase: " << line.toStdString();
+            EXPECT_GT(line.trimmed().size(), 1) << "a line of one character";
+            for (const QString& word : c.words)
+                for (qsizetype in = text.indexOf(word); in >= 0; in = text.indexOf(word, in + 1))
+                    EXPECT_FALSE(at > in && at < in + word.size())
+                        << "\"" << word.toStdString() << "\" is broken before: " << line.toStdString();
+            at += line.size();
+            whole += line;
+        }
+        EXPECT_EQ(whole, text) << "the message shows whole";
+    }
 }
 
 TEST_F(DesktopTest, AMistakeOfTheProgramIsShownNotThrownIntoQt) {
