@@ -105,7 +105,10 @@ private:
     Target actionTarget(const std::string& ref) { return resolve(ref, true); }
     Target resolve(const std::string& ref, bool acting);
     // On the desktop as a user sees it; a form never opened is not created by asking.
-    bool shown(const std::string& form) { return system_->forms.created(form) && system_->form(form).visible(); }
+    bool shown(const std::string& form) {
+        const ui::Form* found = system_->forms.find(form);
+        return found && found->visible();
+    }
     std::string show(const Target& t);
     std::string showForms();
     // What the user does to the data folder in a shell, between two actions of the program.

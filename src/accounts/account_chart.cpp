@@ -1,6 +1,7 @@
 #include "accounts/account_chart.h"
 
 #include "accounts/registry_forms.h"
+#include "app/handovers.h"
 #include "app/system.h"
 #include "common/numbers.h"
 #include "ui/error.h"
@@ -211,16 +212,24 @@ std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view accoun
     return ConvertOpeningBalance(cell, [account] { return account; });
 }
 
-std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side) {
+const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side) {
     const auto& e = BalanceSheetRegistry(edition);
-    const auto& cell = system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
-    return ConvertOpeningBalance(cell, [&] { return AccountLabel(system, edition, row, side); });
+    return system.form(e.form).grid().text(row, side == Side::Asset ? e.assetCode : e.rightCode);
+}
+
+const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side) {
+    const auto& e = BalanceSheetRegistry(edition);
+    return system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
+}
+
+std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side) {
+    return ConvertOpeningBalance(RegistryOpeningCell(system, edition, row, side),
+                                 [&] { return AccountLabel(system, edition, row, side); });
 }
 
 double RegistryOpeningNumber(System& system, Edition edition, int row, Side side) {
-    const auto& e = BalanceSheetRegistry(edition);
-    const auto& cell = system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
-    return OpeningNumber(cell, [&] { return AccountLabel(system, edition, row, side); });
+    return OpeningNumber(RegistryOpeningCell(system, edition, row, side),
+                         [&] { return AccountLabel(system, edition, row, side); });
 }
 
 }  // namespace qurel::accounts

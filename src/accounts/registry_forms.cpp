@@ -4,6 +4,7 @@
 
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 
 namespace qurel::accounts {
@@ -104,7 +105,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         const auto named = Join({Codes(260, 320), Codes(460, 520), Codes(540, 600)});
         const auto opening = OpeningBalanceCodes();
         return BalanceSheetRegistryEdition{
-            .form = "Form6",
+            .form = kNoTaxBalanceSheetRegistry.name,
             .file = std::string(files::balanceSheet),
             // The opening balances show amounts: their room is there before the first is typed, so
             // the grid does not outgrow its window then.
@@ -124,8 +125,8 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
             // Every account row, the preset "0" rows included.
             .assetTotalRows = Rows(1, 24),
             .rightTotalRows = Rows(1, 24),
-            .nextForm = "Form7",
-            .menuForm = "Form13",
+            .nextForm = kNoTaxIncomeStatementRegistry.name,
+            .menuForm = kNoTaxMenu.name,
         };
     }();
     return edition;
@@ -139,7 +140,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         auto rightRows = Rows(1, 21);
         rightRows.push_back(23);  // 元入金; 事業主借 (22) and row 24 are left out
         return BalanceSheetRegistryEdition{
-            .form = "Form23",
+            .form = kTaxBalanceSheetRegistry.name,
             .file = std::string(files::taxBalanceSheet),
             .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
                         {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
@@ -157,8 +158,8 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
                          .targets = BalanceSheetTargets(classed, 2, 6), .failureTitle = "確認"},
             .assetTotalRows = Rows(1, 23),  // 事業主貸 (24) is left out
             .rightTotalRows = rightRows,
-            .nextForm = "Form24",
-            .menuForm = "Form19",
+            .nextForm = kTaxIncomeStatementRegistry.name,
+            .menuForm = kTaxMenu.name,
         };
     }();
     return edition;
@@ -166,7 +167,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
 
 const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
-        .form = "Form7",
+        .form = kNoTaxIncomeStatementRegistry.name,
         .file = std::string(files::incomeStatement),
         .columns = {{"コードNO", 1200}, {"勘定科目", 3500}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = kNoColumn,
@@ -175,14 +176,14 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
         .edition = Edition::NoTax,
         .naming = {.codeList = "List1", .values = {NameBox()}, .targets = FreeLineTargets(true, {1}),
                    .clearBoxes = {"Text1"}},
-        .menuForm = "Form13",
+        .menuForm = kNoTaxMenu.name,
     };
     return edition;
 }
 
 const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
-        .form = "Form24",
+        .form = kTaxIncomeStatementRegistry.name,
         .file = std::string(files::taxIncomeStatement),
         .columns = {{"ｺｰﾄﾞ", 700}, {"勘定科目", 4000}, {"消費税", 1900}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = 2,
@@ -192,7 +193,7 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
         // The name and then the class, always together.
         .naming = {.codeList = "List2", .values = {NameBox(), {RegistrationValue::List, "List1"}},
                    .targets = FreeLineTargets(false, {1, 2}), .clearBoxes = {"Text1"}},
-        .menuForm = "Form19",
+        .menuForm = kTaxMenu.name,
     };
     return edition;
 }
@@ -292,7 +293,7 @@ void Form24_Form_Load(ui::Form& form) { LoadIncomeStatementRegistry(form, TaxInc
 // ---- the screens' controls ------------------------------------------------------------------
 
 void BuildForm6(ui::Form& form) {
-    form.title = "Form6";
+    form.title = kNoTaxBalanceSheetRegistry.title;
     const auto& e = NoTaxBalanceSheetRegistry();
 
     form.addLabel("Label1", "貸借対照表（資産負債調）").bold = true;
@@ -334,7 +335,7 @@ void BuildForm6(ui::Form& form) {
 }
 
 void BuildForm23(ui::Form& form) {
-    form.title = "Form23";
+    form.title = kTaxBalanceSheetRegistry.title;
     const auto& e = TaxBalanceSheetRegistry();
 
     form.addLabel("Label1", "貸借対照表（資産負債調）").bold = true;
@@ -381,7 +382,7 @@ void BuildForm23(ui::Form& form) {
 }
 
 void BuildForm7(ui::Form& form) {
-    form.title = "form7";
+    form.title = kNoTaxIncomeStatementRegistry.title;
     const auto& e = NoTaxIncomeStatementRegistry();
 
     InstructionBox(form, "Text2", "コード番号は、選択した番号をクリックして、反転させてください");
@@ -410,7 +411,7 @@ void BuildForm7(ui::Form& form) {
 }
 
 void BuildForm24(ui::Form& form) {
-    form.title = "Form24";
+    form.title = kTaxIncomeStatementRegistry.title;
     const auto& e = TaxIncomeStatementRegistry();
 
     InstructionBox(form, "Text2", "コード番号等は、選択\nした番号等をクリックし\nて、反転させてください");
@@ -453,10 +454,10 @@ void DefineAccountForms(System& system) {
                                    },
                                    load});
     };
-    define("Form6", accounts::BuildForm6, accounts::Form6_Form_Load);
-    define("Form23", accounts::BuildForm23, accounts::Form23_Form_Load);
-    define("Form7", accounts::BuildForm7, accounts::Form7_Form_Load);
-    define("Form24", accounts::BuildForm24, accounts::Form24_Form_Load);
+    define(kNoTaxBalanceSheetRegistry.name, accounts::BuildForm6, accounts::Form6_Form_Load);
+    define(kTaxBalanceSheetRegistry.name, accounts::BuildForm23, accounts::Form23_Form_Load);
+    define(kNoTaxIncomeStatementRegistry.name, accounts::BuildForm7, accounts::Form7_Form_Load);
+    define(kTaxIncomeStatementRegistry.name, accounts::BuildForm24, accounts::Form24_Form_Load);
 }
 
 }  // namespace qurel

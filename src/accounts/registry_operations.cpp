@@ -6,6 +6,7 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
 
@@ -14,7 +15,6 @@ namespace qurel::accounts {
 namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
-constexpr const char* kSupportForm = "Form39";
 constexpr const char* kEndWithoutSaving = "保存していない入力があります。保存せずに終了しますか？";
 
 // ---- the shared operations ------------------------------------------------------------------
@@ -124,7 +124,7 @@ void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs());
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
 void Form6_Command4_Click(System& s) { ReloadRegistry(s, NoTaxBs().form, NoTaxBs().file); }
 void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
-void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportForm, NoTaxBs().form); }
+void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxBs().form); }
 
 void Form23_Command1_Click(System& s) { NameFreeAccount(s, TaxBs()); }
 void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
@@ -152,7 +152,7 @@ void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
 void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file); }
 void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
-void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportForm, NoTaxIs().form); }
+void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
 void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file); }
@@ -166,29 +166,29 @@ struct RegistryHandler {
 };
 
 const RegistryHandler kRegistryHandlers[] = {
-    {"Form6", "Command2", Form6_Command2_Click},    // "Ｏ　Ｋ": name a free account
-    {"Form6", "Command3", Form6_Command3_Click},    // "Ｏ　Ｋ": opening balance
-    {"Form6", "Command5", Form6_Command5_Click},    // "保　存"
-    {"Form6", "Command1", Form6_Command1_Click},    // "次頁"
-    {"Form6", "Command4", Form6_Command4_Click},    // "ファイルを開く"
-    {"Form6", "Command6", Form6_Command6_Click},    // "メニュー"
-    {"Form6", "Command9", Form6_Command9_Click},    // "有料サポート窓口"
-    {"Form23", "Command1", Form23_Command1_Click},  // "Ｏ　Ｋ": name a free account
-    {"Form23", "Command2", Form23_Command2_Click},  // "Ｏ　Ｋ": opening balance
-    {"Form23", "Command3", Form23_Command3_Click},  // "Ｏ　Ｋ": tax class
-    {"Form23", "Command8", Form23_Command8_Click},  // "保存"
-    {"Form23", "Command4", Form23_Command4_Click},  // "次頁"
-    {"Form23", "Command7", Form23_Command7_Click},  // "ファイル開"
-    {"Form23", "Command5", Form23_Command5_Click},  // "メニュー"
-    {"Form7", "Command1", Form7_Command1_Click},    // "O  K": name a free line
-    {"Form7", "Command4", Form7_Command4_Click},    // "保存"
-    {"Form7", "Command5", Form7_Command5_Click},    // "ファイル開く"
-    {"Form7", "Command6", Form7_Command6_Click},    // "メニュー"
-    {"Form7", "Command3", Form7_Command3_Click},    // "申告・相談有料サポート窓口"
-    {"Form24", "Command1", Form24_Command1_Click},  // "Ｏ　Ｋ": name a free line and its class
-    {"Form24", "Command5", Form24_Command5_Click},  // "保　存"
-    {"Form24", "Command4", Form24_Command4_Click},  // "ファイル開"
-    {"Form24", "Command2", Form24_Command2_Click},  // "メニュー"
+    {kNoTaxBalanceSheetRegistry.name, "Command2", Form6_Command2_Click},    // "Ｏ　Ｋ": name a free account
+    {kNoTaxBalanceSheetRegistry.name, "Command3", Form6_Command3_Click},    // "Ｏ　Ｋ": opening balance
+    {kNoTaxBalanceSheetRegistry.name, "Command5", Form6_Command5_Click},    // "保　存"
+    {kNoTaxBalanceSheetRegistry.name, "Command1", Form6_Command1_Click},    // "次頁"
+    {kNoTaxBalanceSheetRegistry.name, "Command4", Form6_Command4_Click},    // "ファイルを開く"
+    {kNoTaxBalanceSheetRegistry.name, "Command6", Form6_Command6_Click},    // "メニュー"
+    {kNoTaxBalanceSheetRegistry.name, "Command9", Form6_Command9_Click},    // "有料サポート窓口"
+    {kTaxBalanceSheetRegistry.name, "Command1", Form23_Command1_Click},  // "Ｏ　Ｋ": name a free account
+    {kTaxBalanceSheetRegistry.name, "Command2", Form23_Command2_Click},  // "Ｏ　Ｋ": opening balance
+    {kTaxBalanceSheetRegistry.name, "Command3", Form23_Command3_Click},  // "Ｏ　Ｋ": tax class
+    {kTaxBalanceSheetRegistry.name, "Command8", Form23_Command8_Click},  // "保存"
+    {kTaxBalanceSheetRegistry.name, "Command4", Form23_Command4_Click},  // "次頁"
+    {kTaxBalanceSheetRegistry.name, "Command7", Form23_Command7_Click},  // "ファイル開"
+    {kTaxBalanceSheetRegistry.name, "Command5", Form23_Command5_Click},  // "メニュー"
+    {kNoTaxIncomeStatementRegistry.name, "Command1", Form7_Command1_Click},    // "O  K": name a free line
+    {kNoTaxIncomeStatementRegistry.name, "Command4", Form7_Command4_Click},    // "保存"
+    {kNoTaxIncomeStatementRegistry.name, "Command5", Form7_Command5_Click},    // "ファイル開く"
+    {kNoTaxIncomeStatementRegistry.name, "Command6", Form7_Command6_Click},    // "メニュー"
+    {kNoTaxIncomeStatementRegistry.name, "Command3", Form7_Command3_Click},    // "申告・相談有料サポート窓口"
+    {kTaxIncomeStatementRegistry.name, "Command1", Form24_Command1_Click},  // "Ｏ　Ｋ": name a free line and its class
+    {kTaxIncomeStatementRegistry.name, "Command5", Form24_Command5_Click},  // "保　存"
+    {kTaxIncomeStatementRegistry.name, "Command4", Form24_Command4_Click},  // "ファイル開"
+    {kTaxIncomeStatementRegistry.name, "Command2", Form24_Command2_Click},  // "メニュー"
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "accounts/registry_printouts.h"
 
 #include "app/system.h"
+#include "common/form_names.h"
 
 namespace qurel {
 
@@ -51,10 +52,10 @@ struct RegistryPrinting {
 };
 
 const RegistryPrinting kRegistryPrinting[] = {
-    {"Form6", "Command7", BalanceSheetRegistryPrintout},          // Form6_Command7_Click
-    {"Form7", "Command2", IncomeStatementRegistryPrintout},       // Form7_Command2_Click
-    {"Form23", "Command6", TaxBalanceSheetRegistryPrintout},      // Form23_Command6_Click
-    {"Form24", "Command3", TaxIncomeStatementRegistryPrintout},   // Form24_Command3_Click
+    {kNoTaxBalanceSheetRegistry.name, "Command7", BalanceSheetRegistryPrintout},          // Form6_Command7_Click
+    {kNoTaxIncomeStatementRegistry.name, "Command2", IncomeStatementRegistryPrintout},       // Form7_Command2_Click
+    {kTaxBalanceSheetRegistry.name, "Command6", TaxBalanceSheetRegistryPrintout},      // Form23_Command6_Click
+    {kTaxIncomeStatementRegistry.name, "Command3", TaxIncomeStatementRegistryPrintout},   // Form24_Command3_Click
 };
 
 }  // namespace

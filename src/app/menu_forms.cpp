@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/numbers.h"
 #include "common/program_texts.h"
 #include "common/screen_parts.h"
@@ -45,19 +46,19 @@ void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(syste
 
 // Journal button: the journal screen shows first, then the journal loads.
 void Form13_Command2_Click(System& system) {
-    ScreenSwitch(system, "form2", "Form13");
+    ScreenSwitch(system, kNoTaxJournal.name, kNoTaxMenu.name);
     ReloadJournal(system, Edition::NoTax);
 }
 
 // Statements button: the statements read the journal screen's grid, so the journal loads although
 // the journal screen stays hidden.
 void Form13_Command3_Click(System& system) {
-    ScreenSwitch(system, "Form9", "Form13");
+    ScreenSwitch(system, kNoTaxStatementsMenu.name, kNoTaxMenu.name);
     ReloadJournal(system, Edition::NoTax);
 }
 
 void BuildForm13(System& system, ui::Form& form) {
-    form.title = "Form13";
+    form.title = kNoTaxMenu.title;
 
     Heading(form, "menue", "トモリカ　個人一般用");
     form.row({"menue"}, ui::Align::Center);
@@ -76,11 +77,11 @@ void BuildForm13(System& system, ui::Form& form) {
         form.addButton(name, caption).minWidthTwips = kMenuButtonTwips;
         form.row({name}, ui::Align::Center);
     }
-    form.button("Command4").onClick = [&system] { ScreenSwitch(system, "Form14", "Form13"); };
-    form.button("Command1").onClick = [&system] { ScreenSwitch(system, "Form4", "Form13"); };
+    form.button("Command4").onClick = [&system] { ScreenSwitch(system, kNoTaxExplanation1.name, kNoTaxMenu.name); };
+    form.button("Command1").onClick = [&system] { ScreenSwitch(system, kNoTaxSettings.name, kNoTaxMenu.name); };
     form.button("Command2").onClick = [&system] { Form13_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { Form13_Command3_Click(system); };
-    form.button("Command5").onClick = [&system] { ScreenSwitch(system, "Form39", "Form13"); };
+    form.button("Command5").onClick = [&system] { ScreenSwitch(system, kSupportMenu.name, kNoTaxMenu.name); };
     // The end button ends the program at once and writes nothing.
     form.button("Command7").onClick = [&system] { system.desktop.endProgram(); };
 
@@ -94,11 +95,11 @@ void BuildForm13(System& system, ui::Form& form) {
 // menu in front.
 void Form19_Command5_Click(System& system) {
     ReloadJournal(system, Edition::Tax);
-    ScreenSwitch(system, "Form25", "Form19");
+    ScreenSwitch(system, kTaxJournal.name, kTaxMenu.name);
 }
 
 void Form19_Command6_Click(System& system) {
-    ScreenSwitch(system, "Form29", "Form19");
+    ScreenSwitch(system, kTaxStatementsMenu.name, kTaxMenu.name);
     ReloadJournal(system, Edition::Tax);
 }
 
@@ -107,7 +108,7 @@ void Form19_Command6_Click(System& system) {
 // around: such a rate is refused here and nothing is written. A rate that converts is stored exactly
 // as typed. The box keeps its text either way.
 void RegisterRate(System& system, const char* box, std::string_view file) {
-    const std::string& rate = system.form("Form19").textBox(box).text;
+    const std::string& rate = system.form(kTaxMenu.name).textBox(box).text;
     const auto value = ReadDouble(rate);
     if (!value || *value < 0) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
@@ -117,7 +118,7 @@ void RegisterRate(System& system, const char* box, std::string_view file) {
 }
 
 void BuildForm19(System& system, ui::Form& form) {
-    form.title = "Form19";
+    form.title = kTaxMenu.title;
 
     Heading(form, "Label1", "トモリカ　個人一般用");
     form.row({"Label1"}, ui::Align::Center);
@@ -152,8 +153,8 @@ void BuildForm19(System& system, ui::Form& form) {
         form.addButton(button, "Ｏ　Ｋ");
         form.row({label, button}, ui::Align::Center);
     }
-    form.button("Command3").onClick = [&system] { ScreenSwitch(system, "Form20", "Form19"); };
-    form.button("Command4").onClick = [&system] { ScreenSwitch(system, "Form22", "Form19"); };
+    form.button("Command3").onClick = [&system] { ScreenSwitch(system, kTaxExplanation1.name, kTaxMenu.name); };
+    form.button("Command4").onClick = [&system] { ScreenSwitch(system, kTaxSettings.name, kTaxMenu.name); };
     form.button("Command5").onClick = [&system] { Form19_Command5_Click(system); };
     form.button("Command6").onClick = [&system] { Form19_Command6_Click(system); };
 
@@ -171,7 +172,7 @@ void BuildForm19(System& system, ui::Form& form) {
 
 // What a settings screen keeps besides its controls: the path last chosen in its Save dialog.
 struct SettingsScreen {
-    const char* name;         // "Form4" or "Form22"
+    const char* name;         // kNoTaxSettings.name or kTaxSettings.name
     const char* titlePrefix;  // the title bar shows it followed by the chosen path
     std::string chosenPath;
 };
@@ -263,7 +264,7 @@ void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, con
 }
 
 void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {
-    form.title = "form4";
+    form.title = kNoTaxSettings.title;
 
     form.addButton("Command3", "メニュー");
     Heading(form, "Label1", "基　本　事　項");
@@ -298,11 +299,11 @@ void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {
     MakerLines(form, {.rights = "Label6", .contact = "Label4"});
 
     form.addDialog("CommonDialog1");
-    SettingsButtons(system, screen, form, "Form13", "Form6");
+    SettingsButtons(system, screen, form, kNoTaxMenu.name, kNoTaxBalanceSheetRegistry.name);
 }
 
 void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
-    form.title = "Form22";
+    form.title = kTaxSettings.title;
 
     form.addButton("Command3", "メニュー");
     Heading(form, "Label1", "基　本　事　項");
@@ -333,18 +334,18 @@ void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
     MakerLines(form, {.rights = "Label8", .contact = "Label9"}, MakerLayout::ContactFirst);
 
     form.addDialog("CommonDialog1");
-    SettingsButtons(system, screen, form, "Form19", "Form23");
+    SettingsButtons(system, screen, form, kTaxMenu.name, kTaxBalanceSheetRegistry.name);
 }
 
 }  // namespace
 
 void DefineMenuForms(System& system) {
-    system.forms.define("Form13", {[&system](ui::Form& form) { BuildForm13(system, form); }, {}});
-    system.forms.define("Form19", {[&system](ui::Form& form) { BuildForm19(system, form); }, {}});
-    auto form4 = std::make_shared<SettingsScreen>(SettingsScreen{"Form4", "form4", {}});
-    auto form22 = std::make_shared<SettingsScreen>(SettingsScreen{"Form22", "form22", {}});
-    system.forms.define("Form4", {[&system, form4](ui::Form& form) { BuildForm4(system, *form4, form); }, {}});
-    system.forms.define("Form22", {[&system, form22](ui::Form& form) { BuildForm22(system, *form22, form); }, {}});
+    system.forms.define(kNoTaxMenu.name, {[&system](ui::Form& form) { BuildForm13(system, form); }, {}});
+    system.forms.define(kTaxMenu.name, {[&system](ui::Form& form) { BuildForm19(system, form); }, {}});
+    auto form4 = std::make_shared<SettingsScreen>(SettingsScreen{kNoTaxSettings.name, "form4", {}});
+    auto form22 = std::make_shared<SettingsScreen>(SettingsScreen{kTaxSettings.name, "form22", {}});
+    system.forms.define(kNoTaxSettings.name, {[&system, form4](ui::Form& form) { BuildForm4(system, *form4, form); }, {}});
+    system.forms.define(kTaxSettings.name, {[&system, form22](ui::Form& form) { BuildForm22(system, *form22, form); }, {}});
 }
 
 }  // namespace qurel

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "journal/posting.h"
 #include "common/table_file.h"
@@ -158,7 +159,7 @@ void PageButton(System& system, ui::Form& form, const std::string& name, std::st
 }
 
 void Page(ui::Form& form) {
-    form.title = form.name();
+    form.title = FormTitle(form.name());
     form.widthTwips = kPageTwips;
 }
 
@@ -177,7 +178,7 @@ void HelpPage(System& system, ui::Form& form) {
 
 void BuildForm14(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "次頁", "Form15");
+    PageButton(system, form, "Command1", "次頁", kNoTaxExplanation2.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label3", WelcomeText());
@@ -190,7 +191,7 @@ void BuildForm14(System& system, ui::Form& form) {
 
 void BuildForm15(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "メニュー", "Form13");
+    PageButton(system, form, "Command1", "メニュー", kNoTaxMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
@@ -205,7 +206,7 @@ void BuildForm15(System& system, ui::Form& form) {
 
 void BuildForm20(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "次頁", "Form21");
+    PageButton(system, form, "Command1", "次頁", kTaxExplanation2.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label3", TaxWelcomeText());
@@ -219,7 +220,7 @@ void BuildForm20(System& system, ui::Form& form) {
 // No text on the annual balance sheet here; a note on failed operations instead.
 void BuildForm21(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "メニュー", "Form19");
+    PageButton(system, form, "Command1", "メニュー", kTaxMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
@@ -273,17 +274,17 @@ struct SupportPage {
 };
 
 constexpr std::array<SupportPage, 4> kSupportPages = {{
-    {"Command1", "記帳の電話サポート", "Form40", "support_bookkeeping.html"},
-    {"Command2", "確定申告のサポート", "Form41", "support_tax_return.html"},
-    {"Command3", "税務相談", "Form42", "support_consultation.html"},
-    {"Command4", "ご自身で記帳ができない方へ", "Form43", "support_no_bookkeeper.html"},
+    {"Command1", "記帳の電話サポート", kSupportBookkeeping.name, "support_bookkeeping.html"},
+    {"Command2", "確定申告のサポート", kSupportTaxReturn.name, "support_tax_return.html"},
+    {"Command3", "税務相談", kSupportConsultation.name, "support_consultation.html"},
+    {"Command4", "ご自身で記帳ができない方へ", kSupportNoBookkeeper.name, "support_no_bookkeeper.html"},
 }};
 
 // "入力画面" opens the journal screen the way the menu's journal button does: the screen shows, the
 // support menu hides, then the journal file is pasted into the JournalGrid (redraw off for the load).
 void Form39_Command5_Click(System& system) {
-    system.form("form2").show();
-    system.form("Form39").hide();
+    system.form(kNoTaxJournal.name).show();
+    system.form(kSupportMenu.name).hide();
     journal::LoadJournal(system, journal::NoTaxJournal());
 }
 
@@ -301,7 +302,7 @@ void BuildForm39(System& system, ui::Form& form) {
     contact.minWidthTwips = kSupportButtonTwips;
     form.row({"Text1"}, ui::Align::Center);
     form.addButton("Command5", "入力画面", [&system] { Form39_Command5_Click(system); });
-    PageButton(system, form, "Command6", "メニュー", "Form13");
+    PageButton(system, form, "Command6", "メニュー", kNoTaxMenu.name);
     form.row({"Command5", "Command6"}, ui::Align::Center);
     form.tabOrder = {"Command1", "Command2", "Command3", "Command4", "Text1", "Command5", "Command6"};
 }
@@ -311,7 +312,7 @@ void BuildSupportPage(System& system, const SupportPage& offer, ui::Form& form) 
     auto& document = form.addRichText("RichTextBox1", offer.document);
     document.content = system.resourceText(document.document);
     form.row({"RichTextBox1"});
-    PageButton(system, form, "Command1", "戻る", "Form39");
+    PageButton(system, form, "Command1", "戻る", kSupportMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"RichTextBox1", "Command1"};
 }
@@ -323,13 +324,13 @@ void DefinePageForms(System& system) {
     auto define = [&s](const std::string& name, void (*build)(System&, ui::Form&)) {
         s.forms.define(name, {[&s, build](ui::Form& form) { build(s, form); }, {}});
     };
-    define("Form14", BuildForm14);
-    define("Form15", BuildForm15);
-    define("Form16", BuildForm16);
-    define("Form20", BuildForm20);
-    define("Form21", BuildForm21);
-    define("Form26", BuildForm26);
-    define("Form39", BuildForm39);
+    define(kNoTaxExplanation1.name, BuildForm14);
+    define(kNoTaxExplanation2.name, BuildForm15);
+    define(kNoTaxJournalHelp.name, BuildForm16);
+    define(kTaxExplanation1.name, BuildForm20);
+    define(kTaxExplanation2.name, BuildForm21);
+    define(kTaxJournalHelp.name, BuildForm26);
+    define(kSupportMenu.name, BuildForm39);
     for (const auto& offer : kSupportPages)
         s.forms.define(offer.page, {[&s, &offer](ui::Form& form) { BuildSupportPage(s, offer, form); }, {}});
 }

@@ -8,6 +8,7 @@
 #include "accounts/default_charts.h"
 #include "accounts/edition.h"
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/program_texts.h"
 #include "common/screen_parts.h"
 #include "common/table_file.h"
@@ -19,16 +20,16 @@ namespace {
 
 // The about page stands on the screen that opened it and returns there (LeavePage); leaving that
 // screen hides it.
-void OpenAboutPage(System& system, const std::string& opener) { OpenPageOnTop(system, "Form36", opener); }
+void OpenAboutPage(System& system, const std::string& opener) { OpenPageOnTop(system, kAboutAuthor.name, opener); }
 
 // ---- Form1: consent ---------------------------------------------------------------------------
 
 constexpr const char* kRefused = "残念ながら利用できません";
 
 void Form1_Command1_Click(System& system) {
-    auto& form1 = system.form("Form1");
+    auto& form1 = system.form(kConsent.name);
     if (form1.option("Option2").value()) {
-        system.form("Form18").show();
+        system.form(kEditionChoice.name).show();
         form1.hide();
     } else {
         form1.label("Label8").caption = kRefused;
@@ -36,7 +37,7 @@ void Form1_Command1_Click(System& system) {
 }
 
 void BuildForm1(System& system, ui::Form& f) {
-    f.title = "メニー";
+    f.title = kConsent.title;
     f.widthTwips = 9000;
     Heading(f, "Label1", "トモリカの利用に関する合意事項");
     f.row({"Label1"}, ui::Align::Center);
@@ -66,7 +67,7 @@ void BuildForm1(System& system, ui::Form& f) {
     message.captions = {kRefused};
     f.addButton("Command1", "Ｏ　Ｋ", [&system] { Form1_Command1_Click(system); });
     f.row({"Label8", "Command1"}, ui::Align::Center);
-    f.addButton("Command2", "このプログラムについて", [&system] { OpenAboutPage(system, "Form1"); });
+    f.addButton("Command2", "このプログラムについて", [&system] { OpenAboutPage(system, kConsent.name); });
     f.row({"Command2"}, ui::Align::Center);
     f.addLabel("Label9", "使い方は、各メニューの説明事項と、プログラムに添えた README にあります。").wordWrap = true;
     f.addLabel("Label10", "新しい版は、このプログラムの配布元で公開します。").wordWrap = true;
@@ -127,8 +128,10 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
         const char* incomeStatementRegistry;
         std::string_view balanceSheetFile, incomeStatementFile;
     };
-    static const Screens noTax{"Form4", "Form6", "Form7", files::balanceSheet, files::incomeStatement};
-    static const Screens tax{"Form22", "Form23", "Form24", files::taxBalanceSheet, files::taxIncomeStatement};
+    static const Screens noTax{kNoTaxSettings.name, kNoTaxBalanceSheetRegistry.name, kNoTaxIncomeStatementRegistry.name,
+                               files::balanceSheet, files::incomeStatement};
+    static const Screens tax{kTaxSettings.name, kTaxBalanceSheetRegistry.name, kTaxIncomeStatementRegistry.name,
+                             files::taxBalanceSheet, files::taxIncomeStatement};
     const Screens& s = edition == Edition::Tax ? tax : noTax;
     system.form(s.settings).textBox("Text1").text = read.name;
     journal::StartJournal(system, journal::JournalOf(edition), read.counter);
@@ -141,8 +144,8 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
 void Form18_Command1_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::NoTax);
     if (!read) return;
-    system.form("Form13").show();
-    system.form("Form18").hide();
+    system.form(kNoTaxMenu.name).show();
+    system.form(kEditionChoice.name).hide();
     FillEditionScreens(system, Edition::NoTax, *read);
 }
 
@@ -150,21 +153,21 @@ void Form18_Command1_Click(System& system) {
 void Form18_Command2_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::Tax);
     if (!read) return;
-    auto& menu = system.form("Form19");
+    auto& menu = system.form(kTaxMenu.name);
     menu.textBox("Text1").text = read->standardRate;
     menu.textBox("Text2").text = read->reducedRate;
     menu.show();
-    system.form("Form18").hide();
+    system.form(kEditionChoice.name).hide();
     FillEditionScreens(system, Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {
-    system.form("Form37").show();
-    system.form("Form18").hide();
+    system.form(kFilingSupport.name).show();
+    system.form(kEditionChoice.name).hide();
 }
 
 void BuildForm18(System& system, ui::Form& f) {
-    f.title = "Form18";
+    f.title = kEditionChoice.title;
     f.widthTwips = 9000;
     Heading(f, "Label1", "トモリカ　個人一般用           Ｖｅｒ 10.04");
     f.row({"Label1"}, ui::Align::Center);
@@ -185,9 +188,9 @@ void BuildForm18(System& system, ui::Form& f) {
     f.addLabel("Label6", "申告サポートコーナー").minWidthTwips = 3000;
     f.addButton("Command6", "Ｏ　Ｋ", [&system] { Form18_Command6_Click(system); });
     f.row({"Label6", "Command6"});
-    f.addButton("Command4", "作者紹介コーナー", [&system] { OpenAboutPage(system, "Form18"); })
+    f.addButton("Command4", "作者紹介コーナー", [&system] { OpenAboutPage(system, kEditionChoice.name); })
         .minWidthTwips = 3000;
-    f.addButton("Command5", "O K", [&system] { OpenAboutPage(system, "Form18"); });
+    f.addButton("Command5", "O K", [&system] { OpenAboutPage(system, kEditionChoice.name); });
     f.row({"Command4", "Command5"});
     f.addLabel("Label7", "お問い合わせの前に、各メニューの説明事項と README をご覧ください。").wordWrap = true;
     f.row({"Label7"});
@@ -197,7 +200,7 @@ void BuildForm18(System& system, ui::Form& f) {
 // ---- Form36: about the program; Form37: filing support ---------------------------------------
 
 void BuildForm36(System& system, ui::Form& f) {
-    f.title = "Form36";
+    f.title = kAboutAuthor.title;
     f.onTop = true;
     f.closeAction = ui::CloseAction::ClickButton;
     f.closeButton = "Command1";
@@ -212,18 +215,18 @@ void BuildForm36(System& system, ui::Form& f) {
                "README にあります。")
         .wordWrap = true;
     f.row({"Label3"});
-    f.addButton("Command1", "戻る", [&system] { LeavePage(system, "Form36"); });
+    f.addButton("Command1", "戻る", [&system] { LeavePage(system, kAboutAuthor.name); });
     f.row({"Command1"});
     f.tabOrder = {"Command1"};
 }
 
 void Form37_Command2_Click(System& system) {
-    system.form("Form18").show();
-    system.form("Form37").hide();
+    system.form(kEditionChoice.name).show();
+    system.form(kFilingSupport.name).hide();
 }
 
 void BuildForm37(System& system, ui::Form& f) {
-    f.title = "Form37";
+    f.title = kFilingSupport.title;
     f.widthTwips = 8000;
     auto& page = f.addRichText("RichTextBox1", "filing_support.html");
     page.content = system.resourceText(page.document);
@@ -237,10 +240,10 @@ void BuildForm37(System& system, ui::Form& f) {
 
 void DefineStartupForms(System& system) {
     auto& s = system;
-    system.forms.define("Form1", {[&s](ui::Form& f) { BuildForm1(s, f); }, {}});
-    system.forms.define("Form18", {[&s](ui::Form& f) { BuildForm18(s, f); }, {}});
-    system.forms.define("Form36", {[&s](ui::Form& f) { BuildForm36(s, f); }, {}});
-    system.forms.define("Form37", {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
+    system.forms.define(kConsent.name, {[&s](ui::Form& f) { BuildForm1(s, f); }, {}});
+    system.forms.define(kEditionChoice.name, {[&s](ui::Form& f) { BuildForm18(s, f); }, {}});
+    system.forms.define(kAboutAuthor.name, {[&s](ui::Form& f) { BuildForm36(s, f); }, {}});
+    system.forms.define(kFilingSupport.name, {[&s](ui::Form& f) { BuildForm37(s, f); }, {}});
 }
 
 }  // namespace qurel

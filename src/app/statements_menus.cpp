@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "statements/annual/forms.h"
 #include "statements/by_month/forms.h"
@@ -28,9 +29,9 @@ struct StatementsMenu {
 };
 
 const StatementsMenu& StatementsMenuOf(Edition edition) {
-    static const StatementsMenu noTax{Edition::NoTax, "Form9", "月次推移損益計算書***********", true,
+    static const StatementsMenu noTax{Edition::NoTax, kNoTaxStatementsMenu.name, "月次推移損益計算書***********", true,
                                       {"Command1", "Command2", "Command3", "Command4"}};
-    static const StatementsMenu tax{Edition::Tax, "Form29", "月次推移損益計算書************", false,
+    static const StatementsMenu tax{Edition::Tax, kTaxStatementsMenu.name, "月次推移損益計算書************", false,
                                     {"Command1", "Command2", "Command3"}};
     return edition == Edition::NoTax ? noTax : tax;
 }
@@ -42,7 +43,7 @@ ui::Label& Caption(ui::Form& form, const std::string& name, std::string caption)
 }
 
 void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form) {
-    form.title = m.form;
+    form.title = FormTitle(form.name());
 
     Caption(form, "Label1", "損益計算書").bold = true;
     Caption(form, "Label2", "貸借対照表").bold = true;
@@ -70,7 +71,7 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
 
     if (m.supportButton) {
         form.addButton("Command4", "申告・相談有料サポート窓口", [&system, &m] {
-            ScreenSwitch(system, "Form39", m.form);
+            ScreenSwitch(system, kSupportMenu.name, m.form);
         }).minWidthTwips = 2 * kStatementCaptionTwips;
         form.row({"Command4"}, ui::Align::Center);
     }

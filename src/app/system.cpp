@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/cp932.h"
+#include "common/form_names.h"
 #include "common/program_texts.h"
 #include "common/table_file.h"
 #include "ui/error.h"
@@ -88,7 +89,7 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
 }
 
 void System::start() {
-    forms.runEvent([this] { form("Form1").show(); });
+    forms.runEvent([this] { form(kConsent.name).show(); });
 }
 
 void ScreenSwitch(System& system, const std::string& target, const std::string& self) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
@@ -71,7 +72,7 @@ void EntryRow(ui::Form& form, std::initializer_list<std::pair<const char*, int>>
 // ---- form2, the no-tax journal screen -------------------------------------------------------
 
 void Buildform2(ui::Form& form) {
-    form.title = "form2";
+    form.title = kNoTaxJournal.title;
 
     form.addButton("Command3", "ヘルプ");
     form.addLabel("Label1", "入力画面（仕訳日記帳）").bold = true;
@@ -134,19 +135,19 @@ void form2_Command2_Click(System& system) {
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
-void form2_Command3_Click(System& system) { OpenPageOnTop(system, "Form16", "form2"); }
+void form2_Command3_Click(System& system) { OpenPageOnTop(system, kNoTaxJournalHelp.name, kNoTaxJournal.name); }
 
 // "画面元帳": the ledger screen as it was last left.
-void form2_Command5_Click(System& system) { ScreenSwitch(system, "Form3", "form2"); }
+void form2_Command5_Click(System& system) { ScreenSwitch(system, kNoTaxLedger.name, kNoTaxJournal.name); }
 
 // "メニュー": leaving for the menu ends a pending correction (the menu loads the journal afresh when it
 // opens this screen again).
 void form2_Command6_Click(System& system) {
     journal::EndCorrection(system, journal::NoTaxJournal());
-    ScreenSwitch(system, "Form13", "form2");
+    ScreenSwitch(system, kNoTaxMenu.name, kNoTaxJournal.name);
 }
-void form2_Command7_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
-void form2_Command8_Click(System& system) { ScreenSwitch(system, "Form39", "form2"); }
+void form2_Command7_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxJournal.name); }
+void form2_Command8_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxJournal.name); }
 
 void Attachform2(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { form2_Command1_Click(system); };
@@ -162,7 +163,7 @@ void Attachform2(System& system, ui::Form& form) {
 
 void BuildForm25(ui::Form& form) {
     // The window is named after the screen's heading.
-    form.title = "入力画面（仕訳日記帳）";
+    form.title = kTaxJournal.title;
 
     form.addLabel("Label1", "入力画面（仕訳日記帳）").bold = true;
     form.addButton("Command6", "日付ヘルプ");
@@ -235,7 +236,7 @@ void Form25_Command2_Click(System& system) {
 // "メニュー": as on the no-tax screen, a pending correction ends.
 void Form25_Command3_Click(System& system) {
     journal::EndCorrection(system, journal::TaxJournal());
-    ScreenSwitch(system, "Form19", "Form25");
+    ScreenSwitch(system, kTaxMenu.name, kTaxJournal.name);
 }
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
@@ -249,7 +250,7 @@ void Form25_Command5_Click(System& system) {
 }
 
 // "日付ヘルプ": the help page opens on top; the journal screen stays visible.
-void Form25_Command6_Click(System& system) { OpenPageOnTop(system, "Form26", "Form25"); }
+void Form25_Command6_Click(System& system) { OpenPageOnTop(system, kTaxJournalHelp.name, kTaxJournal.name); }
 
 void AttachForm25(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form25_Command1_Click(system); };
@@ -264,12 +265,12 @@ void AttachForm25(System& system, ui::Form& form) {
 
 void DefineJournalForms(System& system) {
     auto& s = system;
-    system.forms.define("form2", {[&s](ui::Form& form) {
+    system.forms.define(kNoTaxJournal.name, {[&s](ui::Form& form) {
                                       Buildform2(form);
                                       Attachform2(s, form);
                                   },
                                   form2_Form_Load});
-    system.forms.define("Form25", {[&s](ui::Form& form) {
+    system.forms.define(kTaxJournal.name, {[&s](ui::Form& form) {
                                        BuildForm25(form);
                                        AttachForm25(s, form);
                                    },

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "app/handovers.h"
 #include "app/system.h"
 #include "common/cp932.h"
+#include "common/form_names.h"
 #include "common/numbers.h"
 #include "common/program_texts.h"
 #include "common/table_file.h"
@@ -37,7 +39,7 @@ constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 2
 const JournalEdition& NoTaxJournal() {
     static const JournalEdition edition{
         .edition = Edition::NoTax,
-        .form = "form2",
+        .form = kNoTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
         .creditBox = "Text3",
@@ -63,7 +65,7 @@ const JournalEdition& NoTaxJournal() {
 const JournalEdition& TaxJournal() {
     static const JournalEdition edition{
         .edition = Edition::Tax,
-        .form = "Form25",
+        .form = kTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
         .creditBox = "Text3",
@@ -201,7 +203,7 @@ std::string ItemText(const ui::ListBox& list, int item) {
 }
 
 // The text that holds the edition's next new voucher number while no correction is pending.
-const std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
+std::string& CounterText(ui::Form& form, const JournalEdition& edition) {
     return form.label(edition.counterLabel.empty() ? edition.voucherLabel : edition.counterLabel).caption;
 }
 
@@ -472,6 +474,11 @@ void CounterFileReplaced(System& system, const JournalEdition& edition) {
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counter;
     if (!state.recalledRow) form.label(edition.voucherLabel).caption = counter;
     ShowNextVoucherNumber(form, edition, state);
+}
+
+std::string& CounterText(System& system, Edition edition) {
+    const auto& journal = JournalOf(edition);
+    return CounterText(system.form(journal.form), journal);
 }
 
 }  // namespace qurel::journal

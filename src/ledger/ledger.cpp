@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "common/form_names.h"
 #include "common/numbers.h"
 #include "ui/error.h"
 
@@ -27,8 +28,8 @@ BalanceSide NormalBalanceSide(std::int64_t code) {
 const LedgerScreen& LedgerScreenOf(Edition edition) {
     // The no-tax ledger: date, NO, counter account, description, debit, credit, balance, (hidden).
     static const LedgerScreen noTax{Edition::NoTax,
-                                    "Form3",
-                                    "Form13",
+                                    kNoTaxLedger.name,
+                                    kNoTaxMenu.name,
                                     {.date = 0,
                                      .no = 1,
                                      .counter = 2,
@@ -40,8 +41,8 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
     // The tax ledger: date, NO, counter account, class, description, debit, credit, balance, (two
     // hidden).
     static const LedgerScreen tax{Edition::Tax,
-                                  "Form27",
-                                  "Form19",
+                                  kTaxLedger.name,
+                                  kTaxMenu.name,
                                   {.date = 0,
                                    .no = 1,
                                    .counter = 2,

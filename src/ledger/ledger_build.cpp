@@ -6,6 +6,7 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
+#include "app/handovers.h"
 #include "app/system.h"
 #include "common/program_texts.h"
 #include "ledger/ledger_forms.h"
@@ -43,16 +44,16 @@ constexpr std::int32_t kLastBalanceSheetCode = 640;
 
 // The opening line of an account ledger: the registry's opening-balance cell of the row that carries
 // the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
-// registry row carries.
+// registry row carries. The lookup only reads the registry: a registry not opened yet holds the
+// default chart, whose openings are empty, and is not set up for the ledger's sake.
 LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
     if (code > kLastBalanceSheetCode) return {};
     const auto& registry = accounts::BalanceSheetRegistry(edition);
-    const auto& grid = system.form(registry.form).grid();
+    if (!system.forms.find(registry.form)) return {};
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
-            const bool asset = side == accounts::Side::Asset;
-            if (grid.text(row, asset ? registry.assetCode : registry.rightCode) != codeText) continue;
-            const std::string& cell = grid.text(row, asset ? registry.assetOpening : registry.rightOpening);
+            if (accounts::RegistryCodeCell(system, edition, row, side) != codeText) continue;
+            const std::string& cell = accounts::RegistryOpeningCell(system, edition, row, side);
             LedgerOpening opening;
             opening.amount = accounts::RegistryOpeningBalance(system, edition, row, side);
             if (!cell.empty()) opening.text = cell;

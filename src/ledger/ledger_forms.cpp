@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/system.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "ledger/ledger.h"
 #include "ui/grid_columns.h"
@@ -118,7 +119,7 @@ void ButtonRow(ui::Form& form, const std::vector<NamedButton>& buttons) {
 // ---- Form3, the no-tax ledger screen -------------------------------------------------------
 
 void BuildForm3(ui::Form& form) {
-    form.title = "form3";
+    form.title = kNoTaxLedger.title;
     BuildHead(form, {.titleLabel = "Label6",
                      .title = "画 面 元 帳",
                      .captionLabel = "Label1",
@@ -143,11 +144,15 @@ void Form3_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kLedgerColu
 void Form3_Command1_Click(System& system) { BuildLedger(system, kNoTaxAccountLedger); }
 
 // "メニュー" and "申告・相談有料サポート窓口": the screen keeps its ledger.
-void Form3_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::NoTax).menuForm), "Form3"); }
-void Form3_Command6_Click(System& system) { ScreenSwitch(system, "Form39", "Form3"); }
+void Form3_Command2_Click(System& system) {
+    ScreenSwitch(system, std::string(LedgerScreenOf(Edition::NoTax).menuForm), kNoTaxLedger.name);
+}
+void Form3_Command6_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxLedger.name); }
 
 // "クリアー": an empty ledger, code box and name line.
-void Form3_Command3_Click(System& system) { ResetScreen(system.form("Form3"), kLedgerColumns, kClearedNoHeader); }
+void Form3_Command3_Click(System& system) {
+    ResetScreen(system.form(kNoTaxLedger.name), kLedgerColumns, kClearedNoHeader);
+}
 
 // "印　刷".
 void Form3_Command4_Click(System& system) { PrintLedger(system, Edition::NoTax); }
@@ -163,7 +168,7 @@ void AttachForm3(System& system, ui::Form& form) {
 // ---- Form27, the tax-edition ledger screen -------------------------------------------------
 
 void BuildForm27(ui::Form& form) {
-    form.title = "Form27";
+    form.title = kTaxLedger.title;
     BuildHead(form, {.titleLabel = "Label1",
                      .title = "画面元帳",
                      .captionLabel = "Label2",
@@ -193,16 +198,20 @@ void Form27_Command5_Click(System& system) { BuildLedger(system, kInputTaxLedger
 void Form27_Command6_Click(System& system) { BuildLedger(system, kOutputTaxLedger); }
 
 // "クリアー".
-void Form27_Command4_Click(System& system) { ResetScreen(system.form("Form27"), kTaxLedgerColumns, kClearedNoHeader); }
+void Form27_Command4_Click(System& system) {
+    ResetScreen(system.form(kTaxLedger.name), kTaxLedgerColumns, kClearedNoHeader);
+}
 
 // "印　刷".
 void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); }
 
 // "メニュー".
-void Form27_Command2_Click(System& system) { ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), "Form27"); }
+void Form27_Command2_Click(System& system) {
+    ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), kTaxLedger.name);
+}
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
-void Form27_Command7_Click(System& system) { OpenPageOnTop(system, "Form28", "Form27"); }
+void Form27_Command7_Click(System& system) { OpenPageOnTop(system, kTaxLedgerHelp.name, kTaxLedger.name); }
 
 void AttachForm27(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form27_Command1_Click(system); };
@@ -220,7 +229,7 @@ void AttachForm27(System& system, ui::Form& form) {
 // the front; the button behind that stays out of sight.
 void BuildForm28(System& system, ui::Form& form) {
     // The page has no heading; its window is named after the ledger screen's button that opens it.
-    form.title = "ヘルプ";
+    form.title = kTaxLedgerHelp.title;
     form.widthTwips = 8000;
     form.onTop = true;
     form.closeAction = ui::CloseAction::ClickButton;
@@ -237,7 +246,7 @@ void BuildForm28(System& system, ui::Form& form) {
         form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
         form.row({name});
     }
-    form.addButton("Command1", "戻る", [&system] { LeavePage(system, "Form28"); }).setVisible(false);
+    form.addButton("Command1", "戻る", [&system] { LeavePage(system, kTaxLedgerHelp.name); }).setVisible(false);
 }
 
 }  // namespace
@@ -266,9 +275,9 @@ const PrintoutDescription& LedgerPrintout(Edition edition) {
 }
 
 void LedgerReset(System& system) {
-    auto& form = system.form("Form27");
+    auto& form = system.form(kTaxLedger.name);
     form.show();
-    system.form("Form25").hide();
+    system.form(kTaxJournal.name).hide();
     ResetScreen(form, kTaxLedgerColumns, kTaxLedgerColumns[1].header);
 }
 
@@ -276,17 +285,17 @@ void LedgerReset(System& system) {
 
 void DefineLedgerForms(System& system) {
     auto& s = system;
-    system.forms.define("Form3", {[&s](ui::Form& form) {
+    system.forms.define(kNoTaxLedger.name, {[&s](ui::Form& form) {
                                       ledger::BuildForm3(form);
                                       ledger::AttachForm3(s, form);
                                   },
                                   ledger::Form3_Form_Load});
-    system.forms.define("Form27", {[&s](ui::Form& form) {
+    system.forms.define(kTaxLedger.name, {[&s](ui::Form& form) {
                                        ledger::BuildForm27(form);
                                        ledger::AttachForm27(s, form);
                                    },
                                    ledger::Form27_Form_Load});
-    system.forms.define("Form28", {[&s](ui::Form& form) { ledger::BuildForm28(s, form); }, {}});
+    system.forms.define(kTaxLedgerHelp.name, {[&s](ui::Form& form) { ledger::BuildForm28(s, form); }, {}});
 }
 
 }  // namespace qurel

@@ -21,6 +21,7 @@
 #include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "common/chart_geometry.h"
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "common/table_file.h"
 #include "statements/engine/balance_sheet.h"
@@ -65,15 +66,15 @@ struct ReportEdition {
 inline const ReportEdition& ReportEditionOf(Edition edition) {
     static const ReportEdition noTax{
         .edition = Edition::NoTax,
-        .mainMenu = "Form13",
+        .mainMenu = kNoTaxMenu.name,
         .incomeStatementFile = std::string(files::incomeStatement),
         .balanceSheetFile = std::string(files::balanceSheet),
-        .annualIncomeStatement = "Form10",
-        .annualBalanceSheet = "Form11",
-        .monthlyIncomeStatement = "Form5",
-        .monthlyBalanceSheet = "Form12",
-        .firstHalf = "Form8",
-        .secondHalf = "Form17",
+        .annualIncomeStatement = kNoTaxAnnualIncomeStatement.name,
+        .annualBalanceSheet = kNoTaxAnnualBalanceSheet.name,
+        .monthlyIncomeStatement = kNoTaxMonthlyIncomeStatement.name,
+        .monthlyBalanceSheet = kNoTaxMonthEndBalanceSheet.name,
+        .firstHalf = kNoTaxFirstHalf.name,
+        .secondHalf = kNoTaxSecondHalf.name,
         .balanceColumns = BalanceSheetColumnsOf(Edition::NoTax).balance,
         .firstMonthColumn = StatementAmountColumn(Edition::NoTax),
         .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500, {}, true},
@@ -81,15 +82,15 @@ inline const ReportEdition& ReportEditionOf(Edition edition) {
     };
     static const ReportEdition tax{
         .edition = Edition::Tax,
-        .mainMenu = "Form19",
+        .mainMenu = kTaxMenu.name,
         .incomeStatementFile = std::string(files::taxIncomeStatement),
         .balanceSheetFile = std::string(files::taxBalanceSheet),
-        .annualIncomeStatement = "Form30",
-        .annualBalanceSheet = "Form31",
-        .monthlyIncomeStatement = "Form32",
-        .monthlyBalanceSheet = "Form33",
-        .firstHalf = "Form34",
-        .secondHalf = "Form35",
+        .annualIncomeStatement = kTaxAnnualIncomeStatement.name,
+        .annualBalanceSheet = kTaxAnnualBalanceSheet.name,
+        .monthlyIncomeStatement = kTaxMonthlyIncomeStatement.name,
+        .monthlyBalanceSheet = kTaxMonthEndBalanceSheet.name,
+        .firstHalf = kTaxFirstHalf.name,
+        .secondHalf = kTaxSecondHalf.name,
         .balanceColumns = BalanceSheetColumnsOf(Edition::Tax).balance,
         .firstMonthColumn = StatementAmountColumn(Edition::Tax),
         .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500, {}, true},

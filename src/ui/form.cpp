@@ -228,6 +228,11 @@ std::vector<std::string> FormRegistry::definedNames() const {
     return out;
 }
 
+Form* FormRegistry::find(const std::string& name) const {
+    auto it = forms_.find(name);
+    return it == forms_.end() ? nullptr : it->second.get();
+}
+
 Form& FormRegistry::get(const std::string& name) {
     if (auto it = forms_.find(name); it != forms_.end()) return *it->second;
     auto def = definitions_.find(name);

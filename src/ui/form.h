@@ -1,10 +1,11 @@
 #pragma once
 // Forms and the registry that creates them.
 //
-// A form is created the first time anything touches it (a lookup through the registry, which every
-// read or write of its controls and every show goes through); creating it builds its controls and
-// runs its set-up step before the touching code goes on. Forms are never closed: hiding keeps all
-// state. The registry keeps the visible forms in z-order.
+// A form is created the first time it is opened (`FormRegistry::get`, which every read or write of its
+// controls and every show goes through); creating it builds its controls and runs its set-up step
+// before the opening code goes on. Finding a form (`FormRegistry::find`) never creates it: it gives
+// the form only when it has been opened before. Forms are never closed: hiding keeps all state. The
+// registry keeps the visible forms in z-order.
 #include <functional>
 #include <map>
 #include <memory>
@@ -131,10 +132,12 @@ public:
     bool defined(const std::string& name) const { return definitions_.count(name) != 0; }
     std::vector<std::string> definedNames() const;
 
-    // The form, created (and set up) at its first touch.
+    // Opens the form: created (and set up) the first time.
     Form& get(const std::string& name);
     Form& operator[](const std::string& name) { return get(name); }
-    bool created(const std::string& name) const { return forms_.count(name) != 0; }
+    // Finds the form without opening it: null when it has not been opened yet.
+    Form* find(const std::string& name) const;
+    bool created(const std::string& name) const { return find(name) != nullptr; }
 
     // The visible forms, bottom to top.
     const std::vector<Form*>& visibleForms() const { return visible_; }

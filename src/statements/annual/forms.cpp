@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/form_names.h"
 #include "statements/annual/operations.h"
 
 namespace qurel::statements {
@@ -82,7 +83,6 @@ const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
 }
 
 constexpr const char* kSupportCaption = "申告・相談有料サポート窓口";
-constexpr const char* kSupportMenu = "Form39";
 
 // The column of steps to the left of the grid.
 void StepsBesideGrid(ui::Form& form, std::vector<std::string> steps) {
@@ -97,7 +97,7 @@ void StepsBesideGrid(ui::Form& form, std::vector<std::string> steps) {
 
 void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
 
     ReportTitle(form, "Label1", "年次損益計算書");
     form.row({"Label1"}, ui::Align::Center);
@@ -116,7 +116,7 @@ void BuildAnnualIncomeStatement(System& system, const AnnualIncomeStatementScree
     std::vector<std::string> steps = {s.amountLabel, "Command1", s.deductionLabel, "List1",
                                       s.nextPageLabel, "Command2", "Command3"};
     if (s.supportButton) {
-        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu, s.form); });
+        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu.name, s.form); });
         steps.push_back("Command5");
     }
     StepsBesideGrid(form, std::move(steps));
@@ -138,7 +138,7 @@ void LoadAnnualIncomeStatement(const AnnualIncomeStatementScreen& s, ui::Form& f
 
 void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
 
     ReportTitle(form, "Label1", "年次貸借対照表");
     form.row({"Label1"}, ui::Align::Center);
@@ -150,7 +150,7 @@ void BuildAnnualBalanceSheet(System& system, const AnnualBalanceSheetScreen& s, 
     form.addButton("Command3", "印　刷");
     StepsBesideGrid(form, {"Label2", "Command1", "Command2", "Command3"});
     if (s.supportButton) {
-        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu, s.form); });
+        form.addButton("Command5", kSupportCaption, [&system, &s] { ScreenSwitch(system, kSupportMenu.name, s.form); });
         form.row({"Command5"}, ui::Align::Center);
     }
     MakerLines(form, {.rights = "Label3", .contact = "Label4"}, MakerLayout::RowEach);

@@ -1,5 +1,6 @@
 #include "statements/annual/operations.h"
 
+#include "app/handovers.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/deduction.h"
 #include "statements/engine/income_statement.h"
@@ -35,6 +36,12 @@ void ChooseAnnualDeduction(System& system, Edition edition) {
     ApplyDeduction(form.grid(), StatementAmountColumn(edition), form.list("List1").text());
 }
 
+const std::string& AnnualProfitCarried(System& system, Edition edition) {
+    return system.form(ReportEditionOf(edition).annualIncomeStatement)
+        .grid()
+        .text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
+}
+
 void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
@@ -48,8 +55,7 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
                               "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
     }
     auto& sheet = system.form(e.annualBalanceSheet).grid();
-    const std::string carry =
-        system.form(e.annualIncomeStatement).grid().text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
+    const std::string carry = AnnualProfitCarried(system, edition);
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
                         inputs.opening, inputs.openingNumber, carry, std::nullopt, inputs.taxRates());
 }

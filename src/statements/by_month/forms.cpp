@@ -3,6 +3,7 @@
 // half's menu button and the print buttons; the quarter buttons are those of operations.h.
 #include "statements/by_month/forms.h"
 
+#include "common/form_names.h"
 #include "statements/by_month/operations.h"
 
 #include <optional>
@@ -157,7 +158,7 @@ void LeaveMonthByMonth(System& system, Edition edition) {
 }
 
 void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& form) {
-    form.title = s.form;
+    form.title = FormTitle(form.name());
 
     auto& notice = form.addTextBox("Text1", s.notice);
     notice.multiLine = true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/handovers.h"
 #include "statements/statement_inputs.h"
 #include "ui/error.h"
 
@@ -56,6 +57,10 @@ std::string ScreenOfQuarter(const Quarter& quarter) {
 
 }  // namespace
 
+const ui::Grid& FirstHalfMonthCells(System& system, Edition edition) {
+    return system.form(ReportEditionOf(edition).firstHalf).grid();
+}
+
 void PressQuarterButton(System& system, const QuarterButton& button) {
     const auto& quarter = QuarterOf(button.edition, button.quarter);
     // The second half's menu button empties both halves, codes included: a line without its code
@@ -66,9 +71,8 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
     system.reportState().presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
-    const auto& e = ReportEditionOf(button.edition);
     const ui::Grid* firstHalf =
-        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &system.form(e.firstHalf).grid() : nullptr;
+        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition) : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
     try {
         ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());

@@ -4,6 +4,7 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
+#include "common/form_names.h"
 #include "common/screen_parts.h"
 #include "statements/monthly/operations.h"
 
@@ -191,7 +192,7 @@ ui::TextBox& Notice(ui::Form& form, std::string text) {
 
 void BuildMonthlyIncomeStatement(System& system, const MonthlyIncomeStatementScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
     form.backColor = s.ground;
     form.fontPoints = s.fontPoints;
 
@@ -241,7 +242,7 @@ void LoadMonthlyIncomeStatement(const MonthlyIncomeStatementScreen& s, ui::Form&
 
 void BuildMonthlyBalanceSheet(System& system, const MonthlyBalanceSheetScreen& s, ui::Form& form) {
     const auto& e = ReportEditionOf(s.edition);
-    form.title = s.form;
+    form.title = FormTitle(form.name());
     form.backColor = s.ground;
 
     Notice(form, s.notice);

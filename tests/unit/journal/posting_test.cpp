@@ -17,6 +17,7 @@
 #include "app/system.h"
 #include "common/cp932.h"
 #include "common/table_file.h"
+#include "app/handovers.h"
 #include "journal/journal_layout.h"
 #include "journal/posting.h"
 #include "ui/headless.h"
@@ -129,6 +130,23 @@ TEST_F(JournalTest, FocusAndCaretAfterPosting) {
         EXPECT_EQ(form.grid().text(1, 1), "110");
         EXPECT_TRUE(form.textBox("Text1").hasFocus());
         EXPECT_EQ(form.textBox("Text1").caret, 0);
+    }
+}
+
+// The counter text is what the edition start leaves for the next posting: that posting lands on the
+// row it names and moves it one on, whatever the journal screen shows beside it.
+TEST_F(JournalTest, TheNextPostingLandsWhereTheCounterTextPoints) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "Form25" : "form2");
+        const Edition edition = tax ? Edition::Tax : Edition::NoTax;
+        auto& form = tax ? StartTax("4") : StartNoTax("4");
+        EXPECT_EQ(journal::CounterText(system, edition), "4");
+        journal::CounterText(system, edition) = "7";
+        Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"}});
+        form.button(tax ? "Command2" : "Command1").click();
+        EXPECT_EQ(form.grid().text(7, 0), "7");
+        EXPECT_EQ(form.grid().text(4, 0), "");
+        EXPECT_EQ(journal::CounterText(system, edition), "8");
     }
 }
 

@@ -1,10 +1,12 @@
 // The menus and settings screens, the edition starts that fill the screens of this group, and the
 // checks that hold for every screen of the program (layout, code page).
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "common/cp932.h"
+#include "common/form_names.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -84,32 +86,29 @@ TEST_F(Screens, EveryScreenGivesTheTabOrderOfAllItsFocusableControls) {
     }
 }
 
-// What every window's title bar shows when the window first opens. Most screens carry their own form
-// name there, letter case included; the two that are given no title carry what names the screen for the
-// user: the tax-edition journal its heading, the ledger help page the button that opens it. A form added
-// without a deliberate title shows up here.
+// The table of screens is the program's list of forms: each of its screens is defined, each defined
+// form stands in it once, and each window opens with the title the table gives it. Most carry their
+// form name there, letter case included ("form4", "form7"); the three that do not carry what names the
+// screen for the user: the consent screen its own word, the tax-edition journal its heading, the
+// ledger help page the button that opens it.
 TEST_F(Screens, EveryWindowOpensWithItsTitle) {
-    const std::map<std::string, std::string> kTitles = {
-        {"Form1", "メニー"},   {"Form18", "Form18"}, {"Form36", "Form36"}, {"Form37", "Form37"},
-        {"Form13", "Form13"}, {"Form19", "Form19"}, {"Form4", "form4"},   {"Form22", "Form22"},
-        {"Form14", "Form14"}, {"Form15", "Form15"}, {"Form16", "Form16"}, {"Form20", "Form20"},
-        {"Form21", "Form21"}, {"Form26", "Form26"}, {"Form39", "Form39"}, {"Form40", "Form40"},
-        {"Form41", "Form41"}, {"Form42", "Form42"}, {"Form43", "Form43"}, {"Form6", "Form6"},
-        {"Form23", "Form23"}, {"Form7", "form7"},   {"Form24", "Form24"}, {"form2", "form2"},
-        {"Form25", "入力画面（仕訳日記帳）"},        {"Form3", "form3"},   {"Form27", "Form27"},
-        {"Form28", "ヘルプ"}, {"Form9", "Form9"},   {"Form29", "Form29"}, {"Form10", "Form10"},
-        {"Form11", "Form11"}, {"Form30", "Form30"}, {"Form31", "Form31"}, {"Form5", "Form5"},
-        {"Form12", "Form12"}, {"Form32", "Form32"}, {"Form33", "Form33"}, {"Form8", "Form8"},
-        {"Form17", "Form17"}, {"Form34", "Form34"}, {"Form35", "Form35"},
-    };
-    std::set<std::string> defined;
-    for (const auto& name : system.forms.definedNames()) {
-        defined.insert(name);
-        const auto title = kTitles.find(name);
-        ASSERT_NE(title, kTitles.end()) << name << " opens with no title of its own";
-        EXPECT_EQ(system.form(name).title, title->second) << name;
+    const std::set<std::string> kTitledOtherwise = {kConsent.name, kTaxJournal.name, kTaxLedgerHelp.name};
+    std::set<std::string> listed;
+    for (const FormName* screen : kForms) {
+        SCOPED_TRACE(screen->name);
+        EXPECT_TRUE(listed.insert(screen->name).second) << "listed twice";
+        ASSERT_TRUE(system.forms.defined(screen->name)) << "not defined";
+        EXPECT_EQ(system.form(screen->name).title, screen->title);
+        EXPECT_EQ(FormTitle(screen->name), screen->title);
+        auto lower = [](std::string text) {
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return text;
+        };
+        const bool carriesItsName = lower(screen->title) == lower(screen->name);
+        EXPECT_NE(carriesItsName, kTitledOtherwise.count(screen->name) == 1u) << screen->title;
     }
-    for (const auto& [name, title] : kTitles) EXPECT_EQ(defined.count(name), 1u) << name << " is not defined";
+    for (const auto& name : system.forms.definedNames())
+        EXPECT_EQ(listed.count(name), 1u) << name << " is not in the table of screens";
 }
 
 // Captions, texts, list items and headers are printed and written to files in code page 932.

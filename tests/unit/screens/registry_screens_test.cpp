@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
+#include "app/handovers.h"
 #include "common/table_file.h"
 #include "ui/headless.h"
 #include "screens_fixture.h"
@@ -89,6 +90,37 @@ TEST_F(Registry, BalanceSheetGridsOfBothEditions) {
         ExpectSide(tax, c.row, kTax.asset, c.taxAsset, "tax asset");
         ExpectSide(tax, c.row, kTax.right, c.taxRight, "tax right");
     }
+}
+
+// The code and opening cells that the ledgers read through the registry's accessors are those of the
+// row and side asked for, in both editions, and an opening registered on the screen counts at once.
+TEST_F(Registry, OtherScreensReadTheCodeAndOpeningCellsOfTheRowAndSide) {
+    struct EditionCells {
+        Edition edition;
+        const SideCells BalanceSheetCase::*asset;
+        const SideCells BalanceSheetCase::*right;
+    };
+    for (const auto& e : {EditionCells{Edition::NoTax, &BalanceSheetCase::noTaxAsset, &BalanceSheetCase::noTaxRight},
+                          EditionCells{Edition::Tax, &BalanceSheetCase::taxAsset, &BalanceSheetCase::taxRight}}) {
+        SCOPED_TRACE(e.edition == Edition::Tax ? "tax" : "no-tax");
+        for (const auto& c : kBalanceSheetRows) {
+            SCOPED_TRACE("row " + std::to_string(c.row));
+            EXPECT_EQ(accounts::RegistryCodeCell(system, e.edition, c.row, accounts::Side::Asset), (c.*e.asset).code);
+            EXPECT_EQ(accounts::RegistryOpeningCell(system, e.edition, c.row, accounts::Side::Asset),
+                      (c.*e.asset).opening);
+            EXPECT_EQ(accounts::RegistryCodeCell(system, e.edition, c.row, accounts::Side::Right), (c.*e.right).code);
+            EXPECT_EQ(accounts::RegistryOpeningCell(system, e.edition, c.row, accounts::Side::Right),
+                      (c.*e.right).opening);
+        }
+    }
+    auto& f6 = system.form("Form6");
+    f6.list("List2").selectText("400");
+    f6.textBox("Text2").text = "250,000";
+    f6.button("Command3").click();
+    EXPECT_EQ(accounts::RegistryOpeningCell(system, Edition::NoTax, 1, accounts::Side::Right),
+              grid("Form6").text(1, kNoTax.right.opening));
+    EXPECT_EQ(accounts::RegistryOpeningBalance(system, Edition::NoTax, 1, accounts::Side::Right), 250000);
+    EXPECT_EQ(accounts::RegistryOpeningCell(system, Edition::NoTax, 1, accounts::Side::Asset), "");
 }
 
 TEST_F(Registry, BalanceSheetCodesAndPresetsOfEveryRow) {

@@ -44,6 +44,19 @@ TEST_F(Fixture, FirstTouchCreatesTheFormAndRunsItsSetUpOnce) {
     EXPECT_THROW(forms["Z"], ProgramError);
 }
 
+// Finding reads without opening: a form not opened yet stays unbuilt and its set-up does not run,
+// and an unknown name is simply not found.
+TEST_F(Fixture, FindingAFormNeverOpensIt) {
+    EXPECT_EQ(forms.find("A"), nullptr);
+    EXPECT_EQ(forms.find("Z"), nullptr);
+    EXPECT_FALSE(forms.created("A"));
+    EXPECT_EQ(loads, 0);
+    Form& opened = forms.get("A");
+    EXPECT_EQ(forms.find("A"), &opened);
+    EXPECT_EQ(forms.find("B"), nullptr);
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(Fixture, ShowKeepsZOrderAndBringsToFront) {
     forms["A"].show();
     forms["B"].show();
