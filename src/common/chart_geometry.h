@@ -26,4 +26,14 @@ inline constexpr int kFirstAssetCode = AssetCodeOfRow(1);
 inline constexpr int kFirstRightCode = RightCodeOfRow(1);
 inline constexpr int kFirstStatementCode = StatementCodeOfLine(1);
 
+// The balance-sheet rows of the accounts that the sheets and registries treat by a rule of their own,
+// by the code the default chart gives each.
+inline constexpr int kInputTaxRow = RowOfAssetCode(260);            // 仮払消費税 (the tax edition's suspense account)
+inline constexpr int kOwnerDrawingsRow = RowOfAssetCode(330);       // 事業主貸, the last asset account row
+inline constexpr int kOutputTaxRow = RowOfRightCode(460);           // 仮受消費税 (the tax edition's suspense account)
+inline constexpr int kOwnerContributionsRow = RowOfRightCode(610);  // 事業主借
+inline constexpr int kProfitCarryRow = RowOfRightCode(630);         // the income carried from the statement
+static_assert(kOwnerDrawingsRow == kBalanceSheetAccountRows && kProfitCarryRow == kBalanceSheetAccountRows,
+              "事業主貸 and the carried income close their sides, just above the totals");
+
 }  // namespace qurel::chart

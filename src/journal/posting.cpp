@@ -257,31 +257,51 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
     return side;
 }
 
-// Writes the entry in the boxes into the row, then rewrites the journal file. A failed rewrite puts
-// the row's earlier cells back, so that the grid keeps holding what the file holds.
-void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
-                ui::Form& form) {
-    auto& grid = form.grid();
-    const auto& c = JournalLayoutOf(edition.edition);
-    const bool correction = state.recalledRow.has_value();
-    const auto journalFile = system.data.file(edition.journalFile);
-    const auto counterFile = system.data.file(edition.counterFile);
+// The files that a store rewrites: the journal file, and the counter file unless the store is a
+// correction of an edition that leaves the counter file alone then.
+struct StoreFiles {
+    std::filesystem::path journal, counter;
+    bool writesCounter;
+};
+
+StoreFiles FilesOfStore(const System& system, const JournalEdition& edition, bool correction) {
+    return {system.data.file(edition.journalFile), system.data.file(edition.counterFile),
+            !correction || edition.correctionWritesCounter};
+}
+
+// The row that the store writes: the recalled row of a pending correction, else the next new voucher
+// number. A journal that could not be loaded, or one without a free row, refuses the store.
+int TargetRow(const JournalEdition& edition, const JournalState& state, ui::Form& form,
+              const std::filesystem::path& journalFile) {
     if (state.loadRefused)
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                       "メニューから開き直してください: " + journalFile.string());
-    const int row = correction ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
+    const auto& grid = form.grid();
+    const int row = state.recalledRow ? *state.recalledRow : NextVoucherNumber(CounterText(form, edition), grid);
     if (row >= grid.rows())
         throw Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(grid)) +
                       " 件）。これ以上登録できません");
-    // Both files that the store rewrites are checked before either is.
-    system.data.checkSave(journalFile);
-    const bool writesCounter = !correction || edition.correctionWritesCounter;
-    if (writesCounter) system.data.checkSave(counterFile);
+    return row;
+}
 
+// Both files that the store rewrites are checked before either is.
+void CheckFilesWritable(System& system, const StoreFiles& files) {
+    system.data.checkSave(files.journal);
+    if (files.writesCounter) system.data.checkSave(files.counter);
+}
+
+// The row's new cells and the class items that the class lists show once they are stored.
+struct ComposedEntry {
+    std::vector<std::string> cells;
+    int debitClassItem, creditClassItem;
+};
+
+ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
+    const auto& c = JournalLayoutOf(edition.edition);
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
 
-    std::vector<std::string> cells(static_cast<std::size_t>(grid.cols()));
+    std::vector<std::string> cells(static_cast<std::size_t>(form.grid().cols()));
     auto cell = [&cells](int col) -> std::string& { return cells[static_cast<std::size_t>(col)]; };
     cell(c.voucher) = std::to_string(row);
     cell(c.date) = std::to_string(ToInt32(form.textBox(edition.dateBox).text));
@@ -294,18 +314,32 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
     cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
+    return {std::move(cells), debit.classItem, credit.classItem};
+}
+
+// Every cell must be one that the journal file can hold; nothing is written otherwise.
+void CheckStorable(const std::vector<std::string>& cells, int row, const std::filesystem::path& journalFile) {
     for (std::size_t col = 0; col < cells.size(); ++col)
         if (!Cp932CanHold(cells[col]))
             throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                           " 列）: " + journalFile.string());
+}
 
-    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = debit.classItem;
-    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = credit.classItem;
+// The class lists show the classes the row stores.
+void ShowStoredClasses(ui::Form& form, const JournalEdition& edition, const ComposedEntry& entry) {
+    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = entry.debitClassItem;
+    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditClassItem;
+}
 
+// Writes the cells into the row, then rewrites the journal file. A failed rewrite puts the row's
+// earlier cells back, so that the grid keeps holding what the file holds.
+void WriteRowAndSave(ui::Grid& grid, int row, const std::vector<std::string>& cells,
+                     const std::filesystem::path& journalFile) {
     std::vector<std::string> before(cells.size());
     for (int col = 0; col < grid.cols(); ++col) {
-        before[static_cast<std::size_t>(col)] = grid.text(row, col);
-        grid.setText(row, col, cell(col));
+        const auto i = static_cast<std::size_t>(col);
+        before[i] = grid.text(row, col);
+        grid.setText(row, col, cells[i]);
     }
     try {
         SaveGridToFile(journalFile, grid);
@@ -313,25 +347,50 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
     }
-    state.recalledRow.reset();
-    ShowCorrectionState(form, edition, state);
+}
 
+void ClearEntryBoxes(ui::Form& form, const JournalEdition& edition) {
     for (const auto* box : {&edition.dateBox, &edition.debitBox, &edition.creditBox, &edition.amountBox,
                             &edition.descriptionBox, &edition.recallBox})
         SetBoxText(form.textBox(*box), {});
+}
 
-    // From here on the entry is stored: a failure with the counter says so and names the counter file.
+// Moves the counter on after the entry in `row` is stored: one past a new entry; after a correction
+// the next new number as it stood. The entry is stored already, so a failure here says so and names
+// the counter file instead of abandoning the store.
+void AdvanceCounter(System& system, const JournalEdition& edition, ui::Form& form, int row, bool correction,
+                    const StoreFiles& files) {
     try {
-        // The counter: one past a new entry; after a correction the next new number as it stood.
         const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-        if (writesCounter) WriteOneLineFile(counterFile, next);
+        if (files.writesCounter) WriteOneLineFile(files.counter, next);
     } catch (const Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
                                   kProgramTitle);
     }
+}
+
+// Stores the entry in the boxes, in this order: every check that can refuse it (the row, the two
+// files, the cells), then the class lists, the row and the journal file, then the correction state and
+// the entry boxes, then the counter. A refusal leaves the grid and both files as they were; a failed
+// rewrite of the journal file leaves the grid as it was and the boxes as they are.
+void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
+                ui::Form& form) {
+    const bool correction = state.recalledRow.has_value();
+    const StoreFiles files = FilesOfStore(system, edition, correction);
+    const int row = TargetRow(edition, state, form, files.journal);
+    CheckFilesWritable(system, files);
+    const auto entry = ComposeEntry(system, form, edition, kind, row);
+    CheckStorable(entry.cells, row, files.journal);
+    ShowStoredClasses(form, edition, entry);
+    WriteRowAndSave(form.grid(), row, entry.cells, files.journal);
+
+    state.recalledRow.reset();
+    ShowCorrectionState(form, edition, state);
+    ClearEntryBoxes(form, edition);
+    AdvanceCounter(system, edition, form, row, correction, files);
 }
 
 // Shows in the voucher label the number that the next posting writes; a recalled number stays while

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -36,6 +37,7 @@
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/form.h"
+#include "ui/grid_columns.h"
 #include "ui/phrases.h"
 #include "ui/utf8.h"
 
@@ -77,9 +79,8 @@ std::string FromMultiLineText(const QString& text) {
     return out.toStdString();
 }
 
-// A text as a widget that wraps it shows it: its own lines kept, and in each line a word joiner where
-// Qt would break inside a phrase and a zero-width space between two phrases where Qt would not, so
-// that the lines break between phrases only.
+}  // namespace
+
 QString PhrasedText(const std::string& text) {
     const QStringList lines = ToWidgetText(text).split(u'\n');
     QString out;
@@ -106,6 +107,14 @@ QString PhrasedText(const std::string& text) {
     }
     return out;
 }
+
+QString WithoutPhraseMarks(QString text) {
+    text.remove(QChar(0x2060));
+    text.remove(QChar(0x200B));
+    return text;
+}
+
+namespace {
 
 // The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
 // change.
@@ -645,7 +654,9 @@ private:
 
 // ---- grid -----------------------------------------------------------------------------------
 
-// A table view whose natural size is the grid's columns and its hint of visible rows.
+// A table view whose natural size is the grid's columns and its hint of visible rows. A column that
+// takes the room left (a description) is as wide as the view leaves it beside the other columns, no
+// less than its least width; its natural width counts in the view's size.
 class GridView : public QTableView {
 public:
     GridView(const ui::GridControl& control, QWidget* parent) : QTableView(parent), control_(control) {}
@@ -653,15 +664,44 @@ public:
     QSize sizeHint() const override {
         int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
         for (int c = 0; c < horizontalHeader()->count(); ++c)
-            if (!isColumnHidden(c)) width += columnWidth(c);
+            if (!isColumnHidden(c)) width += c == roomLeft_.column ? roomLeft_.natural : columnWidth(c);
         int rows = std::max(1, control_.heightRows);
         int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
                      rows * verticalHeader()->defaultSectionSize() + horizontalScrollBar()->sizeHint().height();
         return {width, height};
     }
 
+    // The column that takes the room left (ui::kNoColumn: none), its natural width and the least it
+    // may shrink to when the other columns leave it less.
+    void setRoomLeftColumn(int column, int natural, int least) {
+        roomLeft_ = {column, natural, least};
+        fillRoomLeft();
+    }
+
+protected:
+    // Also the viewport's resizes: a vertical scrollbar that comes or goes changes the room left.
+    void resizeEvent(QResizeEvent* event) override {
+        QTableView::resizeEvent(event);
+        fillRoomLeft();
+    }
+
 private:
+    void fillRoomLeft() {
+        const int column = roomLeft_.column;
+        if (column < 0 || column >= horizontalHeader()->count() || isColumnHidden(column)) return;
+        int others = 0;
+        for (int c = 0; c < horizontalHeader()->count(); ++c)
+            if (c != column && !isColumnHidden(c)) others += columnWidth(c);
+        const int width = std::max(roomLeft_.least, viewport()->width() - others);
+        if (columnWidth(column) != width) setColumnWidth(column, width);
+    }
+
+    struct RoomLeft {
+        int column = ui::kNoColumn;
+        int natural = 0, least = 0;
+    };
     const ui::GridControl& control_;
+    RoomLeft roomLeft_;
 };
 
 class GridAdapter : public ControlAdapter {
@@ -701,7 +741,8 @@ protected:
 
 private:
     // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
-    // for its header or its widest cell: no text is cut.
+    // for its header or its widest cell: no text is cut. A column that takes the room left shows what
+    // the others leave it instead, and cuts a text longer than that.
     void applyShape() {
         const ui::Grid& g = control_.grid;
         widthsSeen_ = g.revision();
@@ -709,6 +750,8 @@ private:
         const QFontMetrics metrics = view_->fontMetrics();
         // A column that shows amounts keeps room for the widest one, so it does not jump as they grow.
         const int widestAmount = metrics.horizontalAdvance(QStringLiteral("-2,147,483,648"));
+        // The longest description the screens take: twenty full-width characters.
+        const int widestDescription = metrics.horizontalAdvance(QString(20, QChar(u'全')));
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) {
                 const std::string& text = g.text(r, c);
@@ -733,14 +776,25 @@ private:
         // journal's ten columns take a few milliseconds then). Texts no longer shown go in one sweep.
         if (textWidths_.size() > 200000) textWidths_.clear();
         const int padding = GridCellPadding(view_);
+        int roomLeft = ui::kNoColumn, natural = 0, least = 0;
         for (int c = 0; c < g.cols(); ++c) {
             int twips = g.colWidth(c);
             view_->setColumnHidden(c, twips <= 0);
             if (twips <= 0) continue;
-            int width = std::max({TwipsToPixels(view_, twips), view_->horizontalHeader()->sectionSizeHint(c),
-                                  widths[static_cast<std::size_t>(c)] + padding});
+            const int header = view_->horizontalHeader()->sectionSizeHint(c);
+            if (g.colTakesRoomLeft(c) && roomLeft == ui::kNoColumn) {
+                // It shows what the others leave, its header whole; the window it opens in gives it
+                // room for its texts and for a description of twenty full-width characters.
+                roomLeft = c;
+                natural = std::max({TwipsToPixels(view_, twips), header,
+                                    std::max(widths[static_cast<std::size_t>(c)], widestDescription) + padding});
+                least = header;
+                continue;
+            }
+            int width = std::max({TwipsToPixels(view_, twips), header, widths[static_cast<std::size_t>(c)] + padding});
             if (view_->columnWidth(c) != width) view_->setColumnWidth(c, width);
         }
+        view_->setRoomLeftColumn(roomLeft, natural, least);
         view_->updateGeometry();
     }
 

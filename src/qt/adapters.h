@@ -25,6 +25,13 @@ Qt::Alignment ToQtAlignment(ui::Align align);
 // The room a grid cell needs beside its text so that the text shows whole.
 int GridCellPadding(const QWidget* view);
 
+// A text as a widget that wraps it (a label, a notice, a message box) shows it: its own lines kept
+// (CR LF as LF), and in each line a word joiner where Qt would break inside a phrase and a zero-width
+// space between two phrases where Qt would not, so that the lines break between phrases only.
+QString PhrasedText(const std::string& text);
+// The text itself, less the marks that steer its wrap.
+QString WithoutPhraseMarks(QString text);
+
 class ControlAdapter {
 public:
     ControlAdapter(ui::Control& control, QWidget* widget);

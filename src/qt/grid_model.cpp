@@ -44,6 +44,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(g.text(row, col));
     case Qt::TextAlignmentRole: return QVariant::fromValue(ToQt(g.colAlignment(col), g.text(row, col)));
+    // A column that takes the room left may cut a long text at its edge: the pointer on it reads it whole.
+    case Qt::ToolTipRole:
+        if (g.colTakesRoomLeft(col) && !g.text(row, col).empty()) return QString::fromStdString(g.text(row, col));
+        return {};
     case Qt::BackgroundRole:
         if (col < g.fixedCols() || row < g.fixedRows()) return QApplication::palette().brush(QPalette::Button);
         return {};

@@ -1,9 +1,9 @@
 // qurel: the bookkeeping program on the desktop.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 
 #include <exception>
+#include <string>
 
 #include "app/system.h"
 #include "qt/qt_desktop.h"
@@ -47,10 +47,8 @@ int main(int argc, char** argv) {
         desktop.quitWhenNoWindow = true;
         return QApplication::exec();
     } catch (const std::exception& e) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("エラー"),
-                        QStringLiteral("プログラムを開始できません。\n") + QString::fromStdString(e.what()),
-                        QMessageBox::Ok);
-        box.exec();
+        // The windows are gone by now; the box stands alone.
+        desktop.messageBox(std::string("プログラムを開始できません。\n") + e.what(), "エラー");
         return 1;
     }
 }

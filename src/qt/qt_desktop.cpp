@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/adapters.h"
 #include "qt/form_window.h"
 #include "ui/error.h"
 
@@ -76,11 +77,21 @@ bool LoadQtJapanese(QCoreApplication& app) {
 }
 
 namespace {
-void ShowProgramMistake(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("エラー"), text, QMessageBox::Ok,
+
+// A message box's text, shown as plain text that wraps between phrases only (Qt's own wrap breaks
+// Japanese between any two characters, inside words and numbers).
+void SetMessage(QMessageBox& box, const std::string& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(PhrasedText(text));
+}
+
+void ShowProgramMistake(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("エラー"), QString(), QMessageBox::Ok,
                     QApplication::activeWindow());
+    SetMessage(box, text);
     box.exec();
 }
+
 }  // namespace
 
 void RunUserAction(const std::function<void()>& action) {
@@ -89,9 +100,9 @@ void RunUserAction(const std::function<void()>& action) {
     } catch (const ui::ProgramEnd&) {
         QCoreApplication::exit(0);
     } catch (const ui::ProgramError& e) {
-        ShowProgramMistake(QStringLiteral("プログラムの誤りです。\n") + QString::fromStdString(e.what()));
+        ShowProgramMistake(std::string("プログラムの誤りです。\n") + e.what());
     } catch (const std::exception& e) {
-        ShowProgramMistake(QStringLiteral("処理を中断しました。\n") + QString::fromStdString(e.what()));
+        ShowProgramMistake(std::string("処理を中断しました。\n") + e.what());
     }
 }
 
@@ -211,15 +222,16 @@ QWidget* QtDesktop::dialogParent() const {
 void QtDesktop::messageBox(const std::string& text, const std::string& title) {
     // What the running event did so far shows behind the box.
     if (registry_) apply(*registry_, false);
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                    dialogParent());
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString(), QMessageBox::Ok, dialogParent());
+    SetMessage(box, text);
     box.exec();
 }
 
 bool QtDesktop::confirm(const std::string& text, const std::string& title) {
     if (registry_) apply(*registry_, false);
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, dialogParent());
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString(), QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
+    SetMessage(box, text);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -10,7 +10,7 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
       cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)),
       widths_(static_cast<std::size_t>(cols), 960), aligns_(static_cast<std::size_t>(cols), Align::General),
-      amounts_(static_cast<std::size_t>(cols), false) {
+      amounts_(static_cast<std::size_t>(cols), false), takesRoomLeft_(static_cast<std::size_t>(cols), false) {
     if (rows < 1 || cols < 1) throw ProgramError("a grid needs at least one row and one column");
     row_ = std::min(fixedRows, rows - 1);
     col_ = std::min(fixedCols, cols - 1);
@@ -47,6 +47,7 @@ void Grid::setCols(int cols) {
     widths_.resize(static_cast<std::size_t>(cols), 960);
     aligns_.resize(static_cast<std::size_t>(cols), Align::General);
     amounts_.resize(static_cast<std::size_t>(cols), false);
+    takesRoomLeft_.resize(static_cast<std::size_t>(cols), false);
     col_ = std::min(col_, cols_ - 1);
     touchShape();
 }
@@ -131,6 +132,17 @@ bool Grid::colHoldsAmounts(int col) const {
 void Grid::setColHoldsAmounts(int col, bool amounts) {
     checkCol(col);
     amounts_[static_cast<std::size_t>(col)] = amounts;
+    touchShape();
+}
+
+bool Grid::colTakesRoomLeft(int col) const {
+    checkCol(col);
+    return takesRoomLeft_[static_cast<std::size_t>(col)];
+}
+
+void Grid::setColTakesRoomLeft(int col, bool takes) {
+    checkCol(col);
+    takesRoomLeft_[static_cast<std::size_t>(col)] = takes;
     touchShape();
 }
 

@@ -54,6 +54,11 @@ public:
     // so that it does not widen as its cells fill.
     bool colHoldsAmounts(int col) const;
     void setColHoldsAmounts(int col, bool amounts);
+    // A column of running text (a description): it takes the width that the grid's other columns
+    // leave in the window, so the grid never scrolls sideways for it, and cuts a text too long for
+    // that width at its edge.
+    bool colTakesRoomLeft(int col) const;
+    void setColTakesRoomLeft(int col, bool takes);
 
     // Empties every cell, the header included; the size stays.
     void clear();
@@ -81,6 +86,7 @@ private:
     std::vector<int> widths_;
     std::vector<Align> aligns_;
     std::vector<bool> amounts_;
+    std::vector<bool> takesRoomLeft_;
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
     std::uint64_t revision_ = 0;

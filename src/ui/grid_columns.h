@@ -19,6 +19,7 @@ struct GridColumn {
     int widthTwips;
     std::optional<Align> align{};  // nothing: the grid's default
     bool amounts = false;          // the column shows amounts
+    bool takesRoomLeft = false;    // a description: the width the other columns leave, long texts cut
 };
 
 // Row 0 of column i receives columns[i].header.
@@ -33,11 +34,12 @@ inline void WriteAlignments(Grid& grid, std::span<const GridColumn> columns) {
         if (columns[c].align) grid.setColAlignment(static_cast<int>(c), *columns[c].align);
 }
 
-// Each column's width, and whether it shows amounts.
+// Each column's width, whether it shows amounts and whether it takes the room the others leave.
 inline void WriteWidths(Grid& grid, std::span<const GridColumn> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
         grid.setColHoldsAmounts(static_cast<int>(c), columns[c].amounts);
+        grid.setColTakesRoomLeft(static_cast<int>(c), columns[c].takesRoomLeft);
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/system.h"
 #include "event_loop.h"
+#include "qt/adapters.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {
@@ -119,7 +120,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->button(answer)) return;
-            texts.push_back(box->text().toStdString());
+            texts.push_back(WithoutPhraseMarks(box->text()).toStdString());
             box->button(answer)->click();
         });
         timer_.start(5);

@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
@@ -39,10 +40,12 @@
 
 #include "event_loop.h"
 #include "layout_checks.h"
+#include "qt/adapters.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/error.h"
 #include "ui/form.h"
+#include "ui/grid_columns.h"
 #include "ui/phrases.h"
 
 namespace qurel::qt {
@@ -83,7 +86,7 @@ void AnswerNextBox(SeenBox& seen, std::function<void()> whileShown = {}) {
         if (!box) return;
         seen.shown = true;
         seen.title = box->windowTitle();
-        seen.text = box->text();
+        seen.text = WithoutPhraseMarks(box->text());
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.parent = box->parentWidget();
@@ -292,30 +295,27 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
 // The lines a wrapping label or notice shows, less the marks that steer the wrap.
 std::vector<QString> ShownLines(QWidget* widget) {
     std::vector<QString> lines;
-    auto unmarked = [](QString text) {
-        text.remove(QChar(0x2060));
-        text.remove(QChar(0x200B));
-        return text;
-    };
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         box->grab();  // lays the document out at the box's width
         for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
             for (int i = 0; i < block.layout()->lineCount(); ++i) {
                 const QTextLine line = block.layout()->lineAt(i);
-                lines.push_back(unmarked(block.text().mid(line.textStart(), line.textLength())));
+                lines.push_back(WithoutPhraseMarks(block.text().mid(line.textStart(), line.textLength())));
             }
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // The label draws its text wrapped at its contents' width, as this layout does.
-        QTextLayout layout(label->text(), label->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
-            lines.push_back(unmarked(label->text().mid(line.textStart(), line.textLength())));
+        // The label draws each of its own lines wrapped at its contents' width, as this layout does.
+        for (const QString& own : label->text().split(u'\n')) {
+            QTextLayout layout(own, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+                lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
     }
     return lines;
 }
@@ -657,6 +657,62 @@ TEST_F(DesktopTest, FailuresShowAMessageBoxOverTheScreensAsTheyStand) {
     EXPECT_FALSE(desktop.window("FormA")->isVisible());
 }
 
+// A message too long for one line of its box breaks between phrases only: never inside a katakana
+// word, a name or a number, and never leaving one character alone; its own line breaks stay.
+TEST_F(DesktopTest, AMessageBoxBreaksItsLinesBetweenPhrasesOnly) {
+    define("FormA", [](ui::Form& f) {
+        f.addLabel("Label1", "メニュー");
+        f.row({"Label1"});
+    });
+    show("FormA");
+    struct Case {
+        std::string text;
+        std::vector<QString> words;  // each stands whole on one line
+    };
+    const Case cases[] = {
+        {"仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+         "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください",
+         {QStringLiteral("基本事項入力"), QStringLiteral("データフォルダー"), QStringLiteral("data03ca2.txt")}},
+        {"処理を中断しました。\r\n金額 -2,147,483,648 は大きすぎます。仕訳の金額はマイナス記号とカンマを含めて"
+         "十四文字までのコンピューター上の整数の範囲で入力してください。",
+         {QStringLiteral("-2,147,483,648"), QStringLiteral("コンピューター")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<QString> lines;
+        QTimer::singleShot(0, [&lines] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) lines = ShownLines(label);
+            box->accept();
+        });
+        run([&] { desktop.messageBox(c.text, "qurel"); });
+        EXPECT_GT(lines.size(), 2u) << "the message wraps in its box";
+        // Positions count in the text less its own line breaks; a line may begin where one of its own
+        // lines or one of their phrases begins.
+        QString text;
+        std::set<qsizetype> starts;
+        for (const QString& own : QString::fromStdString(c.text).split(QStringLiteral("\r\n")))
+            for (const auto& phrase : ui::Phrases(own.toStdString())) {
+                starts.insert(text.size());
+                text += QString::fromStdString(phrase);
+            }
+        qsizetype at = 0;
+        QString whole;
+        for (const QString& line : lines) {
+            EXPECT_TRUE(starts.count(at)) << "a line begins inside a phrase: " << line.toStdString();
+            EXPECT_GT(line.trimmed().size(), 1) << "a line of one character";
+            for (const QString& word : c.words)
+                for (qsizetype in = text.indexOf(word); in >= 0; in = text.indexOf(word, in + 1))
+                    EXPECT_FALSE(at > in && at < in + word.size())
+                        << "\"" << word.toStdString() << "\" is broken before: " << line.toStdString();
+            at += line.size();
+            whole += line;
+        }
+        EXPECT_EQ(whole, text) << "the message shows whole";
+    }
+}
+
 TEST_F(DesktopTest, AMistakeOfTheProgramIsShownNotThrownIntoQt) {
     define("FormA", [](ui::Form& f) {
         f.addButton("Command1", "壊れた", [&f] { f.label("NoSuchLabel").caption = "x"; });
@@ -809,6 +865,64 @@ TEST_F(DesktopTest, AGridFillingKeepsTheWindowAndItsButtonsInPlace) {
     EXPECT_EQ(view->columnWidth(2), amountWidth);
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(widget<QAbstractButton>("FormA", "Command2")->mapTo(window, QPoint()), second);
+}
+
+// A ledger's grid: a description column between a name column and two amount columns. Long names
+// and descriptions posted after the window opened leave the amounts in sight: the description shows
+// what the other columns leave it, no scrollbar comes, and a description cut at its edge reads whole
+// under the pointer. Widened by the user, the window gives the description the room it gains.
+TEST_F(DesktopTest, ADescriptionTakesTheRoomLeftAndTheAmountsStayInSight) {
+    define("FormA", [](ui::Form& f) {
+        auto& grid = f.addGrid("MSFlexGrid1", 4, 4).grid;
+        const ui::GridColumn columns[] = {{"相手科目", 1200, ui::Align::Left},
+                                          {.header = "摘要", .widthTwips = 1500, .takesRoomLeft = true},
+                                          {"借方金額", 500, ui::Align::Right, true},
+                                          {"残高", 500, ui::Align::Right, true}};
+        ui::SetUpColumns(grid, columns);
+        f.row({"MSFlexGrid1"});
+    });
+    show("FormA");
+    QApplication::processEvents();
+    QWidget* window = desktop.window("FormA");
+    auto* view = widget<QTableView>("FormA", "MSFlexGrid1");
+    const QSize size = window->size();
+    // The window opens with room for a description of twenty full-width characters.
+    const QString twenty = QStringLiteral("事務所家賃十二月分　大家株式会社へ振込料");
+    ASSERT_EQ(twenty.size(), 20);
+    EXPECT_GE(view->columnWidth(1), view->fontMetrics().horizontalAdvance(twenty));
+
+    const std::string description = "事務所家賃十二月分　大家株式会社へ振込手数料込みの支払い";
+    ui::Grid& grid = registry.get("FormA").grid();
+    run([&] {
+        grid.setText(1, 0, "長期前払保険料等償却");
+        grid.setText(1, 1, description);
+        grid.setText(1, 2, "-2,147,483,648");
+        grid.setText(1, 3, "1,234");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the grid does not scroll sideways";
+    const int columnsEnd = view->columnViewportPosition(3) + view->columnWidth(3);
+    EXPECT_EQ(columnsEnd, view->viewport()->width()) << "the last amount column ends at the grid's edge";
+    EXPECT_GE(view->columnWidth(0), view->fontMetrics().horizontalAdvance(QStringLiteral("長期前払保険料等償却")))
+        << "a name shows whole";
+    EXPECT_LT(view->columnWidth(1), view->fontMetrics().horizontalAdvance(QString::fromStdString(description)))
+        << "the description is cut at its edge";
+    const QModelIndex cell = view->model()->index(0, 1);
+    EXPECT_EQ(view->model()->data(cell, Qt::ToolTipRole).toString().toStdString(), description);
+    EXPECT_FALSE(view->model()->data(view->model()->index(0, 0), Qt::ToolTipRole).isValid())
+        << "a column that shows its texts whole needs no tooltip";
+    for (const auto& fault : LayoutFaults(desktop, registry.get("FormA"))) ADD_FAILURE() << fault;
+
+    const int cut = view->columnWidth(1);
+    window->resize(window->width() + 120, window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(view->columnWidth(1), cut + 120) << "the room the window gains goes to the description";
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    // Narrowed below what the other columns need, the description keeps its header whole.
+    window->resize(100, window->height());
+    QApplication::processEvents();
+    EXPECT_GE(view->columnWidth(1), view->horizontalHeader()->sectionSizeHint(1));
 }
 
 TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {

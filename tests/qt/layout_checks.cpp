@@ -44,7 +44,16 @@ int TextWidth(const QWidget& w, const QString& text) {
 
 QRect InWindow(const QWidget& w, const QWidget& window) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
 
-void CheckTextWhole(const QWidget& w, std::vector<std::string>& faults) {
+// The width of a grid's shown columns.
+int ColumnsWidth(const QTableView& view) {
+    int width = 0;
+    for (int c = 0; c < view.horizontalHeader()->count(); ++c)
+        if (!view.isColumnHidden(c)) width += view.columnWidth(c);
+    return width;
+}
+
+// `grid`: the model of a grid widget, whose columns that take the room left may cut their texts.
+void CheckTextWhole(const QWidget& w, const ui::GridControl* grid, std::vector<std::string>& faults) {
     const std::string name = Name(w);
     if (auto* label = qobject_cast<const QLabel*>(&w)) {
         if (label->text().isEmpty()) return;
@@ -111,9 +120,21 @@ void CheckTextWhole(const QWidget& w, std::vector<std::string>& faults) {
             if (width < view->horizontalHeader()->sectionSizeHint(c))
                 faults.push_back(name + ": header \"" + header.toStdString() + "\" of column " + std::to_string(c) +
                                  " is cut");
+            // A column that takes the room left may cut a text where it has all the room the others
+            // leave it; the text then shows whole under the pointer.
+            const bool roomLeft = grid && c < grid->grid.cols() && grid->grid.colTakesRoomLeft(c);
+            const bool takesAllLeft = ColumnsWidth(*view) >= view->viewport()->width();
             for (int r = 0; r < model->rowCount(); ++r) {
                 const QString text = model->data(model->index(r, c)).toString();
                 if (text.isEmpty()) continue;
+                if (roomLeft && takesAllLeft) {
+                    if (model->data(model->index(r, c), Qt::ToolTipRole).toString() != text) {
+                        faults.push_back(name + ": cell (" + std::to_string(r + 1) + "," + std::to_string(c) + ") \"" +
+                                         text.toStdString() + "\" does not show whole under the pointer");
+                        break;
+                    }
+                    continue;
+                }
                 if (width < view->fontMetrics().horizontalAdvance(text) + padding) {
                     faults.push_back(name + ": cell (" + std::to_string(r + 1) + "," + std::to_string(c) + ") \"" +
                                      text.toStdString() + "\" is cut");
@@ -236,10 +257,7 @@ void CheckGridColumnsFit(const ui::GridControl& control, const QWidget& w, const
                          std::vector<std::string>& faults) {
     auto* view = qobject_cast<const QTableView*>(&w);
     if (!view || view->horizontalScrollBar()->maximum() == 0) return;
-    int columns = 0;
-    for (int c = 0; c < view->horizontalHeader()->count(); ++c)
-        if (!view->isColumnHidden(c)) columns += view->columnWidth(c);
-    const int wider = columns - view->viewport()->width();
+    const int wider = ColumnsWidth(*view) - view->viewport()->width();
     const QScreen* screen = window.screen();
     if (!screen || wider <= 0) return;
     const int room = screen->availableGeometry().width() - kFrameAllowance.width();
@@ -268,6 +286,22 @@ std::vector<std::string> ColumnFaults(const QtDesktop& desktop, const ui::Form& 
         if (auto* grid = dynamic_cast<const ui::GridControl*>(control.get()))
             if (const QWidget* w = desktop.widget(form.name(), control->name()); w && w->isVisibleTo(window))
                 CheckGridColumnsFit(*grid, *w, *window, faults);
+    return faults;
+}
+
+std::vector<std::string> SidewaysFaults(const QtDesktop& desktop, const ui::Form& form) {
+    const QWidget* window = desktop.window(form.name());
+    if (!window) return {"no window"};
+    std::vector<std::string> faults;
+    for (const auto& control : form.controls()) {
+        if (control->kind() != ui::ControlKind::Grid) continue;
+        auto* view = qobject_cast<const QTableView*>(desktop.widget(form.name(), control->name()));
+        if (!view || !view->isVisibleTo(window)) continue;
+        const int wider = ColumnsWidth(*view) - view->viewport()->width();
+        if (wider > 0 || view->horizontalScrollBar()->maximum() > 0)
+            faults.push_back(control->name() + ": its columns need " + std::to_string(wider) + " px more than the " +
+                             std::to_string(view->viewport()->width()) + " px it shows, behind a scrollbar");
+    }
     return faults;
 }
 
@@ -300,8 +334,9 @@ std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& 
         if (!scrolls && least.isValid() && (w->width() < least.width() || w->height() < least.height()))
             faults.push_back(control->name() + " is squeezed to " + Rect(place) + " below " +
                              std::to_string(least.width()) + "x" + std::to_string(least.height()));
-        CheckTextWhole(*w, faults);
-        if (auto* grid = dynamic_cast<const ui::GridControl*>(control.get())) CheckGridShowsWhole(*grid, *w, *window, faults);
+        auto* grid = dynamic_cast<const ui::GridControl*>(control.get());
+        CheckTextWhole(*w, grid, faults);
+        if (grid) CheckGridShowsWhole(*grid, *w, *window, faults);
     }
     for (const auto& [parent, widgets] : byParent)
         for (std::size_t a = 0; a < widgets.size(); ++a)

@@ -2,7 +2,9 @@
 // What a user must be able to see in a window, checked on its real widgets: the window lies inside its
 // screen's available area; no control lies outside the window, is squeezed below its smallest size or
 // overlaps another; a caption over a box stands within the box's horizontal span; no label, button,
-// option, frame title, list item or grid header or cell shows less than its whole text; a box of
+// option, frame title, list item or grid header or cell shows less than its whole text (a grid's
+// column that takes the room left may cut a text at its edge, once it has all that room, and show it
+// whole under the pointer); a box of
 // lines is neither stretched past its longest line nor taller than its lines; a grid of no more rows
 // than it is meant to show (a statement) shows its last row unscrolled where the screen leaves room;
 // the buttons that end rows of captions line up; buttons of one width hint in one frame show one width.
@@ -23,6 +25,10 @@ std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& 
 // The faults of a window whose grids must show all their columns (a registry's, whose texts are
 // short): a grid that scrolls sideways although the screen leaves its window room for every column.
 std::vector<std::string> ColumnFaults(const QtDesktop& desktop, const ui::Form& form);
+
+// The faults of a window whose grids must never scroll sideways (a journal's or a ledger's, whose
+// descriptions take the room left): a grid whose columns are wider than it shows.
+std::vector<std::string> SidewaysFaults(const QtDesktop& desktop, const ui::Form& form);
 
 // The faults of the window's place alone: inside the available area of its screen, frame included.
 std::vector<std::string> PlacementFaults(const QWidget& window);

@@ -2,10 +2,11 @@
 // 1920x1080, see CMakeLists.txt): each edition is started, a registry gets the longest names, the
 // journal gets entries with wide amounts and long descriptions, a ledger, the annual statements,
 // January's monthly statements and the first quarter month by month are computed, every month of the
-// monthly statements is pressed in turn, and then every form of the program is shown in turn. A click
-// that leaves its screen open keeps the window's size and its buttons' places, and so does every text
-// that a label of the window takes. Each window must pass the layout checks and is saved as
-// screenshots/<screen>/<edition>/<form>.png for a look by eye.
+// monthly statements is pressed in turn, and then every form of the program is shown in turn; no
+// journal or ledger grid scrolls sideways on the way. A click that leaves its screen open keeps the
+// window's size and its buttons' places, and so does every text that a label of the window takes.
+// Each window must pass the layout checks and is saved as screenshots/<screen>/<edition>/<form>.png
+// for a look by eye.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -227,6 +228,21 @@ void EachCaptionInPlace(System& system, QtDesktop& desktop, ui::Form& form) {
     }
 }
 
+// The journal and ledger screens of an edition: their grids of descriptions never scroll sideways.
+std::vector<std::string> JournalAndLedger(const std::string& edition) {
+    return edition == "notax" ? std::vector<std::string>{"form2", "Form3"} : std::vector<std::string>{"Form25", "Form27"};
+}
+
+// Each of `forms` that is on the screen shows every column of its grids without scrolling sideways.
+void NoGridScrollsSideways(System& system, const QtDesktop& desktop, const std::vector<std::string>& forms,
+                           const std::string& after) {
+    for (const auto& name : forms) {
+        if (!system.form(name).visible() || !desktop.window(name)) continue;
+        for (const auto& fault : SidewaysFaults(desktop, system.form(name)))
+            ADD_FAILURE() << name << " after " << after << ": " << fault;
+    }
+}
+
 class Screens : public testing::TestWithParam<const char*> {};
 
 TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
@@ -248,7 +264,11 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
     // Message boxes (a computation's notes, a missing file) are answered and noted.
     BoxAnswerer answers;
 
-    for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) PerformInPlace(system, desktop, step);
+    // Long descriptions posted and shown in the ledger keep every amount column in sight.
+    for (const Step& step : edition == "notax" ? NoTaxTour() : TaxTour()) {
+        PerformInPlace(system, desktop, step);
+        NoGridScrollsSideways(system, desktop, JournalAndLedger(edition), step.form + "." + step.control);
+    }
     // The monthly statements from the statements menu, every month in turn.
     const std::string menu = edition == "notax" ? "Form9" : "Form29";
     for (ui::Form* form : std::vector<ui::Form*>(system.forms.visibleForms())) system.forms.runEvent([&] { form->hide(); });
@@ -268,6 +288,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
         ASSERT_NE(window, nullptr);
         QApplication::processEvents();
         for (const auto& fault : LayoutFaults(desktop, system.form(name))) ADD_FAILURE() << fault;
+        NoGridScrollsSideways(system, desktop, JournalAndLedger(edition), "showing " + name);
         EachCaptionInPlace(system, desktop, system.form(name));
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromStdString(name))));
         // Under a real window manager (QT_QPA_PLATFORM=xcb) the whole screen shows the frame and the place.

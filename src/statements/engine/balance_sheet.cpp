@@ -19,35 +19,49 @@ const BalanceSheetColumns kTaxColumns{{0, 4}, {1, 5}, {3, 7}};
 
 BalanceSheetStep TotalOf(Side side) { return {side, kBalanceSheetTotalsRow, RowRule::Total, false}; }
 
+// The suspense rows select their entries by the fixed codes: each row carries its account's code.
+static_assert(chart::AssetCodeOfRow(kInputTaxRow) == tax::kInputTaxCode);
+static_assert(chart::RightCodeOfRow(kOutputTaxRow) == tax::kOutputTaxCode);
+
+// The cell that the annual no-tax sheet leaves as it was until the row is formed: the first asset row's.
+constexpr int kFirstRow = 1;
+
+// The rule of one account row of a side; every row not named here is an account row with its opening.
+RowRule RuleOf(Edition edition, Side side, int row) {
+    const bool tax = edition == Edition::Tax;
+    if (side == Side::Asset) {
+        if (row == kOwnerDrawingsRow) return RowRule::AccountNoOpening;
+        if (tax && row == kInputTaxRow) return RowRule::InputTaxSuspense;
+        if (tax && tax::IsTaxExclusiveAssetRow(row)) return RowRule::TaxExclusive;
+        return RowRule::Account;
+    }
+    if (row == kProfitCarryRow) return RowRule::ProfitCarry;
+    if (row == kOwnerContributionsRow) return RowRule::AccountNoOpening;
+    if (tax && row == kOutputTaxRow) return RowRule::OutputTaxSuspense;
+    return RowRule::Account;
+}
+
+// Whether the step empties its row's balance cell before it forms the row. `annual` keeps the two
+// cells that the annual sheets do not empty first: the no-tax first asset cell and 仮払消費税 (the
+// annual sheet leaves what 仮払消費税 showed when it fails there).
+bool EmptiedFirst(Edition edition, bool annual, Side side, int row) {
+    if (!annual || side != Side::Asset) return true;
+    if (edition == Edition::NoTax) return row != kFirstRow;
+    return row != kInputTaxRow;
+}
+
 // The rows in order of computation: asset rows 1 to 24, then right rows 1 to 24, then the totals.
-// `annual` keeps the two cells that the annual sheets do not empty first: the no-tax first asset cell
-// and 仮払消費税.
 std::vector<BalanceSheetStep> Steps(Edition edition, bool annual) {
     std::vector<BalanceSheetStep> steps;
-    for (int row = 1; row <= 23; ++row) {
-        RowRule rule = RowRule::Account;
-        bool emptied = true;
-        if (edition == Edition::NoTax) {
-            emptied = !(annual && row == 1);
-        } else if (row == 17) {
-            rule = RowRule::InputTaxSuspense;
-            emptied = !annual;  // the annual sheet leaves what 仮払消費税 showed when it fails there
-        } else if (tax::IsTaxExclusiveAssetRow(row)) {
-            rule = RowRule::TaxExclusive;
-        }
-        steps.push_back({Side::Asset, row, rule, emptied});
-    }
-    steps.push_back({Side::Asset, 24, RowRule::AccountNoOpening});
+    auto addSide = [&](Side side) {
+        for (int row = kFirstRow; row <= kBalanceSheetAccountRows; ++row)
+            steps.push_back({side, row, RuleOf(edition, side, row), EmptiedFirst(edition, annual, side, row)});
+    };
+    addSide(Side::Asset);
     // A month-end sheet totals its assets before it forms the right side.
     const bool assetTotalFirst = !annual;
     if (assetTotalFirst) steps.push_back(TotalOf(Side::Asset));
-    for (int row = 1; row <= 23; ++row) {
-        RowRule rule = RowRule::Account;
-        if (edition == Edition::Tax && row == 7) rule = RowRule::OutputTaxSuspense;
-        if (row == 22) rule = RowRule::AccountNoOpening;
-        steps.push_back({Side::Right, row, rule});
-    }
-    steps.push_back({Side::Right, kProfitCarryRow, RowRule::ProfitCarry});
+    addSide(Side::Right);
     if (!assetTotalFirst) steps.push_back(TotalOf(Side::Asset));
     steps.push_back(TotalOf(Side::Right));
     return steps;
@@ -112,7 +126,7 @@ void WriteSideTotal(ui::Grid& sheet, const BalanceSheetRecipe& recipe, Side side
     const auto& cols = recipe.columns;
     const int col = cols.of(cols.balance, side);
     std::int32_t total = 0;
-    for (int row = 1; row <= kBalanceSheetAccountRows; ++row) {
+    for (int row = kFirstRow; row <= kBalanceSheetAccountRows; ++row) {
         total = CheckedAdd(total, TotalAddend(sheet, cols, side, row));
         if (recipe.totalsAfterEachRow) sheet.setText(kBalanceSheetTotalsRow, col, AmountText(total));
     }

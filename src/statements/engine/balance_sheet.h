@@ -58,7 +58,12 @@ namespace qurel::statements {
 
 inline constexpr int kBalanceSheetAccountRows = chart::kBalanceSheetAccountRows;
 inline constexpr int kBalanceSheetTotalsRow = chart::kBalanceSheetRows;
-inline constexpr int kProfitCarryRow = kBalanceSheetAccountRows;  // right row 24, code 630
+// The rows formed by a rule of their own, named by their accounts (common/chart_geometry.h).
+using chart::kInputTaxRow;            // asset row 17
+using chart::kOutputTaxRow;           // right row 7
+using chart::kOwnerContributionsRow;  // right row 22
+using chart::kOwnerDrawingsRow;       // asset row 24
+using chart::kProfitCarryRow;         // right row 24, code 630
 
 enum class RowRule {
     Account,            // O + D - C (asset) or O + C - D (right)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "accounts/default_charts.h"
 #include "common/failure.h"
 #include "fixtures.h"
 #include "statements/engine/income_statement.h"
@@ -78,6 +80,43 @@ TEST(BalanceSheetTable, StepsPerEdition) {
     EXPECT_EQ(tax[24 + 6].rule, RowRule::OutputTaxSuspense);
     EXPECT_TRUE(tax[24 + 6].emptiedFirst);
     for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(tax[row - 1].rule, RowRule::TaxExclusive);
+}
+
+// The rows that a sheet forms by a rule of its own hold, in the tax edition's default chart, the
+// accounts whose rule they take.
+TEST(BalanceSheetTable, NamedRowsHoldTheirAccountsInTheDefaultChart) {
+    struct Case {
+        Side side;
+        int row;
+        std::string_view name;
+        RowRule rule;
+    };
+    const Case cases[] = {
+        {Side::Asset, kInputTaxRow, "仮払消費税", RowRule::InputTaxSuspense},
+        {Side::Asset, kOwnerDrawingsRow, "事業主貸", RowRule::AccountNoOpening},
+        {Side::Right, kOutputTaxRow, "仮受消費税", RowRule::OutputTaxSuspense},
+        {Side::Right, kOwnerContributionsRow, "事業主借", RowRule::AccountNoOpening},
+        {Side::Right, kProfitCarryRow, "青色申告特別控除前の所得金額", RowRule::ProfitCarry},
+    };
+    const auto& steps = BalanceSheetRecipeOf(Edition::Tax).steps;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const auto& chartRow = accounts::kBalanceSheetChart[static_cast<std::size_t>(c.row - 1)];
+        std::string_view name = c.side == Side::Asset ? chartRow.asset.name : chartRow.right.name;
+        for (const auto& fixed : accounts::kSuspenseTaxAccounts)
+            if (fixed.row == c.row && fixed.assetSide == (c.side == Side::Asset)) name = fixed.name;
+        EXPECT_EQ(name, c.name);
+        // The journal knows the account by the code the row carries (the carried income is no account).
+        if (c.rule != RowRule::ProfitCarry) {
+            const auto* account = accounts::FindChartAccount(accounts::BalanceSheetCode(c.row, c.side));
+            ASSERT_NE(account, nullptr);
+            EXPECT_EQ(account->taxName, c.name);
+        }
+        const auto step = std::find_if(steps.begin(), steps.end(),
+                                       [&](const BalanceSheetStep& s) { return s.side == c.side && s.row == c.row; });
+        ASSERT_NE(step, steps.end());
+        EXPECT_EQ(step->rule, c.rule);
+    }
 }
 
 TEST(BalanceSheet, AnEmptyJournalShowsTheOpeningBalances) {
