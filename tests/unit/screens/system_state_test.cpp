@@ -1,0 +1,40 @@
+// What a group of screens keeps besides its controls: one object of each type per running system.
+#include <gtest/gtest.h>
+
+#include "common/failure.h"
+#include "journal/journal_state.h"
+#include "screens_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+using SystemState = ScreensTest;
+
+struct Kept {
+    int value = 0;
+};
+struct KeptToo {
+    int value = 0;
+};
+
+TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
+    system.state<Kept>().value = 3;
+    EXPECT_EQ(&system.state<Kept>(), &system.state<Kept>());
+    EXPECT_EQ(system.state<Kept>().value, 3);
+    EXPECT_EQ(system.state<KeptToo>().value, 0);
+}
+
+// A refused journal load refuses the journal of its own edition in its own system only.
+TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
+    ui::HeadlessDesktop otherDesktop;
+    System other(otherDesktop, DataFolder{dir_});
+    journal::JournalStateOf(system, Edition::Tax).loadRefused = true;
+
+    EXPECT_THROW(journal::JournalViewOf(system, Edition::Tax), Failure);
+    EXPECT_NO_THROW(journal::JournalViewOf(system, Edition::NoTax));
+    EXPECT_NO_THROW(journal::JournalViewOf(other, Edition::Tax));
+    EXPECT_FALSE(journal::JournalStateOf(other, Edition::Tax).loadRefused);
+}
+
+}  // namespace
+}  // namespace qurel::testing
