@@ -51,8 +51,8 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
         const std::string& compute = system.form(e.annualIncomeStatement).button(kIncomeStatementCompute).caption;
         if (!change.empty())
             throw Notice("年次貸借対照表の「" + system.form(e.annualBalanceSheet).button("Command1").caption +
-                              "」は計算できません: 年次損益計算書を計算した後で、" + change +
-                              "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
+                         "」は計算できません: 年次損益計算書を計算した後で、" + change +
+                         "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
     }
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry = AnnualProfitCarried(system, edition);

@@ -28,8 +28,8 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
         if (change.empty()) continue;
         const std::string first = CaptionOf(system, *earlier);
         throw Notice("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: 「" + first +
-                          "」を計算した後で、" + change + "が変わりました。「" + first +
-                          "」から順に押し直してください");
+                     "」を計算した後で、" + change + "が変わりました。「" + first +
+                     "」から順に押し直してください");
     }
 }
 
@@ -67,7 +67,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     // would count nothing and show 0.
     if (LayoutEmptied(system, ScreenOf(button)))
         throw Notice("月次推移損益計算書の「" + CaptionOf(system, button) +
-                          "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
+                     "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
     ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
