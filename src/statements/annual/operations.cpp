@@ -18,8 +18,6 @@ constexpr const char* kIncomeStatementCompute = "Command1";
 void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
-    ReportStateOf(system).presses[e.annualIncomeStatement][kIncomeStatementCompute] =
-        BasisOf(system, inputs, e.annualIncomeStatement);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
@@ -29,6 +27,10 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
         ApplyDeduction(grid, target.amountColumn, list.text());
     else
         ClearDeduction(grid, target.amountColumn);
+    // Recorded once every line is written: a press that stops partway leaves lines of an earlier
+    // press, which keep the basis they were computed over.
+    ReportStateOf(system).presses[e.annualIncomeStatement][kIncomeStatementCompute] =
+        BasisOf(system, inputs, e.annualIncomeStatement);
 }
 
 void ChooseAnnualDeduction(System& system, Edition edition) {

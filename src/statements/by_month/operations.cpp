@@ -70,7 +70,6 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
                      "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
-    ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
     const ui::Grid* firstHalf =
         quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition) : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
@@ -91,6 +90,9 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
                      system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
                      "」を押してください");
     }
+    // Recorded once every line is written: a press that stops partway leaves lines of an earlier
+    // press, which keep the basis they were computed over.
+    ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
 }
 
 void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form) {

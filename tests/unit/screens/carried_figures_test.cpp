@@ -3,6 +3,7 @@
 // any change of the journal or of the rates in between, however it came about, the later press
 // refuses before it writes anything and names the button to press again; pressed again in order, the
 // figures are those that a fresh start on the same files computes.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -307,5 +308,48 @@ TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAg
         }
 }
 
+// A press that stops partway over a changed journal leaves the figures of its earlier press where it
+// did not reach: those keep the basis they were computed over, so the balance sheet that takes them up
+// still refuses them.
+TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
+    struct Case {
+        const char* carry;
+        const char* EditionCase::*screen;  // the press that computes the figure again, on its screen
+    };
+    const Case cases[] = {{"annual balance sheet", &EditionCase::annualIncome},
+                          {"month-end balance sheet", &EditionCase::monthlyIncome}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.carry);
+        const auto carries = Carries();
+        const auto& carry = *std::find_if(carries.begin(), carries.end(),
+                                          [&c](const Carry& k) { return std::string(k.name) == c.carry; });
+        writeBooks();
+        ui::HeadlessDesktop desktop2;
+        System system2(desktop2, DataFolder{dir_});
+        Driver d{system2, e()};
+        d.start();
+        carry.compute(d);
+        ASSERT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+
+        // The January sale's amount no longer reads as a number, and the journal is loaded again: the
+        // income statement's computation now stops at its first line and leaves line 43 as it was.
+        const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
+        ui::Grid copy = system2.form(e().journalScreen).grid();
+        copy.setText(1, journal::JournalLayoutOf(edition).amount, "abc");
+        SaveGridToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
+        journal::LoadJournal(system2, journal::JournalOf(edition));
+        d.press(e().*c.screen, "Command1");
+        ASSERT_EQ(desktop2.messages.size(), 1u) << "the computation over the changed journal stops";
+        desktop2.messages.clear();
+
+        const auto [screen, button] = TakingPress(carry, e());
+        const std::vector<std::string> before = rowsOf(system2, carry.resultScreen(e()));
+        d.press(screen, button);
+        ASSERT_EQ(desktop2.messages.size(), 1u) << "a figure of the earlier journal is taken up";
+        EXPECT_NE(desktop2.messages[0].text.find("仕訳日記帳が変わりました"), std::string::npos)
+            << desktop2.messages[0].text;
+        EXPECT_EQ(rowsOf(system2, carry.resultScreen(e())), before);
+    }
+}
 }  // namespace
 }  // namespace qurel::testing
