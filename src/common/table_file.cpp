@@ -359,10 +359,12 @@ void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid
 
 void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteInto(table, file, grid);
-    for (int row = static_cast<int>(std::min<std::size_t>(table.lines(), INT_MAX)) + 1; row < grid.rows(); ++row)
+    // Emptied first: a pasted line fills only the cells it has fields for, so a short or empty line
+    // would otherwise keep the rest of the row it replaces.
+    for (int row = 1; row < grid.rows(); ++row)
         for (int col = 0; col < grid.cols(); ++col)
             if (!grid.text(row, col).empty()) grid.setText(row, col, {});
+    PasteInto(table, file, grid);
 }
 
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {

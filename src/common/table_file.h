@@ -75,8 +75,8 @@ private:
 // with content beyond the grid's last row, after the rows have been filled. The file names the table
 // in that failure.
 void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
-// As PasteTableText, then every cell of the rows below the table's last line is emptied: after it the
-// grid's rows hold the file and nothing else (a table of no lines empties them all).
+// As PasteTableText over rows emptied first: after it the grid's rows hold the file and nothing else
+// (a short line leaves the rest of its row empty, a table of no lines empties them all).
 void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // Fails as PasteTableText would when the table does not fit a grid of that many rows below its
 // header; pastes nothing.

@@ -1,6 +1,7 @@
 // The menus' journal buttons when the journal file is missing, the rate registration's refusals, and
 // the settings screens' file creation: what the Save dialog is asked for, the question before a file
 // is replaced, the reported failure and the title bar, which no script can see.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
 
 // Every load of the journal leaves the grid equal to the file as it is now: a file put back shorter
 // empties the rows past its last line, a missing file leaves an empty journal (and says so, as on the
-// first day), a file with LF line ends is read line for line. The next posting then writes the file
+// first day), a file with LF line ends is read line for line, a short or empty line leaves the rest of
+// its row empty. The next posting then writes the file
 // and the new entry only: the entries that were taken away stay away.
 TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
     struct Button {
@@ -99,9 +101,9 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
     const Button buttons[] = {{"Form13", "Command2", false}, {"Form13", "Command3", false},
                               {"Form39", "Command5", false}, {"Form19", "Command5", true},
                               {"Form19", "Command6", true}};
-    enum class Change { Shortened, Deleted, LfLineEnds };
+    enum class Change { Shortened, Deleted, LfLineEnds, ShortLines };
     for (const auto& b : buttons)
-        for (Change change : {Change::Shortened, Change::Deleted, Change::LfLineEnds}) {
+        for (Change change : {Change::Shortened, Change::Deleted, Change::LfLineEnds, Change::ShortLines}) {
             SCOPED_TRACE(std::string(b.screen) + "." + b.button + " " + std::to_string(static_cast<int>(change)));
             const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
             auto row = [&b](int n, const std::string& amount) {
@@ -122,6 +124,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             std::vector<std::string> lines;  // what the file holds now, line for line
             if (change == Change::Shortened) lines = {row(1, "1,000"), row(2, "2,000")};
             if (change == Change::LfLineEnds) lines = {row(1, "3,000"), row(2, "1,000"), row(3, "1,000")};
+            if (change == Change::ShortLines) lines = {row(1, "1,000"), "", "3\t113"};
             std::string text;
             for (const auto& line : lines) text += line + (change == Change::LfLineEnds ? "\n" : "\r\n");
             if (change == Change::Deleted) std::filesystem::remove(file);
@@ -134,9 +137,9 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
 
             auto& grid = journal.grid();
             for (int r = 1; r < grid.rows(); ++r) {
-                const std::string wanted = r <= static_cast<int>(lines.size())
-                                               ? lines[static_cast<std::size_t>(r - 1)]
-                                               : std::string(static_cast<std::size_t>(grid.cols() - 1), '\t');
+                std::string wanted = r <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(r - 1)] : "";
+                const auto fields = static_cast<int>(std::count(wanted.begin(), wanted.end(), '\t'));
+                wanted += std::string(static_cast<std::size_t>(grid.cols() - 1 - fields), '\t');
                 ASSERT_EQ(grid.rowText(r), wanted) << "row " << r;
             }
             ASSERT_EQ(desktop.messages.size(), change == Change::Deleted ? 1u : 0u);
