@@ -36,8 +36,6 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
     return label;
 }
 
-// The title of the program's own message boxes.
-
 // The journal file into the journal screen's JournalGrid (journal::LoadJournal): one whole row per
 // line with the grid's redraw off, the rows below the file's last line emptied, so that the grid holds
 // the file as it is now and a second load in the same run changes nothing.
