@@ -66,7 +66,7 @@ struct Entry {
 inline void PutEntry(ui::Grid& grid, Edition edition, int row, const Entry& entry) {
     const auto& j = journal::JournalLayoutOf(edition);
     auto put = [&grid, row](int col, const std::string& text) {
-        if (col != journal::kNoColumn && !text.empty()) grid.setText(row, col, text);
+        if (col != kNoColumn && !text.empty()) grid.setText(row, col, text);
     };
     put(j.voucher, std::to_string(row));
     put(j.date, entry.date);

@@ -52,7 +52,7 @@ qurel::ui::Grid HalfYear() {
 struct Screens {
     qurel::ui::Grid firstHalf = HalfYear(), secondHalf = HalfYear();
     st::QuarterGrids grids(const st::Quarter& q) {
-        return {q.half == st::Half::First ? firstHalf : secondHalf, &firstHalf};
+        return {q.half == st::Half::First ? firstHalf : secondHalf, &firstHalf.cells()};
     }
 };
 

@@ -38,7 +38,7 @@ public:
 
         qurel::ui::Grid grid(qurel::bench::kJournalRows, 10);
         qurel::bench::FillBusyYear(grid, qurel::Edition::Tax);
-        qurel::SaveGridToFile(file("data03ca2.txt"), grid);
+        qurel::SaveTableToFile(file("data03ca2.txt"), grid);
     }
 };
 

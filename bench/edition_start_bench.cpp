@@ -58,11 +58,11 @@ public:
             const auto name = e.edition == Edition::NoTax
                                   ? (balanceSheet ? qurel::files::balanceSheet : qurel::files::incomeStatement)
                                   : (balanceSheet ? qurel::files::taxBalanceSheet : qurel::files::taxIncomeStatement);
-            qurel::SaveGridToFile(file(name), grid);
+            qurel::SaveTableToFile(file(name), grid);
         }
         auto& journal = system.form(e.journalForm).grid();
         qurel::bench::FillBusyYear(journal, e.edition);
-        qurel::SaveGridToFile(file(e.journalFile), journal);
+        qurel::SaveTableToFile(file(e.journalFile), journal);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "bench_journal.h"
 #include "common/table_file.h"
+#include "screens/grid_files.h"
 #include "ui/grid.h"
 
 namespace {
@@ -29,7 +30,7 @@ void BM_LoadJournal(benchmark::State& state) {
     {
         qurel::ui::Grid grid(kJournalRows, kJournalCols);
         FillJournal(grid);
-        qurel::SaveGridToFile(file, grid);
+        qurel::SaveTableToFile(file, grid);
     }
     qurel::ui::Grid grid(kJournalRows, kJournalCols);
     for (auto _ : state) {
@@ -46,7 +47,7 @@ void BM_SaveJournal(benchmark::State& state) {
     const fs::path file = folder.file("data03ca.txt");
     qurel::ui::Grid grid(kJournalRows, kJournalCols);
     FillJournal(grid);
-    for (auto _ : state) qurel::SaveGridToFile(file, grid);
+    for (auto _ : state) qurel::SaveTableToFile(file, grid);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(file)));
 }

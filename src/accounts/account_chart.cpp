@@ -1,7 +1,7 @@
 #include "accounts/account_chart.h"
 
 #include "accounts/registry_forms.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "screens/handovers.h"
 #include "screens/system.h"

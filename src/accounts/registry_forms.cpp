@@ -4,8 +4,8 @@
 
 #include "accounts/registry_printouts.h"
 #include "common/data_files.h"
-#include "common/form_names.h"
-#include "common/screen_parts.h"
+#include "screens/form_names.h"
+#include "screens/screen_parts.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {

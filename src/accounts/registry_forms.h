@@ -12,7 +12,7 @@
 
 #include "accounts/default_charts.h"
 #include "common/edition.h"
-#include "common/program_texts.h"
+#include "screens/program_texts.h"
 #include "ui/form.h"
 #include "ui/grid_columns.h"
 

@@ -6,9 +6,10 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "screens/grid_files.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {

@@ -1,6 +1,6 @@
 #include "accounts/registry_printouts.h"
 
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "screens/system.h"
 
 namespace qurel {

@@ -1,6 +1,6 @@
 #pragma once
 // The printouts of the four registry screens.
-#include "common/printout.h"
+#include "screens/printout.h"
 #include "ui/form.h"
 
 namespace qurel {

@@ -15,10 +15,10 @@
 #include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "common/data_files.h"
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "common/numbers.h"
-#include "common/program_texts.h"
-#include "common/screen_parts.h"
+#include "screens/program_texts.h"
+#include "screens/screen_parts.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/system.h"
-#include "common/form_names.h"
-#include "common/screen_parts.h"
+#include "screens/form_names.h"
+#include "screens/screen_parts.h"
 #include "journal/posting.h"
 #include "common/table_file.h"
 

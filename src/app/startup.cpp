@@ -9,11 +9,12 @@
 #include "app/system.h"
 #include "common/data_files.h"
 #include "common/edition.h"
-#include "common/failure.h"
-#include "common/form_names.h"
-#include "common/program_texts.h"
-#include "common/screen_parts.h"
+#include "base/failure.h"
+#include "screens/form_names.h"
+#include "screens/program_texts.h"
+#include "screens/screen_parts.h"
 #include "common/table_file.h"
+#include "screens/grid_files.h"
 #include "journal/posting.h"
 
 namespace qurel {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "app/system.h"
-#include "common/form_names.h"
-#include "common/screen_parts.h"
+#include "screens/form_names.h"
+#include "screens/screen_parts.h"
 #include "statements/annual/forms.h"
 #include "statements/by_month/forms.h"
 #include "statements/monthly/forms.h"

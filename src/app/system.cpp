@@ -2,8 +2,8 @@
 
 #include "accounts/registry_forms.h"
 #include "common/cp932.h"
-#include "common/form_names.h"
-#include "common/program_texts.h"
+#include "screens/form_names.h"
+#include "screens/program_texts.h"
 #include "journal/journal_forms.h"
 #include "ledger/ledger_forms.h"
 

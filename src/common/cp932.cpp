@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "common/failure.h"
-#include "ui/utf8.h"
+#include "base/failure.h"
+#include "base/utf8.h"
 
 namespace qurel {
 
@@ -76,7 +76,7 @@ public:
         for (char32_t c = 0; c < 0x10000; ++c) {
             if (c >= 0xD800 && c <= 0xDFFF) continue;
             std::string one;
-            ui::AppendUtf8(one, c);
+            AppendUtf8(one, c);
             char out[8];
             const char* in = one.data();
             std::size_t inLeft = one.size();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/table_file.h"
 
 namespace qurel {

@@ -3,11 +3,9 @@
 // posting, the statements and the ledgers read the journal by. The no-tax edition has no class
 // columns; there they are kNoColumn.
 #include "common/edition.h"
-#include "ui/grid_columns.h"
+#include "base/cell_table.h"
 
 namespace qurel::journal {
-
-using ui::kNoColumn;
 
 // A journal holds the entries 1 to 5999: one grid row below the header and one file line each.
 inline constexpr int kJournalEntryRows = 5999;

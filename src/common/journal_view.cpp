@@ -1,6 +1,6 @@
 #include "common/journal_view.h"
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 
 namespace qurel::journal {

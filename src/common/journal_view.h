@@ -7,7 +7,7 @@
 
 #include "common/edition.h"
 #include "common/journal_layout.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel::journal {
 
@@ -16,9 +16,9 @@ enum class EntrySide { Debit, Credit };
 // An edition's journal grid (the JournalGrid of form2 or Form25) with the edition's journal layout;
 // the class columns are kNoColumn in the no-tax edition. Entry rows are 1 to lastRow().
 struct JournalView {
-    JournalView(const ui::Grid& journalGrid, Edition journalEdition)
+    JournalView(const CellTable& journalGrid, Edition journalEdition)
         : grid(journalGrid), edition(journalEdition), layout(JournalLayoutOf(journalEdition)) {}
-    const ui::Grid& grid;
+    const CellTable& grid;
     Edition edition;
     const JournalLayout& layout;
     int lastRow() const { return grid.rows() - 1; }

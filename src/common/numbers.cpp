@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel {
 

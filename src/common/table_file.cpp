@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel {
 
@@ -286,33 +286,13 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
     if (dir.get() >= 0) ::fsync(dir.get());
 }
 
-// Redraw off while a bulk step runs; afterwards, however the step ends, redraw on and the current
-// cell at row 1, column 0.
-class BulkStep {
-public:
-    explicit BulkStep(ui::Grid& grid) : grid_(grid) {
-        grid_.setRedraw(false);
-        if (grid_.cols() > 0) grid_.setCol(0);
-    }
-    ~BulkStep() {
-        grid_.setRedraw(true);
-        if (grid_.cols() > 0) grid_.setCol(0);
-        if (grid_.rows() > 1) grid_.setRow(1);
-    }
-    BulkStep(const BulkStep&) = delete;
-    BulkStep& operator=(const BulkStep&) = delete;
-
-private:
-    ui::Grid& grid_;
-};
-
 Failure TooManyLines(const fs::path& file, std::size_t line) {
     return Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
 }
 
 }  // namespace
 
-std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
+std::string GridRowLine(const CellTable& grid, int row) { return grid.rowText(row) + "\r\n"; }
 
 fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
 
@@ -344,7 +324,7 @@ void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowH
 }
 
 namespace {
-void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid) {
+void PasteInto(const TableText& table, const fs::path& file, CellTable& grid) {
     const auto rows = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
     const std::size_t filled = std::min(rows, table.lines());
     for (std::size_t i = 0; i < filled; ++i) grid.pasteRow(static_cast<int>(i) + 1, table.line(i));
@@ -352,13 +332,11 @@ void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid) {
 }
 }  // namespace
 
-void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
+void PasteIntoTable(const TableText& table, const fs::path& file, CellTable& grid) {
     PasteInto(table, file, grid);
 }
 
-void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
+void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& grid) {
     // Emptied first: a pasted line fills only the cells it has fields for, so a short or empty line
     // would otherwise keep the rest of the row it replaces.
     for (int row = 1; row < grid.rows(); ++row)
@@ -367,13 +345,11 @@ void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& gr
     PasteInto(table, file, grid);
 }
 
-void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
+void LoadTableFromFile(const fs::path& file, CellTable& grid) {
     PasteInto(ReadTableFile(file), file, grid);
 }
 
-void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
+void SaveTableToFile(const fs::path& file, const CellTable& grid) {
     const int rows = grid.rows(), cols = grid.cols();
 
     std::string text;

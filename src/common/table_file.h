@@ -1,5 +1,5 @@
 #pragma once
-// Table files and one-line files: how a grid and a single value meet their data file.
+// Table files and one-line files: how a table of cells and a single value meet their data file.
 //
 // A table file holds one line per grid row 1 to last (the header row 0 is never stored): the
 // row's cells from column 0 on joined by TAB, ended by CR LF. A one-line file holds one value and
@@ -30,26 +30,25 @@
 #include <utility>
 #include <vector>
 
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel {
 
-// The storage form of one grid row: its cells from column 0 to the last joined by TAB, then CR LF.
-std::string GridRowLine(const ui::Grid& grid, int row);
+// The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF.
+std::string GridRowLine(const CellTable& grid, int row);
 
 // A typed text as a cell that a table file stores (a journal description, a registry name or amount):
 // TAB, CR and LF would split the row in the file, so each becomes a blank. Everything else is kept
 // as typed.
 std::string FileCellText(std::string_view typed);
 
-// Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
+// Pastes line i of the file into table row i (i = 1, 2, ...): the line's TAB-separated fields replace
 // the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
-// dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's
+// dropped. The table is never cleared or resized. A file with a line of content beyond the table's
 // last row fails at that line, after all rows have been filled; empty lines at the end of the file
-// are ignored. A file that is not code page 932 fails before anything is pasted. The redraw is off
-// while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
-// column 0 (a grid of the header row alone keeps its current row).
-void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
+// are ignored. A file that is not code page 932 fails before anything is pasted. (A screen's grid
+// takes these through screens/grid_files.h, which adds what the grid shows meanwhile.)
+void LoadTableFromFile(const std::filesystem::path& file, CellTable& grid);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
@@ -71,20 +70,20 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
 };
 
-// Pastes the lines into grid rows 1, 2, ... as LoadGridFromFile does, and fails as it does at a line
-// with content beyond the grid's last row, after the rows have been filled. The file names the table
+// Pastes the lines into table rows 1, 2, ... as LoadTableFromFile does, and fails as it does at a line
+// with content beyond the table's last row, after the rows have been filled. The file names the table
 // in that failure.
-void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
-// As PasteTableText over rows emptied first: after it the grid's rows hold the file and nothing else
+void PasteIntoTable(const TableText& table, const std::filesystem::path& file, CellTable& grid);
+// As PasteIntoTable over rows emptied first: after it the table's rows hold the file and nothing else
 // (a short line leaves the rest of its row empty, a table of no lines empties them all).
-void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+void ReplaceTableCells(const TableText& table, const std::filesystem::path& file, CellTable& grid);
 // Fails as PasteTableText would when the table does not fit a grid of that many rows below its
 // header; pastes nothing.
 void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader);
 
-// Rewrites the file whole from grid rows 1 to last, one GridRowLine each. A cell that code page 932
-// cannot hold refuses the save before anything is written. Redraw and current cell as for the load.
-void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+// Rewrites the file whole from table rows 1 to last, one GridRowLine each. A cell that code page 932
+// cannot hold refuses the save before anything is written.
+void SaveTableToFile(const std::filesystem::path& file, const CellTable& grid);
 
 // The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
 // whole file is checked as a table file is.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
 

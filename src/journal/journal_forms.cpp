@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "common/journal_layout.h"
-#include "common/screen_parts.h"
+#include "screens/screen_parts.h"
 #include "journal/journal_state.h"
 #include "journal/posting.h"
 #include "screens/system.h"

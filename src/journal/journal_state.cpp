@@ -1,6 +1,6 @@
 #include "journal/journal_state.h"
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "journal/posting.h"
 #include "screens/system.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <map>
 
-#include "common/failure.h"
-#include "common/form_names.h"
+#include "base/failure.h"
+#include "screens/form_names.h"
 #include "common/numbers.h"
 
 namespace qurel::ledger {
@@ -33,7 +33,7 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
                                     {.date = 0,
                                      .no = 1,
                                      .counter = 2,
-                                     .taxClass = journal::kNoColumn,
+                                     .taxClass = kNoColumn,
                                      .description = 3,
                                      .debit = 4,
                                      .credit = 5,
@@ -114,14 +114,14 @@ private:
 
 const std::string kNoText;
 
-const std::string& CellOrEmpty(const ui::Grid& grid, int row, int col) {
-    return col == journal::kNoColumn ? kNoText : grid.text(row, col);
+const std::string& CellOrEmpty(const CellTable& grid, int row, int col) {
+    return col == kNoColumn ? kNoText : grid.text(row, col);
 }
 
 }  // namespace
 
 std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& view, const LedgerQuery& query) {
-    const ui::Grid& journal = view.grid;
+    const CellTable& journal = view.grid;
     const journal::JournalLayout& layout = view.layout;
     struct SideCells {
         SideIndex index;
@@ -245,7 +245,7 @@ void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening
         grid.setText(row, layout.date, line.date);
         grid.setText(row, layout.no, line.no);
         grid.setText(row, layout.counter, line.counter);
-        if (layout.taxClass != journal::kNoColumn) grid.setText(row, layout.taxClass, line.taxClass);
+        if (layout.taxClass != kNoColumn) grid.setText(row, layout.taxClass, line.taxClass);
         grid.setText(row, layout.description, line.description);
         grid.setText(row, layout.debit, LedgerAmountText(line.debit));
         grid.setText(row, layout.credit, LedgerAmountText(line.credit));

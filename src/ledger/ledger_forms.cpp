@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/form_names.h"
-#include "common/screen_parts.h"
+#include "screens/form_names.h"
+#include "screens/screen_parts.h"
 #include "ledger/ledger.h"
 #include "screens/system.h"
 #include "ui/grid_columns.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/edition.h"
-#include "common/printout.h"
+#include "screens/printout.h"
 #include "ledger/ledger.h"
 
 namespace qurel {

@@ -39,7 +39,7 @@
 #include "ui/form.h"
 #include "ui/grid_columns.h"
 #include "ui/phrases.h"
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::qt {
 
@@ -147,7 +147,7 @@ QString ColorName(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(
 // The UTF-16 position of a caret counted in characters.
 int Utf16Position(const std::string& text, int caret) {
     if (caret <= 0) return 0;
-    return static_cast<int>(QString::fromStdString(ui::Utf8Substr(text, 0, static_cast<std::size_t>(caret))).size());
+    return static_cast<int>(QString::fromStdString(Utf8Substr(text, 0, static_cast<std::size_t>(caret))).size());
 }
 
 // Watches the events of one object (it is the object's child and goes with it).

@@ -1,6 +1,7 @@
 #include "statements/report_layouts.h"
 
 #include "accounts/registry_forms.h"
+#include "screens/grid_files.h"
 #include "screens/system.h"
 #include "statements/report_state.h"
 

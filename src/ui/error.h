@@ -6,21 +6,16 @@
 // failure: the event dispatcher abandons the operation, shows a generic message box that carries
 // the failure's description, and the program keeps running. What the operation already wrote stays.
 //
-// The failure types are the program's own (common/failure.h, which includes nothing of the program),
+// The failure types are the program's own (base/failure.h, which includes nothing of the program),
 // so that the books throw them without depending on the platform; the platform adds its own kinds.
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel::ui {
 
 using qurel::Failure;
 using qurel::Notice;
 using qurel::ProgramError;
-
-// A row or column outside a grid, a list index out of range, and the like.
-class RangeFailure : public Failure {
-public:
-    using Failure::Failure;
-};
+using qurel::RangeFailure;
 
 // Thrown by Desktop::endProgram(): unwinds the running event at once; the main loop catches it.
 class ProgramEnd {};

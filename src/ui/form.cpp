@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/desktop.h"
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::ui {
 

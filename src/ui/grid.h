@@ -1,11 +1,15 @@
 #pragma once
-// The grid: a table of text cells with one fixed header row (and optionally fixed columns),
-// a current cell, column widths in twips and alignments.
-// Cells are held row-major in one vector, so 6000 x 10 grids stay cheap.
+// The grid: a table of text cells as a screen shows it, with one fixed header row (and optionally
+// fixed columns), a current cell, column widths in twips and alignments. The cells are a CellTable
+// (base/cell_table.h): the grid's own, or one held elsewhere that the grid shows (showTable). The
+// grid passes for the table it shows wherever a table is asked for, so the books read and write its
+// cells without knowing the screen.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/cell_table.h"
 
 namespace qurel::ui {
 
@@ -14,22 +18,30 @@ enum class Align { Left, Center, Right, General };
 class Grid {
 public:
     Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 0);
+    // A copy holds a copy of the cells it shows, as a table of its own.
+    Grid(const Grid& other);
+    Grid& operator=(const Grid& other);
 
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    // The table of cells the grid shows.
+    const CellTable& cells() const { return *table_; }
+    CellTable& cells() { return *table_; }
+    operator const CellTable&() const { return *table_; }
+    operator CellTable&() { return *table_; }
+    // Shows a table held elsewhere, which must outlive the grid's use of it; the grid's own cells
+    // are no longer shown. The current cell stays inside the table.
+    void showTable(CellTable& table);
+
+    int rows() const { return table_->rows(); }
+    int cols() const { return table_->cols(); }
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
     // Resizing keeps the cells that remain and adds empty ones.
     void setRows(int rows);
     void setCols(int cols);
 
-    // Cell text; a row or column outside the grid throws RangeFailure. Inline: the statements read
-    // every journal cell they sum through it.
-    const std::string& text(int row, int col) const {
-        if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throwOutside(row, col);
-        return cells_[index(row, col)];
-    }
-    void setText(int row, int col, std::string text);
+    // Cell text; a row or column outside the grid throws RangeFailure.
+    const std::string& text(int row, int col) const { return table_->text(row, col); }
+    void setText(int row, int col, std::string text) { table_->setText(row, col, std::move(text)); }
 
     // The current cell.
     int row() const { return row_; }
@@ -38,10 +50,10 @@ public:
     void setCol(int col);
 
     // One row's cells from column 0 to the last, joined by TAB.
-    std::string rowText(int row) const;
+    std::string rowText(int row) const { return table_->rowText(row); }
     // Fills one row from column 0 on with TAB-separated fields: cells beyond the last field keep their
     // text, fields beyond the last column are dropped.
-    void pasteRow(int row, std::string_view line);
+    void pasteRow(int row, std::string_view line) { table_->pasteRow(row, line); }
 
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
@@ -61,35 +73,31 @@ public:
     void setColTakesRoomLeft(int col, bool takes);
 
     // Empties every cell, the header included; the size stays.
-    void clear();
+    void clear() { table_->clear(); }
 
-    // Bumped on every change; the window layer repaints when it moves.
-    std::uint64_t revision() const { return revision_; }
+    // Moves on every change of a cell or of the looks; the window layer repaints when it moves.
+    std::uint64_t revision() const { return table_->revision() + looksRevision_; }
     // Bumped when rows, columns, widths or alignments change.
     std::uint64_t shapeRevision() const { return shapeRevision_; }
 
 private:
-    void checkRow(int row) const;
-    void checkCol(int col) const;
-    [[noreturn]] void throwOutside(int row, int col) const;  // the RangeFailure of text()
-    std::size_t index(int row, int col) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
-    }
-    void touch() { ++revision_; }
-    void touchShape() { ++revision_; ++shapeRevision_; }
+    void touchLooks() { ++looksRevision_; }
+    void touchShape() { ++looksRevision_; ++shapeRevision_; }
+    // The columns' looks follow the number of columns of the table shown.
+    void fitLooks();
 
-    int rows_;
-    int cols_;
+    CellTable own_;
+    CellTable* table_ = &own_;
     int fixedRows_;
     int fixedCols_;
-    std::vector<std::string> cells_;
     std::vector<int> widths_;
     std::vector<Align> aligns_;
     std::vector<bool> amounts_;
     std::vector<bool> takesRoomLeft_;
     int row_ = 0, col_ = 0;
     bool redraw_ = true;
-    std::uint64_t revision_ = 0;
+    // Unsigned, so that revision() keeps moving forward when another table is shown (showTable).
+    std::uint64_t looksRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
 };
 

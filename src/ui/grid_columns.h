@@ -11,8 +11,7 @@
 
 namespace qurel::ui {
 
-// A column index that stands for "this grid has no such column".
-inline constexpr int kNoColumn = -1;
+using qurel::kNoColumn;
 
 struct GridColumn {
     std::string_view header;

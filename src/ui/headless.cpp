@@ -1,7 +1,7 @@
 #include "ui/headless.h"
 
 #include "ui/error.h"
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::ui {
 

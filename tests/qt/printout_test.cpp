@@ -21,7 +21,7 @@
 
 #include "accounts/registry_printouts.h"
 #include "app/system.h"
-#include "common/printout.h"
+#include "screens/printout.h"
 #include "ledger/ledger_forms.h"
 #include "qt/qt_desktop.h"
 #include "statements/annual/operations.h"
@@ -29,7 +29,7 @@
 #include "statements/monthly/operations.h"
 #include "ui/form.h"
 #include "ui/headless.h"
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::qt {
 namespace {

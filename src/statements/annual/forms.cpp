@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "statements/annual/operations.h"
 
 namespace qurel::statements {

@@ -3,7 +3,7 @@
 // half's menu button and the print buttons; the quarter buttons are those of operations.h.
 #include "statements/by_month/forms.h"
 
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "statements/by_month/operations.h"
 
 #include <optional>

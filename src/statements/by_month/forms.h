@@ -3,7 +3,7 @@
 // to June, and the second-half screens Form17 (no-tax) and Form35 (tax), July to December.
 #include <string>
 
-#include "common/printout.h"
+#include "screens/printout.h"
 #include "screens/system.h"
 #include "statements/report_layouts.h"
 

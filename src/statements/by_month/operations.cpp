@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "screens/handovers.h"
 #include "statements/statement_inputs.h"
 
@@ -35,10 +35,10 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
 
 // The quarter button that writes a month cell of a half-year screen's grid; none for a cell no
 // button writes.
-const QuarterButton* WriterOf(System& system, Edition edition, const ui::Grid& grid, int line, int column) {
+const QuarterButton* WriterOf(System& system, Edition edition, const CellTable& grid, int line, int column) {
     const auto& e = ReportEditionOf(edition);
-    const ui::Grid& first = system.form(e.firstHalf).grid();
-    const ui::Grid& second = system.form(e.secondHalf).grid();
+    const CellTable& first = system.form(e.firstHalf).grid().cells();
+    const CellTable& second = system.form(e.secondHalf).grid().cells();
     if (&grid != &first && &grid != &second) return nullptr;
     const int offset = column - e.firstMonthColumn;
     if (offset < 0 || offset >= kMonthsPerHalf) return nullptr;
@@ -70,8 +70,8 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
                      "」は計算できません: 表が空にされています。試算表の月次推移損益計算書から開き直してください");
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
-    const ui::Grid* firstHalf =
-        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition) : nullptr;
+    const CellTable* firstHalf =
+        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition).cells() : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
     try {
         ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
@@ -82,7 +82,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
             failure.text.empty() ? WriterOf(system, button.edition, *failure.grid, failure.line, failure.column) : nullptr;
         if (!writer || writer == &button) throw;
         const auto& writerQuarter = QuarterOf(writer->edition, writer->quarter);
-        const ui::Grid& grid = *failure.grid;
+        const CellTable& grid = *failure.grid;
         const std::string& caption = grid.text(failure.line, 1);
         throw Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
                      (caption.empty() ? grid.text(failure.line, kStatementCodeColumn) : caption) + "）の" +

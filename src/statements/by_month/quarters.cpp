@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 
 namespace qurel::statements {

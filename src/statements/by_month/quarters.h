@@ -87,8 +87,8 @@ const StatementRecipe& QuarterRecipe(const Quarter& quarter);
 // The grids a press reads and writes: the quarter's own screen and, for a first month that subtracts
 // the first half, the first-half screen.
 struct QuarterGrids {
-    ui::Grid& screen;
-    const ui::Grid* firstHalf = nullptr;
+    CellTable& screen;
+    const CellTable* firstHalf = nullptr;
 };
 
 // The quarter's three month columns on the engine: each month's bound, and what it subtracts (the

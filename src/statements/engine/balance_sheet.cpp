@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 
 namespace qurel::statements {
@@ -107,7 +107,7 @@ std::int32_t DirectSum(const JournalIndex& index, int code, EntrySide side, cons
 }
 
 // A total cell's addend: row `row` of the side read back.
-std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols, Side side, int row) {
+std::int32_t TotalAddend(const CellTable& sheet, const BalanceSheetColumns& cols, Side side, int row) {
     const auto& text = sheet.text(row, cols.of(cols.balance, side));
     if (const auto addend = ReadInt32(text)) return *addend;
     const std::string account =
@@ -122,7 +122,7 @@ std::int32_t TotalAddend(const ui::Grid& sheet, const BalanceSheetColumns& cols,
 
 
 // The totals row of a side: rows 1 to 24 read back and added.
-void WriteSideTotal(ui::Grid& sheet, const BalanceSheetRecipe& recipe, Side side) {
+void WriteSideTotal(CellTable& sheet, const BalanceSheetRecipe& recipe, Side side) {
     const auto& cols = recipe.columns;
     const int col = cols.of(cols.balance, side);
     std::int32_t total = 0;
@@ -244,7 +244,7 @@ std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, 
     return SuspenseRows(index, period, rates).output(opening);
 }
 
-void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
+void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
                          const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {
     const Edition edition = recipe.edition;
@@ -319,7 +319,7 @@ void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, cons
     }
 }
 
-void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
+void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates) {
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), journal, opening, {},

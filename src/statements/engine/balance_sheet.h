@@ -52,7 +52,7 @@
 #include "common/edition.h"
 #include "common/tax_rule.h"
 #include "statements/engine/journal_sums.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel::statements {
 
@@ -142,11 +142,11 @@ std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, 
 // is the text that right row 24 receives; the right-hand total fails when it is not a number (the
 // income statement not computed), with every balance and the asset total written. `rates` are the tax
 // edition's (read before anything is written), nullptr in the no-tax edition.
-void ComputeBalanceSheet(ui::Grid& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
+void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
                          const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates);
 // The annual recipe of the edition.
-void ComputeBalanceSheet(ui::Grid& sheet, Edition edition, const JournalView& journal,
+void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "statements/engine/income_statement.h"
 
@@ -13,7 +13,7 @@ constexpr double kSmallDeduction = 100000;
 constexpr double kFullDeduction = 650000;
 }  // namespace
 
-void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem) {
+void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem) {
     const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
     if (income.empty())
         throw Notice("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
@@ -42,7 +42,7 @@ void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chos
     statement.setText(kIncomeLine, amountColumn, AmountText(rest));
 }
 
-void ClearDeduction(ui::Grid& statement, int amountColumn) {
+void ClearDeduction(CellTable& statement, int amountColumn) {
     statement.setText(kDeductionLine, amountColumn, {});
     statement.setText(kIncomeLine, amountColumn, {});
 }

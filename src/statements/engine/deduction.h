@@ -12,7 +12,7 @@
 // Line 45 is line 43 less line 44, as AmountText. Line 44 is written before line 45 is formed.
 #include <string_view>
 
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel::statements {
 
@@ -23,9 +23,9 @@ inline constexpr int kIncomeLine = 45;
 
 // Fills lines 44 and 45 of the amount column for the chosen item. Line 43 empty or no number fails
 // before anything is written.
-void ApplyDeduction(ui::Grid& statement, int amountColumn, std::string_view chosenItem);
+void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem);
 
 // Empties lines 44 and 45 of the amount column (no deduction chosen).
-void ClearDeduction(ui::Grid& statement, int amountColumn);
+void ClearDeduction(CellTable& statement, int amountColumn);
 
 }  // namespace qurel::statements

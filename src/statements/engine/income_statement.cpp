@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel::statements {
 
@@ -52,7 +52,7 @@ std::array<StatementLine, kStatementLineCount> BuildTable() {
 // One computation: the recipe's lines of a range into the columns of a grid.
 class Computation {
 public:
-    Computation(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates, ui::Grid& grid,
+    Computation(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates, CellTable& grid,
                 std::span<const MonthColumn> columns, int codeColumn)
         : recipe_(recipe), index_(index), rates_(rates), grid_(grid), columns_(columns), codeColumn_(codeColumn) {}
 
@@ -75,7 +75,7 @@ private:
 
     // The line's prior cells of a Prior::Cells column, added in the prior's order.
     std::int32_t priorCells(int line, const MonthColumn& column) const {
-        const ui::Grid& from = column.prior.grid ? *column.prior.grid : grid_;
+        const CellTable& from = column.prior.grid ? *column.prior.grid : grid_;
         std::int32_t sum = 0;
         for (int col : column.prior.columns) sum = CheckedAdd(sum, ReadAmountCell(from, line, col));
         return sum;
@@ -187,7 +187,7 @@ private:
     const StatementRecipe& recipe_;
     const JournalIndex& index_;
     const tax::TaxRates* rates_;
-    ui::Grid& grid_;
+    CellTable& grid_;
     std::span<const MonthColumn> columns_;
     int codeColumn_;
 };
@@ -242,20 +242,20 @@ StatementRecipe Recipe(std::initializer_list<LineOverride> overrides) { return S
 
 // ---- cells and values ------------------------------------------------------------------------
 
-CellNotANumber::CellNotANumber(const ui::Grid& grid_, int line_, int column_, const std::string& text_)
+CellNotANumber::CellNotANumber(const CellTable& grid_, int line_, int column_, const std::string& text_)
     : Failure("損益計算書の " + std::to_string(line_) + " 行目の金額が数字ではありません: \"" + text_ + "\""),
       grid(&grid_),
       line(line_),
       column(column_),
       text(text_) {}
 
-std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn) {
+std::int32_t ReadAmountCell(const CellTable& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
     if (const auto amount = ReadInt32(text)) return *amount;
     throw CellNotANumber(grid, line, amountColumn, text);
 }
 
-double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn) {
+double ReadAmountCellAsDouble(const CellTable& grid, int line, int amountColumn) {
     const auto& text = grid.text(line, amountColumn);
     if (const auto amount = ReadDouble(text)) return *amount;
     throw CellNotANumber(grid, line, amountColumn, text);
@@ -308,7 +308,7 @@ void StatementAmounts::setSums(int line, const Period& bound, const AccountSums&
 // ---- computations ----------------------------------------------------------------------------
 
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
-                                  ui::Grid& grid, std::span<const MonthColumn> columns, int firstLine, int lastLine,
+                                  CellTable& grid, std::span<const MonthColumn> columns, int firstLine, int lastLine,
                                   int codeColumn) {
     if (firstLine < 1 || lastLine > kLastComputedLine || firstLine > lastLine)
         throw ProgramError("ComputeStatement: lines " + std::to_string(firstLine) + " to " +

@@ -75,10 +75,10 @@
 
 #include "common/chart_geometry.h"
 #include "common/edition.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel::statements {
 
@@ -180,11 +180,11 @@ struct Prior {
     };
     Kind kind = Kind::None;
     Period bound{};                    // Kind::Bound
-    const ui::Grid* grid = nullptr;    // Kind::Cells: nullptr reads the statement's own grid
+    const CellTable* grid = nullptr;    // Kind::Cells: nullptr reads the statement's own grid
     std::vector<int> columns{};        // Kind::Cells: the columns, added in this order
 
     static Prior Bound(int limit) { return {Kind::Bound, DateBound{limit}, nullptr, {}}; }
-    static Prior Cells(std::vector<int> cols, const ui::Grid* other = nullptr) {
+    static Prior Cells(std::vector<int> cols, const CellTable* other = nullptr) {
         return {Kind::Cells, std::nullopt, other, std::move(cols)};
     }
 };
@@ -205,8 +205,8 @@ constexpr int StatementAmountColumn(Edition edition) { return edition == Edition
 // grid and column come with it, so that a caller can tell which press writes that cell.
 class CellNotANumber : public Failure {
 public:
-    CellNotANumber(const ui::Grid& grid, int line, int column, const std::string& text);
-    const ui::Grid* grid;
+    CellNotANumber(const CellTable& grid, int line, int column, const std::string& text);
+    const CellTable* grid;
     int line, column;
     std::string text;
 };
@@ -214,9 +214,9 @@ public:
 // A report grid's amount cell read back as a signed 32-bit whole number (thousands separators and a
 // leading minus accepted, a fraction rounded halves to even). Empty or no number fails with
 // CellNotANumber.
-std::int32_t ReadAmountCell(const ui::Grid& grid, int line, int amountColumn);
+std::int32_t ReadAmountCell(const CellTable& grid, int line, int amountColumn);
 // The same cell as a double (no rounding, no 32-bit limit).
-double ReadAmountCellAsDouble(const ui::Grid& grid, int line, int amountColumn);
+double ReadAmountCellAsDouble(const CellTable& grid, int line, int amountColumn);
 
 // The value of a summed line from its account's two totals, by the line's sign.
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums);
@@ -249,16 +249,16 @@ private:
 // must lie within the range. Returns what it formed; on a failure the exception propagates with the
 // cells written so far.
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
-                                  ui::Grid& grid, std::span<const MonthColumn> columns, int firstLine = 1,
+                                  CellTable& grid, std::span<const MonthColumn> columns, int firstLine = 1,
                                   int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
 
 // The report grid an income statement writes: codes in codeColumn, amounts in amountColumn.
 struct StatementTarget {
-    ui::Grid& grid;
+    CellTable& grid;
     int codeColumn = kStatementCodeColumn;
     int amountColumn;
 };
-inline StatementTarget StatementTargetOf(ui::Grid& grid, Edition edition) {
+inline StatementTarget StatementTargetOf(CellTable& grid, Edition edition) {
     return {grid, kStatementCodeColumn, StatementAmountColumn(edition)};
 }
 

@@ -1,6 +1,6 @@
 #include "statements/engine/journal_index.h"
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 
 namespace qurel::statements {

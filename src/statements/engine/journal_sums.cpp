@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel::statements {
 

@@ -4,8 +4,8 @@
 // and print buttons are attached by the monthly computations.
 #include "statements/monthly/forms.h"
 
-#include "common/form_names.h"
-#include "common/screen_parts.h"
+#include "screens/form_names.h"
+#include "screens/screen_parts.h"
 #include "statements/monthly/monthly_state.h"
 #include "statements/monthly/operations.h"
 #include "statements/report_state.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"

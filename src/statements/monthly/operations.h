@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "common/printout.h"
+#include "screens/printout.h"
 #include "statements/monthly/months.h"
 
 namespace qurel::statements {

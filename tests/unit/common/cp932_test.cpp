@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel {
 namespace {
@@ -94,7 +94,7 @@ TEST(Cp932, CharacterTableAgreesWithConverter) {
     for (char32_t c = 0; c < 0x10000; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         std::string one;
-        ui::AppendUtf8(one, c);
+        AppendUtf8(one, c);
         ASSERT_EQ(Cp932CanHold(c), ToCp932(one).has_value()) << std::hex << static_cast<unsigned>(c);
     }
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel {
 namespace {

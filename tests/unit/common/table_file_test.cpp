@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
+#include "screens/grid_files.h"
 #include "ui/grid.h"
 
 namespace qurel {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "statements/engine/journal_sums.h"
 

@@ -62,7 +62,7 @@ protected:
             journal.setText(row, c.creditClass, r.creditClass);
             journal.setText(row, c.amount, r.amount);
         }
-        SaveGridToFile(dir_ / "data03ca2.txt", journal);
+        SaveTableToFile(dir_ / "data03ca2.txt", journal);
     }
 
     // The statements menu loads the journal; its month-by-month button opens the first half.

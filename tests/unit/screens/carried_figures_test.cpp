@@ -213,7 +213,7 @@ const Change kChanges[] = {
          const auto& c = journal::JournalLayoutOf(d.e.tax ? Edition::Tax : Edition::NoTax);
          ui::Grid copy = grid;
          copy.setText(1, c.amount, "7,000");
-         SaveGridToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
+         SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.tax ? Edition::Tax : Edition::NoTax));
      }},
     {"a rate", "消費税率", true,
@@ -237,7 +237,7 @@ protected:
             journal.setText(row, c.amount, sales[row - 1][1]);
             if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "課税");
         }
-        SaveGridToFile(dir_ / (e().tax ? files::taxJournal : files::journal), journal);
+        SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), journal);
         WriteCp932(dir_ / (e().tax ? files::taxCounter : files::counter), "4\r\n");
         if (e().tax) {
             WriteCp932(dir_ / files::standardRate, "10\r\n");
@@ -336,7 +336,7 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
         ui::Grid copy = system2.form(e().journalScreen).grid();
         copy.setText(1, journal::JournalLayoutOf(edition).amount, "abc");
-        SaveGridToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
+        SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
         journal::LoadJournal(system2, journal::JournalOf(edition));
         d.press(e().*c.screen, "Command1");
         ASSERT_EQ(desktop2.messages.size(), 1u) << "the computation over the changed journal stops";

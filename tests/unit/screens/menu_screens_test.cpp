@@ -6,7 +6,7 @@
 #include <set>
 
 #include "common/cp932.h"
-#include "common/form_names.h"
+#include "screens/form_names.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {

@@ -85,13 +85,13 @@ public:
         for (auto [row, col, amount] : {std::tuple{1, registry.assetOpening, "300000"}, {6, registry.assetOpening, "200000"},
                                         {1, registry.rightOpening, "100000"}, {23, registry.rightOpening, "400000"}})
             balanceSheet.setText(row, col, amount);
-        SaveGridToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
+        SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
         auto incomeStatement = accounts::DefaultRegistryGrid(e, accounts::Registry::IncomeStatement);
-        SaveGridToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
+        SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
         WriteOneLineFile(dir / files::standardRate, "10");
         WriteOneLineFile(dir / files::reducedRate, "8");
         auto journal = RandomJournal(e, seed);
-        SaveGridToFile(dir / journal::JournalOf(e).journalFile, journal);
+        SaveTableToFile(dir / journal::JournalOf(e).journalFile, journal);
 
         system_.start();
         system_.form("Form1").option("Option2").click();

@@ -1,7 +1,7 @@
 // What a group of screens keeps besides its controls: one object of each type per running system.
 #include <gtest/gtest.h>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "journal/journal_state.h"
 #include "screens_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/default_charts.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "fixtures.h"
 #include "statements/engine/income_statement.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
@@ -44,7 +44,7 @@ void Press(const ui::Grid& journalGrid, Screens& screens, int quarter, int which
     const auto& button = ButtonOf(quarter, which);
     const auto& q = QuarterOf(Edition::NoTax, quarter);
     const JournalView journal(journalGrid, Edition::NoTax);
-    ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf}, button.firstLine, button.lastLine, nullptr);
+    ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf.cells()}, button.firstLine, button.lastLine, nullptr);
 }
 
 void PressAll(const ui::Grid& journal, Screens& screens) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/edition.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "statements/engine/income_statement.h"
 #include "ui/grid.h"
 

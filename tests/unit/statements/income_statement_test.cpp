@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "fixtures.h"
 
 namespace qurel::statements {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "fixtures.h"
 #include "statements/engine/income_statement.h"
 #include "statements/engine/journal_sums.h"

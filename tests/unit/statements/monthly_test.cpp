@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/system.h"
-#include "common/failure.h"
+#include "base/failure.h"
 #include "common/numbers.h"
 #include "fixtures.h"
 #include "statements/engine/balance_sheet.h"

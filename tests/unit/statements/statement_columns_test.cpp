@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
@@ -32,11 +32,11 @@ std::vector<std::string> Cells(const ui::Grid& grid, int line, int first, int la
 // take them from the quarter table.
 const Quarter& NoTaxQuarter(int number) { return QuarterOf(Edition::NoTax, number); }
 const StatementRecipe& RecipeOf(int quarter) { return QuarterRecipe(NoTaxQuarter(quarter)); }
-std::vector<MonthColumn> ColumnsOf(int quarter, ui::Grid& screen, const ui::Grid* firstHalf = nullptr) {
+std::vector<MonthColumn> ColumnsOf(int quarter, ui::Grid& screen, const CellTable* firstHalf = nullptr) {
     return QuarterColumns(NoTaxQuarter(quarter), {screen, firstHalf});
 }
 // A quarter's first month alone.
-std::vector<MonthColumn> FirstMonthOf(int quarter, ui::Grid& screen, const ui::Grid* firstHalf = nullptr) {
+std::vector<MonthColumn> FirstMonthOf(int quarter, ui::Grid& screen, const CellTable* firstHalf = nullptr) {
     return {ColumnsOf(quarter, screen, firstHalf).front()};
 }
 
@@ -97,7 +97,7 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     first.setText(1, 2, "1,000");
     first.setText(1, 5, "9,999");
     for (int col = 6; col <= 7; ++col) first.setText(1, col, "0");
-    const auto july = FirstMonthOf(3, second, &first);
+    const auto july = FirstMonthOf(3, second, &first.cells());
     ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1);
     EXPECT_EQ(second.text(1, 2), "0");
     // A prior cell that is no number fails at the line's month, after its passes.

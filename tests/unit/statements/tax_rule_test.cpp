@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/failure.h"
+#include "base/failure.h"
 
 namespace qurel::tax {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/phrases.h"
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/printout.h"
+#include "screens/printout.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,12 @@ public:
     using Failure::Failure;
 };
 
+// A row or column outside a table of cells, a list index out of range, and the like.
+class RangeFailure : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // A mistake of the program itself (an unknown form or control name, a computation asked for what it
 // does not compute). Never caught by handlers.
 class ProgramError : public std::logic_error {

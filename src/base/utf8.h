@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qurel::ui {
+namespace qurel {
 
 // Decodes UTF-8; an invalid byte decodes as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
@@ -17,4 +17,4 @@ std::string Utf8Substr(std::string_view text, std::size_t first, std::size_t cou
 // Full-width (East Asian wide or fullwidth) characters take two columns.
 bool IsWide(char32_t c);
 
-}  // namespace qurel::ui
+}  // namespace qurel

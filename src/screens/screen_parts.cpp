@@ -1,8 +1,8 @@
-#include "common/screen_parts.h"
+#include "screens/screen_parts.h"
 
 #include <utility>
 
-#include "common/program_texts.h"
+#include "screens/program_texts.h"
 
 namespace qurel {
 

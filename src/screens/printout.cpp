@@ -1,17 +1,17 @@
-#include "common/printout.h"
+#include "screens/printout.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
 namespace qurel {
 
 std::string ApplyCellRule(const CellRule& rule, const std::string& cell) {
     if (rule.kind == CellRule::Right) return cell;
     std::size_t n = rule.n < 0 ? 0 : static_cast<std::size_t>(rule.n);
-    return ui::Utf8Length(cell) <= n ? cell : ui::Utf8Substr(cell, 0, n);
+    return Utf8Length(cell) <= n ? cell : Utf8Substr(cell, 0, n);
 }
 
 int RightEdge(const PrintColumn& column, const ui::Printer& printer) {

@@ -1,6 +1,6 @@
-#include "ui/utf8.h"
+#include "base/utf8.h"
 
-namespace qurel::ui {
+namespace qurel {
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
@@ -87,4 +87,4 @@ bool IsWide(char32_t c) {
            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-}  // namespace qurel::ui
+}  // namespace qurel

@@ -1,0 +1,22 @@
+#pragma once
+// A screen's grid and its data file: the table-file operations of common/table_file.h applied to the
+// cells the grid shows, as one bulk step of the grid. The redraw is off while a step runs; afterwards
+// (also after a failure) the redraw is on and the current cell is row 1, column 0 (a grid of the
+// header row alone keeps its current row).
+#include <filesystem>
+
+#include "common/table_file.h"
+#include "ui/grid.h"
+
+namespace qurel {
+
+// LoadTableFromFile into the grid's cells.
+void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
+// PasteIntoTable into the grid's cells.
+void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+// ReplaceTableCells of the grid's cells.
+void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+// SaveTableToFile from the grid's cells.
+void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+
+}  // namespace qurel
