@@ -10,6 +10,7 @@
 #include "common/cp932.h"
 #include "common/table_file.h"
 #include "ui/headless.h"
+#include "screens/form_names.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ struct Button {
     int lastLine;          // the last line it writes, shown in the label
 };
 
-constexpr Button kButtons[] = {{"Form34", "Command1", 3, 22}, {"Form34", "Command2", 3, 43},
-                               {"Form34", "Command3", 6, 20}, {"Form34", "Command4", 6, 43},
-                               {"Form35", "Command1", 3, 20}, {"Form35", "Command2", 3, 43},
-                               {"Form35", "Command3", 6, 18}, {"Form35", "Command4", 6, 37},
-                               {"Form35", "Command7", 6, 43}};
+constexpr Button kButtons[] = {{qurel::kTaxFirstHalf.name, "Command1", 3, 22}, {qurel::kTaxFirstHalf.name, "Command2", 3, 43},
+                               {qurel::kTaxFirstHalf.name, "Command3", 6, 20}, {qurel::kTaxFirstHalf.name, "Command4", 6, 43},
+                               {qurel::kTaxSecondHalf.name, "Command1", 3, 20}, {qurel::kTaxSecondHalf.name, "Command2", 3, 43},
+                               {qurel::kTaxSecondHalf.name, "Command3", 6, 18}, {qurel::kTaxSecondHalf.name, "Command4", 6, 37},
+                               {qurel::kTaxSecondHalf.name, "Command7", 6, 43}};
 
 // A data folder with the layout, the rates 10 and 8 and the busy year of the benchmarks.
 class BenchFolder : public qurel::bench::TempFolder {
@@ -46,13 +47,13 @@ void PressQuarterButton(benchmark::State& state, const Button& button) {
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
     qurel::System system(desktop, qurel::DataFolder{folder.dir()});
-    system.form("Form18").button("Command2").click();
-    system.form("Form19").button("Command6").click();
-    system.form("Form29").button("Command3").click();
+    system.form(qurel::kEditionChoice.name).button("Command2").click();
+    system.form(qurel::kTaxMenu.name).button("Command6").click();
+    system.form(qurel::kTaxStatementsMenu.name).button("Command3").click();
     // Every earlier button once, so that each reads the cells it builds on.
     for (const auto& b : kButtons) {
-        if (std::string(b.form) == "Form35" && !system.form("Form35").visible())
-            system.form("Form34").button("Command5").click();
+        if (std::string(b.form) == qurel::kTaxSecondHalf.name && !system.form(qurel::kTaxSecondHalf.name).visible())
+            system.form(qurel::kTaxFirstHalf.name).button("Command5").click();
         system.form(b.form).button(b.name).click();
     }
     if (!desktop.messages.empty()) {

@@ -12,6 +12,7 @@
 #include "common/cp932.h"
 #include "common/table_file.h"
 #include "ui/headless.h"
+#include "screens/form_names.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ struct EditionCase {
     const char* counterFile;
 };
 
-constexpr EditionCase kNoTax{Edition::NoTax, "Command1", "Form13", "form2", {"Form6", "Form7"}, "data03ca.txt",
+constexpr EditionCase kNoTax{Edition::NoTax, "Command1", qurel::kNoTaxMenu.name, qurel::kNoTaxJournal.name, {qurel::kNoTaxBalanceSheetRegistry.name, qurel::kNoTaxIncomeStatementRegistry.name}, "data03ca.txt",
                              "data03no.txt"};
-constexpr EditionCase kTax{Edition::Tax, "Command2", "Form19", "Form25", {"Form23", "Form24"}, "data03ca2.txt",
+constexpr EditionCase kTax{Edition::Tax, "Command2", qurel::kTaxMenu.name, qurel::kTaxJournal.name, {qurel::kTaxBalanceSheetRegistry.name, qurel::kTaxIncomeStatementRegistry.name}, "data03ca2.txt",
                            "data03no2.txt"};
 
 void Start(qurel::System& system, const EditionCase& e) {
     system.start();
-    auto& consent = system.form("Form1");
+    auto& consent = system.form(qurel::kConsent.name);
     consent.option("Option2").setValue(true);
     consent.button("Command1").click();
-    system.form("Form18").button(e.startButton).click();
+    system.form(qurel::kEditionChoice.name).button(e.startButton).click();
 }
 
 // A data folder with every file of the edition: the registries as the default chart saves them, a

@@ -9,6 +9,7 @@
 #include "bench_journal.h"
 #include "common/cp932.h"
 #include "ui/headless.h"
+#include "screens/form_names.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ struct EditionCase {
     const char* counterLabels[2];
 };
 
-constexpr EditionCase kNoTax{false,     "form2",   "data03ca.txt", "data03no.txt", "Command1", "Form13",
+constexpr EditionCase kNoTax{false,     qurel::kNoTaxJournal.name,   "data03ca.txt", "data03no.txt", "Command1", qurel::kNoTaxMenu.name,
                              "Command2", "Command1", "Text4",       "Text5",        {"Label12", "Label13"}};
-constexpr EditionCase kTax{true,      "Form25",  "data03ca2.txt", "data03no2.txt", "Command2", "Form19",
+constexpr EditionCase kTax{true,      qurel::kTaxJournal.name,  "data03ca2.txt", "data03no2.txt", "Command2", qurel::kTaxMenu.name,
                            "Command5", "Command2", "Text5",        "Text6",         {"Label14", nullptr}};
 
 // A data folder with a journal of 5998 entries and the counter at 5999.
@@ -54,7 +55,7 @@ public:
 
 // The edition started and its journal opened from the menu.
 qurel::ui::Form& OpenJournal(qurel::System& system, const EditionCase& e) {
-    system.form("Form18").button(e.startButton).click();
+    system.form(qurel::kEditionChoice.name).button(e.startButton).click();
     system.form(e.menu).button(e.journalButton).click();
     return system.form(e.journalForm);
 }

@@ -11,6 +11,7 @@
 #include "app/system.h"
 #include "bench_journal.h"
 #include "ui/headless.h"
+#include "screens/form_names.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ struct Screens {
     std::array<int, 2> opening;  // the registry's opening columns
 };
 const Screens& ScreensOf(qurel::Edition edition) {
-    static const Screens noTax{"form2", "Form5", "Form12", "Form6", 2, 3, {2, 5}, {2, 5}};
-    static const Screens tax{"Form25", "Form32", "Form33", "Form23", 3, 4, {3, 7}, {3, 7}};
+    static const Screens noTax{qurel::kNoTaxJournal.name, qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, qurel::kNoTaxBalanceSheetRegistry.name, 2, 3, {2, 5}, {2, 5}};
+    static const Screens tax{qurel::kTaxJournal.name, qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, qurel::kTaxBalanceSheetRegistry.name, 3, 4, {3, 7}, {3, 7}};
     return edition == qurel::Edition::NoTax ? noTax : tax;
 }
 

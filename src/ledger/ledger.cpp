@@ -7,19 +7,34 @@
 #include <map>
 
 #include "base/failure.h"
-#include "screens/form_names.h"
+#include "common/chart_geometry.h"
 #include "common/numbers.h"
+#include "screens/form_names.h"
 
 namespace qurel::ledger {
 
+namespace {
+
+// The codes that bound the balance sides, in the chart's geometry: the balance sheet's last row on
+// each side (its totals row's code), and the income statement's lines.
+constexpr int kLastAssetCode = chart::AssetCodeOfRow(chart::kBalanceSheetRows);            // 340
+constexpr int kLastRightCode = chart::RightCodeOfRow(chart::kBalanceSheetRows);            // 640
+constexpr int kSalesCode = chart::StatementCodeOfLine(1);                                  // 700 売上
+constexpr int kPurchasesCode = chart::StatementCodeOfLine(3);                              // 720 仕入
+constexpr int kClosingInventoryCode = chart::StatementCodeOfLine(5);                       // 740 期末商品棚卸
+constexpr int kLastExpenseCode = chart::StatementCodeOfLine(31);                           // 1000
+constexpr int kLastAllowanceReversalCode = chart::StatementCodeOfLine(36);                 // 1050
+
+}  // namespace
+
 BalanceSide NormalBalanceSide(std::int64_t code) {
-    if (code <= 340) return BalanceSide::Debit;
-    if (code <= 640) return BalanceSide::Credit;
-    if (code == 700) return BalanceSide::Credit;
-    if (code <= 720) return BalanceSide::Debit;
-    if (code == 740) return BalanceSide::Credit;
-    if (code <= 1000) return BalanceSide::Debit;
-    if (code <= 1050) return BalanceSide::Credit;
+    if (code <= kLastAssetCode) return BalanceSide::Debit;
+    if (code <= kLastRightCode) return BalanceSide::Credit;
+    if (code == kSalesCode) return BalanceSide::Credit;
+    if (code <= kPurchasesCode) return BalanceSide::Debit;
+    if (code == kClosingInventoryCode) return BalanceSide::Credit;
+    if (code <= kLastExpenseCode) return BalanceSide::Debit;
+    if (code <= kLastAllowanceReversalCode) return BalanceSide::Credit;
     return BalanceSide::Debit;
 }
 

@@ -28,8 +28,6 @@ class Printer {
 public:
     explicit Printer(PrinterDevice& device) : device_(&device) {}
 
-    int currentX() const { return x_; }
-    int currentY() const { return y_; }
     void setCurrentX(int twips) { x_ = twips; }
     void setCurrentY(int twips) { y_ = twips; }
 

@@ -238,12 +238,6 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
     return SuspenseRows(index, period, rates).input(opening);
 }
 
-std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
-                              std::int32_t opening) {
-    const JournalIndex index(journal, kSuspenseCodes, true);
-    return SuspenseRows(index, period, rates).output(opening);
-}
-
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
                          const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {

@@ -132,11 +132,9 @@ struct TaxParts {
 // Over an index gathered with its split sides.
 TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const tax::TaxRates& rates);
 
-// The closing balances of the two suspense accounts (formulas above), given their opening balances.
+// The closing balance of the input-tax suspense account (formulas above), given its opening balance.
 std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                              std::int32_t opening);
-std::int32_t OutputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
-                              std::int32_t opening);
 
 // Computes the balance sheet into its grid: every step of the recipe, then both totals. `profitCarry`
 // is the text that right row 24 receives; the right-hand total fails when it is not a number (the
