@@ -4,6 +4,7 @@
 // whenever they open the journal or the statements; the settings screens register the user's name and
 // create data files through the Save dialog.
 #include <array>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -171,10 +172,18 @@ void BuildForm19(System& system, ui::Form& form) {
 
 // What a settings screen keeps besides its controls: the path last chosen in its Save dialog.
 struct SettingsScreen {
-    const char* name;         // kNoTaxSettings.name or kTaxSettings.name
-    const char* titlePrefix;  // the title bar shows it followed by the chosen path
+    const FormName& screen;  // kNoTaxSettings or kTaxSettings
+    const char* name;        // the screen's form name
     std::string chosenPath;
 };
+
+// After a file is created the title bar shows the screen's form name in lower case ("form4",
+// "form22"), followed by the chosen path.
+std::string CreatedFileTitle(const SettingsScreen& screen) {
+    std::string title = screen.screen.name;
+    for (char& c : title) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return title + screen.chosenPath;
+}
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
@@ -247,7 +256,7 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
     screen.chosenPath = *chosen;
     const Creation created = CreateDataFile(system, screen);
     if (created == Creation::Declined) return;
-    form.title = screen.titlePrefix + screen.chosenPath;
+    form.title = CreatedFileTitle(screen);
     if (created == Creation::Written) TakeUpReplacedFile(system, screen.chosenPath);
 }
 
@@ -341,8 +350,8 @@ void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
 void DefineMenuForms(System& system) {
     system.forms.define(kNoTaxMenu.name, {[&system](ui::Form& form) { BuildForm13(system, form); }, {}});
     system.forms.define(kTaxMenu.name, {[&system](ui::Form& form) { BuildForm19(system, form); }, {}});
-    auto form4 = std::make_shared<SettingsScreen>(SettingsScreen{kNoTaxSettings.name, "form4", {}});
-    auto form22 = std::make_shared<SettingsScreen>(SettingsScreen{kTaxSettings.name, "form22", {}});
+    auto form4 = std::make_shared<SettingsScreen>(SettingsScreen{kNoTaxSettings, kNoTaxSettings.name, {}});
+    auto form22 = std::make_shared<SettingsScreen>(SettingsScreen{kTaxSettings, kTaxSettings.name, {}});
     system.forms.define(kNoTaxSettings.name, {[&system, form4](ui::Form& form) { BuildForm4(system, *form4, form); }, {}});
     system.forms.define(kTaxSettings.name, {[&system, form22](ui::Form& form) { BuildForm22(system, *form22, form); }, {}});
 }
