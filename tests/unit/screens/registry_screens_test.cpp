@@ -419,9 +419,9 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
         const char* text = nullptr;
     };
     using Acts = std::vector<Act>;
-    auto join = [](std::initializer_list<Acts> parts) {
+    auto join = [](std::initializer_list<Acts> runs) {
         Acts all;
-        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        for (const auto& run : runs) all.insert(all.end(), run.begin(), run.end());
         return all;
     };
     // Each edition's acts, from its main menu.
@@ -491,12 +491,12 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
          {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23"}}},
     };
 
-    int run = 0;
+    int count = 0;
     for (const auto& edition : editions)
         for (const auto& state : statesOf(edition))
             for (const auto& road : roads) {
                 SCOPED_TRACE(std::string(edition.name) + ": " + state.what + "; " + road.what);
-                const auto folder = dir_ / std::to_string(++run);
+                const auto folder = dir_ / std::to_string(++count);
                 std::filesystem::create_directories(folder);
                 for (auto file : files::all) WriteTextFile(folder / file, "");
                 ui::HeadlessDesktop screen;
