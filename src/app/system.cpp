@@ -24,9 +24,9 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
     DefineStartupForms(*this);
     DefineMenuForms(*this);
     DefineAccountForms(*this);
-    // The tax journal's ledger button reaches the ledger screens through the program: the journal
-    // screens know no ledger.
-    DefineJournalForms(*this, {.openTaxLedgerAfresh = [](System& system) { ledger::LedgerReset(system); }});
+    // The journals' ledger buttons reach the ledger screens through the program: the journal screens
+    // know no ledger.
+    DefineJournalForms(*this, {.openLedger = ledger::OpenLedgerScreen});
     DefineLedgerForms(*this);
     DefinePageForms(*this);
     DefineStatementForms(*this);

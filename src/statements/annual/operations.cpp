@@ -59,7 +59,7 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry = AnnualProfitCarried(system, edition);
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
-                        inputs.opening, inputs.openingNumber, carry, std::nullopt, inputs.taxRates());
+                        inputs.opening, inputs.wideOpening, carry, std::nullopt, inputs.taxRates());
 }
 
 namespace {
