@@ -335,13 +335,13 @@ TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
                                       : std::vector<const char*>{"Command1", "Command6", "Command4", "Command7"})
             s.click(first, button);
         CheckPrintout(s, s.print(first, tax ? "Command6" : "Command3", tag + "month_by_month_first_half"),
-                      statements::MonthByMonthPrintout(edition, statements::Half::First), "月次推移損益計算書");
+                      statements::MonthByMonthPrintout(edition, statements::Half::First), "月次推移損益計算書（1月～6月）");
         s.click(first, tax ? "Command5" : "Command2");
         for (const char* button : tax ? std::vector<const char*>{"Command1", "Command2", "Command3", "Command4", "Command7"}
                                       : std::vector<const char*>{"Command1", "Command3", "Command5", "Command9"})
             s.click(second, button);
         CheckPrintout(s, s.print(second, tax ? "Command6" : "Command4", tag + "month_by_month_second_half"),
-                      statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書");
+                      statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書（7月～12月）");
         for (const auto& m : s.takeMessages()) ADD_FAILURE() << "message on the way: " << m.text;
     }
 }
