@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -26,15 +25,12 @@
 
 #include "qt/adapters.h"
 #include "qt/form_window.h"
+#include "qt/printout_font.h"
 #include "ui/error.h"
 
 namespace qurel::qt {
 
-QFont PrinterFont() {
-    const QString mono = QStringLiteral("Noto Sans Mono CJK JP");
-    QString family = QFontDatabase::families().contains(mono) ? mono : QStringLiteral("Noto Sans CJK JP");
-    return QFont(family, 10);
-}
+QFont PrinterFont() { return QFont(PrintoutFamily(), 10); }
 
 QFont WindowFont() { return QFont(QStringLiteral("Noto Sans CJK JP"), 10); }
 

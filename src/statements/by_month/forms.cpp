@@ -135,12 +135,12 @@ std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
 
 int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
 
-// The printout of every half-year screen: the title at the screen's position, then each grid row (the
-// header row first) as code, caption (its first 15 characters) and the six month cells; the hidden
-// class column of the tax edition is not printed. The caption is cut further only where it would run
-// into the first month's amount.
+// The printout of every half-year screen: the title naming its half at the screen's position, then
+// each grid row (the header row first) as code, caption (its first 15 characters) and the six month
+// cells; the hidden class column of the tax edition is not printed. The caption is cut further only
+// where it would run into the first month's amount.
 PrintoutDescription PrintoutOf(const MonthByMonthScreen& s) {
-    PrintoutDescription d{"月次推移損益計算書", s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
+    PrintoutDescription d{MonthByMonthTitle(s.half), s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
     const int january = ReportEditionOf(s.edition).firstMonthColumn;
     for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
     return d;

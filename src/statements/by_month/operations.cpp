@@ -50,12 +50,11 @@ const QuarterButton* WriterOf(System& system, Edition edition, const ui::Grid& g
     return nullptr;
 }
 
-// "月次推移損益計算書（1月～6月）": a half-year screen as the user tells it from the other.
-std::string ScreenOfQuarter(const Quarter& quarter) {
-    return quarter.half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
-}
-
 }  // namespace
+
+std::string MonthByMonthTitle(Half half) {
+    return half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
+}
 
 const ui::Grid& FirstHalfMonthCells(System& system, Edition edition) {
     return system.form(ReportEditionOf(edition).firstHalf).grid();
@@ -86,7 +85,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         const std::string& caption = grid.text(failure.line, 1);
         throw Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
                      (caption.empty() ? grid.text(failure.line, kStatementCodeColumn) : caption) + "）の" +
-                     grid.text(0, failure.column) + "が空です。先に" + ScreenOfQuarter(writerQuarter) + "の「" +
+                     grid.text(0, failure.column) + "が空です。先に" + MonthByMonthTitle(writerQuarter.half) + "の「" +
                      system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
                      "」を押してください");
     }
