@@ -30,7 +30,6 @@ constexpr std::string_view kNoTaxJournalNotYet =
 constexpr std::string_view kTaxJournalNotYet =
     "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
-constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -51,13 +50,14 @@ const JournalEdition& NoTaxJournal() {
         .voucherLabel = "Label12",
         .counterLabel = "Label13",
         .modeLabel = "",
+        .postingButton = "Command1",
+        .correctionButton = "",
         .debitClassList = "",
         .creditClassList = "",
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
         .missingJournalNotice = kNoTaxJournalNotYet,
-        .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
     return edition;
@@ -77,13 +77,14 @@ const JournalEdition& TaxJournal() {
         .voucherLabel = "Label14",
         .counterLabel = "",
         .modeLabel = "Label16",
+        .postingButton = "Command2",
+        .correctionButton = "Command5",
         .debitClassList = "List1",
         .creditClassList = "List2",
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
         .missingJournalNotice = kTaxJournalNotYet,
-        .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
     return edition;
@@ -425,8 +426,11 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     }
     message.caption.clear();
 
-    if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
+    if (kind == StoreKind::Posting && state.recalledRow && !edition.correctionButton.empty()) {
+        // The two buttons named as their captions read.
+        system.desktop.messageBox("「" + form.button(edition.postingButton).caption + "」ではなく、「" +
+                                      form.button(edition.correctionButton).caption + "」を押してください。",
+                                  kProgramTitle);
         return;
     }
 
