@@ -281,7 +281,7 @@ std::optional<std::string> QtDesktop::saveDialog(const std::string& filter, cons
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     QString path = dialog.selectedFiles().front();
     if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    return ui::SaveDialogPath(path.toStdString(), filter);
 }
 
 void QtDesktop::endProgram() { throw ui::ProgramEnd{}; }

@@ -1031,17 +1031,23 @@ TEST_F(DesktopTest, PrinterDialogTellsConfirmFromCancel) {
     }
 }
 
+// A name typed without an extension takes the first filter's, as the headless dialog gives it.
 TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
     QString opened;
-    {
+    struct Name {
+        const char* typed;
+        const char* given;
+    };
+    for (const Name c : {Name{"名前.txt", "名前.txt"}, Name{"data03ca2", "data03ca2.txt"}}) {
+        SCOPED_TRACE(c.typed);
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             filters = d.nameFilters();
             opened = d.directory().absolutePath();
             // The user types the name into the dialog's name box.
+            const QString path = dir.filePath(QString::fromUtf8(c.typed));
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                 name->setText(path);
             } else {
@@ -1052,7 +1058,7 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
         auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*",
                                          (dir.path() + QStringLiteral("/not-yet")).toStdString());
         ASSERT_TRUE(chosen.has_value());
-        EXPECT_EQ(QString::fromStdString(*chosen), path);
+        EXPECT_EQ(QString::fromStdString(*chosen), dir.filePath(QString::fromUtf8(c.given)));
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
     EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "a folder that is not there: the home";

@@ -120,16 +120,10 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
 // The header row and widths that the opening step writes: code, caption, in the tax edition the
 // hidden tax class, then the six months in full-width digits.
 std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
-    // The texts outlive the call: the month headers are kept in a table of their own.
-    static const std::vector<std::string> monthHeaders = [] {
-        std::vector<std::string> headers;
-        for (int month = 1; month <= 12; ++month) headers.push_back(FullWidthNumber(month) + "月");
-        return headers;
-    }();
     std::vector<ui::GridColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
     if (s.edition == Edition::Tax) columns.push_back({"", 0});
     const int firstMonth = s.half == Half::First ? 1 : 7;
-    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100, {}, true});
+    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({MonthByMonthHeader(firstMonth + m), 1100, {}, true});
     return columns;
 }
 
@@ -205,6 +199,16 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
 }
 
 }  // namespace
+
+const std::string& MonthByMonthHeader(int month) {
+    // The texts outlive every grid's header row: the month headers are kept in a table of their own.
+    static const std::vector<std::string> headers = [] {
+        std::vector<std::string> out;
+        for (int m = 1; m <= 12; ++m) out.push_back(FullWidthNumber(m) + "月");
+        return out;
+    }();
+    return headers.at(static_cast<std::size_t>(month - 1));
+}
 
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
     const auto& s = MonthByMonth(edition, half);

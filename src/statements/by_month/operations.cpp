@@ -4,6 +4,7 @@
 
 #include "common/failure.h"
 #include "screens/handovers.h"
+#include "statements/by_month/forms.h"
 #include "statements/statement_inputs.h"
 
 namespace qurel::statements {
@@ -50,6 +51,14 @@ const QuarterButton* WriterOf(System& system, Edition edition, const ui::Grid& g
     return nullptr;
 }
 
+// "月次推移損益計算書（１月～６月）": a half-year screen as the user tells it from the other, by the
+// headers of its first and last month columns.
+std::string ScreenOfQuarter(const Quarter& quarter) {
+    const int first = quarter.half == Half::First ? 1 : 1 + kMonthsPerHalf;
+    return "月次推移損益計算書（" + MonthByMonthHeader(first) + "～" + MonthByMonthHeader(first + kMonthsPerHalf - 1) +
+           "）";
+}
+
 }  // namespace
 
 std::string MonthByMonthTitle(Half half) {
@@ -85,7 +94,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         const std::string& caption = grid.text(failure.line, 1);
         throw Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
                      (caption.empty() ? grid.text(failure.line, kStatementCodeColumn) : caption) + "）の" +
-                     grid.text(0, failure.column) + "が空です。先に" + MonthByMonthTitle(writerQuarter.half) + "の「" +
+                     grid.text(0, failure.column) + "が空です。先に" + ScreenOfQuarter(writerQuarter) + "の「" +
                      system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
                      "」を押してください");
     }
