@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ clang-14 make diffutils libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libgl-dev
-          fonts-noto-cjk qt6-translations-l10n)
+          fonts-noto-cjk qt6-translations-l10n python3-fonttools poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,5 +1,7 @@
 #include "accounts/account_chart.h"
 
+#include <limits>
+
 #include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "common/numbers.h"
@@ -189,21 +191,21 @@ std::string AccountLabel(System& system, Edition edition, int row, Side side) {
 
 namespace {
 
-// The account is named only when the cell fails to convert.
+// The account is named only when the cell fails to convert. A number too long for a double counts as
+// none.
 template <class AccountText>
-double OpeningNumber(std::string_view cell, AccountText account) {
+std::int64_t OpeningYen(std::string_view cell, std::int64_t min, std::int64_t max, AccountText account) {
     if (cell.empty()) return 0;
-    if (const auto number = ReadDouble(cell)) return *number;
-    throw Failure("開始残高が数字ではありません: " + std::string(account()));
+    if (!ReadDouble(cell)) throw Failure("開始残高が数字ではありません: " + std::string(account()));
+    const auto yen = ReadWholeNumber(cell);
+    if (!yen || *yen < min || *yen > max) throw Failure("開始残高が範囲を超えています: " + std::string(account()));
+    return *yen;
 }
 
 template <class AccountText>
 std::int32_t ConvertOpeningBalance(std::string_view cell, AccountText account) {
-    if (cell.empty()) return 0;
-    OpeningNumber(cell, account);
-    const auto balance = ReadInt32(cell);
-    if (!balance) throw Failure("開始残高が範囲を超えています: " + std::string(account()));
-    return *balance;
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min(), kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(OpeningYen(cell, kMin, kMax, account));
 }
 
 }  // namespace
@@ -227,9 +229,10 @@ std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Si
                                  [&] { return AccountLabel(system, edition, row, side); });
 }
 
-double RegistryOpeningNumber(System& system, Edition edition, int row, Side side) {
-    return OpeningNumber(RegistryOpeningCell(system, edition, row, side),
-                         [&] { return AccountLabel(system, edition, row, side); });
+std::int64_t RegistryWideOpening(System& system, Edition edition, int row, Side side) {
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min(), kMax = std::numeric_limits<std::int64_t>::max();
+    return OpeningYen(RegistryOpeningCell(system, edition, row, side), kMin, kMax,
+                      [&] { return AccountLabel(system, edition, row, side); });
 }
 
 }  // namespace qurel::accounts

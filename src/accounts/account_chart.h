@@ -71,15 +71,17 @@ using chart::Side;  // Asset, Right
 int BalanceSheetCode(int row, Side side);
 std::string AccountLabel(System& system, Edition edition, int row, Side side);
 
-// An opening-balance cell as a number of yen: an empty cell counts as 0; a text that is no number
-// throws Failure "開始残高が数字ではありません: <account>", one beyond the signed 32-bit range
-// "開始残高が範囲を超えています: <account>". Thousands separators are accepted and a fraction is
-// rounded to the nearest whole number, halves to even.
+// An opening-balance cell as a number of yen, the one reading of an opening that the registry's
+// totals, every balance sheet and the ledgers share: an empty cell counts as 0; a text that is no
+// number throws Failure "開始残高が数字ではありません: <account>"; a fraction is rounded to the nearest
+// whole yen on the text as typed, halves to even, whatever its number of digits ("1.4999999999999999"
+// is 1 and "0.5000000000000000001" is 1, where a double would hold 1.5 and 0.5). Thousands separators
+// are accepted. Beyond the signed 32-bit range it throws "開始残高が範囲を超えています: <account>".
 std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view account);
 // The opening balance held in the edition's balance-sheet registry grid at the row's side.
 std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side);
-// The same cell as the number it holds, fraction included (an empty cell counts as 0; a text that is
-// no number throws the same failure), for a balance that rounds only once, after its movements.
-double RegistryOpeningNumber(System& system, Edition edition, int row, Side side);
+// The same whole yen without the 32-bit bound (up to 10^15 in size, beyond it the range failure), for
+// a balance that bounds only its result.
+std::int64_t RegistryWideOpening(System& system, Edition edition, int row, Side side);
 
 }  // namespace qurel::accounts

@@ -109,6 +109,11 @@ const std::string& RegistryFile(Edition edition, Registry registry);
 // the default chart, so the rows beyond the file's last line show it, and the screen and the file
 // agree. A missing file counts as empty.
 void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
+// Whether a registry screen opened in this run (a run starts one edition) holds input that its file
+// does not: a registration since its last save or load, or a text typed into a registration's box
+// and not registered yet. A screen the user has left keeps its input: the balance-sheet registry's
+// menu button leaves without saving, and the statements go on reading its cells.
+bool RegistriesHoldUnsavedInput(System& system);
 
 // The screens' set-up steps, run once when the screen is first touched.
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& edition);

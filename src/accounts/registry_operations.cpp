@@ -17,7 +17,6 @@ namespace qurel::accounts {
 namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
-constexpr const char* kEndWithoutSaving = "保存していない入力があります。保存せずに終了しますか？";
 
 // The registry screens (by form) whose grid holds registrations that their file does not hold yet.
 struct UnsavedRegistries {
@@ -87,7 +86,7 @@ void ReloadRegistry(System& system, const std::string& form, const std::string& 
 }
 
 // Whether the screen holds input that its file does not: a registration since the last save or load,
-// or a text typed into a registration's box and not registered yet.
+// or a text typed into a registration's box and not registered yet. Leaving the screen keeps both.
 bool HoldsUnsavedInput(System& system, ui::Form& form, const std::vector<const Registration*>& registrations) {
     if (Unsaved(system).count(form.name())) return true;
     for (const Registration* registration : registrations)
@@ -224,16 +223,22 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
     Unsaved(system).erase(RegistryForm(edition, registry));
 }
 
+bool RegistriesHoldUnsavedInput(System& system) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement}) {
+            const std::string& name = RegistryForm(edition, registry);
+            ui::Form* form = system.forms.find(name);
+            if (form && HoldsUnsavedInput(system, *form, RegistrationsOf(name))) return true;
+        }
+    return false;
+}
+
 void AttachRegistryOperations(System& system, ui::Form& form) {
     for (const auto& h : kRegistryHandlers) {
         if (form.name() != h.form) continue;
         auto handler = h.handler;
         form.button(h.button).onClick = [&system, handler] { handler(system); };
     }
-    // The close box ends the program, but not over input that would be lost without a word.
-    form.mayEndProgram = [&system, &form, registrations = RegistrationsOf(form.name())] {
-        return !HoldsUnsavedInput(system, form, registrations) || system.desktop.confirm(kEndWithoutSaving, "確認");
-    };
 }
 
 }  // namespace qurel::accounts

@@ -82,8 +82,8 @@ void BuildForm13(System& system, ui::Form& form) {
     form.button("Command2").onClick = [&system] { Form13_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { Form13_Command3_Click(system); };
     form.button("Command5").onClick = [&system] { ScreenSwitch(system, kSupportMenu.name, kNoTaxMenu.name); };
-    // The end button ends the program at once and writes nothing.
-    form.button("Command7").onClick = [&system] { system.desktop.endProgram(); };
+    // The end button ends the program as a close box does, and writes nothing.
+    form.button("Command7").onClick = [&system] { system.forms.endProgram(); };
 
     MakerLines(form, {.rights = "Label1", .contact = "Label3"}, MakerLayout::RowEach, ui::Align::Center);
     form.tabOrder = {"Command4", "Command1", "Command2", "Command3", "Command5", "Command7"};
@@ -158,7 +158,7 @@ void BuildForm19(System& system, ui::Form& form) {
     form.button("Command5").onClick = [&system] { Form19_Command5_Click(system); };
     form.button("Command6").onClick = [&system] { Form19_Command6_Click(system); };
 
-    form.addButton("Command1", "終　　　　　了", [&system] { system.desktop.endProgram(); }).minWidthTwips =
+    form.addButton("Command1", "終　　　　　了", [&system] { system.forms.endProgram(); }).minWidthTwips =
         kMenuButtonTwips;
     form.row({"Command1"}, ui::Align::Center);
 

@@ -14,12 +14,19 @@ System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path re
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };
+    // Every road that ends the program (any window's close box, a menu's end button) ends it at once,
+    // but first asks while a registry holds input that its file does not: no keeps the program where
+    // it was, yes ends it without writing.
+    forms.mayEndProgram = [this] {
+        return !accounts::RegistriesHoldUnsavedInput(*this) ||
+               desktop.confirm("保存していない入力があります。保存せずに終了しますか？", "確認");
+    };
     DefineStartupForms(*this);
     DefineMenuForms(*this);
     DefineAccountForms(*this);
-    // The tax journal's ledger button reaches the ledger screens through the program: the journal
-    // screens know no ledger.
-    DefineJournalForms(*this, {.openTaxLedgerAfresh = [](System& system) { ledger::LedgerReset(system); }});
+    // The journals' ledger buttons reach the ledger screens through the program: the journal screens
+    // know no ledger.
+    DefineJournalForms(*this, {.openLedger = ledger::OpenLedgerScreen});
     DefineLedgerForms(*this);
     DefinePageForms(*this);
     DefineStatementForms(*this);

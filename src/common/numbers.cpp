@@ -149,6 +149,11 @@ std::optional<std::int16_t> ReadInt16(std::string_view text) { return ReadIntege
 
 std::optional<std::int32_t> ReadInt32(std::string_view text) { return ReadIntegerOf<std::int32_t>(text); }
 
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text) {
+    constexpr std::int64_t kLimit = 1'000'000'000'000'000;
+    return ReadInteger(text, -kLimit, kLimit);
+}
+
 std::optional<double> ReadDouble(std::string_view text) {
     if (const auto plain = ReadPlainInteger(text)) {
         const double value = static_cast<double>(plain->magnitude);  // exact: at most 15 digits

@@ -22,6 +22,9 @@ bool IsNumber(std::string_view text);
 std::optional<std::int16_t> ReadInt16(std::string_view text);
 std::optional<std::int32_t> ReadInt32(std::string_view text);
 std::optional<double> ReadDouble(std::string_view text);
+// The same rounding without the 32-bit range, for an amount whose own range is checked later: nothing
+// beyond 10^15 in size (every such whole number is exact in a double too).
+std::optional<std::int64_t> ReadWholeNumber(std::string_view text);
 
 // The same readings where the text must be a number: no number throws Failure
 // "数値に変換できません: "..."", a value outside the type's range Failure

@@ -139,8 +139,9 @@ void form2_Command2_Click(System& system) {
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
 void form2_Command3_Click(System& system) { OpenPageOnTop(system, kNoTaxJournalHelp.name, kNoTaxJournal.name); }
 
-// "画面元帳": the ledger screen as it was last left.
-void form2_Command5_Click(System& system) { ScreenSwitch(system, kNoTaxLedger.name, kNoTaxJournal.name); }
+// "画面元帳": the ledger screen as it was last left, or afresh where the journal has changed since its
+// ledger was built.
+void form2_Command5_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, Edition::NoTax); }
 
 // "メニュー": leaving for the menu ends a pending correction (the menu loads the journal afresh when it
 // opens this screen again).
@@ -151,11 +152,11 @@ void form2_Command6_Click(System& system) {
 void form2_Command7_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxJournal.name); }
 void form2_Command8_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxJournal.name); }
 
-void Attachform2(System& system, ui::Form& form) {
+void Attachform2(System& system, ui::Form& form, const JournalScreenLinks& links) {
     form.button("Command1").onClick = [&system] { form2_Command1_Click(system); };
     form.button("Command2").onClick = [&system] { form2_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { form2_Command3_Click(system); };
-    form.button("Command5").onClick = [&system] { form2_Command5_Click(system); };
+    form.button("Command5").onClick = [&system, links] { form2_Command5_Click(system, links); };
     form.button("Command6").onClick = [&system] { form2_Command6_Click(system); };
     form.button("Command7").onClick = [&system] { form2_Command7_Click(system); };
     form.button("Command8").onClick = [&system] { form2_Command8_Click(system); };
@@ -228,7 +229,7 @@ void Form25_Form_Load(ui::Form& form) {
 }
 
 // "画面元帳" (LedgerReset): the ledger screen opens afresh.
-void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openTaxLedgerAfresh(system); }
+void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, Edition::Tax); }
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
 void Form25_Command2_Click(System& system) {
@@ -269,9 +270,9 @@ void AttachForm25(System& system, ui::Form& form, const JournalScreenLinks& link
 
 void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
-    system.forms.define(kNoTaxJournal.name, {[&s](ui::Form& form) {
+    system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
-                                      Attachform2(s, form);
+                                      Attachform2(s, form, links);
                                   },
                                   form2_Form_Load});
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {

@@ -2,15 +2,17 @@
 // The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons.
 #include <functional>
 
+#include "common/edition.h"
+
 namespace qurel {
 
 class System;
 
 // What the journal screens reach beyond their own group, given by the program that registers them.
 struct JournalScreenLinks {
-    // The tax-edition journal's "画面元帳": the ledger screen shows, the journal hides, and the
-    // ledger screen starts afresh (ledger::LedgerReset).
-    std::function<void(System&)> openTaxLedgerAfresh;
+    // The journal's "画面元帳": the edition's ledger screen shows and the journal hides; the ledger
+    // screen shows a ledger only over the journal it was built from (ledger::OpenLedgerScreen).
+    std::function<void(System&, Edition)> openLedger;
 };
 
 // Registers the two journal screens.

@@ -31,7 +31,6 @@ constexpr std::string_view kNoTaxJournalNotYet =
 constexpr std::string_view kTaxJournalNotYet =
     "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
-constexpr std::string_view kUseCorrectionButton = "登録ＯＫではなく、修正ＯＫを押してください。";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -52,13 +51,14 @@ const JournalEdition& NoTaxJournal() {
         .voucherLabel = "Label12",
         .counterLabel = "Label13",
         .modeLabel = "",
+        .postingButton = "Command1",
+        .correctionButton = "",
         .debitClassList = "",
         .creditClassList = "",
         .journalFile = files::journal,
         .counterFile = files::counter,
         .postingFailure = kNoTaxPostingFailure,
         .missingJournalNotice = kNoTaxJournalNotYet,
-        .postingStoresCorrection = true,
         .correctionWritesCounter = true,
     };
     return edition;
@@ -78,13 +78,14 @@ const JournalEdition& TaxJournal() {
         .voucherLabel = "Label14",
         .counterLabel = "",
         .modeLabel = "Label16",
+        .postingButton = "Command2",
+        .correctionButton = "Command5",
         .debitClassList = "List1",
         .creditClassList = "List2",
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .postingFailure = kTaxPostingFailure,
         .missingJournalNotice = kTaxJournalNotYet,
-        .postingStoresCorrection = false,
         .correctionWritesCounter = false,
     };
     return edition;
@@ -223,14 +224,14 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
     return std::to_string(NextVoucherNumber(stored, form.grid()));
 }
 
-// The class item a posting stores on a side that takes its account's registered class. Where the
-// registry gives the account no class (an empty cell, or a text that is no class), the side keeps
-// what the list shows. A registry cannot hold the reduced rate: on an account registered at the
-// standard rate, the reduced rate shown in the list (a reduced-rate purchase or sale) stays.
-int PostedClassItem(const ui::ListBox& list, std::string_view registeredClass) {
-    const int registered = ClassItem(list, registeredClass);
+// The class item a posting stores on a side: its account's registered class (`registered`, -1 where
+// the side takes none: the debit side of the fixed assets, and an account that the registry gives no
+// class, an empty cell or a text that is no class), else what the list shows. A registry cannot hold
+// the reduced rate: on an account registered at the standard rate, the reduced rate shown in the list
+// (a reduced-rate purchase or sale) stays.
+int PostedClassItem(const ui::ListBox& list, int registered) {
     if (registered < 0) return list.selected;
-    if (registeredClass == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
+    if (ItemText(list, registered) == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
         return list.selected;
     return registered;
 }
@@ -238,7 +239,10 @@ int PostedClassItem(const ui::ListBox& list, std::string_view registeredClass) {
 struct SideOfEntry {
     int code;
     std::string name;
-    int classItem;  // the class list's item after the store; -1: none (also in the no-tax edition)
+    int classItem;  // the class item the row stores; -1: none (also in the no-tax edition)
+    // The class item the list shows once the entry is stored: the registered class where the side
+    // takes one, so that a class chosen for one entry is not carried over to the next.
+    int shownClassItem;
 };
 
 SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
@@ -247,13 +251,17 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);
     side.classItem = -1;
+    side.shownClassItem = -1;
     if (!classList.empty()) {
         const auto& list = form.list(classList);
-        side.classItem = list.selected;
-        // A posting gives each side its registered class; the debit side of the fixed assets and every
-        // stored correction keep what the list shows.
-        if (kind == StoreKind::Posting && !(debit && KeepsChosenDebitClass(side.code)))
-            side.classItem = PostedClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+        // The debit side of the fixed assets keeps the class chosen in its list.
+        const int registered =
+            debit && KeepsChosenDebitClass(side.code)
+                ? -1
+                : ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+        // A stored correction keeps every class as the list shows it.
+        side.classItem = kind == StoreKind::Posting ? PostedClassItem(list, registered) : list.selected;
+        side.shownClassItem = registered < 0 ? list.selected : registered;
     }
     return side;
 }
@@ -294,7 +302,7 @@ void CheckFilesWritable(System& system, const StoreFiles& files) {
 // The row's new cells and the class items that the class lists show once they are stored.
 struct ComposedEntry {
     std::vector<std::string> cells;
-    int debitClassItem, creditClassItem;
+    int debitShownItem, creditShownItem;
 };
 
 ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
@@ -315,7 +323,7 @@ ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition&
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
     cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
-    return {std::move(cells), debit.classItem, credit.classItem};
+    return {std::move(cells), debit.shownClassItem, credit.shownClassItem};
 }
 
 // Every cell must be one that the journal file can hold; nothing is written otherwise.
@@ -326,10 +334,10 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
                           " 列）: " + journalFile.string());
 }
 
-// The class lists show the classes the row stores.
-void ShowStoredClasses(ui::Form& form, const JournalEdition& edition, const ComposedEntry& entry) {
-    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = entry.debitClassItem;
-    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditClassItem;
+// Once the entry is stored, each class list shows its account's registered class.
+void ShowRegisteredClasses(ui::Form& form, const JournalEdition& edition, const ComposedEntry& entry) {
+    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = entry.debitShownItem;
+    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditShownItem;
 }
 
 // Writes the cells into the row, then rewrites the journal file. A failed rewrite puts the row's
@@ -374,9 +382,10 @@ void AdvanceCounter(System& system, const JournalEdition& edition, ui::Form& for
 }
 
 // Stores the entry in the boxes, in this order: every check that can refuse it (the row, the two
-// files, the cells), then the class lists, the row and the journal file, then the correction state and
+// files, the cells), then the row and the journal file, then the class lists, the correction state and
 // the entry boxes, then the counter. A refusal leaves the grid and both files as they were; a failed
-// rewrite of the journal file leaves the grid as it was and the boxes as they are.
+// rewrite of the journal file leaves the grid as it was and the boxes and lists as they are, so that
+// pressing again stores the same entry.
 void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
                 ui::Form& form) {
     const bool correction = state.recalledRow.has_value();
@@ -385,9 +394,9 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     CheckFilesWritable(system, files);
     const auto entry = ComposeEntry(system, form, edition, kind, row);
     CheckStorable(entry.cells, row, files.journal);
-    ShowStoredClasses(form, edition, entry);
     WriteRowAndSave(form.grid(), row, entry.cells, files.journal);
 
+    ShowRegisteredClasses(form, edition, entry);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
     ClearEntryBoxes(form, edition);
@@ -418,8 +427,11 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     }
     message.caption.clear();
 
-    if (kind == StoreKind::Posting && state.recalledRow && !edition.postingStoresCorrection) {
-        system.desktop.messageBox(std::string(kUseCorrectionButton), kProgramTitle);
+    if (kind == StoreKind::Posting && state.recalledRow && !edition.correctionButton.empty()) {
+        // The two buttons named as their captions read.
+        system.desktop.messageBox("「" + form.button(edition.postingButton).caption + "」ではなく、「" +
+                                      form.button(edition.correctionButton).caption + "」を押してください。",
+                                  kProgramTitle);
         return;
     }
 

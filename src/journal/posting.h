@@ -41,14 +41,15 @@ struct JournalEdition {
     // has none and takes the number back from its counter file.
     std::string counterLabel;
     std::string modeLabel;  // shows the correction state; empty: the edition shows none
+    // The posting button, and the button that stores a correction. No-tax: none, the posting button
+    // stores a pending correction. Tax: the posting button refuses while one is pending, and the
+    // correction button stores it.
+    std::string postingButton, correctionButton;
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
     // What a load says while the journal file is not made yet: where it comes from.
     std::string_view missingJournalNotice;
-    // No-tax: the posting button stores a pending correction. Tax: it refuses, and the correction
-    // button stores it.
-    bool postingStoresCorrection;
     // Whether storing a correction rewrites the counter file with the next new number.
     bool correctionWritesCounter;
 };

@@ -45,6 +45,8 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
     static const LedgerScreen noTax{Edition::NoTax,
                                     kNoTaxLedger.name,
                                     kNoTaxMenu.name,
+                                    kNoTaxJournal.name,
+                                    false,  // as it was left, over the same journal
                                     {.date = 0,
                                      .no = 1,
                                      .counter = 2,
@@ -58,6 +60,8 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
     static const LedgerScreen tax{Edition::Tax,
                                   kTaxLedger.name,
                                   kTaxMenu.name,
+                                  kTaxJournal.name,
+                                  true,  // afresh every time
                                   {.date = 0,
                                    .no = 1,
                                    .counter = 2,

@@ -57,8 +57,12 @@ struct LedgerLayout {
 
 struct LedgerScreen {
     Edition edition;
-    std::string_view form;      // the ledger screen
-    std::string_view menuForm;  // where "メニュー" leads
+    std::string_view form;         // the ledger screen
+    std::string_view menuForm;     // where "メニュー" leads
+    std::string_view journalForm;  // the journal screen whose "画面元帳" opens it
+    // That button starts the screen afresh every time (tax edition); otherwise only when the journal
+    // has changed since the ledger on screen was built (OpenLedgerScreen, ledger_forms.h).
+    bool alwaysAfresh;
     LedgerLayout ledger;
 };
 const LedgerScreen& LedgerScreenOf(Edition edition);

@@ -79,6 +79,7 @@ void Build(System& system, const LedgerKind& kind) {
         if (!typed) {
             EmptyLedgerBody(form.grid());
             form.label("Label4").caption = std::string(kCodeError);
+            LedgerStateOf(system, kind.edition).builtOver.reset();
             return;
         }
         code = *typed;
@@ -104,6 +105,7 @@ void Build(System& system, const LedgerKind& kind) {
 
     WriteLedger(form.grid(), screen.ledger, opening, lines);
     form.label("Label4").caption = title;
+    LedgerBuiltOverTheJournal(system, kind.edition);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The account ledger screens: Form3 (no-tax edition), Form27 (tax edition, with the input-tax and
 // output-tax ledgers) and Form27's help page Form28. The builds are ledger_build.cpp's over the ledger
 // engine (ledger.h);
-// this file holds the screens, their set-ups, the clear, print and navigation buttons and the reset
-// that the tax-edition journal performs when it opens its ledger screen.
+// this file holds the screens, their set-ups, the clear, print and navigation buttons, what a screen
+// keeps of the journal its ledger was built over, and the opening of a ledger screen from its journal.
 #include "ledger/ledger_forms.h"
 
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
+#include "journal/journal_state.h"
 #include "ledger/ledger.h"
 #include "screens/system.h"
 #include "ui/grid_columns.h"
@@ -60,10 +61,21 @@ constexpr int kTaxLedgerRows = 3600;  // as created; every opening resets it to 
 // After "クリアー" the NO column is headed with half-width letters.
 constexpr std::string_view kClearedNoHeader = "伝票NO";
 
+std::span<const GridColumn> ColumnsOf(Edition edition) {
+    if (edition == Edition::Tax) return kTaxLedgerColumns;
+    return kLedgerColumns;
+}
+
+struct LedgerStates {
+    LedgerState noTax, tax;
+};
+
 // Starts a ledger screen afresh: the whole grid emptied, header included, then the header row and one
 // empty row with the headers written again (column 1's as given; widths and alignments stay), then the
-// code box and the name line emptied.
-void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::string_view noHeader) {
+// code box and the name line emptied. The screen then shows no ledger.
+void ResetScreen(System& system, Edition edition, std::string_view noHeader) {
+    auto& form = system.form(std::string(LedgerScreenOf(edition).form));
+    const auto columns = ColumnsOf(edition);
     auto& grid = form.grid();
     grid.clear();
     grid.setRows(2);
@@ -73,6 +85,20 @@ void ResetScreen(ui::Form& form, std::span<const GridColumn> columns, std::strin
     box.text.clear();
     box.caret = 0;
     form.label("Label4").caption.clear();
+    LedgerStateOf(system, edition).builtOver.reset();
+}
+
+// Whether the journal holds what it held when the ledger was built: its revision has not moved, or
+// its cells are the same (a load of the same file rewrites every cell with the text it had).
+bool StillTheJournal(const JournalAsBuilt& built, const ui::Grid& journal) {
+    if (journal.revision() == built.revision) return true;
+    if (built.cells.size() != static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()))
+        return false;
+    auto cell = built.cells.begin();
+    for (int row = 1; row < journal.rows(); ++row)
+        for (int col = 0; col < journal.cols(); ++col)
+            if (journal.text(row, col) != *cell++) return false;
+    return true;
 }
 
 void PrintLedger(System& system, Edition edition) {
@@ -150,9 +176,7 @@ void Form3_Command2_Click(System& system) {
 void Form3_Command6_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxLedger.name); }
 
 // "クリアー": an empty ledger, code box and name line.
-void Form3_Command3_Click(System& system) {
-    ResetScreen(system.form(kNoTaxLedger.name), kLedgerColumns, kClearedNoHeader);
-}
+void Form3_Command3_Click(System& system) { ResetScreen(system, Edition::NoTax, kClearedNoHeader); }
 
 // "印　刷".
 void Form3_Command4_Click(System& system) { PrintLedger(system, Edition::NoTax); }
@@ -198,9 +222,7 @@ void Form27_Command5_Click(System& system) { BuildLedger(system, kInputTaxLedger
 void Form27_Command6_Click(System& system) { BuildLedger(system, kOutputTaxLedger); }
 
 // "クリアー".
-void Form27_Command4_Click(System& system) {
-    ResetScreen(system.form(kTaxLedger.name), kTaxLedgerColumns, kClearedNoHeader);
-}
+void Form27_Command4_Click(System& system) { ResetScreen(system, Edition::Tax, kClearedNoHeader); }
 
 // "印　刷".
 void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); }
@@ -274,11 +296,26 @@ const PrintoutDescription& LedgerPrintout(Edition edition) {
     return edition == Edition::NoTax ? noTax : tax;
 }
 
-void LedgerReset(System& system) {
-    auto& form = system.form(kTaxLedger.name);
-    form.show();
-    system.form(kTaxJournal.name).hide();
-    ResetScreen(form, kTaxLedgerColumns, kTaxLedgerColumns[1].header);
+LedgerState& LedgerStateOf(System& system, Edition edition) {
+    auto& states = system.state<LedgerStates>();
+    return edition == Edition::Tax ? states.tax : states.noTax;
+}
+
+void LedgerBuiltOverTheJournal(System& system, Edition edition) {
+    const auto& journal = journal::JournalGridOf(system, edition);
+    JournalAsBuilt built{journal.revision(), {}};
+    built.cells.reserve(static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()));
+    for (int row = 1; row < journal.rows(); ++row)
+        for (int col = 0; col < journal.cols(); ++col) built.cells.push_back(journal.text(row, col));
+    LedgerStateOf(system, edition).builtOver = std::move(built);
+}
+
+void OpenLedgerScreen(System& system, Edition edition) {
+    const auto& screen = LedgerScreenOf(edition);
+    ScreenSwitch(system, std::string(screen.form), std::string(screen.journalForm));
+    const auto& built = LedgerStateOf(system, edition).builtOver;
+    if (screen.alwaysAfresh || (built && !StillTheJournal(*built, journal::JournalGridOf(system, edition))))
+        ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 
 }  // namespace ledger

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/edition.h"
 #include "screens/printout.h"
@@ -28,10 +29,28 @@ std::optional<std::string> LedgerAccountName(System& system, Edition edition, st
 // and hands them to the ledger engine (ledger.h).
 void BuildLedger(System& system, const LedgerKind& kind);
 
-// The tax-edition journal's "画面元帳": the ledger screen shows, the journal hides, and the ledger
-// screen starts afresh: the grid holds its set-up headers and one empty row, the code box and the
-// name line are empty.
-void LedgerReset(System& system);
+// What a ledger screen keeps besides its controls, for the whole run: the journal that the ledger it
+// shows was built over, as it stood then (the journal grid's revision and its rows); none while the
+// screen shows no ledger (none built yet, emptied by "クリアー" or by starting afresh, or a typed code
+// that is no account code).
+struct JournalAsBuilt {
+    std::uint64_t revision = 0;
+    std::vector<std::string> cells;  // rows 1 on, row by row
+};
+struct LedgerState {
+    std::optional<JournalAsBuilt> builtOver;
+};
+LedgerState& LedgerStateOf(System& system, Edition edition);
+// Records that the edition's ledger screen now shows a ledger of the journal as it stands.
+void LedgerBuiltOverTheJournal(System& system, Edition edition);
+
+// The journal's "画面元帳": the ledger screen shows and the journal hides. A ledger screen shows a
+// ledger only over the journal it was built from: where the journal has changed since (a posting, a
+// correction, a load of another file; a load of the same file is no change), the screen starts
+// afresh: the grid holds its set-up headers and one empty row, the code box and the name line are
+// empty. Otherwise it shows as it was left, except in the tax edition, whose screen starts afresh
+// every time (LedgerScreen::alwaysAfresh).
+void OpenLedgerScreen(System& system, Edition edition);
 
 // The printout of an edition's ledger screen; the title is the name line followed by "勘定".
 const PrintoutDescription& LedgerPrintout(Edition edition);

@@ -14,13 +14,17 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
@@ -259,6 +263,37 @@ protected:
     }
 };
 
+// The application's style, with a button face of one flat colour: the style's own face shades the
+// button's colour, lightened and paler, from top to bottom. The frame, the focus and the text stay the
+// style's; a pressed button shows its colour a little darker.
+class FlatGroundStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_PanelButtonCommand) return;
+        const bool down = option->state & (State_Sunken | State_On);
+        const QColor ground = option->palette.color(QPalette::Button);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(down ? ground.darker(110) : ground);
+        // Inside the frame the style draws on the edge of the rectangle.
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5), 1.0, 1.0);
+        painter->restore();
+    }
+};
+
+// The one style of the buttons that give a ground; it lives as long as the application.
+QStyle* FlatGround() {
+    static QPointer<FlatGroundStyle> style;
+    if (!style) {
+        style = new FlatGroundStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 class ButtonAdapter : public ControlAdapter {
 public:
     ButtonAdapter(ui::Button& button, QWidget* parent)
@@ -274,11 +309,18 @@ protected:
     void syncContent() override {
         QString text = ButtonText(button_.caption);
         if (widget_->text() != text) widget_->setText(text);
+        // The ground itself comes with the control's looks (the palette's button colour).
+        const bool flat = button_.backColor.has_value();
+        if (flat != flatSeen_) {
+            widget_->setStyle(flat ? FlatGround() : nullptr);
+            flatSeen_ = flat;
+        }
     }
 
 private:
     ui::Button& button_;
     QPushButton* widget_;
+    bool flatSeen_ = false;
 };
 
 // ---- text box -------------------------------------------------------------------------------

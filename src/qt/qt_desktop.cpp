@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -26,15 +25,12 @@
 
 #include "qt/adapters.h"
 #include "qt/form_window.h"
+#include "qt/printout_font.h"
 #include "ui/error.h"
 
 namespace qurel::qt {
 
-QFont PrinterFont() {
-    const QString mono = QStringLiteral("Noto Sans Mono CJK JP");
-    QString family = QFontDatabase::families().contains(mono) ? mono : QStringLiteral("Noto Sans CJK JP");
-    return QFont(family, 10);
-}
+QFont PrinterFont() { return QFont(PrintoutFamily(), 10); }
 
 QFont WindowFont() { return QFont(QStringLiteral("Noto Sans CJK JP"), 10); }
 
@@ -285,7 +281,7 @@ std::optional<std::string> QtDesktop::saveDialog(const std::string& filter, cons
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     QString path = dialog.selectedFiles().front();
     if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    return ui::SaveDialogPath(path.toStdString(), filter);
 }
 
 void QtDesktop::endProgram() { throw ui::ProgramEnd{}; }

@@ -31,7 +31,7 @@ namespace qurel::qt {
 
 class FormWindow;
 
-// The font of printouts: a CJK font with fixed-width characters when there is one.
+// The font of printouts: the printouts' face (printout_font.h) at 10 points.
 QFont PrinterFont();
 // The font of the windows, set on the application.
 QFont WindowFont();

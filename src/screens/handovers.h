@@ -41,7 +41,7 @@ namespace qurel::accounts {
 
 // The registries' cells that other screens read, as they stand (saved or not). The journal's names
 // and classes come from AccountName and RegisteredTaxClass, the statements' openings from
-// RegistryOpeningBalance and RegistryOpeningNumber (account_chart.h); these give the cells themselves.
+// RegistryOpeningBalance and RegistryWideOpening (account_chart.h); these give the cells themselves.
 
 // The balance-sheet registry's code cell and opening-balance cell of a row's side.
 const std::string& RegistryCodeCell(System& system, Edition edition, int row, chart::Side side);

@@ -19,10 +19,10 @@ StatementInputs ReadStatementInputs(System& system, Edition edition) {
     OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryOpeningBalance(system, edition, row, side);
     };
-    OpeningNumber number = [&system, edition](int row, accounts::Side side) {
-        return accounts::RegistryOpeningNumber(system, edition, row, side);
+    WideOpening wide = [&system, edition](int row, accounts::Side side) {
+        return accounts::RegistryWideOpening(system, edition, row, side);
     };
-    return {edition, journal::JournalViewOf(system, edition), rates, std::move(opening), std::move(number)};
+    return {edition, journal::JournalViewOf(system, edition), rates, std::move(opening), std::move(wide)};
 }
 
 Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen) {

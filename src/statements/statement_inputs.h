@@ -18,11 +18,11 @@ struct StatementInputs {
     Edition edition;
     JournalView journal;
     std::optional<tax::TaxRates> rates;  // the tax edition's; none in the no-tax edition
-    // The registry's opening balance of a row: as a whole number (accounts::RegistryOpeningBalance) and
-    // as the number the cell holds (accounts::RegistryOpeningNumber). An empty cell is 0, a cell that is
-    // no number fails naming the account.
+    // The registry's opening balance of a row in whole yen, within 32 bits
+    // (accounts::RegistryOpeningBalance) and not bounded to them (accounts::RegistryWideOpening). An
+    // empty cell is 0, a cell that is no number fails naming the account.
     OpeningBalance opening;
-    OpeningNumber openingNumber;
+    WideOpening wideOpening;
 
     // What the engine's computations take: the rates, or nullptr in the no-tax edition.
     const tax::TaxRates* taxRates() const { return rates ? &*rates : nullptr; }

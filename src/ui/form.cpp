@@ -209,7 +209,7 @@ bool Form::visible() const {
 
 void Form::close() {
     if (closeAction == CloseAction::ClickButton && !closeButton.empty()) button(closeButton).click();
-    else if (!mayEndProgram || mayEndProgram()) registry_->desktop().endProgram();
+    else registry_->endProgram();
 }
 
 // ---- registry -------------------------------------------------------------------------------
@@ -260,6 +260,10 @@ void FormRegistry::hide(Form& form) {
     for (Form* other : visible_)
         if (other->opener_ == &form) onTop.push_back(other);
     for (Form* page : onTop) hide(*page);
+}
+
+void FormRegistry::endProgram() {
+    if (!mayEndProgram || mayEndProgram()) desktop_->endProgram();
 }
 
 void FormRegistry::runEvent(const std::function<void()>& event) {

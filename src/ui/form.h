@@ -36,9 +36,6 @@ public:
     bool onTop = false;
     CloseAction closeAction = CloseAction::EndProgram;
     std::string closeButton;  // for CloseAction::ClickButton
-    // Asked before the close box ends the program: false keeps it running (a screen that holds input
-    // not yet saved asks the user first). Empty: the close box ends the program at once.
-    std::function<bool()> mayEndProgram;
     int widthTwips = 0;       // a hint for the window; 0: natural size
     // Looks; nothing in the system reads them back. The ground is drawn behind the controls; the type
     // size is that of every control that gives none of its own (0: the window's default).
@@ -95,8 +92,8 @@ public:
     void showOnTop(Form& opener);
     // The form that this one stands on, while it is shown on top of one; nullptr otherwise.
     Form* opener() const { return opener_; }
-    // What the window's close box does: clicks the close button, else ends the program (where
-    // `mayEndProgram` lets it).
+    // What the window's close box does: clicks the close button, else ends the program through the
+    // registry (FormRegistry::endProgram).
     void close();
 
     Control* focus() const { return focus_; }
@@ -151,6 +148,13 @@ public:
     void runEvent(const std::function<void()>& event);
 
     Desktop& desktop() { return *desktop_; }
+
+    // Every road that ends the program comes here: a window's close box (Form::close) and an end
+    // button. `mayEndProgram` is asked first; false keeps the program running where it was, and this
+    // returns. Otherwise the program ends (Desktop::endProgram).
+    void endProgram();
+    // Empty: every road ends the program at once.
+    std::function<bool()> mayEndProgram;
 
     // Decides which typed characters a text box accepts (the system refuses what its files cannot hold).
     std::function<bool(char32_t)> acceptsChar;

@@ -40,8 +40,8 @@ std::optional<std::string> HeadlessDesktop::saveDialog(const std::string& filter
     if (saveAnswers.empty()) return std::nullopt;
     auto answer = saveAnswers.front();
     saveAnswers.pop_front();
-    if (answer && answer->empty()) return std::nullopt;
-    return answer;
+    if (!answer || answer->empty()) return std::nullopt;
+    return SaveDialogPath(*answer, filter);
 }
 
 bool HeadlessDesktop::confirm(const std::string& text, const std::string& title) {

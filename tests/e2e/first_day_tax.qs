@@ -1,6 +1,7 @@
 # The README's first day in the tax edition, on an empty data folder: the two rates (their save makes
-# the folder), the name, the journal file created empty from the settings screen (the tax journal
-# screen opens only over a journal file), the opening balances, the
+# the folder), the name, the journal file created empty from the settings screen under the name the
+# screen shows, data03ca2, which the Save dialog completes with .txt (the tax journal screen opens
+# only over a journal file), the opening balances, the
 # registries saved, the first entry and the annual statements.
 click Form1.Option2
 click Form1.Command1
@@ -15,7 +16,7 @@ echo -- 基本事項入力: the name, the journal file and the registries
 click Form19.Command4
 type Form22.Text1 山田花子
 click Form22.Command4
-answer save data/data03ca2.txt
+answer save data/data03ca2
 click Form22.Command1
 show messages
 click Form22.Command2

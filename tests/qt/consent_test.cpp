@@ -1,5 +1,5 @@
 // The program's first screens through the real Qt widgets: consent, then the edition choice, and the
-// close box of the first registry screen over an opening balance not yet saved. Every window shown is
+// close boxes of the first registry screen and of the main menu over an opening balance not yet saved. Every window shown is
 // saved as a picture under the build folder (screenshots/) for a look by eye.
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,38 +131,60 @@ private:
     QTimer timer_;
 };
 
-TEST_F(ConsentTest, TheRegistrysCloseBoxAsksBeforeAnOpeningBalanceNotSavedIsLost) {
-    system.start();
-    click("Form1", "Option2");
-    click("Form1", "Command1");
-    click("Form18", "Command1");
-    click("Form13", "Command1");
-    click("Form4", "Command2");
-    ASSERT_TRUE(showing("Form6"));
-    auto& registry = system.form("Form6");
-    system.forms.runEvent([&] {
-        registry.list("List2").selectText("100");
-        registry.textBox("Text2").type("500,000");
-    });
-    click("Form6", "Command3");
-    ASSERT_EQ(registry.grid().text(1, 2), "500,000");
-
-    const char* question = "保存していない入力があります。保存せずに終了しますか？";
-    {
-        QuestionAnswerer no(QMessageBox::No);
-        window("Form6")->close();
-        ASSERT_EQ(no.texts, std::vector<std::string>{question});
+// A fixture of the close box over an opening balance not yet saved.
+class UnsavedOpeningTest : public ConsentTest {
+protected:
+    // Registers an opening balance on the no-tax balance-sheet registry without saving it.
+    void RegisterAnOpeningBalance() {
+        system.start();
+        click("Form1", "Option2");
+        click("Form1", "Command1");
+        click("Form18", "Command1");
+        click("Form13", "Command1");
+        click("Form4", "Command2");
+        ASSERT_TRUE(showing("Form6"));
+        auto& registry = system.form("Form6");
+        system.forms.runEvent([&] {
+            registry.list("List2").selectText("100");
+            registry.textBox("Text2").type("500,000");
+        });
+        click("Form6", "Command3");
+        ASSERT_EQ(registry.grid().text(1, 2), "500,000");
     }
-    EXPECT_TRUE(showing("Form6")) << "no: the program stays on the registry";
-    EXPECT_TRUE(registry.visible());
-    EXPECT_EQ(registry.grid().text(1, 2), "500,000");
-    screenshots("-kept");
 
-    QuestionAnswerer yes(QMessageBox::Yes);
-    QWidget* w = window("Form6");
-    EXPECT_EQ(RunLoop(w, [w] { w->close(); }), 0) << "yes: the program ends";
-    EXPECT_EQ(yes.texts, std::vector<std::string>{question});
-    EXPECT_FALSE(std::filesystem::exists(system.data.file(files::balanceSheet))) << "ended without saving";
+    // Closes the window of `form`, a shown screen, twice: no keeps the program where it was with the
+    // balance in the registry, yes ends it, and the registry's file is never written.
+    void CloseAsksThenEnds(const std::string& form) {
+        ASSERT_TRUE(showing(form));
+        const char* question = "保存していない入力があります。保存せずに終了しますか？";
+        {
+            QuestionAnswerer no(QMessageBox::No);
+            window(form)->close();
+            ASSERT_EQ(no.texts, std::vector<std::string>{question});
+        }
+        EXPECT_TRUE(showing(form)) << "no: the program stays where it was";
+        EXPECT_TRUE(system.form(form).visible());
+        EXPECT_EQ(system.form("Form6").grid().text(1, 2), "500,000");
+        screenshots("-kept");
+
+        QuestionAnswerer yes(QMessageBox::Yes);
+        QWidget* w = window(form);
+        EXPECT_EQ(RunLoop(w, [w] { w->close(); }), 0) << "yes: the program ends";
+        EXPECT_EQ(yes.texts, std::vector<std::string>{question});
+        EXPECT_FALSE(std::filesystem::exists(system.data.file(files::balanceSheet))) << "ended without saving";
+    }
+};
+
+TEST_F(UnsavedOpeningTest, TheRegistrysCloseBoxAsksBeforeItIsLost) {
+    RegisterAnOpeningBalance();
+    CloseAsksThenEnds("Form6");
+}
+
+// The registry's menu button leaves without saving: the main menu's close box asks the same.
+TEST_F(UnsavedOpeningTest, TheMenusCloseBoxAsksAfterTheRegistryWasLeft) {
+    RegisterAnOpeningBalance();
+    click("Form6", "Command6");
+    CloseAsksThenEnds("Form13");
 }
 
 }  // namespace

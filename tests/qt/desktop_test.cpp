@@ -232,8 +232,9 @@ TEST_F(DesktopTest, TableRowsLineUpAndButtonsOfOneWidthHintMatch) {
 }
 
 // A form's ground is drawn behind its controls and its type size is that of every control that gives
-// none; a control's own ground and size show as it gives them, a one-line caption's ground as a band
-// of its text's height; notices at a size of a fraction of a point still show their lines whole.
+// none; a control's own ground and size show as it gives them (a button's ground flat, top to bottom),
+// a one-line caption's ground as a band of its text's height; notices at a size of a fraction of a
+// point still show their lines whole.
 TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
     define("FormA", [](ui::Form& f) {
         f.backColor = 0xC0C0FF;
@@ -250,7 +251,7 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
         auto& running = f.addTextBox("Text2", "連続して異なる月を表示することはできません。誤作動の原因になります。");
         running.multiLine = running.readOnly = true;
         running.minWidthTwips = 1935;
-        f.addButton("Command2", "次　頁");
+        f.addButton("Command2", "次　頁").apply(ui::Ground(0xFF8080));
         f.row({"Text2", "Command2"});
     });
     define("FormB", [](ui::Form& f) {
@@ -273,6 +274,9 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
     QWidget* band = desktop.widget("FormA", "Label3");
     EXPECT_LT(band->height(), desktop.widget("FormA", "Text1")->height());
     EXPECT_EQ(pixel(window, at("Label3", {band->width() / 2, -1})), 0xC0C0FFu) << "the band does not fill its row";
+    const QWidget* button = desktop.widget("FormA", "Command2");
+    for (int y : {4, button->height() / 2, button->height() - 5})
+        EXPECT_EQ(pixel(window, at("Command2", {4, y})), 0xFF8080u) << "the button's ground at height " << y;
 
     auto points = [&](const char* control) { return desktop.widget("FormA", control)->font().pointSizeF(); };
     EXPECT_EQ(points("Label1"), 14.25);
@@ -1027,17 +1031,23 @@ TEST_F(DesktopTest, PrinterDialogTellsConfirmFromCancel) {
     }
 }
 
+// A name typed without an extension takes the first filter's, as the headless dialog gives it.
 TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("名前.txt"));
     QStringList filters;
     QString opened;
-    {
+    struct Name {
+        const char* typed;
+        const char* given;
+    };
+    for (const Name c : {Name{"名前.txt", "名前.txt"}, Name{"data03ca2", "data03ca2.txt"}}) {
+        SCOPED_TRACE(c.typed);
         QTimer timer;
         AnswerDialog<QFileDialog>(timer, [&](QFileDialog& d) {
             filters = d.nameFilters();
             opened = d.directory().absolutePath();
             // The user types the name into the dialog's name box.
+            const QString path = dir.filePath(QString::fromUtf8(c.typed));
             if (auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
                 name->setText(path);
             } else {
@@ -1048,7 +1058,7 @@ TEST_F(DesktopTest, SaveDialogShowsOurFilterAndGivesThePathChosen) {
         auto chosen = desktop.saveDialog("テキスト(*.txt)|*.txt|すべて(*.*)|*.*",
                                          (dir.path() + QStringLiteral("/not-yet")).toStdString());
         ASSERT_TRUE(chosen.has_value());
-        EXPECT_EQ(QString::fromStdString(*chosen), path);
+        EXPECT_EQ(QString::fromStdString(*chosen), dir.filePath(QString::fromUtf8(c.given)));
     }
     EXPECT_EQ(filters, QStringList({QStringLiteral("テキスト(*.txt)"), QStringLiteral("すべて(*.*)")}));
     EXPECT_EQ(QDir(opened).canonicalPath(), QDir::home().canonicalPath()) << "a folder that is not there: the home";

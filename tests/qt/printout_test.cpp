@@ -3,10 +3,12 @@
 // No two fields of a line overlap, and every amount and code prints whole with its sign. Then the
 // monthly and month-by-month statements of both editions, printed from their screens after a user's
 // road: the texts of each right-aligned column end at one edge on the page, and the monthly titles
-// name their period. The PDFs are kept as screenshots/printouts/<name>.pdf for a look by eye.
+// name their period. The text of every PDF reads back (pdftotext) as the texts printed. The PDFs are
+// kept as screenshots/printouts/<name>.pdf for a look by eye.
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,30 @@ private:
     ui::Printer printer_;
 };
 
+// The text of a PDF as a user who searches or copies it gets it (pdftotext, of poppler-utils), without
+// its blanks.
+QString ReadBack(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished() || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf.toStdString() << ": " << reader.errorString().toStdString();
+        return {};
+    }
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    text.removeIf([](QChar c) { return c.isSpace(); });
+    return text;
+}
+
+// Every text printed (title, captions, codes, amounts) is found in the PDF's text as it was printed.
+void ExpectReadsBack(const QString& pdf, const std::vector<RecordingDevice::Text>& texts) {
+    const QString readBack = ReadBack(pdf);
+    for (const auto& t : texts) {
+        QString printed = QString::fromStdString(t.text);
+        printed.removeIf([](QChar c) { return c.isSpace(); });
+        EXPECT_TRUE(readBack.contains(printed)) << "\"" << t.text << "\" does not read back from " << pdf.toStdString();
+    }
+}
+
 struct Case {
     std::string name;
     const PrintoutDescription* description;
@@ -120,10 +146,12 @@ TEST(Printouts, NoFieldRunsIntoTheNextAndAmountsPrintWholeWithTheirSign) {
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(c.name)));
+        const QString pdf = folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(c.name));
+        printer.setOutputFileName(pdf);
         RecordingDevice device(printer);
         PrintingDesktop desktop(device);
         PrintGrid(desktop, grid, d);
+        ExpectReadsBack(pdf, device.texts);
 
         std::map<int, std::vector<RecordingDevice::Text>> lines;
         for (const auto& t : device.texts)
@@ -192,11 +220,14 @@ public:
     std::vector<RecordingDevice::Text> print(const std::string& form, const std::string& button, const std::string& name) {
         const QString folder = QStringLiteral(QUREL_SCREENSHOTS "/printouts");
         QDir().mkpath(folder);
-        printer_.setOutputFileName(folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(name)));
+        pdf_ = folder + QStringLiteral("/%1.pdf").arg(QString::fromStdString(name));
+        printer_.setOutputFileName(pdf_);
         device_.texts.clear();
         click(form, button);
         return device_.texts;
     }
+    // The PDF of the last print.
+    const QString& pdf() const { return pdf_; }
 
     // Where a text drawn at x (twips) ends on the page, in the printer's device pixels.
     double rightEnd(const RecordingDevice::Text& t) {
@@ -209,18 +240,21 @@ public:
 
 private:
     QTemporaryDir data_;
+    QString pdf_;
     QPrinter printer_;
     RecordingDevice device_;
     PrintingDesktop desktop_;
     std::unique_ptr<System> system_;
 };
 
-// A printout's title and, for each right-aligned column, that the texts it printed (header, codes,
-// amounts, "0") end at one place on the page, within a device pixel or two of rounding.
+// A printout's title, its text read back from the PDF, and for each right-aligned column that the
+// texts it printed (header, codes, amounts, "0") end at one place on the page, within a device pixel
+// or two of rounding.
 void CheckPrintout(PrintedScreens& screens, const std::vector<RecordingDevice::Text>& texts,
                    const PrintoutDescription& d, const std::string& title) {
     ASSERT_FALSE(texts.empty()) << "nothing printed";
     EXPECT_EQ(texts.front().text, title);
+    ExpectReadsBack(screens.pdf(), texts);
     const std::size_t columns = d.columns.size();
     ASSERT_EQ((texts.size() - 1) % columns, 0u) << "every row prints every column";
     for (std::size_t i = 0; i < columns; ++i) {
@@ -335,13 +369,13 @@ TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
                                       : std::vector<const char*>{"Command1", "Command6", "Command4", "Command7"})
             s.click(first, button);
         CheckPrintout(s, s.print(first, tax ? "Command6" : "Command3", tag + "month_by_month_first_half"),
-                      statements::MonthByMonthPrintout(edition, statements::Half::First), "月次推移損益計算書");
+                      statements::MonthByMonthPrintout(edition, statements::Half::First), "月次推移損益計算書（1月～6月）");
         s.click(first, tax ? "Command5" : "Command2");
         for (const char* button : tax ? std::vector<const char*>{"Command1", "Command2", "Command3", "Command4", "Command7"}
                                       : std::vector<const char*>{"Command1", "Command3", "Command5", "Command9"})
             s.click(second, button);
         CheckPrintout(s, s.print(second, tax ? "Command6" : "Command4", tag + "month_by_month_second_half"),
-                      statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書");
+                      statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書（7月～12月）");
         for (const auto& m : s.takeMessages()) ADD_FAILURE() << "message on the way: " << m.text;
     }
 }

@@ -24,7 +24,7 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
     const auto& list = form.list("List1");
     if (list.selected >= 0)
-        ApplyDeduction(grid, target.amountColumn, list.text());
+        ApplyDeduction(grid, target.amountColumn, list.text(), form.button(kIncomeStatementCompute).caption);
     else
         ClearDeduction(grid, target.amountColumn);
     // Recorded once every line is written: a press that stops partway leaves lines of an earlier
@@ -35,7 +35,8 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
 
 void ChooseAnnualDeduction(System& system, Edition edition) {
     auto& form = system.form(ReportEditionOf(edition).annualIncomeStatement);
-    ApplyDeduction(form.grid(), StatementAmountColumn(edition), form.list("List1").text());
+    ApplyDeduction(form.grid(), StatementAmountColumn(edition), form.list("List1").text(),
+                   form.button(kIncomeStatementCompute).caption);
 }
 
 const std::string& AnnualProfitCarried(System& system, Edition edition) {
@@ -59,7 +60,7 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry = AnnualProfitCarried(system, edition);
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
-                        inputs.opening, inputs.openingNumber, carry, std::nullopt, inputs.taxRates());
+                        inputs.opening, inputs.wideOpening, carry, std::nullopt, inputs.taxRates());
 }
 
 namespace {

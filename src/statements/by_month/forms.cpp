@@ -120,27 +120,21 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
 // The header row and widths that the opening step writes: code, caption, in the tax edition the
 // hidden tax class, then the six months in full-width digits.
 std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
-    // The texts outlive the call: the month headers are kept in a table of their own.
-    static const std::vector<std::string> monthHeaders = [] {
-        std::vector<std::string> headers;
-        for (int month = 1; month <= 12; ++month) headers.push_back(FullWidthNumber(month) + "月");
-        return headers;
-    }();
     std::vector<ui::GridColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
     if (s.edition == Edition::Tax) columns.push_back({"", 0});
     const int firstMonth = s.half == Half::First ? 1 : 7;
-    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({monthHeaders[firstMonth - 1 + m], 1100, {}, true});
+    for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({MonthByMonthHeader(firstMonth + m), 1100, {}, true});
     return columns;
 }
 
 int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
 
-// The printout of every half-year screen: the title at the screen's position, then each grid row (the
-// header row first) as code, caption (its first 15 characters) and the six month cells; the hidden
-// class column of the tax edition is not printed. The caption is cut further only where it would run
-// into the first month's amount.
+// The printout of every half-year screen: the title naming its half at the screen's position, then
+// each grid row (the header row first) as code, caption (its first 15 characters) and the six month
+// cells; the hidden class column of the tax edition is not printed. The caption is cut further only
+// where it would run into the first month's amount.
 PrintoutDescription PrintoutOf(const MonthByMonthScreen& s) {
-    PrintoutDescription d{"月次推移損益計算書", s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
+    PrintoutDescription d{MonthByMonthTitle(s.half), s.printTitleX, {{0, 900, RightRule(4)}, {1, 1500, FirstRule(15)}}};
     const int january = ReportEditionOf(s.edition).firstMonthColumn;
     for (int m = 0; m < kMonthsPerHalf; ++m) d.columns.push_back({january + m, 3700 + 1200 * m, RightRule(11)});
     return d;
@@ -205,6 +199,16 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
 }
 
 }  // namespace
+
+const std::string& MonthByMonthHeader(int month) {
+    // The texts outlive every grid's header row: the month headers are kept in a table of their own.
+    static const std::vector<std::string> headers = [] {
+        std::vector<std::string> out;
+        for (int m = 1; m <= 12; ++m) out.push_back(FullWidthNumber(m) + "月");
+        return out;
+    }();
+    return headers.at(static_cast<std::size_t>(month - 1));
+}
 
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
     const auto& s = MonthByMonth(edition, half);

@@ -18,6 +18,9 @@ void DefineMonthByMonthForms(System& system);
 // first half's next-page button opens the second.
 void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving);
 
+// The header of a month's column on the half-year screens ("１月" to "１２月").
+const std::string& MonthByMonthHeader(int month);
+
 // The printout of a half-year screen.
 const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half);
 

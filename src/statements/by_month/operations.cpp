@@ -4,6 +4,7 @@
 
 #include "base/failure.h"
 #include "screens/handovers.h"
+#include "statements/by_month/forms.h"
 #include "statements/statement_inputs.h"
 
 namespace qurel::statements {
@@ -50,12 +51,19 @@ const QuarterButton* WriterOf(System& system, Edition edition, const CellTable& 
     return nullptr;
 }
 
-// "月次推移損益計算書（1月～6月）": a half-year screen as the user tells it from the other.
+// "月次推移損益計算書（１月～６月）": a half-year screen as the user tells it from the other, by the
+// headers of its first and last month columns.
 std::string ScreenOfQuarter(const Quarter& quarter) {
-    return quarter.half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
+    const int first = quarter.half == Half::First ? 1 : 1 + kMonthsPerHalf;
+    return "月次推移損益計算書（" + MonthByMonthHeader(first) + "～" + MonthByMonthHeader(first + kMonthsPerHalf - 1) +
+           "）";
 }
 
 }  // namespace
+
+std::string MonthByMonthTitle(Half half) {
+    return half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
+}
 
 const ui::Grid& FirstHalfMonthCells(System& system, Edition edition) {
     return system.form(ReportEditionOf(edition).firstHalf).grid();

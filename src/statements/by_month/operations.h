@@ -16,6 +16,10 @@
 
 namespace qurel::statements {
 
+// "月次推移損益計算書（1月～6月）": a half-year screen as the user tells it from the other, in the
+// notices and on its printout.
+std::string MonthByMonthTitle(Half half);
+
 // The click of a quarter button (Form8_Command1_Click and the others named in the button table): a
 // screen emptied by the second half's menu button refuses it; then the rates (tax edition) are read
 // and checked, the earlier presses of its run checked, the press recorded with its basis

@@ -73,7 +73,7 @@ BalanceSheetRecipe Build(Edition edition, BalanceSheetKind kind) {
             .kind = kind,
             .columns = BalanceSheetColumnsOf(edition),
             .steps = Steps(edition, annual),
-            .arithmetic = annual ? RowArithmetic::Checked : RowArithmetic::DoubleRounded,
+            .arithmetic = annual ? RowArithmetic::Checked : RowArithmetic::Wide,
             .openingsFirst = !annual,
             .totalsAfterEachRow = !annual};
 }
@@ -90,15 +90,13 @@ std::int32_t AccountBalance(Side side, std::int32_t opening, const AccountSums& 
     return CheckedSub(CheckedAdd(opening, growing), other);
 }
 
-// The same in double from the opening rounded to whole yen, as every other sheet and the registry's
-// totals take it (so that a fractional opening leaves the sheet balanced), then rounded once: the
-// side totals enter exactly, so only the balance itself is bounded (a tax-exclusive row's debits may
-// add up beyond 32 bits where its credits bring it back).
-std::int32_t RoundedBalance(Side side, double opening, const AccountSums& sums) {
+// The same in 64 bits, from an opening not bounded to 32 bits: the side totals enter exactly, so only
+// the balance itself is bounded (a tax-exclusive row's debits may add up beyond 32 bits where its
+// credits bring it back, and so may an opening).
+std::int32_t WideBalance(Side side, std::int64_t opening, const AccountSums& sums) {
     const auto& growing = side == Side::Asset ? sums.debit : sums.credit;
     const auto& other = side == Side::Asset ? sums.credit : sums.debit;
-    return RoundedInt32((RoundHalfEven(opening) + static_cast<double>(growing.exactTotal())) -
-                        static_cast<double>(other.exactTotal()));
+    return CheckedInt32(opening + growing.exactTotal() - other.exactTotal());
 }
 
 std::int32_t DirectSum(const JournalIndex& index, int code, EntrySide side, const Period& period,
@@ -239,32 +237,32 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
 }
 
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
-                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
+                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {
     const Edition edition = recipe.edition;
     if (journal.edition != edition) throw ProgramError("ComputeBalanceSheet: the journal of another edition");
     if (edition == Edition::Tax && !rates) throw ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
-    const bool numbers = recipe.arithmetic == RowArithmetic::DoubleRounded;
-    if (numbers && !number) throw ProgramError("ComputeBalanceSheet: the sheet needs its openings as numbers");
+    const bool wideRows = recipe.arithmetic == RowArithmetic::Wide;
+    if (wideRows && !wide) throw ProgramError("ComputeBalanceSheet: the sheet needs its openings unbounded");
     const auto& cols = recipe.columns;
 
     // Step i's opening, in the form its row takes, read first or when the row's turn comes.
-    auto takesNumber = [numbers](RowRule rule) {
-        return numbers && (rule == RowRule::Account || rule == RowRule::TaxExclusive);
+    auto takesWide = [wideRows](RowRule rule) {
+        return wideRows && (rule == RowRule::Account || rule == RowRule::TaxExclusive);
     };
-    auto readOpening = [&](const BalanceSheetStep& step) -> double {
-        if (takesNumber(step.rule)) return number(step.row, step.side);
+    auto readOpening = [&](const BalanceSheetStep& step) -> std::int64_t {
+        if (takesWide(step.rule)) return wide(step.row, step.side);
         return opening(step.row, step.side);
     };
     auto hasOpening = [](RowRule rule) {
         return rule != RowRule::AccountNoOpening && rule != RowRule::ProfitCarry && rule != RowRule::Total;
     };
-    std::vector<double> openings(recipe.steps.size());
+    std::vector<std::int64_t> openings(recipe.steps.size());
     if (recipe.openingsFirst)
         for (std::size_t i = 0; i < recipe.steps.size(); ++i)
             if (hasOpening(recipe.steps[i].rule)) openings[i] = readOpening(recipe.steps[i]);
     auto openingOf = [&](std::size_t i) { return recipe.openingsFirst ? openings[i] : readOpening(recipe.steps[i]); };
-    // A whole-number opening is held exactly in the double.
+    // An opening read within 32 bits.
     auto wholeOpening = [&](std::size_t i) { return static_cast<std::int32_t>(openingOf(i)); };
 
     // The one pass: every code cell of an account row, the suspense codes and the split sides.
@@ -294,8 +292,8 @@ void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, con
                 std::int32_t balance = 0;
                 if (step.rule == RowRule::AccountNoOpening)
                     balance = AccountBalance(step.side, 0, sums);
-                else if (takesNumber(step.rule))
-                    balance = RoundedBalance(step.side, openingOf(i), sums);
+                else if (takesWide(step.rule))
+                    balance = WideBalance(step.side, openingOf(i), sums);
                 else
                     balance = AccountBalance(step.side, wholeOpening(i), sums);
                 sheet.setText(step.row, col, AmountText(balance));

@@ -29,13 +29,12 @@
 // - annual: the first no-tax asset cell and the tax edition's 仮払消費税 are not emptied first; a row's
 //   steps are checked one by one; the openings are read at their row's turn; both totals follow the
 //   rows, each written once;
-// - month-end: every row is emptied first; an account row with an opening takes the number the
-//   registry holds, rounded to whole yen as the annual sheet and the registry's totals round it, and
-//   is formed in double and rounded once (O + D - C, its side totals entering exactly, so that only
-//   the balance must fit in 32 bits), the suspense rows take their openings as whole numbers within
-//   32 bits; every opening is read and checked before any cell is written (the press checks its
-//   carrier before it reads anything); the asset side and its total come before the right side, and
-//   each total shows its running sum after every row it adds.
+// - month-end: every row is emptied first; an account row with an opening takes it in the same whole
+//   yen as the annual sheet and the registry's totals, but not bounded to 32 bits, and is formed in 64
+//   bits (O + D - C, so that only the balance must fit in 32 bits), the suspense rows take their
+//   openings within 32 bits; every opening is read and checked before any cell is written (the press
+//   checks its carrier before it reads anything); the asset side and its total come before the right
+//   side, and each total shows its running sum after every row it adds.
 // One pass over the journal (journal_index.h) serves the whole sheet.
 //
 // With balanced opening balances and a journal whose entries balance, both totals agree in both
@@ -98,7 +97,7 @@ enum class BalanceSheetKind { Annual, MonthEnd };
 // How an account row with an opening balance forms its balance.
 enum class RowArithmetic {
     Checked,        // the opening as a whole number, then O + D - C, each step checked
-    DoubleRounded,  // the registry's number rounded to whole yen, O + D - C in double, rounded once and checked
+    Wide,           // the opening not bounded to 32 bits, O + D - C in 64 bits, only the balance checked
 };
 
 struct BalanceSheetRecipe {
@@ -112,13 +111,13 @@ struct BalanceSheetRecipe {
 };
 const BalanceSheetRecipe& BalanceSheetRecipeOf(Edition edition, BalanceSheetKind kind = BalanceSheetKind::Annual);
 
-// A row's opening balance as a whole number (the suspense rows always, the account rows under
-// RowArithmetic::Checked) and as the number the registry holds (the account rows under
-// RowArithmetic::DoubleRounded). A failure abandons the computation at the row's turn, or before
-// anything with openingsFirst. The screens pass accounts::RegistryOpeningBalance and
-// accounts::RegistryOpeningNumber (StatementInputs).
+// A row's opening balance in whole yen: within 32 bits (the suspense rows always, the account rows
+// under RowArithmetic::Checked) and the same amount not bounded to 32 bits (the account rows under
+// RowArithmetic::Wide). A failure abandons the computation at the row's turn, or before anything with
+// openingsFirst. The screens pass accounts::RegistryOpeningBalance and accounts::RegistryWideOpening
+// (StatementInputs), which read the registry's text by one rule.
 using OpeningBalance = std::function<std::int32_t(int row, chart::Side side)>;
-using OpeningNumber = std::function<double(int row, chart::Side side)>;
+using WideOpening = std::function<std::int64_t(int row, chart::Side side)>;
 
 // The tax parts of the journal by the tax rule: for each suspense account, side and rate, the sum of
 // the tax parts of the sides whose tax goes there. Each account's sides are netted in journal order
@@ -141,7 +140,7 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
 // income statement not computed), with every balance and the asset total written. `rates` are the tax
 // edition's (read before anything is written), nullptr in the no-tax edition.
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
-                         const OpeningBalance& opening, const OpeningNumber& number, std::string_view profitCarry,
+                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates);
 // The annual recipe of the edition.
 void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,

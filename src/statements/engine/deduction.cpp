@@ -13,11 +13,13 @@ constexpr double kSmallDeduction = 100000;
 constexpr double kFullDeduction = 650000;
 }  // namespace
 
-void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem) {
+void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem,
+                    std::string_view computeCaption) {
     const std::string income = statement.text(kIncomeBeforeDeductionLine, amountColumn);
     if (income.empty())
         throw Notice("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +
-                     " 行目）がまだ計算されていません。先に金額表示のＯＫを押してください");
+                     " 行目）がまだ計算されていません。先に金額表示の「" + std::string(computeCaption) +
+                     "」を押してください");
     const auto value = ReadDouble(income);
     if (!value)
         throw Failure("青色申告特別控除前所得金額（" + std::to_string(kIncomeBeforeDeductionLine) +

@@ -22,8 +22,10 @@ inline constexpr int kDeductionLine = 44;
 inline constexpr int kIncomeLine = 45;
 
 // Fills lines 44 and 45 of the amount column for the chosen item. Line 43 empty or no number fails
-// before anything is written.
-void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem);
+// before anything is written; an empty line 43 says to press first the button that computes it,
+// named by its caption (`computeCaption`).
+void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view chosenItem,
+                    std::string_view computeCaption);
 
 // Empties lines 44 and 45 of the amount column (no deduction chosen).
 void ClearDeduction(CellTable& statement, int amountColumn);

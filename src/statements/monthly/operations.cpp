@@ -61,7 +61,7 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
     ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
-                        inputs.opening, inputs.openingNumber, carried->second.text, DateBound{month.bound},
+                        inputs.opening, inputs.wideOpening, carried->second.text, DateBound{month.bound},
                         inputs.taxRates());
     shown = month.month;
 }

@@ -85,6 +85,26 @@ TEST(Numbers, ToInt32) {
     for (const auto& c : cases) Check(c, ToInt32, ReadInt32);
 }
 
+// The whole-number reading without the 32-bit range rounds alike, on the text however long its
+// fraction, and stops at 10^15 in size.
+TEST(Numbers, ReadWholeNumber) {
+    for (const auto& c : kCommonCases) {
+        SCOPED_TRACE(c.text);
+        const auto value = ReadWholeNumber(c.text);
+        EXPECT_EQ(value.has_value(), c.outcome == Outcome::Value);
+        if (value) {
+            EXPECT_EQ(*value, c.value);
+        }
+    }
+    const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
+        {"2147483648", 2147483648}, {"-2,500,000,000.5", -2500000000}, {"1.4999999999999999", 1},
+        {"0.5000000000000000001", 1}, {"-1.4999999999999999", -1}, {"999999999999999.5", 1000000000000000},
+        {"1000000000000000", 1000000000000000}, {"-1,000,000,000,000,000", -1000000000000000},
+        {"1000000000000001", std::nullopt}, {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ReadWholeNumber(text), value) << text;
+}
+
 TEST(Numbers, ToDouble) {
     const std::pair<std::string, double> values[] = {
         {"8", 8.0}, {" 10 ", 10.0}, {"-2.5", -2.5}, {"+0.08", 0.08}, {"1,234.5", 1234.5},

@@ -320,6 +320,51 @@ TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
     }
 }
 
+// 軽課税 chosen on an account registered 課税 holds for that entry only: once a posting or a
+// correction is stored, each list shows its account's registered class again, so that the next entry
+// left as it is stores 課税. A posting whose journal rewrite fails keeps the lists as chosen, and
+// pressing again stores the reduced rate.
+TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
+    auto& form = StartTax();
+    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    auto classes = [&](int row) {
+        return std::vector<std::string>{form.grid().text(row, cells.debitClass), form.grid().text(row, cells.creditClass)};
+    };
+    auto lists = [&] { return std::vector<std::string>{form.list("List1").text(), form.list("List2").text()}; };
+    auto sale = [&](const char* amount) {
+        Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text5", amount}});
+    };
+
+    form.list("List2").selectText("軽課税");
+    sale("2160");
+    detail::SetWriteFailureHook([](std::size_t) { return true; });
+    form.button("Command2").click();
+    detail::SetWriteFailureHook({});
+    EXPECT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(lists(), (std::vector<std::string>{"", "軽課税"}));
+    form.button("Command2").click();
+    ASSERT_TRUE(messageTexts().empty());
+    EXPECT_EQ(classes(1), (std::vector<std::string>{"不課税", "軽課税"}));
+    EXPECT_EQ(lists(), (std::vector<std::string>{"不課税", "課税"}));
+
+    sale("3300");
+    form.button("Command2").click();
+    EXPECT_EQ(classes(2), (std::vector<std::string>{"不課税", "課税"}));
+
+    form.textBox("Text8").type("1");
+    form.button("Command4").click();
+    EXPECT_EQ(lists(), (std::vector<std::string>{"不課税", "軽課税"}));
+    form.textBox("Text5").type("1080");
+    form.button("Command5").click();
+    ASSERT_TRUE(messageTexts().empty());
+    EXPECT_EQ(classes(1), (std::vector<std::string>{"不課税", "軽課税"}));
+    EXPECT_EQ(lists(), (std::vector<std::string>{"不課税", "課税"}));
+
+    sale("1100");
+    form.button("Command2").click();
+    EXPECT_EQ(classes(3), (std::vector<std::string>{"不課税", "課税"}));
+}
+
 // A no-tax correction rewrites the counter file with the next new number that the screen holds,
 // whatever the file says by then (here it was changed behind the screen's back): the file never
 // sends the next posting elsewhere than the screen shows.

@@ -1,10 +1,11 @@
 // The ledger screens on a running system: the names the ledgers show, the rates read before
-// anything is written, the reset by the tax-edition journal, the help page, and the printout of a
-// ledger longer than a page.
+// anything is written, how the journals' ledger buttons open them (afresh, or as left over the same
+// journal), the help page, and the printout of a ledger longer than a page.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -205,6 +206,75 @@ TEST_F(LedgerScreens, TheJournalsLedgerButtonStartsTheScreenAfresh) {
     EXPECT_EQ(form.textBox("Text1").text, "");
     EXPECT_EQ(form.label("Label4").caption, "");
     EXPECT_EQ(form.grid().colWidth(2), width);
+}
+
+// The no-tax journal's "画面元帳" shows the ledger screen as it was left while the journal is the one
+// its ledger was built over (the menu loading the same file again changes nothing); after a posting
+// it opens the screen afresh, as the tax edition's always does, so neither the screen nor its printout
+// shows a figure of the journal as it was.
+TEST_F(LedgerScreens, TheNoTaxLedgerShowsALedgerOnlyOverTheJournalItWasBuiltFrom) {
+    std::ofstream(system.data.file(files::counter), std::ios::binary) << "1\r\n";
+    std::ofstream(system.data.file(files::journal), std::ios::binary).flush();
+    system.start();
+    system.form("Form1").option("Option2").click();
+    system.form("Form1").button("Command1").click();
+    system.form("Form18").button("Command1").click();
+    system.form("Form13").button("Command2").click();
+    system.form("Form6").grid().setText(1, 2, "1,000");  // 現金
+    desktop.messages.clear();
+    auto& journal = system.form("form2");
+    auto& ledger = system.form("Form3");
+    auto backToJournal = [&] {
+        ledger.button("Command2").click();
+        system.form("Form13").button("Command2").click();  // loads the journal file again
+    };
+    auto printed = [&] {
+        desktop.device.items.clear();
+        desktop.printerAnswers.push_back(true);
+        ledger.button("Command4").click();
+        std::vector<std::string> texts;
+        for (const auto& item : desktop.device.items)
+            if (item.kind == ui::CapturePrinter::Item::Text) texts.push_back(item.text);
+        return texts;
+    };
+    auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+
+    journal.button("Command5").click();
+    ledger.textBox("Text1").text = "100";
+    ledger.button("Command1").click();
+    const auto built = Rows(ledger.grid());
+    ASSERT_EQ(ledger.grid().text(1, 6), "1,000");
+
+    backToJournal();
+    journal.button("Command5").click();
+    EXPECT_EQ(Rows(ledger.grid()), built);
+    EXPECT_EQ(ledger.textBox("Text1").text, "100");
+    EXPECT_EQ(ledger.label("Label4").caption, "現金");
+    auto texts = printed();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "現金勘定");
+    EXPECT_TRUE(has(texts, "1,000"));
+
+    backToJournal();
+    for (auto [box, text] : {std::pair{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}})
+        journal.textBox(box).type(text);
+    journal.button("Command1").click();
+    ASSERT_EQ(journal.grid().text(1, 6), "5,000");
+    journal.button("Command5").click();
+    std::vector<std::string> visible;
+    for (const auto* f : system.forms.visibleForms()) visible.push_back(f->name());
+    EXPECT_EQ(visible, std::vector<std::string>{"Form3"});
+    EXPECT_EQ(Rows(ledger.grid()),
+              (std::vector<std::string>{"日付\tＮＯ\t相手科目\t摘要\t借方金額\t貸方金額\t残高\t", std::string(7, '\t')}));
+    EXPECT_EQ(ledger.textBox("Text1").text, "");
+    EXPECT_EQ(ledger.label("Label4").caption, "");
+    texts = printed();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "勘定");
+    EXPECT_FALSE(has(texts, "1,000"));
+    EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(LedgerScreens, HelpPageStandsOnTopAndClosingItHidesIt) {

@@ -2,12 +2,17 @@
 // chart of accounts of each edition, the registration lists), what their saves add up, and the account
 // chart with its name lookups.
 #include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "accounts/account_chart.h"
+#include "common/data_files.h"
 #include "common/table_file.h"
 #include "screens/handovers.h"
 #include "screens_fixture.h"
@@ -399,6 +404,145 @@ TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
         EXPECT_EQ(screen.messages.size(), c.asks ? 2u : 0u);
         EXPECT_EQ(files(), saved) << "ending without saving writes nothing";
     }
+}
+
+// Every road that ends the program, from whichever window, asks the same question while a registry
+// of the running edition holds input that its file does not, also after the user has left the
+// registry: no keeps the program where it was, yes ends it, and neither writes a file. Without such
+// input every road ends the program at once.
+TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput) {
+    // A user's action on a shown form: a list's item chosen, a box's text typed, a button or option
+    // clicked, or (without a control) the window's close box.
+    struct Act {
+        const char* form;
+        const char* control = nullptr;
+        const char* text = nullptr;
+    };
+    using Acts = std::vector<Act>;
+    auto join = [](std::initializer_list<Acts> runs) {
+        Acts all;
+        for (const auto& run : runs) all.insert(all.end(), run.begin(), run.end());
+        return all;
+    };
+    // Each edition's acts, from its main menu.
+    struct Edition {
+        const char* name;
+        bool tax;
+        Acts start;  // consent and the edition choice
+        Acts toRegistry, opening, amountTyped, save, bsMenu, nextPage, lineTyped, lineRegistered, isMenu;
+    };
+    const Edition editions[] = {
+        {"no-tax", false,
+         {{"Form1", "Option2"}, {"Form1", "Command1"}, {"Form18", "Command1"}},
+         {{"Form13", "Command1"}, {"Form4", "Command2"}},
+         {{"Form6", "List2", "100"}, {"Form6", "Text2", "500,000"}, {"Form6", "Command3"}},
+         {{"Form6", "Text2", "500,000"}},
+         {{"Form6", "Command5"}},
+         {{"Form6", "Command6"}},
+         {{"Form6", "Command1"}},
+         {{"Form7", "List1", " 940"}, {"Form7", "Text1", "研修費"}},
+         {{"Form7", "Command1"}},
+         {{"Form7", "Command6"}}},
+        {"tax", true,
+         {{"Form1", "Option2"}, {"Form1", "Command1"}, {"Form18", "Command2"}},
+         {{"Form19", "Command4"}, {"Form22", "Command2"}},
+         {{"Form23", "List2", "100"}, {"Form23", "Text2", "500,000"}, {"Form23", "Command2"}},
+         {{"Form23", "Text2", "500,000"}},
+         {{"Form23", "Command8"}},
+         {{"Form23", "Command5"}},
+         {{"Form23", "Command4"}},
+         {{"Form24", "List2", "940"}, {"Form24", "Text1", "研修費"}, {"Form24", "List1", "課税"}},
+         {{"Form24", "Command1"}},
+         {{"Form24", "Command2"}}},
+    };
+    // What the registries hold; each state leaves the user on the main menu.
+    struct State {
+        const char* what;
+        Acts acts;
+        bool unsaved;
+    };
+    auto statesOf = [&](const Edition& e) {
+        return std::vector<State>{
+            {"nothing entered", {}, false},
+            {"an opening balance registered, then the registry's menu", join({e.toRegistry, e.opening, e.bsMenu}), true},
+            {"an amount typed and not registered, then the registry's menu",
+             join({e.toRegistry, e.amountTyped, e.bsMenu}), true},
+            {"an opening balance registered and saved, then the registry's menu",
+             join({e.toRegistry, e.opening, e.save, e.bsMenu}), false},
+            {"an opening balance and a line registered, saved by the next page and the menu",
+             join({e.toRegistry, e.opening, e.nextPage, e.lineTyped, e.lineRegistered, e.isMenu}), false},
+            {"a line's name typed and not registered, then the menu that saves the rest",
+             join({e.toRegistry, e.nextPage, e.lineTyped, e.isMenu}), true},
+        };
+    };
+    // The roads that end the program, from the main menu; the last act ends it.
+    struct Road {
+        const char* what;
+        Acts noTax, tax;
+    };
+    const Road roads[] = {
+        {"the main menu's close box", {{"Form13"}}, {{"Form19"}}},
+        {"the main menu's end button", {{"Form13", "Command7"}}, {{"Form19", "Command1"}}},
+        {"the settings screen's close box", {{"Form13", "Command1"}, {"Form4"}}, {{"Form19", "Command4"}, {"Form22"}}},
+        {"the journal's close box", {{"Form13", "Command2"}, {"form2"}}, {{"Form19", "Command5"}, {"Form25"}}},
+        {"an annual statement's close box", {{"Form13", "Command3"}, {"Form9", "Command1"}, {"Form10"}},
+         {{"Form19", "Command6"}, {"Form29", "Command1"}, {"Form30"}}},
+        {"the balance-sheet registry's close box", {{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6"}},
+         {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23"}}},
+    };
+
+    int count = 0;
+    for (const auto& edition : editions)
+        for (const auto& state : statesOf(edition))
+            for (const auto& road : roads) {
+                SCOPED_TRACE(std::string(edition.name) + ": " + state.what + "; " + road.what);
+                const auto folder = dir_ / std::to_string(++count);
+                std::filesystem::create_directories(folder);
+                for (auto file : files::all) WriteTextFile(folder / file, "");
+                ui::HeadlessDesktop screen;
+                System program(screen, DataFolder{folder});
+                program.start();
+                auto act = [&](const Act& a) {
+                    auto& form = program.form(a.form);
+                    ASSERT_TRUE(form.visible()) << a.form << " is not shown";
+                    if (!a.control) return form.close();
+                    switch (form.control(a.control).kind()) {
+                        case ui::ControlKind::ListBox: ASSERT_TRUE(form.list(a.control).selectText(a.text)); break;
+                        case ui::ControlKind::TextBox:
+                            program.forms.runEvent([&] { form.textBox(a.control).type(a.text); });
+                            break;
+                        case ui::ControlKind::Option: form.option(a.control).click(); break;
+                        default: form.button(a.control).click();
+                    }
+                };
+                const Acts& ending = edition.tax ? road.tax : road.noTax;
+                for (const auto& a : join({edition.start, state.acts, Acts(ending.begin(), ending.end() - 1)})) act(a);
+                ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                const auto contents = [&] {
+                    std::map<std::string, std::string> bytes;
+                    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                        std::ifstream in(entry.path(), std::ios::binary);
+                        bytes[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(in), {});
+                    }
+                    return bytes;
+                };
+                const auto before = contents();
+                const auto shown = program.forms.visibleForms();
+                if (state.unsaved) {
+                    screen.confirmAnswers = {false};
+                    EXPECT_NO_THROW(act(ending.back())) << "no: the program goes on";
+                    if (screen.ended) continue;
+                    ASSERT_EQ(screen.messages.size(), 1u);
+                    EXPECT_EQ(screen.messages[0].title, "確認");
+                    EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
+                    EXPECT_EQ(program.forms.visibleForms(), shown) << "no: the program stays where it was";
+                    screen.confirmAnswers = {true};
+                }
+                EXPECT_THROW(act(ending.back()), ui::ProgramEnd);
+                EXPECT_TRUE(screen.ended);
+                EXPECT_EQ(screen.messages.size(), state.unsaved ? 2u : 0u) << "asked again over the input kept";
+                EXPECT_EQ(contents(), before) << "ending without saving writes nothing";
+            }
 }
 
 // ---- the account chart ----------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "common/cp932.h"
 #include "common/journal_layout.h"
+#include "common/numbers.h"
 #include "screens_fixture.h"
 
 namespace qurel::testing {
@@ -295,16 +296,29 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNo
     EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
 }
 
-// Openings of 100.5 on cash and 元入金 count as 100 on every balance sheet, as the registry's totals
-// show them: with a sale of 11 in January (net 10 and tax 1 in the tax edition) every month-end sheet
-// balances at 111, and December's is the annual sheet cell for cell.
-TEST_P(StatementsOf, AFractionalOpeningBalancesEveryMonthAndDecemberIsTheAnnualSheet) {
+// An opening text is one amount of whole yen everywhere: rounded on the text as typed, halves to
+// even, however many digits it has, where a double would hold some of these texts as a half and round
+// it the other way. With the text on cash and 元入金 and a sale of 11 in January (net 10 and tax 1 in
+// the tax edition), the registry's totals show the amount, the annual sheet and every month-end sheet
+// balance at the amount plus 11, December's is the annual sheet cell for cell, and the cash ledger
+// runs from the amount.
+TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
+    struct Case {
+        const char* text;
+        std::int32_t yen;
+    };
+    const Case cases[] = {
+        {"100.5", 100},
+        {"2.5", 2},
+        {"1.4999999999999999", 1},      // a double holds 1.5, which rounds to 2
+        {"-1.4999999999999999", -1},    // -1.5 to -2
+        {"0.5000000000000000001", 1},   // 0.5 to 0
+        {"2.5000000000000001", 3},      // 2.5 to 2
+        {"1,001.49999999999999", 1001}, // 1001.5 to 1,002
+    };
     writeLayouts();
     WriteCp932(file("data03zei.txt"), "10\r\n");
     WriteCp932(file("data03zei2.txt"), "8\r\n");
-    auto& registry = grid(e().tax ? "Form23" : "Form6");
-    registry.setText(1, e().balanceColumns[0], "100.5");   // 現金
-    registry.setText(23, e().balanceColumns[1], "100.5");  // 元入金
     const Edition edition = e().tax ? Edition::Tax : Edition::NoTax;
     const auto& c = journal::JournalLayoutOf(edition);
     auto& journal = grid(e().tax ? "Form25" : "form2");
@@ -312,28 +326,51 @@ TEST_P(StatementsOf, AFractionalOpeningBalancesEveryMonthAndDecemberIsTheAnnualS
         journal.setText(1, col, text);
     if (e().tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
 
+    const char* const registryForm = e().tax ? "Form23" : "Form6";
+    const char* const ledgerForm = e().tax ? "Form27" : "Form3";
+    const int assetCol = e().balanceColumns[0], rightCol = e().balanceColumns[1];
     auto sheetOf = [&](const char* form) {
         std::vector<std::string> cells;
         for (int row = 1; row <= 25; ++row)
             for (int col : e().balanceColumns) cells.push_back(grid(form).text(row, col));
         return cells;
     };
-    press(e().menu, "Command1");
-    press(e().annualIncome, "Command1");
-    press(e().annualBalance, "Command1");
-    const auto annual = sheetOf(e().annualBalance);
-    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[0]), "111");
-    EXPECT_EQ(grid(e().annualBalance).text(25, e().balanceColumns[1]), "111");
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.text);
+        const std::string closing = AmountText(k.yen + 11);
+        auto& registry = grid(registryForm);
+        registry.setText(1, assetCol, k.text);   // 現金
+        registry.setText(23, rightCol, k.text);  // 元入金
 
-    press(e().menu, "Command2");
-    for (int month = 1; month <= 12; ++month) {
-        press(e().monthlyIncome, ("Command" + std::to_string(month)).c_str());
-        press(e().monthlyBalance, ("Command" + std::to_string(month + 1)).c_str());
-        EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "111") << month;
-        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[0]), "111") << month;
-        EXPECT_EQ(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "111") << month;
+        press(registryForm, e().tax ? "Command8" : "Command5");  // save with the totals
+        EXPECT_EQ(registry.text(25, assetCol), std::to_string(k.yen));
+        EXPECT_EQ(registry.text(25, rightCol), std::to_string(k.yen));
+
+        press(e().menu, "Command1");
+        press(e().annualIncome, "Command1");
+        press(e().annualBalance, "Command1");
+        const auto annual = sheetOf(e().annualBalance);
+        EXPECT_EQ(grid(e().annualBalance).text(1, assetCol), closing);
+        EXPECT_EQ(grid(e().annualBalance).text(25, assetCol), closing);
+        EXPECT_EQ(grid(e().annualBalance).text(25, rightCol), closing);
+
+        press(e().menu, "Command2");
+        for (int month = 1; month <= 12; ++month) {
+            press(e().monthlyIncome, ("Command" + std::to_string(month)).c_str());
+            press(e().monthlyBalance, ("Command" + std::to_string(month + 1)).c_str());
+            EXPECT_EQ(grid(e().monthlyBalance).text(1, assetCol), closing) << month;
+            EXPECT_EQ(grid(e().monthlyBalance).text(25, assetCol), closing) << month;
+            EXPECT_EQ(grid(e().monthlyBalance).text(25, rightCol), closing) << month;
+        }
+        EXPECT_EQ(sheetOf(e().monthlyBalance), annual);
+
+        auto& ledger = system.form(ledgerForm);
+        ledger.textBox("Text1").text = "100";
+        press(ledgerForm, e().tax ? "Command3" : "Command1");
+        const int balanceCol = e().tax ? 7 : 6;
+        EXPECT_EQ(ledger.grid().text(1, balanceCol), k.text);  // the opening line shows the cell as typed
+        EXPECT_EQ(ledger.grid().text(2, balanceCol), closing);
     }
-    EXPECT_EQ(sheetOf(e().monthlyBalance), annual);
     EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -42,7 +42,7 @@ TEST(Deduction, TheTable) {
         SCOPED_TRACE(c.line43 + " with " + c.item);
         auto grid = testing::StatementGrid(Edition::NoTax);
         grid.setText(43, 2, c.line43);
-        ApplyDeduction(grid, 2, c.item);
+        ApplyDeduction(grid, 2, c.item, "Ｏ　Ｋ");
         EXPECT_EQ(grid.text(44, 2), c.line44);
         EXPECT_EQ(grid.text(45, 2), c.line45);
     }
@@ -54,7 +54,7 @@ TEST(Deduction, AMissingLine43WritesNothing) {
         grid.setText(43, 3, line43);
         grid.setText(44, 3, "old");
         grid.setText(45, 3, "old");
-        EXPECT_THROW(ApplyDeduction(grid, 3, "650,000"), Failure);
+        EXPECT_THROW(ApplyDeduction(grid, 3, "650,000", "Ｏ　Ｋ"), Failure);
         EXPECT_EQ(grid.text(44, 3), "old");
         EXPECT_EQ(grid.text(45, 3), "old");
     }
@@ -63,7 +63,7 @@ TEST(Deduction, AMissingLine43WritesNothing) {
 TEST(Deduction, BelowTheSmallAmountTheListIsNotRead) {
     auto grid = testing::StatementGrid(Edition::NoTax);
     grid.setText(43, 2, "80,000");
-    ApplyDeduction(grid, 2, "");  // no item: not consulted below 100,000
+    ApplyDeduction(grid, 2, "", "Ｏ　Ｋ");  // no item: not consulted below 100,000
     EXPECT_EQ(grid.text(44, 2), "80,000");
     EXPECT_EQ(grid.text(45, 2), "0");
 }

@@ -179,27 +179,25 @@ struct MonthEndSheet {
         for (int row = 1; row <= 25; ++row)
             for (int col : {2, 5}) grid.setText(row, col, text);
     }
-    // The openings as numbers; the annual sheet takes them whole.
-    void compute(const std::vector<Entry>& entries, const OpeningNumber& number, const std::string& carry,
+    // The openings in whole yen; the annual sheet and the suspense rows take them within 32 bits.
+    void compute(const std::vector<Entry>& entries, const WideOpening& wide, const std::string& carry,
                  BalanceSheetKind kind = BalanceSheetKind::MonthEnd) {
         const auto journal = Journal(Edition::NoTax, entries);
-        const OpeningBalance whole = [&number](int row, Side side) {
-            return static_cast<std::int32_t>(RoundHalfEven(number(row, side)));
-        };
+        const OpeningBalance bounded = [&wide](int row, Side side) { return CheckedInt32(wide(row, side)); };
         ComputeBalanceSheet(grid, BalanceSheetRecipeOf(Edition::NoTax, kind), JournalView(journal, Edition::NoTax),
-                            whole, number, carry, DateBound{132}, nullptr);
+                            bounded, wide, carry, DateBound{132}, nullptr);
     }
     const std::string& asset(int row) const { return grid.text(row, 2); }
     const std::string& right(int row) const { return grid.text(row, 5); }
 };
 
-// An opening with a fraction is whole yen, halves to even, before its movements are added, as on the
-// annual sheet; the balance is formed in double and rounded once, so an opening beyond 32 bits that
-// the movements bring back into range still gives its balance.
-TEST(MonthEndBalanceSheet, OpeningRowsRoundTheOpeningFirst) {
-    const OpeningNumber opening = [](int row, Side side) {
-        if (side == Side::Right) return row == 1 ? 2.5 : 0.0;
-        return row == 1 ? 1000.5 : row == 2 ? 1001.5 : row == 3 ? 1000.5 : 0.0;
+// An account row adds its movements to its opening as the annual sheet does; the balance is formed in
+// 64 bits, so an opening beyond 32 bits that the movements bring back into range still gives its
+// balance. (The openings come in whole yen: the registry's text is rounded once, before any sheet.)
+TEST(MonthEndBalanceSheet, OpeningRowsBoundOnlyTheirBalance) {
+    const WideOpening opening = [](int row, Side side) -> std::int64_t {
+        if (side == Side::Right) return row == 1 ? 2 : 0;
+        return row == 1 ? 1000 : row == 2 ? 1002 : row == 3 ? 1000 : 0;
     };
     const std::vector<Entry> entries = {{"120", "400", "1"}, {"140", "400", "1", "", "", "201"}};
     MonthEndSheet monthEnd, annual;
@@ -207,7 +205,7 @@ TEST(MonthEndBalanceSheet, OpeningRowsRoundTheOpeningFirst) {
     annual.compute(entries, opening, "0", BalanceSheetKind::Annual);
     EXPECT_EQ(monthEnd.asset(1), "1,000");
     EXPECT_EQ(monthEnd.asset(2), "1,002");
-    EXPECT_EQ(monthEnd.asset(3), "1,001");  // 1000 + 1, not 1000.5 + 1 = 1001.5 rounded to 1,002
+    EXPECT_EQ(monthEnd.asset(3), "1,001");  // 1000 + 1
     EXPECT_EQ(monthEnd.asset(5), "0");      // dated after the bound
     EXPECT_EQ(monthEnd.right(1), "3");      // 2 + 1
     EXPECT_EQ(monthEnd.asset(25), "3,003");
@@ -217,7 +215,8 @@ TEST(MonthEndBalanceSheet, OpeningRowsRoundTheOpeningFirst) {
 
     MonthEndSheet beyond;
     beyond.compute({{"400", "100", "1,000,000,000"}},
-                   [](int row, Side side) { return side == Side::Asset && row == 1 ? 2'500'000'000.4 : 0.0; }, "0");
+                   [](int row, Side side) -> std::int64_t { return side == Side::Asset && row == 1 ? 2'500'000'000 : 0; },
+                   "0");
     EXPECT_EQ(beyond.asset(1), "1,500,000,000");
     EXPECT_EQ(beyond.right(1), "-1,000,000,000");
 }
@@ -231,7 +230,7 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
     EXPECT_TRUE(steps[0].emptiedFirst);  // asset row 1 too, unlike the annual sheet
     MonthEndSheet s;
     s.fill("old");
-    EXPECT_THROW(s.compute({{"100", "400", "5,000"}, {"410", "420", "x"}}, [](int, Side) { return 0.0; }, "0"),
+    EXPECT_THROW(s.compute({{"100", "400", "5,000"}, {"410", "420", "x"}}, [](int, Side) { return std::int64_t{0}; }, "0"),
                  Failure);
     EXPECT_EQ(s.asset(1), "5,000");
     EXPECT_EQ(s.asset(25), "5,000");
@@ -241,8 +240,8 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
     EXPECT_EQ(s.right(25), "old");
 
     MonthEndSheet overflow;
-    const OpeningNumber big = [](int row, Side side) {
-        return side == Side::Asset && (row == 1 || row == 3) ? 2'000'000'000.0 : 0.0;
+    const WideOpening big = [](int row, Side side) -> std::int64_t {
+        return side == Side::Asset && (row == 1 || row == 3) ? 2'000'000'000 : 0;
     };
     EXPECT_THROW(overflow.compute({}, big, "0"), Failure);
     EXPECT_EQ(overflow.asset(25), "2,000,000,000");  // the sum of rows 1 and 2; row 3 overflows
@@ -250,7 +249,7 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
 
 TEST(MonthEndBalanceSheet, OwnerRowsTakeNoOpening) {
     MonthEndSheet s;
-    s.compute({{"330", "100", "500"}, {"100", "610", "70"}}, [](int, Side) { return 9.0; }, "0");
+    s.compute({{"330", "100", "500"}, {"100", "610", "70"}}, [](int, Side) { return std::int64_t{9}; }, "0");
     EXPECT_EQ(s.asset(24), "500");
     EXPECT_EQ(s.right(22), "70");
     EXPECT_EQ(s.asset(1), "-421");
