@@ -351,5 +351,22 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         EXPECT_EQ(rowsOf(system2, carry.resultScreen(e())), before);
     }
 }
+
+// October subtracts no earlier quarter: its first button computes whatever the first half's cells
+// were computed over.
+TEST_P(CarriedFigures, OctoberTakesUpNoEarlierQuarter) {
+    writeBooks();
+    ui::HeadlessDesktop desktop2;
+    System system2(desktop2, DataFolder{dir_});
+    Driver d{system2, e()};
+    d.start();
+    d.statements("Command3");
+    d.firstHalfInOrder();
+    d.press(e().firstHalf, e().nextPage);
+    kChanges[0].make(d);  // a March sale posted
+    d.press(e().secondHalf, e().october);
+    EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+    EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, (e().tax ? 3 : 2) + 3), e().tax ? "3,636" : "4,000");
+}
 }  // namespace
 }  // namespace qurel::testing
