@@ -38,9 +38,11 @@ inline Basis StoppedPartway() {
     return basis;
 }
 
-// The layout that a report grid holds: the rows as the load left them, and a generation that moves
-// only when a load brings other rows or the grid is emptied. A reload of the same files keeps it, so
-// a figure computed before the reload still belongs to the layout on screen.
+// The layout that a report grid holds: the rows as the load left them, and the generation that names
+// those rows. Grids that hold the same rows hold the same generation, whichever screen they are on
+// (the two half-year screens loaded from the same file), and a load that brings other rows gives
+// another; an emptied grid takes a generation of its own. A reload of the same files keeps it, so a
+// figure computed before the reload still belongs to the layout on screen.
 struct GridLayout {
     std::string rows;  // empty: no layout (never loaded, or emptied)
     std::uint64_t generation = 0;
@@ -55,6 +57,7 @@ struct CarriedFigure {
 
 struct ReportState {
     std::map<std::string, GridLayout> layouts;  // by report screen
+    std::map<std::string, std::uint64_t> generations;  // by the rows a load left
     std::uint64_t lastGeneration = 0;
     // The presses whose cells a later press reads, by screen and button; a load of the screen's grid
     // forgets them with the cells they wrote. Absent: not pressed since the load, its cells empty.

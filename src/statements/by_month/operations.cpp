@@ -16,16 +16,18 @@ std::string CaptionOf(System& system, const QuarterButton& button) {
 }
 
 // A press reads the cells of the earlier presses of its run as they stand: each of them must have
-// been computed, whole, over the journal, the rates and the layout of its screen as they are now.
+// been computed, whole, over the journal and the rates as they are now and over the layout that the
+// press's own screen holds (July reads the first half's cells by line, over the second half's codes).
 // Otherwise the press is refused, naming the first press to do again.
 void CheckEarlierPresses(System& system, const QuarterButton& button, const StatementInputs& inputs) {
     auto& presses = ReportStateOf(system).presses;
+    const Basis now = BasisOf(system, inputs, ScreenOf(button));
     for (const QuarterButton* earlier : EarlierButtonsOfRun(button)) {
         const auto& screen = presses[ScreenOf(*earlier)];
         const auto press = screen.find(earlier->button);
         if (press == screen.end()) continue;  // not pressed since the load: its cells are empty
         const std::string first = CaptionOf(system, *earlier);
-        const std::string refusal = FigureRefusal(press->second, BasisOf(system, inputs, ScreenOf(*earlier)), "「" + first + "」");
+        const std::string refusal = FigureRefusal(press->second, now, "「" + first + "」");
         if (refusal.empty()) continue;
         throw Notice("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: " + refusal +
                      "。「" + first + "」から順に押し直してください");

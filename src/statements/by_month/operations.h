@@ -6,9 +6,9 @@
 // lines it can and then stops at the first empty cell it reads, with a notice that names the cell's
 // line and month and the button, by its screen and caption, to press first; the cells already written
 // keep their new text. But cells that an earlier press of its run wrote over another journal, other
-// rates or another layout, or left when it stopped partway, are never read: the press is refused
-// before it writes anything, with a message naming what changed (or the press that stopped) and the
-// button to press again.
+// rates or another layout than the press's own screen holds, or left when it stopped partway, are
+// never read: the press is refused before it writes anything, with a message naming what changed (or
+// the press that stopped) and the button to press again.
 #include "common/edition.h"
 #include "screens/system.h"
 #include "statements/by_month/quarters.h"

@@ -1,14 +1,15 @@
 // Figures that one press leaves for a later one: a month's carrier for its month-end balance sheet,
 // the annual income for the annual balance sheet, the cells that a later quarter button reads. After
-// any change of the journal or of the rates in between, however it came about, or left by a press
-// that stopped partway, the later press refuses before it writes anything and names the button to
-// press again; pressed again in order, the figures are those that a fresh start on the same files
-// computes.
+// any change of the journal or of the rates in between, however it came about, over another layout
+// than the later press computes over, or left by a press that stopped partway, the later press
+// refuses before it writes anything and names the button to press again; pressed again in order, the
+// figures are those that a fresh start on the same files computes.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "accounts/registry_forms.h"
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
@@ -448,6 +449,54 @@ TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp)
             EXPECT_NE(refusal.find("「" + stopCaption + "」"), std::string::npos) << refusal;
             EXPECT_EQ(rowsOf(system2, screen), before);
         }
+}
+
+// July subtracts the first half's cells line by line over the codes of its own screen: a registry
+// saved between the month-by-month button and the next page gives the two halves two layouts, and
+// July refuses the first half's cells, naming the first press to do again; pressed again in order,
+// the figures are those of a fresh start. With the registry unchanged July takes them up.
+TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
+    const auto carries = Carries();
+    const auto& carry = *std::find_if(carries.begin(), carries.end(),
+                                      [](const Carry& k) { return std::string(k.name) == "July over the first half"; });
+    const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "the registry saved between the halves" : "nothing changed");
+        writeBooks();
+        std::filesystem::remove(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement));
+        ui::HeadlessDesktop desktop2;
+        System system2(desktop2, DataFolder{dir_});
+        Driver d{system2, e()};
+        d.start();
+        d.statements("Command3");
+        d.firstHalfInOrder();
+        if (saved) {
+            // Line 1 names another account.
+            ui::Grid registry = accounts::DefaultRegistryGrid(edition, accounts::Registry::IncomeStatement);
+            registry.setText(1, 0, "701");
+            SaveGridToFile(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement), registry);
+        }
+        d.press(e().firstHalf, e().nextPage);
+        const std::vector<std::string> before = rowsOf(system2, e().secondHalf);
+        d.press(e().secondHalf, e().july);
+        const int july = e().tax ? 3 : 2;
+        if (!saved) {
+            EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+            EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, july), e().tax ? "1,818" : "2,000");
+            continue;
+        }
+        ASSERT_EQ(desktop2.messages.size(), 1u);
+        const std::string& refusal = desktop2.messages[0].text;
+        const std::string first = system2.form(e().firstHalf).button(e().firstHalfButtons[0]).caption;
+        EXPECT_NE(refusal.find("「" + first + "」を計算した後で、勘定科目の表が変わりました"), std::string::npos)
+            << refusal;
+        EXPECT_EQ(rowsOf(system2, e().secondHalf), before);
+
+        desktop2.messages.clear();
+        carry.again(d);
+        EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+        EXPECT_EQ(rowsOf(system2, e().secondHalf), freshResult(carry));
+    }
 }
 
 // October subtracts no earlier quarter: its first button computes whatever the first half's cells
