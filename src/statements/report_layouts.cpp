@@ -47,11 +47,10 @@ void PutLayout(System& system, const LayoutFile& layout, const std::string& scre
 
     auto& state = ReportStateOf(system);
     auto& loaded = LayoutOf(system, screen);
-    std::string rows = LayoutRowsText(grid);
-    if (rows != loaded.rows || loaded.generation == 0) {
-        loaded.rows = std::move(rows);
-        loaded.generation = ++state.lastGeneration;
-    }
+    loaded.rows = LayoutRowsText(grid);
+    auto& generation = state.generations[loaded.rows];
+    if (generation == 0) generation = ++state.lastGeneration;
+    loaded.generation = generation;
     state.presses.erase(screen);
 }
 

@@ -20,15 +20,29 @@ namespace qurel::statements {
 // What a press computed its figures over: the edition's journal as it stood (the JournalGrid's
 // revision, which moves with every change of a cell), the tax edition's rates as it read them, and
 // the layout of the screen it wrote into (its generation).
+//
+// A press that stopped partway has no basis: some of its figures are new, the others those of an
+// earlier press or none, so no later press takes them up, whatever the journal, the rates and the
+// layouts are then.
 struct Basis {
     std::uint64_t journal = 0;
     std::optional<tax::TaxRates> rates;
     std::uint64_t layout = 0;
+    bool stoppedPartway = false;
 };
 
-// The layout that a report grid holds: the rows as the load left them, and a generation that moves
-// only when a load brings other rows or the grid is emptied. A reload of the same files keeps it, so
-// a figure computed before the reload still belongs to the layout on screen.
+// The record of a press that stopped partway.
+inline Basis StoppedPartway() {
+    Basis basis;
+    basis.stoppedPartway = true;
+    return basis;
+}
+
+// The layout that a report grid holds: the rows as the load left them, and the generation that names
+// those rows. Grids that hold the same rows hold the same generation, whichever screen they are on
+// (the two half-year screens loaded from the same file), and a load that brings other rows gives
+// another; an emptied grid takes a generation of its own. A reload of the same files keeps it, so a
+// figure computed before the reload still belongs to the layout on screen.
 struct GridLayout {
     std::string rows;  // empty: no layout (never loaded, or emptied)
     std::uint64_t generation = 0;
@@ -43,9 +57,10 @@ struct CarriedFigure {
 
 struct ReportState {
     std::map<std::string, GridLayout> layouts;  // by report screen
+    std::map<std::string, std::uint64_t> generations;  // by the rows a load left
     std::uint64_t lastGeneration = 0;
     // The presses whose cells a later press reads, by screen and button; a load of the screen's grid
-    // forgets them with the cells they wrote.
+    // forgets them with the cells they wrote. Absent: not pressed since the load, its cells empty.
     std::map<std::string, std::map<std::string, Basis>> presses;
     // The monthly carriers by "form.label" (`Form12.Label2`).
     std::map<std::string, CarriedFigure> carriers;

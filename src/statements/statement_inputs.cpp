@@ -45,4 +45,10 @@ std::string BasisChange(const Basis& figure, const Basis& now) {
     return changed;
 }
 
+std::string FigureRefusal(const Basis& figure, const Basis& now, const std::string& press) {
+    if (figure.stoppedPartway) return press + "の計算が途中で止まりました";
+    const std::string change = BasisChange(figure, now);
+    return change.empty() ? change : press + "を計算した後で、" + change + "が変わりました";
+}
+
 }  // namespace qurel::statements

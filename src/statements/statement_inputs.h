@@ -11,6 +11,7 @@
 #include "screens/system.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/report_state.h"
+#include "ui/grid.h"
 
 namespace qurel::statements {
 
@@ -43,5 +44,25 @@ Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& 
 // words of the refusal: "仕訳日記帳", "消費税率" and "勘定科目の表", those that differ joined by "と";
 // empty when the figure belongs to the state now.
 std::string BasisChange(const Basis& figure, const Basis& now);
+
+// Why a figure that `press` ("「１月～３月の売上ー経費」", "年次損益計算書") computed over `figure` is
+// not taken up by a press over `now`, as the refusal says it: what changed (BasisChange) in
+// "<press>を計算した後で、仕訳日記帳が変わりました", or, for a press that stopped partway,
+// "<press>の計算が途中で止まりました"; empty when the figure belongs to the state now.
+std::string FigureRefusal(const Basis& figure, const Basis& now, const std::string& press);
+
+// Runs a press's computation, which writes into `grid`. When it fails after it has written a cell,
+// `stopped` records that the press stopped partway (StoppedPartway) before the failure goes on; a
+// failure before the first cell leaves the record as it leaves the cells, as they were.
+template <class Compute, class Stopped>
+void ComputeOrRecordStop(const CellTable& grid, Compute&& compute, Stopped&& stopped) {
+    const auto before = grid.revision();
+    try {
+        compute();
+    } catch (...) {
+        if (grid.revision() != before) stopped();
+        throw;
+    }
+}
 
 }  // namespace qurel::statements

@@ -1,7 +1,7 @@
 # A computation that fails keeps the cells it has written. Two entries of 2,000,000,000 on 通信費
 # (810) against 借入金 (420) pass the 32-bit range: the income statement stops at line 12 with lines 1
-# to 11 written; the balance sheet stops at right-hand row 3, with every asset row and right rows 1
-# and 2 written and row 3 emptied; the totals are not reached.
+# to 11 written; the balance sheet does not take up the line 43 of an income statement that stopped
+# partway: it is refused before it writes anything, naming the button to press again.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

@@ -1,9 +1,7 @@
 # A computation that fails keeps the cells it has written. An entry on 仕入金額 (720), class 非課税,
 # whose amount is "abc" stops the income statement at line 3, with lines 1 and 2 written and line 43
-# left empty. The balance sheet does not meet that entry (its side on 720 has no tax part, its other
-# side is on no account of the balance sheet), so it writes every balance and the asset total;
-# right-hand row 24 receives the empty line 43, and the right-hand total fails with a message that
-# asks for the income statement first.
+# left empty. The balance sheet does not take up the line 43 of an income statement that stopped
+# partway: it is refused before it writes anything, naming the button to press again.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

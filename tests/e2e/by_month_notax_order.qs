@@ -1,7 +1,9 @@
-# The quarter buttons pressed out of order. No button is blocked: each reads the cells it needs as
-# they stand and stops at the first empty one, keeping the cells it wrote before, with a notice that
-# names the empty cell and the button that writes it, by its screen and caption. The journal: sales
-# of 5,000 in January and 7,000 in October, 10,000 on 940 in February and 20,000 on July 15.
+# The quarter buttons pressed out of order. Each reads the cells it needs as they stand and stops at
+# the first empty one, keeping the cells it wrote before, with a notice that names the empty cell and
+# the button that writes it, by its screen and caption; only the cells of a press that stopped partway
+# are never taken up: a button that reads them is refused before it writes anything, naming that
+# press. The journal: sales of 5,000 in January and 7,000 in October, 10,000 on 940 in February and
+# 20,000 on July 15.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -20,8 +22,8 @@ echo -- January to March cells, nothing is written
 click Form8.Command4
 show messages
 show Form8.MSFlexGrid1(1)
-echo -- the second quarter's second button: April of lines 25 to 31 takes the cells the first
-echo -- quarter's second button wrote; line 32 meets the empty April cell of line 8
+echo -- the second quarter's second button: April of lines 25 to 43 would take up the cells of the
+echo -- first quarter's second button, which stopped partway: refused, nothing is written
 click Form8.Command7
 show messages
 show Form8.MSFlexGrid1(25)

@@ -1,7 +1,7 @@
 # A row that counts with a date or an amount that is no number stops the press at the line and month
 # that read it: the cells the press wrote before keep their new text, the failing one and those after
-# their old text. A row dated after the year is never read further than its date (its empty amount
-# stops nothing).
+# their old text, and no later press takes up the cells of the press that stopped. A row dated after
+# the year is never read further than its date (its empty amount stops nothing).
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2
@@ -15,7 +15,8 @@ show Form34.MSFlexGrid1(8)
 show Form34.MSFlexGrid1(39)
 show Form34.MSFlexGrid1(40)
 show Form34.MSFlexGrid1(43)
-echo -- April to June: line 23 writes April, then May meets the amount that is no number
+echo -- April to June: the first button writes lines 1 to 20; the second would take up the January to
+echo -- March cells of lines 21 to 43, whose press stopped at line 40: refused, nothing is written
 click Form34.Command3
 click Form34.Command4
 show messages

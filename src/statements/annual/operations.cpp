@@ -20,17 +20,21 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.annualIncomeStatement);
     auto& grid = form.grid();
-    const auto target = StatementTargetOf(grid, edition);
-    ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
-    const auto& list = form.list("List1");
-    if (list.selected >= 0)
-        ApplyDeduction(grid, target.amountColumn, list.text(), form.button(kIncomeStatementCompute).caption);
-    else
-        ClearDeduction(grid, target.amountColumn);
-    // Recorded once every line is written: a press that stops partway leaves lines of an earlier
-    // press, which keep the basis they were computed over.
-    ReportStateOf(system).presses[e.annualIncomeStatement][kIncomeStatementCompute] =
-        BasisOf(system, inputs, e.annualIncomeStatement);
+    auto& press = ReportStateOf(system).presses[e.annualIncomeStatement];
+    ComputeOrRecordStop(
+        grid,
+        [&] {
+            const auto target = StatementTargetOf(grid, edition);
+            ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
+            const auto& list = form.list("List1");
+            if (list.selected >= 0)
+                ApplyDeduction(grid, target.amountColumn, list.text(), form.button(kIncomeStatementCompute).caption);
+            else
+                ClearDeduction(grid, target.amountColumn);
+        },
+        [&] { press[kIncomeStatementCompute] = StoppedPartway(); });
+    // Recorded once every line is written; a press that stops partway is recorded as such.
+    press[kIncomeStatementCompute] = BasisOf(system, inputs, e.annualIncomeStatement);
 }
 
 void ChooseAnnualDeduction(System& system, Edition edition) {
@@ -50,12 +54,13 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     const auto inputs = ReadStatementInputs(system, edition);
     auto& presses = ReportStateOf(system).presses[e.annualIncomeStatement];
     if (auto income = presses.find(kIncomeStatementCompute); income != presses.end()) {
-        const std::string change = BasisChange(income->second, BasisOf(system, inputs, e.annualIncomeStatement));
+        const std::string refusal =
+            FigureRefusal(income->second, BasisOf(system, inputs, e.annualIncomeStatement), "年次損益計算書");
         const std::string& compute = system.form(e.annualIncomeStatement).button(kIncomeStatementCompute).caption;
-        if (!change.empty())
+        if (!refusal.empty())
             throw Notice("年次貸借対照表の「" + system.form(e.annualBalanceSheet).button("Command1").caption +
-                         "」は計算できません: 年次損益計算書を計算した後で、" + change +
-                         "が変わりました。年次損益計算書の金額表示の「" + compute + "」をもう一度押してください");
+                         "」は計算できません: " + refusal + "。年次損益計算書の金額表示の「" + compute +
+                         "」をもう一度押してください");
     }
     auto& sheet = system.form(e.annualBalanceSheet).grid();
     const std::string carry = AnnualProfitCarried(system, edition);

@@ -13,10 +13,11 @@
 namespace qurel::statements {
 
 // Form10_Command1_Click / Form30_Command1_Click. In the tax edition the rate files are read and
-// checked first; the press is recorded with its basis (ReportState), since the balance sheet takes up
-// its line 43. Lines 1 to 43 are computed in order; then the deduction chosen in List1 is applied
+// checked first. Lines 1 to 43 are computed in order; then the deduction chosen in List1 is applied
 // again to lines 44 and 45 (so they always belong to the line 43 on screen), or they are emptied when
-// no deduction is chosen.
+// no deduction is chosen. The press is recorded with its basis (ReportState) once all of it is
+// written, as stopped partway when it fails after writing a cell, since the balance sheet takes up
+// its line 43.
 void ComputeAnnualIncomeStatement(System& system, Edition edition);
 
 // Form10_List1_Click / Form30_List1_Click: lines 44 and 45 for the chosen deduction.
@@ -24,10 +25,10 @@ void ChooseAnnualDeduction(System& system, Edition edition);
 
 // Form11_Command1_Click / Form31_Command1_Click. In the tax edition the rate files are read and
 // checked first; an income statement computed since its layout was loaded, but over another journal,
-// other rates or another layout, stops the press with a message naming what changed and the button to
-// press again, before anything is written. The opening balances come from the edition's balance-sheet
-// registry grid (an empty cell counts as 0), right row 24 takes the text of the annual income
-// statement's line 43.
+// other rates or another layout, or one whose computation stopped partway, stops the press with a
+// message naming what changed (or the stop) and the button to press again, before anything is
+// written. The opening balances come from the edition's balance-sheet registry grid (an empty cell
+// counts as 0), right row 24 takes the text of the annual income statement's line 43.
 void ComputeAnnualBalanceSheet(System& system, Edition edition);
 
 // The printouts: Form10_Command3_Click, Form30_Command3_Click, Form11_Command3_Click,

@@ -17,20 +17,21 @@ std::string CaptionOf(System& system, const QuarterButton& button) {
 }
 
 // A press reads the cells of the earlier presses of its run as they stand: each of them must have
-// been computed over the journal, the rates and the layout of its screen as they are now. Otherwise
-// the press is refused, naming the first press to do again.
+// been computed, whole, over the journal and the rates as they are now and over the layout that the
+// press's own screen holds (July reads the first half's cells by line, over the second half's codes).
+// Otherwise the press is refused, naming the first press to do again.
 void CheckEarlierPresses(System& system, const QuarterButton& button, const StatementInputs& inputs) {
     auto& presses = ReportStateOf(system).presses;
+    const Basis now = BasisOf(system, inputs, ScreenOf(button));
     for (const QuarterButton* earlier : EarlierButtonsOfRun(button)) {
         const auto& screen = presses[ScreenOf(*earlier)];
         const auto press = screen.find(earlier->button);
         if (press == screen.end()) continue;  // not pressed since the load: its cells are empty
-        const std::string change = BasisChange(press->second, BasisOf(system, inputs, ScreenOf(*earlier)));
-        if (change.empty()) continue;
         const std::string first = CaptionOf(system, *earlier);
-        throw Notice("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: 「" + first +
-                     "」を計算した後で、" + change + "が変わりました。「" + first +
-                     "」から順に押し直してください");
+        const std::string refusal = FigureRefusal(press->second, now, "「" + first + "」");
+        if (refusal.empty()) continue;
+        throw Notice("月次推移損益計算書の「" + CaptionOf(system, button) + "」は計算できません: " + refusal +
+                     "。「" + first + "」から順に押し直してください");
     }
 }
 
@@ -82,7 +83,12 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition).cells() : nullptr;
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
     try {
-        ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
+        const auto compute = [&] {
+            ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
+        };
+        ComputeOrRecordStop(grids.screen, compute, [&] {
+            ReportStateOf(system).presses[ScreenOf(button)][button.button] = StoppedPartway();
+        });
     } catch (const CellNotANumber& failure) {
         // A cell an earlier button writes, still empty: the button was pressed too early. The user
         // is told which button to press first; what was written stays.
@@ -98,8 +104,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
                      system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
                      "」を押してください");
     }
-    // Recorded once every line is written: a press that stops partway leaves lines of an earlier
-    // press, which keep the basis they were computed over.
+    // Recorded once every line is written; a press that stops partway is recorded as such.
     ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
 }
 

@@ -6,8 +6,9 @@
 // lines it can and then stops at the first empty cell it reads, with a notice that names the cell's
 // line and month and the button, by its screen and caption, to press first; the cells already written
 // keep their new text. But cells that an earlier press of its run wrote over another journal, other
-// rates or another layout are never read: the press is refused before it writes anything, with a
-// message naming what changed and the button to press again.
+// rates or another layout than the press's own screen holds, or left when it stopped partway, are
+// never read: the press is refused before it writes anything, with a message naming what changed (or
+// the press that stopped) and the button to press again.
 #include "common/edition.h"
 #include "screens/system.h"
 #include "statements/by_month/quarters.h"
@@ -22,8 +23,9 @@ std::string MonthByMonthTitle(Half half);
 
 // The click of a quarter button (Form8_Command1_Click and the others named in the button table): a
 // screen emptied by the second half's menu button refuses it; then the rates (tax edition) are read
-// and checked, the earlier presses of its run checked, the press recorded with its basis
-// (ReportState), and the button's lines computed.
+// and checked, the earlier presses of its run checked, and the button's lines computed; the press is
+// recorded with its basis (ReportState) once every line is written, as stopped partway when it fails
+// after writing a cell.
 void PressQuarterButton(System& system, const QuarterButton& button);
 
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.

@@ -62,10 +62,11 @@ bool StartsRun(const QuarterButton& button) {
 std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& button) {
     std::vector<const QuarterButton*> earlier;
     for (const auto& other : QuarterButtonTable()) {
-        if (&other == &button) return earlier;
         if (other.edition != button.edition) continue;
         if (StartsRun(other)) earlier.clear();
-        earlier.push_back(&other);
+        if (&other == &button) return earlier;
+        const bool sharesALine = other.firstLine <= button.lastLine && button.firstLine <= other.lastLine;
+        if (other.quarter == button.quarter || sharesALine) earlier.push_back(&other);
     }
     throw ProgramError("EarlierButtonsOfRun: the button is not in the table");
 }

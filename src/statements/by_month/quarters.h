@@ -66,8 +66,11 @@ const std::vector<QuarterButton>& QuarterButtonTable();
 // Whether a press of the button reads no cell that an earlier press wrote: the first button of a
 // quarter whose first month subtracts nothing or a cumulative amount of its own (January, October).
 bool StartsRun(const QuarterButton& button);
-// The buttons whose cells a press of the button may read: the edition's buttons before it in the
-// table, back to the last one that starts a run (StartsRun), in table order.
+// The buttons whose cells a press of the button reads, in table order: of the edition's buttons
+// before it in the table since the last one that starts a run (StartsRun; none for a button that
+// starts one), those of its own quarter (a derived line reads the month's cells of lower lines) and,
+// of an earlier quarter, those that compute a line it computes too (its first month subtracts the
+// line's earlier month cells).
 std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& button);
 
 // The screen of a quarter (Form8, Form17, ...) and the grid column of one of its months.

@@ -31,9 +31,14 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     auto& grid = form.grid();
     const auto target = StatementTargetOf(grid, edition);
     shown.reset();
-    grid.setText(1, target.amountColumn, {});
-    ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1, kLastComputedLine,
-                           MonthlyStatementRecipe(edition));
+    ComputeOrRecordStop(
+        grid,
+        [&] {
+            grid.setText(1, target.amountColumn, {});
+            ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1,
+                                   kLastComputedLine, MonthlyStatementRecipe(edition));
+        },
+        [&] { ReportStateOf(system).carriers[CarrierKey(month)] = {{}, StoppedPartway()}; });
     shown = month.month;
     const std::string& income = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.carrier).caption = income;
@@ -53,11 +58,11 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
         throw Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
                      "」が計算されていません。月次損益計算書の「" + incomeButton + "」を先に計算してください");
     const auto inputs = ReadStatementInputs(system, edition);
-    const std::string change = BasisChange(carried->second.basis, BasisOf(system, inputs, e.monthlyIncomeStatement));
-    if (!change.empty())
-        throw Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: 月次損益計算書の「" + incomeButton +
-                     "」を計算した後で、" + change + "が変わりました。月次損益計算書の「" + incomeButton +
-                          "」をもう一度押してください");
+    const std::string refusal = FigureRefusal(carried->second.basis, BasisOf(system, inputs, e.monthlyIncomeStatement),
+                                              "月次損益計算書の「" + incomeButton + "」");
+    if (!refusal.empty())
+        throw Notice("月次貸借対照表の「" + sheetButton + "」は計算できません: " + refusal + "。月次損益計算書の「" +
+                     incomeButton + "」をもう一度押してください");
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
     ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,

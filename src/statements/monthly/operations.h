@@ -22,7 +22,8 @@ namespace qurel::statements {
 // and lines 1 to 43 are computed over the entries dated before the month's bound (lines 44 and 45 keep
 // their text); last, line 43's text goes, as it stands, into the month's carrier on the balance sheet,
 // recorded as computed over the journal, the rates and the income statement's layout of the press
-// (ReportState), and the balance sheet's prompt names the month. The screen shows the month's figures once the lines
+// (ReportState), and the balance sheet's prompt names the month; a computation that stops partway
+// records the month's carrier as stopped partway. The screen shows the month's figures once the lines
 // are written (MonthlyFiguresOf), none while they are being written.
 void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
 
@@ -30,9 +31,9 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
 // carrier that is not computed stops the press with a message that names the income statement's month
 // button, before anything is read or written; then the rates (tax edition) and every opening balance
 // are read and checked; a carrier computed over another journal, other rates or another layout of the
-// income statement stops the press with a message that names what changed and the button to press
-// again; then the month-end sheet is computed: its rows over the entries dated before the month's
-// bound, right row 24 the carrier's text. A press that writes shows the month's figures once it is
+// income statement, or left by a computation that stopped partway, stops the press with a message that
+// names what changed (or the stop) and the button to press again; then the month-end sheet is
+// computed: its rows over the entries dated before the month's bound, right row 24 the carrier's text. A press that writes shows the month's figures once it is
 // done, none while it writes.
 void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month);
 

@@ -1,6 +1,7 @@
 // Figures that one press leaves for a later one: a month's carrier for its month-end balance sheet,
 // the annual income for the annual balance sheet, the cells that a later quarter button reads. After
-// any change of the journal or of the rates in between, however it came about, the later press
+// any change of the journal or of the rates in between, however it came about, over another layout
+// than the later press computes over, or left by a press that stopped partway, the later press
 // refuses before it writes anything and names the button to press again; pressed again in order, the
 // figures are those that a fresh start on the same files computes.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/registry_forms.h"
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
@@ -225,20 +227,29 @@ protected:
     const EditionCase& e() const { return *GetParam(); }
 
     // Sales of January, July and October, each paid in cash; the registries are the default charts.
-    void writeBooks() {
+    // With `stopAtLine21`, a January entry on 外注工賃 (line 21) whose amount is no number stops every
+    // income statement there, after lines 1 to 20.
+    void writeBooks(bool stopAtLine21 = false) {
         const auto& c = journal::JournalLayoutOf(e().tax ? Edition::Tax : Edition::NoTax);
         ui::Grid journal(6000, e().tax ? 10 : 8);
-        const char* sales[][2] = {{"110", "5,000"}, {"710", "2,000"}, {"1010", "4,000"}};
-        for (int row = 1; row <= 3; ++row) {
+        const char* entries[][4] = {{"110", "100", "700", "5,000"}, {"710", "100", "700", "2,000"},
+                                    {"1010", "100", "700", "4,000"}, {"120", "900", "100", "abc"}};
+        const int rows = stopAtLine21 ? 4 : 3;
+        for (int row = 1; row <= rows; ++row) {
+            const auto& entry = entries[row - 1];
             journal.setText(row, c.voucher, std::to_string(row));
-            journal.setText(row, c.date, sales[row - 1][0]);
-            journal.setText(row, c.debitCode, "100");
-            journal.setText(row, c.creditCode, "700");
-            journal.setText(row, c.amount, sales[row - 1][1]);
-            if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "課税");
+            journal.setText(row, c.date, entry[0]);
+            journal.setText(row, c.debitCode, entry[1]);
+            journal.setText(row, c.creditCode, entry[2]);
+            journal.setText(row, c.amount, entry[3]);
+            if (e().tax) {
+                const bool sale = std::string(entry[2]) == "700";
+                journal.setText(row, c.debitClass, sale ? "不課税" : "課税");
+                journal.setText(row, c.creditClass, sale ? "課税" : "不課税");
+            }
         }
         SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), journal);
-        WriteCp932(dir_ / (e().tax ? files::taxCounter : files::counter), "4\r\n");
+        WriteCp932(dir_ / (e().tax ? files::taxCounter : files::counter), std::to_string(rows + 1) + "\r\n");
         if (e().tax) {
             WriteCp932(dir_ / files::standardRate, "10\r\n");
             WriteCp932(dir_ / files::reducedRate, "8\r\n");
@@ -308,16 +319,18 @@ TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAg
         }
 }
 
-// A press that stops partway over a changed journal leaves the figures of its earlier press where it
-// did not reach: those keep the basis they were computed over, so the balance sheet that takes them up
-// still refuses them.
+// A press over a changed journal that stops at its first line leaves no figure the balance sheet
+// takes up: the annual statement stops before it writes a cell, so its lines and their basis stay
+// those of the earlier press, over the earlier journal; the monthly one has emptied line 1 first, so
+// it stopped partway.
 TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
     struct Case {
         const char* carry;
         const char* EditionCase::*screen;  // the press that computes the figure again, on its screen
+        const char* reason;                // what the refusal says of that press
     };
-    const Case cases[] = {{"annual balance sheet", &EditionCase::annualIncome},
-                          {"month-end balance sheet", &EditionCase::monthlyIncome}};
+    const Case cases[] = {{"annual balance sheet", &EditionCase::annualIncome, "を計算した後で、仕訳日記帳が変わりました"},
+                          {"month-end balance sheet", &EditionCase::monthlyIncome, "の計算が途中で止まりました"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.carry);
         const auto carries = Carries();
@@ -346,10 +359,161 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         const std::vector<std::string> before = rowsOf(system2, carry.resultScreen(e()));
         d.press(screen, button);
         ASSERT_EQ(desktop2.messages.size(), 1u) << "a figure of the earlier journal is taken up";
-        EXPECT_NE(desktop2.messages[0].text.find("仕訳日記帳が変わりました"), std::string::npos)
-            << desktop2.messages[0].text;
+        const std::string& refusal = desktop2.messages[0].text;
+        EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("「" + carry.pressAgain(e()) + "」をもう一度押してください"), std::string::npos) << refusal;
         EXPECT_EQ(rowsOf(system2, carry.resultScreen(e())), before);
     }
+}
+
+// A press that stops partway, after it has written some of its cells, leaves figures of no basis:
+// every later press that takes them up is refused before it writes anything, naming that press, even
+// where the cells were never computed whole since the layout was loaded, and whatever changed or did
+// not change since. The same roads without the failing entry give the figures they always gave.
+TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp) {
+    using E = const EditionCase&;
+    using P = std::pair<std::string, std::string>;  // a screen and its button
+    struct Case {
+        const char* name;
+        const char* statementsButton;
+        P (*stopping)(E);                          // the press that stops at line 21
+        std::string (*named)(const std::string&);  // how a refusal names it, from its caption
+        Road toTaking;                             // from there to the screen of the taking press
+        P (*taking)(E);
+        int row, month;  // a figure the taking press writes: its row, and its month of the half (0: a balance)
+        const char* noTaxFigure;
+        const char* taxFigure;  // at the standard rate of 10 %
+    };
+    const Case cases[] = {
+        {"annual balance sheet", "Command1", [](E e) { return P{e.annualIncome, "Command1"}; },
+         [](const std::string&) -> std::string { return "年次損益計算書"; },
+         [](Driver& d) { d.press(d.e.annualIncome, "Command2"); }, [](E e) { return P{e.annualBalance, "Command1"}; },
+         24, 0, "11,000", "9,999"},
+        {"month-end balance sheet", "Command2", [](E e) { return P{e.monthlyIncome, "Command1"}; },
+         [](const std::string& caption) { return "月次損益計算書の「" + caption + "」"; },
+         [](Driver& d) { d.press(d.e.monthlyIncome, d.e.monthlyNextPage); },
+         [](E e) { return P{e.monthlyBalance, "Command2"}; }, 24, 0, "5,000", "4,545"},
+        {"April to June over January to March", "Command3", [](E e) { return P{e.firstHalf, e.firstHalfButtons[0]}; },
+         [](const std::string& caption) { return "「" + caption + "」"; }, [](Driver&) {},
+         [](E e) { return P{e.firstHalf, e.firstHalfButtons[2]}; }, 1, 4, "0", "0"},
+        {"July over the first half", "Command3", [](E e) { return P{e.firstHalf, e.firstHalfButtons[0]}; },
+         [](const std::string& caption) { return "「" + caption + "」"; },
+         [](Driver& d) {
+             for (std::size_t b = 1; b < d.e.firstHalfButtons.size(); ++b) d.press(d.e.firstHalf, d.e.firstHalfButtons[b]);
+             d.press(d.e.firstHalf, d.e.nextPage);
+         },
+         [](E e) { return P{e.secondHalf, e.july}; }, 1, 1, "2,000", "1,818"},
+    };
+    for (const auto& c : cases)
+        for (const bool stops : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (stops ? ", the first press stops at line 21" : ", nothing changed"));
+            writeBooks(stops);
+            ui::HeadlessDesktop desktop2;
+            System system2(desktop2, DataFolder{dir_});
+            Driver d{system2, e()};
+            d.start();
+            d.statements(c.statementsButton);
+            const auto [stopScreen, stopButton] = c.stopping(e());
+            const auto [screen, button] = c.taking(e());
+            d.press(stopScreen, stopButton);
+            if (stops) {
+                ASSERT_EQ(desktop2.messages.size(), 1u) << "the press stops at line 21";
+                EXPECT_NE(desktop2.messages[0].text.find("数字ではありません"), std::string::npos)
+                    << desktop2.messages[0].text;
+                desktop2.messages.clear();
+                // The rates change (tax edition), or an entry is posted: the cells the press wrote
+                // are of neither state.
+                if (e().tax)
+                    WriteCp932(system2.data.file(files::standardRate), "8\r\n");
+                else
+                    kChanges[0].make(d);
+            }
+            c.toTaking(d);
+            const std::vector<std::string> before = rowsOf(system2, screen);
+            if (stops) desktop2.messages.clear();  // of presses on the way, refused or stopped in their turn
+            d.press(screen, button);
+            const auto& grid = system2.form(screen).grid();
+            if (!stops) {
+                EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+                const int col = c.month == 0 ? grid.cols() - 1 : (e().tax ? 3 : 2) + c.month - 1;
+                EXPECT_EQ(grid.text(c.row, col), e().tax ? c.taxFigure : c.noTaxFigure);
+                continue;
+            }
+            ASSERT_EQ(desktop2.messages.size(), 1u);
+            const std::string& refusal = desktop2.messages[0].text;
+            const std::string stopCaption = system2.form(stopScreen).button(stopButton).caption;
+            EXPECT_NE(refusal.find("「" + system2.form(screen).button(button).caption + "」は計算できません: " +
+                                   c.named(stopCaption) + "の計算が途中で止まりました。"),
+                      std::string::npos)
+                << refusal;
+            EXPECT_NE(refusal.find("「" + stopCaption + "」"), std::string::npos) << refusal;
+            EXPECT_EQ(rowsOf(system2, screen), before);
+        }
+}
+
+// July subtracts the first half's cells line by line over the codes of its own screen: a registry
+// saved between the month-by-month button and the next page gives the two halves two layouts, and
+// July refuses the first half's cells, naming the first press to do again; pressed again in order,
+// the figures are those of a fresh start. With the registry unchanged July takes them up.
+TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
+    const auto carries = Carries();
+    const auto& carry = *std::find_if(carries.begin(), carries.end(),
+                                      [](const Carry& k) { return std::string(k.name) == "July over the first half"; });
+    const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "the registry saved between the halves" : "nothing changed");
+        writeBooks();
+        std::filesystem::remove(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement));
+        ui::HeadlessDesktop desktop2;
+        System system2(desktop2, DataFolder{dir_});
+        Driver d{system2, e()};
+        d.start();
+        d.statements("Command3");
+        d.firstHalfInOrder();
+        if (saved) {
+            // Line 1 names another account.
+            ui::Grid registry = accounts::DefaultRegistryGrid(edition, accounts::Registry::IncomeStatement);
+            registry.setText(1, 0, "701");
+            SaveTableToFile(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement), registry);
+        }
+        d.press(e().firstHalf, e().nextPage);
+        const std::vector<std::string> before = rowsOf(system2, e().secondHalf);
+        d.press(e().secondHalf, e().july);
+        const int july = e().tax ? 3 : 2;
+        if (!saved) {
+            EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+            EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, july), e().tax ? "1,818" : "2,000");
+            continue;
+        }
+        ASSERT_EQ(desktop2.messages.size(), 1u);
+        const std::string& refusal = desktop2.messages[0].text;
+        const std::string first = system2.form(e().firstHalf).button(e().firstHalfButtons[0]).caption;
+        EXPECT_NE(refusal.find("「" + first + "」を計算した後で、勘定科目の表が変わりました"), std::string::npos)
+            << refusal;
+        EXPECT_EQ(rowsOf(system2, e().secondHalf), before);
+
+        desktop2.messages.clear();
+        carry.again(d);
+        EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+        EXPECT_EQ(rowsOf(system2, e().secondHalf), freshResult(carry));
+    }
+}
+
+// October subtracts no earlier quarter: its first button computes whatever the first half's cells
+// were computed over.
+TEST_P(CarriedFigures, OctoberTakesUpNoEarlierQuarter) {
+    writeBooks();
+    ui::HeadlessDesktop desktop2;
+    System system2(desktop2, DataFolder{dir_});
+    Driver d{system2, e()};
+    d.start();
+    d.statements("Command3");
+    d.firstHalfInOrder();
+    d.press(e().firstHalf, e().nextPage);
+    kChanges[0].make(d);  // a March sale posted
+    d.press(e().secondHalf, e().october);
+    EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+    EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, (e().tax ? 3 : 2) + 3), e().tax ? "3,636" : "4,000");
 }
 }  // namespace
 }  // namespace qurel::testing
