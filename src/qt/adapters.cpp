@@ -341,10 +341,7 @@ public:
     bool expands() const override { return box_.multiLine && !ownLines_; }
 
     void syncFocus() override {
-        if (box_.form().focus() == &box_ && widget()->isVisible() && widget()->window()->focusWidget() != widget()) {
-            widget()->setFocus(Qt::OtherFocusReason);
-            caretSeen_ = -1;
-        }
+        if (takeFocus()) caretSeen_ = -1;
         if (box_.caret != caretSeen_) {
             QSignalBlocker block(widget());
             setCursorPosition(Utf16Position(box_.text, box_.caret));
@@ -818,6 +815,13 @@ void ControlAdapter::sync() {
     if (widget_->isHidden() == control_->visible()) widget_->setVisible(control_->visible());
     syncLooks();
     syncContent();
+}
+
+bool ControlAdapter::takeFocus() {
+    if (control_->form().focus() != control_ || !widget_->isVisible() || widget_->window()->focusWidget() == widget_)
+        return false;
+    widget_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ControlAdapter::syncLooks() {
