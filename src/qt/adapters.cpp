@@ -457,6 +457,15 @@ public:
     QSize sizeHint() const override { return sized(std::clamp(count(), 3, 8)); }
     QSize minimumSizeHint() const override { return sized(std::clamp(count(), 3, 5)); }
 
+protected:
+    // The focus coming into a list with nothing selected marks its first item without selecting it;
+    // the first Down selects that item, not the one after it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Down && selectedItems().isEmpty() && currentRow() >= 0)
+            selectionModel()->clearCurrentIndex();
+        QListWidget::keyPressEvent(event);
+    }
+
 private:
     QSize sized(int rows) const {
         int itemHeight = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 4;
