@@ -743,9 +743,19 @@ protected:
         if (!control_.grid.redraw()) return;  // a bulk load in progress repaints when it ends
         bool shape = model_->sync();
         if (shape || control_.grid.revision() != widthsSeen_) applyShape();
+        showAskedCell();
     }
 
 private:
+    // The cell the grid was last asked to show scrolls into view (row 0, the header, always is).
+    void showAskedCell() {
+        const ui::Grid& g = control_.grid;
+        if (g.showRevision() == showSeen_) return;
+        showSeen_ = g.showRevision();
+        if (g.rowToShow() < 1) return;
+        view_->scrollTo(model_->index(g.rowToShow() - 1, g.colToShow()), QAbstractItemView::EnsureVisible);
+    }
+
     // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
     // for its header or its widest cell: no text is cut. A column that takes the room left shows what
     // the others leave it instead, and cuts a text longer than that.
@@ -808,6 +818,7 @@ private:
     GridView* view_;
     GridModel* model_;
     std::uint64_t widthsSeen_ = 0;
+    std::uint64_t showSeen_ = 0;
     std::unordered_map<std::string, int> textWidths_;
 };
 
