@@ -75,6 +75,14 @@ void Grid::setCol(int col) {
     col_ = col;
 }
 
+void Grid::showCell(int row, int col) {
+    checkRow(row);
+    checkCol(col);
+    rowToShow_ = row;
+    colToShow_ = col;
+    ++showRevision_;
+}
+
 std::string Grid::rowText(int row) const {
     checkRow(row);
     std::string out;
