@@ -332,6 +332,7 @@ void BuildForm6(ui::Form& form) {
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text3", "List1", "Text1", "Command2", "List2", "Text2", "Command3", "MSFlexGrid1",
                      "Command1", "Command6", "Command4", "Command5", "Command7", "Command9"};
+    form.firstFocus = "List1";  // the code list of the first registration
     form.addDialog("CommonDialog1");
 }
 
@@ -379,6 +380,7 @@ void BuildForm23(ui::Form& form) {
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text3", "List1", "Text1", "Command1", "List2", "Text2", "Command2", "List4", "List3",
                      "Command3", "MSFlexGrid1", "Command4", "Command5", "Command6", "Command7", "Command8"};
+    form.firstFocus = "List1";  // the code list of the first registration
     form.addDialog("CommonDialog1");
 }
 
@@ -408,6 +410,7 @@ void BuildForm7(ui::Form& form) {
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text2", "List1", "Text1", "Command1", "MSFlexGrid1", "Command6", "Command5",
                      "Command4", "Command2", "Command3"};
+    form.firstFocus = "List1";  // the code list of the first registration
     form.addDialog("CommonDialog1");
 }
 
@@ -439,6 +442,7 @@ void BuildForm24(ui::Form& form) {
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text2", "List2", "Text1", "List1", "Command1", "MSFlexGrid1", "Command2", "Command3",
                      "Command4", "Command5"};
+    form.firstFocus = "List2";  // the code list of the registration
     form.addDialog("CommonDialog1");
 }
 

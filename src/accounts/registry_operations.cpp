@@ -27,9 +27,10 @@ std::set<std::string>& Unsaved(System& system) { return system.state<UnsavedRegi
 
 // ---- the shared operations ------------------------------------------------------------------
 
-// Registration by list choice: the chosen code's cells receive the values, then the registration's
-// boxes and labels are emptied. A choice that matches no code writes nothing. The registration
-// guards itself: a failure shows its message and ends the operation where it stands.
+// Registration by list choice: the chosen code's cells receive the values and the grid scrolls them
+// into view (the row may stand below the fold), then the registration's boxes and labels are emptied.
+// A choice that matches no code writes nothing. The registration guards itself: a failure shows its
+// message and ends the operation where it stands.
 void RegisterByListChoice(System& system, ui::Form& form, const Registration& registration) {
     try {
         const std::string chosen = form.list(registration.codeList).text();
@@ -43,6 +44,7 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
                              value.source == RegistrationValue::Box ? FileCellText(form.textBox(value.control).text)
                                                                     : form.list(value.control).text());
             }
+            grid.showCell(target.row, target.cols.front());
             break;
         }
         for (const auto& box : registration.clearBoxes) form.textBox(box).text.clear();

@@ -166,6 +166,7 @@ void BuildForm19(System& system, ui::Form& form) {
     form.row({"Label7"}, ui::Align::Center);
     // Tab goes along the rate row, then down the column of buttons.
     form.tabOrder = {"Text1", "Command2", "Text2", "Command7", "Command3", "Command4", "Command5", "Command6", "Command1"};
+    form.firstFocus = "Text1";  // the standard rate
 }
 
 // ---- Form4 and Form22, the settings screens -------------------------------------------------
@@ -269,6 +270,7 @@ void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, con
     form.button("Command2").onClick = [&system, registry, self] { ScreenSwitch(system, registry, self); };
     // Both screens: the menu button, the name row, then the two buttons under it.
     form.tabOrder = {"Command3", "Text1", "Command4", "Command1", "Command2"};
+    form.firstFocus = "Text1";  // the name
 }
 
 void BuildForm4(System& system, SettingsScreen& screen, ui::Form& form) {

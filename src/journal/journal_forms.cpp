@@ -121,6 +121,7 @@ void Buildform2(ui::Form& form) {
     // Tab runs along the top row, the entry row to the posting button, the correction row, the grid.
     form.tabOrder = {"Command3", "Command7", "Text1", "Text2", "Text3",    "Text4",       "Text5",
                      "Command1", "Command5", "Text7", "Command2", "Command6", "MSFlexGrid1", "Command8"};
+    form.firstFocus = "Text1";  // the date
 }
 
 void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalColumns); }
@@ -220,6 +221,7 @@ void BuildForm25(ui::Form& form) {
     // Tab runs along the entry row to the posting button, then through the correction row.
     form.tabOrder = {"Text1",    "Text2",    "List1",    "Text3",    "List2",       "Text5",    "Text6",   "Command2",
                      "Command3", "Text8",    "Command4", "Command5", "Command6", "MSFlexGrid1", "Command1", "Text4"};
+    form.firstFocus = "Text1";  // the date
 }
 
 void Form25_Form_Load(ui::Form& form) {

@@ -383,10 +383,7 @@ public:
     bool expands() const override { return box_.multiLine && !ownLines_; }
 
     void syncFocus() override {
-        if (box_.form().focus() == &box_ && widget()->isVisible() && widget()->window()->focusWidget() != widget()) {
-            widget()->setFocus(Qt::OtherFocusReason);
-            caretSeen_ = -1;
-        }
+        if (takeFocus()) caretSeen_ = -1;
         if (box_.caret != caretSeen_) {
             QSignalBlocker block(widget());
             setCursorPosition(Utf16Position(box_.text, box_.caret));
@@ -501,6 +498,15 @@ public:
     using QListWidget::QListWidget;
     QSize sizeHint() const override { return sized(std::clamp(count(), 3, 8)); }
     QSize minimumSizeHint() const override { return sized(std::clamp(count(), 3, 5)); }
+
+protected:
+    // The focus coming into a list with nothing selected marks its first item without selecting it;
+    // the first Down selects that item, not the one after it.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Down && selectedItems().isEmpty() && currentRow() >= 0)
+            selectionModel()->clearCurrentIndex();
+        QListWidget::keyPressEvent(event);
+    }
 
 private:
     QSize sized(int rows) const {
@@ -779,9 +785,19 @@ protected:
         if (!control_.grid.redraw()) return;  // a bulk load in progress repaints when it ends
         bool shape = model_->sync();
         if (shape || control_.grid.revision() != widthsSeen_) applyShape();
+        showAskedCell();
     }
 
 private:
+    // The cell the grid was last asked to show scrolls into view (row 0, the header, always is).
+    void showAskedCell() {
+        const ui::Grid& g = control_.grid;
+        if (g.showRevision() == showSeen_) return;
+        showSeen_ = g.showRevision();
+        if (g.rowToShow() < 1) return;
+        view_->scrollTo(model_->index(g.rowToShow() - 1, g.colToShow()), QAbstractItemView::EnsureVisible);
+    }
+
     // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
     // for its header or its widest cell: no text is cut. A column that takes the room left shows what
     // the others leave it instead, and cuts a text longer than that.
@@ -844,6 +860,7 @@ private:
     GridView* view_;
     GridModel* model_;
     std::uint64_t widthsSeen_ = 0;
+    std::uint64_t showSeen_ = 0;
     std::unordered_map<std::string, int> textWidths_;
 };
 
@@ -860,6 +877,13 @@ void ControlAdapter::sync() {
     if (widget_->isHidden() == control_->visible()) widget_->setVisible(control_->visible());
     syncLooks();
     syncContent();
+}
+
+bool ControlAdapter::takeFocus() {
+    if (control_->form().focus() != control_ || !widget_->isVisible() || widget_->window()->focusWidget() == widget_)
+        return false;
+    widget_->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void ControlAdapter::syncLooks() {

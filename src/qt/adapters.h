@@ -44,14 +44,18 @@ public:
 
     // Model to widget: visibility, colours, font, minimum width, then the kind's own state.
     void sync();
-    // Focus and caret, once the window is shown.
-    virtual void syncFocus() {}
+    // Focus and caret from the model, once the window is shown: the widget takes the focus where its
+    // control holds the form's focus.
+    virtual void syncFocus() { takeFocus(); }
     // Whether the widget takes the room left over in its row (grids, documents, wrapped text).
     virtual bool expands() const { return false; }
     virtual bool expandsVertically() const { return false; }
 
 protected:
     virtual void syncContent() = 0;
+    // Gives the widget the focus when its control holds the form's focus and the window's focus is
+    // elsewhere; true when it did.
+    bool takeFocus();
 
 private:
     void syncLooks();

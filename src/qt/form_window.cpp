@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtGlobal>
@@ -271,6 +272,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     // The form's ground behind its controls; the controls without a ground of their own show it.
     if (groundSeen_) QPainter(this).fillRect(rect(), QColor::fromRgb(static_cast<QRgb>(*groundSeen_)));
     QWidget::paintEvent(event);
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) syncFocus();
 }
 
 bool FormWindow::event(QEvent* event) {

@@ -45,6 +45,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The focus where the form has it before the window is activated: a form that opens takes its first
+    // focus, not the window's first stop of the tab order.
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

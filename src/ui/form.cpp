@@ -248,6 +248,7 @@ Form& FormRegistry::get(const std::string& name) {
 void FormRegistry::show(Form& form) {
     auto it = std::find(visible_.begin(), visible_.end(), &form);
     if (it != visible_.end()) visible_.erase(it);
+    else if (!form.firstFocus.empty()) form.setFocus(&form.control(form.firstFocus));
     visible_.push_back(&form);
 }
 

@@ -45,6 +45,9 @@ public:
     // The controls that take the focus, in the order the Tab key moves through them; the controls it
     // does not name follow in the layout's order. Empty: the layout's order throughout.
     std::vector<std::string> tabOrder;
+    // The control that takes the focus each time the form opens (a screen for typing opens in its first
+    // entry box). Empty: the focus starts where the window puts it, at the first stop of the tab order.
+    std::string firstFocus;
 
     // Adding controls (done by the form's definition).
     Label& addLabel(const std::string& name, std::string caption = {});
@@ -138,6 +141,7 @@ public:
 
     // The visible forms, bottom to top.
     const std::vector<Form*>& visibleForms() const { return visible_; }
+    // Brings the form to the top; a form that opens (was hidden) takes its first focus.
     void show(Form& form);
     // Hides the form and every form shown on top of it (and on top of those).
     void hide(Form& form);

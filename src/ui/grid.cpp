@@ -17,7 +17,8 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
 Grid::Grid(const Grid& other)
     : own_(*other.table_), fixedRows_(other.fixedRows_), fixedCols_(other.fixedCols_), widths_(other.widths_),
       aligns_(other.aligns_), amounts_(other.amounts_), takesRoomLeft_(other.takesRoomLeft_), row_(other.row_),
-      col_(other.col_), redraw_(other.redraw_), looksRevision_(other.looksRevision_),
+      col_(other.col_), rowToShow_(other.rowToShow_), colToShow_(other.colToShow_),
+      showRevision_(other.showRevision_), redraw_(other.redraw_), looksRevision_(other.looksRevision_),
       shapeRevision_(other.shapeRevision_) {}
 
 Grid& Grid::operator=(const Grid& other) {
@@ -33,6 +34,9 @@ Grid& Grid::operator=(const Grid& other) {
     takesRoomLeft_ = other.takesRoomLeft_;
     row_ = other.row_;
     col_ = other.col_;
+    rowToShow_ = other.rowToShow_;
+    colToShow_ = other.colToShow_;
+    ++showRevision_;
     redraw_ = other.redraw_;
     looksRevision_ = before + 1 - own_.revision();
     ++shapeRevision_;
@@ -45,6 +49,8 @@ void Grid::showTable(CellTable& table) {
     fitLooks();
     row_ = std::min(row_, rows() - 1);
     col_ = std::min(col_, cols() - 1);
+    rowToShow_ = std::min(rowToShow_, rows() - 1);
+    colToShow_ = std::min(colToShow_, cols() - 1);
     // Wraps around on purpose: revision() is the sum, and it moves on by one.
     looksRevision_ = before + 1 - table_->revision();
     ++shapeRevision_;
@@ -79,6 +85,14 @@ void Grid::setRow(int row) {
 void Grid::setCol(int col) {
     table_->checkCol(col);
     col_ = col;
+}
+
+void Grid::showCell(int row, int col) {
+    table_->checkRow(row);
+    table_->checkCol(col);
+    rowToShow_ = row;
+    colToShow_ = col;
+    ++showRevision_;
 }
 
 void Grid::setRedraw(bool on) {

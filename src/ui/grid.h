@@ -49,6 +49,14 @@ public:
     void setRow(int row);
     void setCol(int col);
 
+    // Asks the window to scroll the cell into view (a cell just written below the fold); the current
+    // cell stays where it is. The request stands until the window shows the grid.
+    void showCell(int row, int col);
+    int rowToShow() const { return rowToShow_; }
+    int colToShow() const { return colToShow_; }
+    // Bumped by every request to show a cell.
+    std::uint64_t showRevision() const { return showRevision_; }
+
     // One row's cells from column 0 to the last, joined by TAB.
     std::string rowText(int row) const { return table_->rowText(row); }
     // Fills one row from column 0 on with TAB-separated fields: cells beyond the last field keep their
@@ -95,6 +103,8 @@ private:
     std::vector<bool> amounts_;
     std::vector<bool> takesRoomLeft_;
     int row_ = 0, col_ = 0;
+    int rowToShow_ = 0, colToShow_ = 0;
+    std::uint64_t showRevision_ = 0;
     bool redraw_ = true;
     // Unsigned, so that revision() keeps moving forward when another table is shown (showTable).
     std::uint64_t looksRevision_ = 0;

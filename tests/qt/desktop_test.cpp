@@ -547,6 +547,45 @@ TEST_F(DesktopTest, ListClickSelectsTheItemAndRunsOneEvent) {
     EXPECT_TRUE(view->selectedItems().isEmpty());
 }
 
+// In a list with nothing selected the first Down selects the first item: after the Tab key brought
+// the focus in, and where the focus stayed while the screen emptied the choice.
+TEST_F(DesktopTest, TheFirstDownInAListWithNothingSelectedSelectsTheFirstItem) {
+    std::vector<int> clicked;
+    define("FormA", [&](ui::Form& f) {
+        f.addButton("Command1", "前");
+        auto& list = f.addList("List1");
+        for (const char* item : {"650,000", "100,000", "0", "550,000"}) list.addItem(item);
+        list.onClick = [&clicked, &list] { clicked.push_back(list.selected); };
+        f.row({"Command1", "List1"});
+    });
+    show("FormA");
+    QWidget* window = desktop.window("FormA");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto& list = registry.get("FormA").list("List1");
+    auto* view = widget<QListWidget>("FormA", "List1");
+    ASSERT_NE(view, nullptr);
+
+    auto down = [&] {
+        clicked.clear();
+        QTest::keyClick(view, Qt::Key_Down);
+        EXPECT_EQ(list.selected, 0);
+        EXPECT_EQ(clicked, std::vector<int>{0});
+    };
+    {
+        SCOPED_TRACE("the Tab key");
+        widget<QWidget>("FormA", "Command1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), view);
+        down();
+    }
+    {
+        SCOPED_TRACE("the choice emptied under the focus");
+        run([&] { list.selected = -1; });
+        down();
+    }
+}
+
 // A press dragged over other items before its release is one click, on the item released on: the
 // selection follows the drag, and only the release runs the list's event.
 TEST_F(DesktopTest, APressDraggedToAnotherItemIsOneClickOnTheItemReleasedOn) {

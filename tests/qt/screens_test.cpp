@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -338,6 +339,56 @@ TEST_P(Screens, ARegistryShowsEveryColumnAsBalancesAreTyped) {
     }
     ASSERT_TRUE(system.form(registry).visible());
     EXPECT_EQ(system.form(registry).grid().text(1, tax ? 3 : 2), "-123,456,789");
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
+}
+
+// A registration shows the row it wrote: in each registry a row below the fold scrolls into view, so
+// that the user sees the balance or the name arrive (元入金 on row 23 of the balance sheet, the free
+// line of code 1100 on line 41 of the income statement).
+TEST_P(Screens, ARegistrationScrollsItsRowIntoView) {
+    const bool tax = std::string(GetParam()) == "tax";
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    struct Registration {
+        std::vector<Step> steps;
+        std::string form;
+        int row, col;
+        std::string text;
+    };
+    const std::vector<Step> road =
+        tax ? std::vector<Step>{Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                                Click("Form19", "Command4"), Click("Form22", "Command2")}
+            : std::vector<Step>{Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command1"),
+                                Click("Form13", "Command1"), Click("Form4", "Command2")};
+    const std::vector<Registration> registrations =
+        tax ? std::vector<Registration>{
+                  {{Select("Form23", "List2", "620"), Type("Form23", "Text2", "1,000,000"), Click("Form23", "Command2")},
+                   "Form23", 23, 7, "1,000,000"},
+                  {{Click("Form23", "Command4"), Select("Form24", "List2", "1100"), Type("Form24", "Text1", kLongName),
+                    Click("Form24", "Command1")},
+                   "Form24", 41, 1, kLongName}}
+            : std::vector<Registration>{
+                  {{Select("Form6", "List2", "620"), Type("Form6", "Text2", "1,000,000"), Click("Form6", "Command3")},
+                   "Form6", 23, 5, "1,000,000"},
+                  {{Click("Form6", "Command1"), Select("Form7", "List1", "1100"), Type("Form7", "Text1", kLongName),
+                    Click("Form7", "Command1")},
+                   "Form7", 41, 1, kLongName}};
+    for (const Step& step : road) Perform(system, step);
+    for (const auto& r : registrations) {
+        SCOPED_TRACE(r.form);
+        for (const Step& step : r.steps) Perform(system, step);
+        QApplication::processEvents();
+        ASSERT_EQ(system.form(r.form).grid().text(r.row, r.col), r.text);
+        auto* view = qobject_cast<QTableView*>(desktop.widget(r.form, "MSFlexGrid1"));
+        ASSERT_NE(view, nullptr);
+        const QRect cell = view->visualRect(view->model()->index(r.row - 1, r.col));
+        EXPECT_TRUE(view->viewport()->rect().contains(cell))
+            << "row " << r.row << " stands at " << cell.y() << " in a view " << view->viewport()->height() << " high";
+    }
     for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
     desktop.dropWindows();
 }

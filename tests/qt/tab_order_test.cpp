@@ -1,7 +1,8 @@
 // The keyboard on the windows: the Tab key's order (the consent screen, the tax-edition journal
 // screen, a registry screen and statement screens whose order is not their layout's, read from the
 // window's focus chain); Tab pressed through every window reaches each of its buttons and boxes, a
-// grid being one stop; Enter presses the button that has the focus.
+// grid being one stop; Enter presses the button that has the focus; a screen for typing opens with the
+// focus in its first entry box.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/system.h"
 #include "box_answerer.h"
+#include "common/data_files.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {
@@ -204,6 +207,87 @@ TEST(Keyboard, EnterPressesTheFocusedButton) {
     QTest::keyRelease(button, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(system.form("Form13").visible()) << "the no-tax edition's menu";
+    desktop.dropWindows();
+}
+
+// A screen for typing opens with the focus in its first entry box, each time it opens: what the user
+// types goes there, and Enter opens no page. Each screen is opened twice by the mouse on its menu's
+// buttons and left through its own button back to the menu, which keeps the focus it was clicked with.
+TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
+    QTemporaryDir data;
+    QtDesktop desktop;
+    System system(desktop, DataFolder{data.path().toStdString()});
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    for (auto file : {files::journal, files::taxJournal}) std::ofstream(system.data.file(file)).flush();
+
+    auto press = [&](const std::string& form, const std::string& button) {
+        QWidget* widget = desktop.widget(form, button);
+        ASSERT_NE(widget, nullptr) << form << "." << button;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> road;  // the clicks from the edition's menu
+        std::string screen, box, typed;
+        std::string back;  // the screen's button back to the menu; none for the menu itself
+    };
+    const std::vector<Case> noTax = {
+        {{{"Form13", "Command2"}}, "form2", "Text1", "0105", "Command6"},
+        {{{"Form13", "Command1"}}, "Form4", "Text1", "Yamada", "Command3"},
+        {{{"Form13", "Command1"}, {"Form4", "Command2"}}, "Form6", "List1", "460", "Command6"},
+        {{{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Form7", "List1", "1040", "Command6"},
+    };
+    const std::vector<Case> tax = {
+        {{{"Form19", "Command4"}, {"Form22", "Command3"}}, "Form19", "Text1", "10", ""},
+        {{{"Form19", "Command5"}}, "Form25", "Text1", "0105", "Command3"},
+        {{{"Form19", "Command4"}}, "Form22", "Text1", "Yamada", "Command3"},
+        {{{"Form19", "Command4"}, {"Form22", "Command2"}}, "Form23", "List1", "470", "Command5"},
+        {{{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}}, "Form24", "List2", "940", "Command2"},
+    };
+    auto tour = [&](const std::vector<Case>& cases) {
+        for (const auto& c : cases)
+            for (int time = 1; time <= 2; ++time) {
+                SCOPED_TRACE(c.screen + ", opened " + (time == 1 ? "first" : "again"));
+                for (const auto& [form, button] : c.road) press(form, button);
+                ui::Form& screen = system.form(c.screen);
+                ASSERT_TRUE(screen.visible());
+                // A box takes the typing after the text it keeps; a list selects the item typed.
+                const ui::Control& control = screen.control(c.box);
+                const bool list = control.kind() == ui::ControlKind::ListBox;
+                auto shown = [&] {
+                    return list ? static_cast<const ui::ListBox&>(control).text()
+                                : static_cast<const ui::TextBox&>(control).text;
+                };
+                const std::string wanted = (list ? std::string() : shown()) + c.typed;
+                QWidget* focused = QApplication::focusWidget();
+                EXPECT_EQ(focused, desktop.widget(c.screen, c.box)) << "the focus is in " << FocusedControl(desktop, screen);
+                if (focused) {
+                    QTest::keyClicks(focused, QString::fromStdString(c.typed));
+                    QTest::keyClick(focused, Qt::Key_Return);
+                    QApplication::processEvents();
+                }
+                EXPECT_EQ(system.forms.visibleForms().back(), &screen) << "Enter opened another screen";
+                EXPECT_EQ(shown(), wanted);
+                system.forms.runEvent([&] {
+                    for (ui::Form* form : std::vector<ui::Form*>(system.forms.visibleForms()))
+                        if (form != &screen) form->hide();
+                });
+                if (!c.back.empty()) press(c.screen, c.back);
+            }
+    };
+    system.start();
+    system.form("Form1").option("Option2").click();
+    system.form("Form1").button("Command1").click();
+    press("Form18", "Command1");
+    tour(noTax);
+    system.forms.runEvent([&] {
+        for (ui::Form* form : std::vector<ui::Form*>(system.forms.visibleForms())) form->hide();
+        system.form("Form18").show();
+    });
+    press("Form18", "Command2");
+    tour(tax);
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
     desktop.dropWindows();
 }
 

@@ -68,6 +68,23 @@ TEST_F(Fixture, ShowKeepsZOrderAndBringsToFront) {
     EXPECT_FALSE(forms["B"].visible());
 }
 
+// A form that opens takes the focus its form starts with, each time it opens; one brought to the front
+// keeps the focus where the user left it.
+TEST_F(Fixture, AFormThatOpensTakesItsFirstFocus) {
+    Form& a = forms["A"];
+    a.firstFocus = "Text1";
+    a.setFocus(&a.control("Command1"));
+    a.show();
+    EXPECT_EQ(a.focus(), &a.control("Text1"));
+    a.setFocus(&a.control("Command1"));
+    forms["B"].show();
+    a.show();
+    EXPECT_EQ(a.focus(), &a.control("Command1"));
+    a.hide();
+    a.show();
+    EXPECT_EQ(a.focus(), &a.control("Text1"));
+}
+
 // A form shown on top of another goes when that one is hidden, and so does one on top of it; hiding
 // the page alone leaves its opener, and a page shown again plainly stands on nothing.
 TEST_F(Fixture, HidingAFormHidesWhatStandsOnIt) {
