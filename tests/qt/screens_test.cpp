@@ -12,16 +12,20 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -386,6 +390,80 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
     EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
     for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
     desktop.dropWindows();
+}
+
+// The lines a message box shows its text in, each as wrapped at the width of its label.
+std::vector<QString> MessageLines(const QMessageBox& box) {
+    std::vector<QString> lines;
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return lines;
+    for (const QString& own : label->text().split(u'\n')) {
+        QTextLayout layout(own, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+            lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A file chosen in the Save dialog that exists already is asked about once, in the program's own
+// question box and words, which wraps between phrases: whatever the length of its path, the question
+// never breaks the word 置き換える. (Paths of many lengths move the box's line ends across the text.)
+TEST(SaveDialog, AnExistingFileIsAskedAboutOnceWithoutAWordBroken) {
+    QTemporaryDir home;
+    for (int length = 1; length <= 16; ++length) {
+        const std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / std::string(length, 'q');
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path existing = folder / "data03ca2.txt";
+        std::ofstream(existing) << "";
+        SCOPED_TRACE(existing.string());
+
+        QtDesktop desktop;
+        System system(desktop, DataFolder{folder});
+        desktop.setResources(system.resources);
+        for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                                 Click("Form19", "Command4")})
+            Perform(system, step);
+        std::vector<QString> texts;
+        std::vector<std::vector<QString>> shown;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectFile(QString::fromStdString(existing.string()));
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts.push_back(WithoutPhraseMarks(box->text()));
+                shown.push_back(MessageLines(*box));
+                box->reject();  // no: the file stays
+            }
+        });
+        timer.start(5);
+        Perform(system, Click("Form22", "Command1"));
+        timer.stop();
+
+        ASSERT_EQ(texts.size(), 1u) << "one question";
+        EXPECT_EQ(texts[0].toStdString(), "「" + existing.string() +
+                                              "」は既にあります。置き換えると、このファイルの今の内容は消えます。"
+                                              "置き換えますか？");
+        EXPECT_GT(shown[0].size(), 1u) << "the question wraps in its box";
+        QString whole;
+        for (const QString& line : shown[0]) {
+            const qsizetype start = whole.size();
+            whole += line;
+            for (qsizetype word = whole.indexOf(QStringLiteral("置き換え")); word >= 0;
+                 word = whole.indexOf(QStringLiteral("置き換え"), word + 1))
+                EXPECT_FALSE(start > word && start < word + 4) << "置き換える is broken before: " << line.toStdString();
+        }
+        EXPECT_EQ(whole, texts[0]) << "the question shows whole";
+        desktop.dropWindows();
+    }
 }
 
 }  // namespace
