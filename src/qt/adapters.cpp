@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
@@ -116,13 +117,13 @@ QString WithoutPhraseMarks(QString text) {
 
 namespace {
 
-// The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
-// change.
+// The phrased form of the last text asked for, laid out to wrap in its box (a line break inside a
+// phrase goes): a window refreshes after every event, its texts seldom change.
 class PhrasedTextCache {
 public:
     const QString& of(const std::string& text) {
         if (!filled_ || text != text_) {
-            phrased_ = PhrasedText(text);
+            phrased_ = PhrasedText(ui::JoinBrokenPhrases(text));
             text_ = text;
             filled_ = true;
         }
@@ -285,7 +286,7 @@ private:
 
 // Whether a text keeps the lines its form broke it into: a line break before its end. (A break that
 // only ends the text opens no line of its own.)
-bool HasOwnLines(const std::string& text) {
+bool HasOwnLines(std::string_view text) {
     std::string_view body = text;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
     return body.find_first_of("\r\n") != std::string_view::npos;
@@ -308,14 +309,23 @@ public:
     QSize minimumSizeHint() const override { return {sizeHint().width(), QPlainTextEdit::minimumSizeHint().height()}; }
 };
 
+// The blank a QLineEdit keeps on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+// A box of several lines that no one types in: a notice, laid out as a text that wraps in its box.
+bool IsNotice(const ui::TextBox& box) { return box.multiLine && box.readOnly; }
+
+// The text a box lays out: a notice's without the line breaks that fall inside a phrase.
+std::string LaidOutText(const ui::TextBox& box) { return IsNotice(box) ? ui::JoinBrokenPhrases(box.text) : box.text; }
+
 class TextBoxAdapter : public ControlAdapter {
 public:
     TextBoxAdapter(ui::TextBox& box, QWidget* parent)
-        : ControlAdapter(box, !box.multiLine             ? static_cast<QWidget*>(new QLineEdit(parent))
-                              : HasOwnLines(box.text) ? static_cast<QWidget*>(new LinesEdit(parent))
-                                                      : static_cast<QWidget*>(new QPlainTextEdit(parent))),
+        : ControlAdapter(box, !box.multiLine                    ? static_cast<QWidget*>(new QLineEdit(parent))
+                              : HasOwnLines(LaidOutText(box)) ? static_cast<QWidget*>(new LinesEdit(parent))
+                                                              : static_cast<QWidget*>(new QPlainTextEdit(parent))),
           box_(box),
-          ownLines_(box.multiLine && HasOwnLines(box.text)) {
+          ownLines_(box.multiLine && HasOwnLines(LaidOutText(box))) {
         if (box.multiLine) {
             multi_ = static_cast<QPlainTextEdit*>(widget());
             multi_->setTabChangesFocus(true);
@@ -360,6 +370,7 @@ protected:
             caretSeen_ = -1;
         }
         if (multi_) fitHeight();
+        if (line_ && box_.readOnly) fitWidth();
         if (line_ && line_->isReadOnly() != box_.readOnly) line_->setReadOnly(box_.readOnly);
         if (multi_ && multi_->isReadOnly() != box_.readOnly) multi_->setReadOnly(box_.readOnly);
     }
@@ -377,6 +388,26 @@ private:
             QApplication::beep();
         }
         caretSeen_ = box_.caret;
+    }
+
+    // A line that no one types in never scrolls: the box is as wide as its text (a QLineEdit's size hint,
+    // with the text in place of the width of seventeen letters), no narrower than its form makes it.
+    void fitWidth() {
+        QStyle* style = line_->style();
+        QStyleOptionFrame option;
+        option.initFrom(line_);
+        option.lineWidth = line_->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line_) : 0;
+        option.state |= QStyle::State_Sunken;
+        const QMargins text = line_->textMargins(), contents = line_->contentsMargins();
+        // To the fraction of a pixel, and a pixel more for the caret.
+        const int textWidth =
+            static_cast<int>(std::ceil(QFontMetricsF(line_->font()).horizontalAdvance(line_->text()))) + 1;
+        const QSize inner(textWidth + 2 * kLineEditMargin + text.left() + text.right() + contents.left() +
+                              contents.right(),
+                          line_->fontMetrics().height());
+        const int width = std::max(TwipsToPixels(line_, box_.minWidthTwips),
+                                   style->sizeFromContents(QStyle::CT_LineEdit, &option, inner, line_).width());
+        if (line_->minimumWidth() != width) line_->setMinimumWidth(width);
     }
 
     // A multi-line box is as tall as its wrapped lines, one to eight of them; beyond eight it scrolls.
@@ -417,8 +448,10 @@ private:
     // What the box shows: the text, where no one types less the line break that ends it (it would
     // only open an empty line); a running text that no one types wraps between phrases.
     QString shownText() {
-        const bool notice = multi_ && box_.readOnly;
-        QString text = notice && !ownLines_ ? phrased_.of(box_.text) : ToWidgetText(box_.text);
+        const bool notice = IsNotice(box_);
+        QString text = !notice    ? ToWidgetText(box_.text)
+                       : ownLines_ ? ToWidgetText(LaidOutText(box_))
+                                   : phrased_.of(box_.text);
         if (notice && text.endsWith(u'\n')) text.chop(1);
         return text;
     }
