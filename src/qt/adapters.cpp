@@ -775,7 +775,8 @@ protected:
 private:
     // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
     // for its header or its widest cell: no text is cut. A column that takes the room left shows what
-    // the others leave it instead, and cuts a text longer than that.
+    // the others leave it instead, and cuts a text longer than that; the room it asks of the window is
+    // the longest text the screen takes, whatever its cells hold, so the window opens at one size.
     void applyShape() {
         const ui::Grid& g = control_.grid;
         widthsSeen_ = g.revision();
@@ -783,12 +784,14 @@ private:
         const QFontMetrics metrics = view_->fontMetrics();
         // A column that shows amounts keeps room for the widest one, so it does not jump as they grow.
         const int widestAmount = metrics.horizontalAdvance(QStringLiteral("-2,147,483,648"));
-        // The longest description the screens take: twenty full-width characters.
-        const int widestDescription = metrics.horizontalAdvance(QString(20, QChar(u'全')));
+        // The first shown column that takes the room left; its texts are not measured.
+        int roomLeft = ui::kNoColumn;
+        for (int c = 0; c < g.cols() && roomLeft == ui::kNoColumn; ++c)
+            if (g.colTakesRoomLeft(c) && g.colWidth(c) > 0) roomLeft = c;
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) {
                 const std::string& text = g.text(r, c);
-                if (text.empty()) continue;
+                if (text.empty() || c == roomLeft) continue;
                 auto [it, fresh] = textWidths_.try_emplace(text, 0);
                 if (fresh) {
                     bool amount = text.find(',') != std::string::npos && IsNumber(text);
@@ -809,18 +812,17 @@ private:
         // journal's ten columns take a few milliseconds then). Texts no longer shown go in one sweep.
         if (textWidths_.size() > 200000) textWidths_.clear();
         const int padding = GridCellPadding(view_);
-        int roomLeft = ui::kNoColumn, natural = 0, least = 0;
+        int natural = 0, least = 0;
         for (int c = 0; c < g.cols(); ++c) {
             int twips = g.colWidth(c);
             view_->setColumnHidden(c, twips <= 0);
             if (twips <= 0) continue;
             const int header = view_->horizontalHeader()->sectionSizeHint(c);
-            if (g.colTakesRoomLeft(c) && roomLeft == ui::kNoColumn) {
+            if (c == roomLeft) {
                 // It shows what the others leave, its header whole; the window it opens in gives it
-                // room for its texts and for a description of twenty full-width characters.
-                roomLeft = c;
-                natural = std::max({TwipsToPixels(view_, twips), header,
-                                    std::max(widths[static_cast<std::size_t>(c)], widestDescription) + padding});
+                // room for the longest description the screen takes.
+                const int longest = metrics.horizontalAdvance(QString(g.colRoomLeftChars(c), QChar(u'全')));
+                natural = std::max({TwipsToPixels(view_, twips), header, longest + padding});
                 least = header;
                 continue;
             }

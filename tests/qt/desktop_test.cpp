@@ -875,7 +875,7 @@ TEST_F(DesktopTest, ADescriptionTakesTheRoomLeftAndTheAmountsStayInSight) {
     define("FormA", [](ui::Form& f) {
         auto& grid = f.addGrid("MSFlexGrid1", 4, 4).grid;
         const ui::GridColumn columns[] = {{"相手科目", 1200, ui::Align::Left},
-                                          {.header = "摘要", .widthTwips = 1500, .takesRoomLeft = true},
+                                          {.header = "摘要", .widthTwips = 1500, .roomLeftChars = 20},
                                           {"借方金額", 500, ui::Align::Right, true},
                                           {"残高", 500, ui::Align::Right, true}};
         ui::SetUpColumns(grid, columns);

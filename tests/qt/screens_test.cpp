@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QWidget>
@@ -36,6 +37,7 @@
 #include "layout_checks.h"
 #include "box_answerer.h"
 #include "qt/qt_desktop.h"
+#include "common/data_files.h"
 #include "statements/monthly/forms.h"
 
 namespace qurel::qt {
@@ -390,6 +392,79 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
     EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
     for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
     desktop.dropWindows();
+}
+
+// The journal screen as a user opens it on each start: the edition from the edition choice, then the
+// journal button of its menu.
+struct JournalRoad {
+    std::vector<Step> open;
+    std::string journal, help, helpLabel;
+    std::vector<std::string> boxes;
+    std::string ok;
+    std::string_view file;
+};
+
+JournalRoad RoadTo(const std::string& edition) {
+    const std::vector<Step> start = {Click("Form1", "Option2"), Click("Form1", "Command1")};
+    if (edition == "notax")
+        return {Join(start, std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command2")}),
+                "form2", "Form16", "Label4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", files::journal};
+    return {Join(start, std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command5")}),
+            "Form25", "Form26", "Label7", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", files::taxJournal};
+}
+
+// The journal window opens at one size whatever the journal holds: on the first day, over an empty
+// journal, and on the next, with a description longer than any the screen takes on file. Its
+// description column has room for as many full-width characters as the edition's help page says a
+// description takes, and the long description reads whole under the pointer.
+TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
+    const std::string edition = GetParam();
+    const JournalRoad road = RoadTo(edition);
+    QTemporaryDir data;
+    const DataFolder folder{data.path().toStdString()};
+    std::ofstream(folder.file(road.file)) << "";  // the first day's file creation leaves the journal empty
+    const std::string description =
+        "事務所家賃十二月分　大家株式会社へ振込手数料込みの支払い　来月分の前払家賃と契約更新料を含む";
+
+    std::vector<int> widths;
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        QtDesktop desktop;
+        System system(desktop, folder);
+        desktop.setResources(system.resources);
+        BoxAnswerer answers;
+        for (const Step& step : road.open) Perform(system, step);
+        QApplication::processEvents();
+        ASSERT_TRUE(system.form(road.journal).visible());
+        const QWidget* window = desktop.window(road.journal);
+        ASSERT_NE(window, nullptr);
+        widths.push_back(window->width());
+
+        // "摘要欄の文字数は、全角で22文字までです。"
+        const QString help = QString::fromStdString(system.form(road.help).label(road.helpLabel).caption);
+        const qsizetype digits = help.indexOf(QStringLiteral("全角で")) + 3;
+        const int chars = help.mid(digits, help.indexOf(QStringLiteral("文字"), digits) - digits).toInt();
+        ASSERT_GE(chars, 20) << help.toStdString();
+        auto* view = qobject_cast<QTableView*>(desktop.widget(road.journal, "MSFlexGrid1"));
+        ASSERT_NE(view, nullptr);
+        const int column = edition == "notax" ? 7 : 9;
+        EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(QString(chars, QChar(u'全'))))
+            << "room for a description of " << chars << " full-width characters";
+        for (const auto& fault : LayoutFaults(desktop, system.form(road.journal))) ADD_FAILURE() << fault;
+
+        if (day == 1) {
+            const std::string texts[] = {"1231", "720", "100", "12,345", description};
+            for (std::size_t i = 0; i < road.boxes.size(); ++i) Perform(system, Type(road.journal, road.boxes[i], texts[i]));
+            Perform(system, Click(road.journal, road.ok));
+        } else {
+            const QModelIndex cell = view->model()->index(0, column);
+            EXPECT_EQ(view->model()->data(cell).toString().toStdString(), description);
+            EXPECT_EQ(view->model()->data(cell, Qt::ToolTipRole).toString().toStdString(), description);
+        }
+        for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+        desktop.dropWindows();
+    }
+    EXPECT_EQ(widths[1], widths[0]) << "the window's width on the first day and on the next";
 }
 
 // The lines a message box shows its text in, each as wrapped at the width of its label.
