@@ -17,6 +17,9 @@ struct JournalLayout {
     int debitCode, debitName, debitClass;
     int creditCode, creditName, creditClass;
     int amount, description;
+    // The longest description, in full-width characters, as the edition's journal help page gives it:
+    // the journal's and the ledgers' description columns open with room for it.
+    int descriptionChars;
 };
 
 // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
@@ -29,7 +32,8 @@ inline constexpr JournalLayout kNoTaxJournalLayout{.voucher = 0,
                                                    .creditName = 5,
                                                    .creditClass = kNoColumn,
                                                    .amount = 6,
-                                                   .description = 7};
+                                                   .description = 7,
+                                                   .descriptionChars = 20};
 
 // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name, credit
 // class, gross amount, description.
@@ -42,7 +46,8 @@ inline constexpr JournalLayout kTaxJournalLayout{.voucher = 0,
                                                  .creditName = 6,
                                                  .creditClass = 7,
                                                  .amount = 8,
-                                                 .description = 9};
+                                                 .description = 9,
+                                                 .descriptionChars = 22};
 
 inline const JournalLayout& JournalLayoutOf(Edition edition) {
     return edition == Edition::Tax ? kTaxJournalLayout : kNoTaxJournalLayout;

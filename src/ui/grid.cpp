@@ -10,7 +10,7 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     : rows_(rows), cols_(cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
       cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)),
       widths_(static_cast<std::size_t>(cols), 960), aligns_(static_cast<std::size_t>(cols), Align::General),
-      amounts_(static_cast<std::size_t>(cols), false), takesRoomLeft_(static_cast<std::size_t>(cols), false) {
+      amounts_(static_cast<std::size_t>(cols), false), roomLeftChars_(static_cast<std::size_t>(cols), 0) {
     if (rows < 1 || cols < 1) throw ProgramError("a grid needs at least one row and one column");
     row_ = std::min(fixedRows, rows - 1);
     col_ = std::min(fixedCols, cols - 1);
@@ -47,7 +47,7 @@ void Grid::setCols(int cols) {
     widths_.resize(static_cast<std::size_t>(cols), 960);
     aligns_.resize(static_cast<std::size_t>(cols), Align::General);
     amounts_.resize(static_cast<std::size_t>(cols), false);
-    takesRoomLeft_.resize(static_cast<std::size_t>(cols), false);
+    roomLeftChars_.resize(static_cast<std::size_t>(cols), 0);
     col_ = std::min(col_, cols_ - 1);
     touchShape();
 }
@@ -143,14 +143,16 @@ void Grid::setColHoldsAmounts(int col, bool amounts) {
     touchShape();
 }
 
-bool Grid::colTakesRoomLeft(int col) const {
+bool Grid::colTakesRoomLeft(int col) const { return colRoomLeftChars(col) > 0; }
+
+int Grid::colRoomLeftChars(int col) const {
     checkCol(col);
-    return takesRoomLeft_[static_cast<std::size_t>(col)];
+    return roomLeftChars_[static_cast<std::size_t>(col)];
 }
 
-void Grid::setColTakesRoomLeft(int col, bool takes) {
+void Grid::setColRoomLeft(int col, int fullWidthChars) {
     checkCol(col);
-    takesRoomLeft_[static_cast<std::size_t>(col)] = takes;
+    roomLeftChars_[static_cast<std::size_t>(col)] = std::max(0, fullWidthChars);
     touchShape();
 }
 
