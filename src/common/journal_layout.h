@@ -2,8 +2,8 @@
 // Where each cell of a journal entry sits in the JournalGrid of each edition: the one layout that the
 // posting, the statements and the ledgers read the journal by. The no-tax edition has no class
 // columns; there they are kNoColumn.
-#include "common/edition.h"
 #include "base/cell_table.h"
+#include "common/edition.h"
 
 namespace qurel::journal {
 
@@ -15,6 +15,9 @@ struct JournalLayout {
     int debitCode, debitName, debitClass;
     int creditCode, creditName, creditClass;
     int amount, description;
+    // The longest description, in full-width characters, as the edition's journal help page gives it:
+    // the journal's and the ledgers' description columns open with room for it.
+    int descriptionChars;
 };
 
 // JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
@@ -27,7 +30,8 @@ inline constexpr JournalLayout kNoTaxJournalLayout{.voucher = 0,
                                                    .creditName = 5,
                                                    .creditClass = kNoColumn,
                                                    .amount = 6,
-                                                   .description = 7};
+                                                   .description = 7,
+                                                   .descriptionChars = 20};
 
 // TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name, credit
 // class, gross amount, description.
@@ -40,7 +44,8 @@ inline constexpr JournalLayout kTaxJournalLayout{.voucher = 0,
                                                  .creditName = 6,
                                                  .creditClass = 7,
                                                  .amount = 8,
-                                                 .description = 9};
+                                                 .description = 9,
+                                                 .descriptionChars = 22};
 
 inline const JournalLayout& JournalLayoutOf(Edition edition) {
     return edition == Edition::Tax ? kTaxJournalLayout : kNoTaxJournalLayout;

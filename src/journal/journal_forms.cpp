@@ -39,7 +39,7 @@ constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {"ｺｰﾄﾞ", 650, R},
     {"貸方科目", 1850, L},
     {"金額", 1400, R, true},
-    {.header = "摘要", .widthTwips = 4000, .align = L, .takesRoomLeft = true},
+    {.header = "摘要", .widthTwips = 4000, .align = L, .roomLeftChars = journal::kNoTaxJournalLayout.descriptionChars},
 }};
 
 // The tax-edition JournalGrid: TaxJournalEntry cells.
@@ -53,7 +53,7 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
     {"貸方科目", 1500, L},
     {"消費税", 800, R},
     {"金額", 1500, R, true},
-    {.header = "摘要", .widthTwips = 3500, .align = L, .takesRoomLeft = true},
+    {.header = "摘要", .widthTwips = 3500, .align = L, .roomLeftChars = journal::kTaxJournalLayout.descriptionChars},
 }};
 
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).

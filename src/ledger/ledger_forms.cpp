@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/journal_layout.h"
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
 #include "journal/journal_state.h"
@@ -35,7 +36,7 @@ constexpr std::array<GridColumn, 8> kLedgerColumns = {{
     {"日付", 650, R},
     {"ＮＯ", 650, R},
     {"相手科目", 2000, L},
-    {.header = "摘要", .widthTwips = 3300, .align = L, .takesRoomLeft = true},
+    {.header = "摘要", .widthTwips = 3300, .align = L, .roomLeftChars = journal::kNoTaxJournalLayout.descriptionChars},
     {"借方金額", 1450, R, true},
     {"貸方金額", 1450, R, true},
     {"残高", 1450, R, true},
@@ -48,7 +49,7 @@ constexpr std::array<GridColumn, 10> kTaxLedgerColumns = {{
     {"ＮＯ", 700, R},
     {"相手科目", 1800, L},
     {"消費税", 1000, L},
-    {.header = "摘要", .widthTwips = 3000, .align = L, .takesRoomLeft = true},
+    {.header = "摘要", .widthTwips = 3000, .align = L, .roomLeftChars = journal::kTaxJournalLayout.descriptionChars},
     {"借方金額", 1500, R, true},
     {"貸方金額", 1500, R, true},
     {"残高", 1500, R, true},

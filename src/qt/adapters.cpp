@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
@@ -120,13 +121,13 @@ QString WithoutPhraseMarks(QString text) {
 
 namespace {
 
-// The phrased form of the last text asked for: a window refreshes after every event, its texts seldom
-// change.
+// The phrased form of the last text asked for, laid out to wrap in its box (a line break inside a
+// phrase goes): a window refreshes after every event, its texts seldom change.
 class PhrasedTextCache {
 public:
     const QString& of(const std::string& text) {
         if (!filled_ || text != text_) {
-            phrased_ = PhrasedText(text);
+            phrased_ = PhrasedText(ui::JoinBrokenPhrases(text));
             text_ = text;
             filled_ = true;
         }
@@ -327,7 +328,7 @@ private:
 
 // Whether a text keeps the lines its form broke it into: a line break before its end. (A break that
 // only ends the text opens no line of its own.)
-bool HasOwnLines(const std::string& text) {
+bool HasOwnLines(std::string_view text) {
     std::string_view body = text;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
     return body.find_first_of("\r\n") != std::string_view::npos;
@@ -350,14 +351,23 @@ public:
     QSize minimumSizeHint() const override { return {sizeHint().width(), QPlainTextEdit::minimumSizeHint().height()}; }
 };
 
+// The blank a QLineEdit keeps on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+// A box of several lines that no one types in: a notice, laid out as a text that wraps in its box.
+bool IsNotice(const ui::TextBox& box) { return box.multiLine && box.readOnly; }
+
+// The text a box lays out: a notice's without the line breaks that fall inside a phrase.
+std::string LaidOutText(const ui::TextBox& box) { return IsNotice(box) ? ui::JoinBrokenPhrases(box.text) : box.text; }
+
 class TextBoxAdapter : public ControlAdapter {
 public:
     TextBoxAdapter(ui::TextBox& box, QWidget* parent)
-        : ControlAdapter(box, !box.multiLine             ? static_cast<QWidget*>(new QLineEdit(parent))
-                              : HasOwnLines(box.text) ? static_cast<QWidget*>(new LinesEdit(parent))
-                                                      : static_cast<QWidget*>(new QPlainTextEdit(parent))),
+        : ControlAdapter(box, !box.multiLine                    ? static_cast<QWidget*>(new QLineEdit(parent))
+                              : HasOwnLines(LaidOutText(box)) ? static_cast<QWidget*>(new LinesEdit(parent))
+                                                              : static_cast<QWidget*>(new QPlainTextEdit(parent))),
           box_(box),
-          ownLines_(box.multiLine && HasOwnLines(box.text)) {
+          ownLines_(box.multiLine && HasOwnLines(LaidOutText(box))) {
         if (box.multiLine) {
             multi_ = static_cast<QPlainTextEdit*>(widget());
             multi_->setTabChangesFocus(true);
@@ -399,6 +409,7 @@ protected:
             caretSeen_ = -1;
         }
         if (multi_) fitHeight();
+        if (line_ && box_.readOnly) fitWidth();
         if (line_ && line_->isReadOnly() != box_.readOnly) line_->setReadOnly(box_.readOnly);
         if (multi_ && multi_->isReadOnly() != box_.readOnly) multi_->setReadOnly(box_.readOnly);
     }
@@ -416,6 +427,26 @@ private:
             QApplication::beep();
         }
         caretSeen_ = box_.caret;
+    }
+
+    // A line that no one types in never scrolls: the box is as wide as its text (a QLineEdit's size hint,
+    // with the text in place of the width of seventeen letters), no narrower than its form makes it.
+    void fitWidth() {
+        QStyle* style = line_->style();
+        QStyleOptionFrame option;
+        option.initFrom(line_);
+        option.lineWidth = line_->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line_) : 0;
+        option.state |= QStyle::State_Sunken;
+        const QMargins text = line_->textMargins(), contents = line_->contentsMargins();
+        // To the fraction of a pixel, and a pixel more for the caret.
+        const int textWidth =
+            static_cast<int>(std::ceil(QFontMetricsF(line_->font()).horizontalAdvance(line_->text()))) + 1;
+        const QSize inner(textWidth + 2 * kLineEditMargin + text.left() + text.right() + contents.left() +
+                              contents.right(),
+                          line_->fontMetrics().height());
+        const int width = std::max(TwipsToPixels(line_, box_.minWidthTwips),
+                                   style->sizeFromContents(QStyle::CT_LineEdit, &option, inner, line_).width());
+        if (line_->minimumWidth() != width) line_->setMinimumWidth(width);
     }
 
     // A multi-line box is as tall as its wrapped lines, one to eight of them; beyond eight it scrolls.
@@ -456,8 +487,10 @@ private:
     // What the box shows: the text, where no one types less the line break that ends it (it would
     // only open an empty line); a running text that no one types wraps between phrases.
     QString shownText() {
-        const bool notice = multi_ && box_.readOnly;
-        QString text = notice && !ownLines_ ? phrased_.of(box_.text) : ToWidgetText(box_.text);
+        const bool notice = IsNotice(box_);
+        QString text = !notice    ? ToWidgetText(box_.text)
+                       : ownLines_ ? ToWidgetText(LaidOutText(box_))
+                                   : phrased_.of(box_.text);
         if (notice && text.endsWith(u'\n')) text.chop(1);
         return text;
     }
@@ -800,7 +833,8 @@ private:
 
     // A column is as wide as the screen's set-up makes it, and wider where our font needs more room
     // for its header or its widest cell: no text is cut. A column that takes the room left shows what
-    // the others leave it instead, and cuts a text longer than that.
+    // the others leave it instead, and cuts a text longer than that; the room it asks of the window is
+    // the longest text the screen takes, whatever its cells hold, so the window opens at one size.
     void applyShape() {
         const ui::Grid& g = control_.grid;
         widthsSeen_ = g.revision();
@@ -808,12 +842,14 @@ private:
         const QFontMetrics metrics = view_->fontMetrics();
         // A column that shows amounts keeps room for the widest one, so it does not jump as they grow.
         const int widestAmount = metrics.horizontalAdvance(QStringLiteral("-2,147,483,648"));
-        // The longest description the screens take: twenty full-width characters.
-        const int widestDescription = metrics.horizontalAdvance(QString(20, QChar(u'全')));
+        // The first shown column that takes the room left; its texts are not measured.
+        int roomLeft = ui::kNoColumn;
+        for (int c = 0; c < g.cols() && roomLeft == ui::kNoColumn; ++c)
+            if (g.colTakesRoomLeft(c) && g.colWidth(c) > 0) roomLeft = c;
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) {
                 const std::string& text = g.text(r, c);
-                if (text.empty()) continue;
+                if (text.empty() || c == roomLeft) continue;
                 auto [it, fresh] = textWidths_.try_emplace(text, 0);
                 if (fresh) {
                     bool amount = text.find(',') != std::string::npos && IsNumber(text);
@@ -834,18 +870,17 @@ private:
         // journal's ten columns take a few milliseconds then). Texts no longer shown go in one sweep.
         if (textWidths_.size() > 200000) textWidths_.clear();
         const int padding = GridCellPadding(view_);
-        int roomLeft = ui::kNoColumn, natural = 0, least = 0;
+        int natural = 0, least = 0;
         for (int c = 0; c < g.cols(); ++c) {
             int twips = g.colWidth(c);
             view_->setColumnHidden(c, twips <= 0);
             if (twips <= 0) continue;
             const int header = view_->horizontalHeader()->sectionSizeHint(c);
-            if (g.colTakesRoomLeft(c) && roomLeft == ui::kNoColumn) {
+            if (c == roomLeft) {
                 // It shows what the others leave, its header whole; the window it opens in gives it
-                // room for its texts and for a description of twenty full-width characters.
-                roomLeft = c;
-                natural = std::max({TwipsToPixels(view_, twips), header,
-                                    std::max(widths[static_cast<std::size_t>(c)], widestDescription) + padding});
+                // room for the longest description the screen takes.
+                const int longest = metrics.horizontalAdvance(QString(g.colRoomLeftChars(c), QChar(u'全')));
+                natural = std::max({TwipsToPixels(view_, twips), header, longest + padding});
                 least = header;
                 continue;
             }

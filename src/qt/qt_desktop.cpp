@@ -268,6 +268,9 @@ std::optional<std::string> QtDesktop::saveDialog(const std::string& filter, cons
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the system asks itself
+    // Qt's own dialog on every desktop: a desktop's dialog would ask about an existing file in its own
+    // box, before the system's question, and show none of the set-up below.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Room for the files' names, sizes and dates, within the screen.
     if (QScreen* screen = dialog.screen()) {
         QSize room = screen->availableGeometry().size() * 9 / 10;

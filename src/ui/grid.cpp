@@ -9,14 +9,14 @@ namespace qurel::ui {
 Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     : own_(rows, cols), fixedRows_(fixedRows), fixedCols_(fixedCols),
       widths_(static_cast<std::size_t>(cols), 960), aligns_(static_cast<std::size_t>(cols), Align::General),
-      amounts_(static_cast<std::size_t>(cols), false), takesRoomLeft_(static_cast<std::size_t>(cols), false) {
+      amounts_(static_cast<std::size_t>(cols), false), roomLeftChars_(static_cast<std::size_t>(cols), 0) {
     row_ = std::min(fixedRows, rows - 1);
     col_ = std::min(fixedCols, cols - 1);
 }
 
 Grid::Grid(const Grid& other)
     : own_(*other.table_), fixedRows_(other.fixedRows_), fixedCols_(other.fixedCols_), widths_(other.widths_),
-      aligns_(other.aligns_), amounts_(other.amounts_), takesRoomLeft_(other.takesRoomLeft_), row_(other.row_),
+      aligns_(other.aligns_), amounts_(other.amounts_), roomLeftChars_(other.roomLeftChars_), row_(other.row_),
       col_(other.col_), rowToShow_(other.rowToShow_), colToShow_(other.colToShow_),
       showRevision_(other.showRevision_), redraw_(other.redraw_), looksRevision_(other.looksRevision_),
       shapeRevision_(other.shapeRevision_) {}
@@ -31,7 +31,7 @@ Grid& Grid::operator=(const Grid& other) {
     widths_ = other.widths_;
     aligns_ = other.aligns_;
     amounts_ = other.amounts_;
-    takesRoomLeft_ = other.takesRoomLeft_;
+    roomLeftChars_ = other.roomLeftChars_;
     row_ = other.row_;
     col_ = other.col_;
     rowToShow_ = other.rowToShow_;
@@ -61,7 +61,7 @@ void Grid::fitLooks() {
     widths_.resize(cols, 960);
     aligns_.resize(cols, Align::General);
     amounts_.resize(cols, false);
-    takesRoomLeft_.resize(cols, false);
+    roomLeftChars_.resize(cols, 0);
 }
 
 void Grid::setRows(int rows) {
@@ -133,14 +133,16 @@ void Grid::setColHoldsAmounts(int col, bool amounts) {
     touchShape();
 }
 
-bool Grid::colTakesRoomLeft(int col) const {
+bool Grid::colTakesRoomLeft(int col) const { return colRoomLeftChars(col) > 0; }
+
+int Grid::colRoomLeftChars(int col) const {
     table_->checkCol(col);
-    return takesRoomLeft_[static_cast<std::size_t>(col)];
+    return roomLeftChars_[static_cast<std::size_t>(col)];
 }
 
-void Grid::setColTakesRoomLeft(int col, bool takes) {
+void Grid::setColRoomLeft(int col, int fullWidthChars) {
     table_->checkCol(col);
-    takesRoomLeft_[static_cast<std::size_t>(col)] = takes;
+    roomLeftChars_[static_cast<std::size_t>(col)] = std::max(0, fullWidthChars);
     touchShape();
 }
 

@@ -76,9 +76,11 @@ public:
     void setColHoldsAmounts(int col, bool amounts);
     // A column of running text (a description): it takes the width that the grid's other columns
     // leave in the window, so the grid never scrolls sideways for it, and cuts a text too long for
-    // that width at its edge.
+    // that width at its edge. The window opens with room in it for the longest text the screen takes,
+    // this many full-width characters, whatever its cells hold; 0: a column of its own width.
     bool colTakesRoomLeft(int col) const;
-    void setColTakesRoomLeft(int col, bool takes);
+    int colRoomLeftChars(int col) const;
+    void setColRoomLeft(int col, int fullWidthChars);
 
     // Empties every cell, the header included; the size stays.
     void clear() { table_->clear(); }
@@ -101,7 +103,7 @@ private:
     std::vector<int> widths_;
     std::vector<Align> aligns_;
     std::vector<bool> amounts_;
-    std::vector<bool> takesRoomLeft_;
+    std::vector<int> roomLeftChars_;
     int row_ = 0, col_ = 0;
     int rowToShow_ = 0, colToShow_ = 0;
     std::uint64_t showRevision_ = 0;

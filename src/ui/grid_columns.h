@@ -18,7 +18,9 @@ struct GridColumn {
     int widthTwips;
     std::optional<Align> align{};  // nothing: the grid's default
     bool amounts = false;          // the column shows amounts
-    bool takesRoomLeft = false;    // a description: the width the other columns leave, long texts cut
+    // A description: the width the other columns leave, opening with room for this many full-width
+    // characters, longer texts cut; 0: a column of its own width.
+    int roomLeftChars = 0;
 };
 
 // Row 0 of column i receives columns[i].header.
@@ -38,7 +40,7 @@ inline void WriteWidths(Grid& grid, std::span<const GridColumn> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         grid.setColWidth(static_cast<int>(c), columns[c].widthTwips);
         grid.setColHoldsAmounts(static_cast<int>(c), columns[c].amounts);
-        grid.setColTakesRoomLeft(static_cast<int>(c), columns[c].takesRoomLeft);
+        grid.setColRoomLeft(static_cast<int>(c), columns[c].roomLeftChars);
     }
 }
 

@@ -34,6 +34,9 @@ bool StaysWithWhatPrecedes(char32_t c) {
     return IsClosing(c) || In(c, U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰー゛゜ゝゞヽヾ々");
 }
 bool IsHonorific(char32_t c) { return c == U'お' || c == U'ご'; }
+// The kana that ends the stem of a verb inside a compound word (置き換え, 取り消し, 売り上げ); the
+// particles and the endings that close a phrase on their own (に, て, で, じ of 同じ) are not among them.
+bool IsStemKana(char32_t c) { return In(c, U"いきぎしちびみりえけげせべめれ"); }
 
 // Whether the line may break before its character i (0 < i < size).
 bool BreaksBefore(const std::u32string& line, std::size_t i) {
@@ -54,6 +57,8 @@ bool BreaksBefore(const std::u32string& line, std::size_t i) {
     // An honorific prefix belongs to the word it heads.
     if (IsHonorific(c) && IsKanji(next)) return true;
     if (IsHonorific(before) && IsKanji(c)) return false;
+    // A verb's stem kana alone between two kanji belongs to the compound word they make.
+    if (IsKanji(c) && IsStemKana(before) && i >= 2 && IsKanji(line[i - 2])) return false;
     // A run of hiragana ends a phrase where a word of kanji, katakana, digits or letters begins.
     return IsHiragana(before) && (IsKanji(c) || IsKatakana(c) || IsWordCharacter(c));
 }
@@ -89,6 +94,39 @@ std::vector<std::string> Phrases(std::string_view text) {
     std::vector<std::string> out;
     out.reserve(phrases.size());
     for (const auto& phrase : phrases) out.push_back(EncodeUtf8(phrase));
+    return out;
+}
+
+bool BreakFallsInsidePhrase(std::string_view before, std::string_view after) {
+    if (before.empty() || after.empty() || IsBlank(DecodeUtf8(Utf8Substr(after, 0, 1)).front())) return false;
+    std::string joined(before);
+    joined += after;
+    std::size_t end = 0;
+    for (const auto& phrase : Phrases(joined)) {
+        end += phrase.size();
+        if (end >= before.size()) return end != before.size();
+    }
+    return false;
+}
+
+std::string JoinBrokenPhrases(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t lineStart = 0;  // where the line being laid out begins in `out`
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        out += text.substr(start, end - start);
+        if (end == text.size()) break;
+        const std::size_t next = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        const std::size_t nextEnd = std::min(text.find_first_of("\r\n", next), text.size());
+        const std::string_view line = std::string_view(out).substr(lineStart);
+        if (!BreakFallsInsidePhrase(line, text.substr(next, nextEnd - next))) {
+            out += text.substr(end, next - end);
+            lineStart = out.size();
+        }
+        start = next;
+    }
     return out;
 }
 

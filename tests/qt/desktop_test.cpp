@@ -212,7 +212,7 @@ TEST_F(DesktopTest, TableRowsLineUpAndButtonsOfOneWidthHintMatch) {
         f.frame("Frame1").rows = {{{"Command3"}}, {{"Command4"}}};
         for (const char* b : {"Command3", "Command4"}) f.button(b).minWidthTwips = 1000;
         // Lines the form broke keep their width; the last line break opens no line.
-        auto& notice = f.addTextBox("Text1", "一行目\r\n二行目です\r\n");
+        auto& notice = f.addTextBox("Text1", "一行目です\r\n二行目もあります\r\n");
         notice.multiLine = notice.readOnly = true;
         f.row({"Frame1", "Text1"});
     });
@@ -918,7 +918,7 @@ TEST_F(DesktopTest, ADescriptionTakesTheRoomLeftAndTheAmountsStayInSight) {
     define("FormA", [](ui::Form& f) {
         auto& grid = f.addGrid("MSFlexGrid1", 4, 4).grid;
         const ui::GridColumn columns[] = {{"相手科目", 1200, ui::Align::Left},
-                                          {.header = "摘要", .widthTwips = 1500, .takesRoomLeft = true},
+                                          {.header = "摘要", .widthTwips = 1500, .roomLeftChars = 20},
                                           {"借方金額", 500, ui::Align::Right, true},
                                           {"残高", 500, ui::Align::Right, true}};
         ui::SetUpColumns(grid, columns);

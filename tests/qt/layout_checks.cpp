@@ -1,13 +1,17 @@
 #include "layout_checks.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QScreen>
@@ -15,11 +19,13 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 #include "qt/adapters.h"
 #include "qt/qt_desktop.h"
+#include "ui/phrases.h"
 
 namespace qurel::qt {
 
@@ -52,11 +58,22 @@ int ColumnsWidth(const QTableView& view) {
     return width;
 }
 
+// A text's line breaks fall between phrases: the lines are the text's own, never a word broken by the
+// width of a box it was once written for.
+void CheckLineBreaks(const std::string& name, const QString& shown, std::vector<std::string>& faults) {
+    const QStringList lines = WithoutPhraseMarks(shown).split(u'\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (ui::BreakFallsInsidePhrase(lines[i - 1].toStdString(), lines[i].toStdString()))
+            faults.push_back(name + ": a line break inside a phrase: \"" + lines[i - 1].toStdString() + "\" / \"" +
+                             lines[i].toStdString() + "\"");
+}
+
 // `grid`: the model of a grid widget, whose columns that take the room left may cut their texts.
 void CheckTextWhole(const QWidget& w, const ui::GridControl* grid, std::vector<std::string>& faults) {
     const std::string name = Name(w);
     if (auto* label = qobject_cast<const QLabel*>(&w)) {
         if (label->text().isEmpty()) return;
+        CheckLineBreaks(name, label->text(), faults);
         if (label->wordWrap()) {
             if (label->height() < label->heightForWidth(label->width()))
                 faults.push_back(name + ": its wrapped text is taller than the label");
@@ -80,7 +97,21 @@ void CheckTextWhole(const QWidget& w, const ui::GridControl* grid, std::vector<s
             faults.push_back(name + ": frame title is cut");
         return;
     }
+    if (auto* line = qobject_cast<const QLineEdit*>(&w)) {
+        // The text's room: the box less its frame, its margins and the blank either side of the text.
+        QStyleOptionFrame option;
+        option.initFrom(line);
+        option.lineWidth = line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, line) : 0;
+        const QRect contents = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+        const int room = contents.marginsRemoved(line->textMargins()).width() - 2 * 2;
+        const int need = static_cast<int>(std::ceil(QFontMetricsF(line->font()).horizontalAdvance(line->text())));
+        if (!line->text().isEmpty() && room < need)
+            faults.push_back(name + ": text \"" + line->text().toStdString() + "\" needs " + std::to_string(need) +
+                             " px, the box shows " + std::to_string(room));
+        return;
+    }
     if (auto* box = qobject_cast<const QPlainTextEdit*>(&w)) {
+        if (box->isReadOnly()) CheckLineBreaks(name, box->toPlainText(), faults);
         // A notice of a few lines shows whole, without a scrollbar, and without empty lines below.
         const int lines = box->document()->lineCount();
         if (box->verticalScrollBar()->isVisible() && lines <= 8)

@@ -12,17 +12,21 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -33,6 +37,7 @@
 #include "layout_checks.h"
 #include "box_answerer.h"
 #include "qt/qt_desktop.h"
+#include "common/data_files.h"
 #include "statements/monthly/forms.h"
 
 namespace qurel::qt {
@@ -437,6 +442,153 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
     EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
     for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
     desktop.dropWindows();
+}
+
+// The journal screen as a user opens it on each start: the edition from the edition choice, then the
+// journal button of its menu.
+struct JournalRoad {
+    std::vector<Step> open;
+    std::string journal, help, helpLabel;
+    std::vector<std::string> boxes;
+    std::string ok;
+    std::string_view file;
+};
+
+JournalRoad RoadTo(const std::string& edition) {
+    const std::vector<Step> start = {Click("Form1", "Option2"), Click("Form1", "Command1")};
+    if (edition == "notax")
+        return {Join(start, std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command2")}),
+                "form2", "Form16", "Label4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", files::journal};
+    return {Join(start, std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command5")}),
+            "Form25", "Form26", "Label7", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", files::taxJournal};
+}
+
+// The journal window opens at one size whatever the journal holds: on the first day, over an empty
+// journal, and on the next, with a description longer than any the screen takes on file. Its
+// description column has room for as many full-width characters as the edition's help page says a
+// description takes, and the long description reads whole under the pointer.
+TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
+    const std::string edition = GetParam();
+    const JournalRoad road = RoadTo(edition);
+    QTemporaryDir data;
+    const DataFolder folder{data.path().toStdString()};
+    std::ofstream(folder.file(road.file)) << "";  // the first day's file creation leaves the journal empty
+    const std::string description =
+        "事務所家賃十二月分　大家株式会社へ振込手数料込みの支払い　来月分の前払家賃と契約更新料を含む";
+
+    std::vector<int> widths;
+    for (int day = 1; day <= 2; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        QtDesktop desktop;
+        System system(desktop, folder);
+        desktop.setResources(system.resources);
+        BoxAnswerer answers;
+        for (const Step& step : road.open) Perform(system, step);
+        QApplication::processEvents();
+        ASSERT_TRUE(system.form(road.journal).visible());
+        const QWidget* window = desktop.window(road.journal);
+        ASSERT_NE(window, nullptr);
+        widths.push_back(window->width());
+
+        // "摘要欄の文字数は、全角で22文字までです。"
+        const QString help = QString::fromStdString(system.form(road.help).label(road.helpLabel).caption);
+        const qsizetype digits = help.indexOf(QStringLiteral("全角で")) + 3;
+        const int chars = help.mid(digits, help.indexOf(QStringLiteral("文字"), digits) - digits).toInt();
+        ASSERT_GE(chars, 20) << help.toStdString();
+        auto* view = qobject_cast<QTableView*>(desktop.widget(road.journal, "MSFlexGrid1"));
+        ASSERT_NE(view, nullptr);
+        const int column = edition == "notax" ? 7 : 9;
+        EXPECT_GE(view->columnWidth(column), view->fontMetrics().horizontalAdvance(QString(chars, QChar(u'全'))))
+            << "room for a description of " << chars << " full-width characters";
+        for (const auto& fault : LayoutFaults(desktop, system.form(road.journal))) ADD_FAILURE() << fault;
+
+        if (day == 1) {
+            const std::string texts[] = {"1231", "720", "100", "12,345", description};
+            for (std::size_t i = 0; i < road.boxes.size(); ++i) Perform(system, Type(road.journal, road.boxes[i], texts[i]));
+            Perform(system, Click(road.journal, road.ok));
+        } else {
+            const QModelIndex cell = view->model()->index(0, column);
+            EXPECT_EQ(view->model()->data(cell).toString().toStdString(), description);
+            EXPECT_EQ(view->model()->data(cell, Qt::ToolTipRole).toString().toStdString(), description);
+        }
+        for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+        desktop.dropWindows();
+    }
+    EXPECT_EQ(widths[1], widths[0]) << "the window's width on the first day and on the next";
+}
+
+// The lines a message box shows its text in, each as wrapped at the width of its label.
+std::vector<QString> MessageLines(const QMessageBox& box) {
+    std::vector<QString> lines;
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return lines;
+    for (const QString& own : label->text().split(u'\n')) {
+        QTextLayout layout(own, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+            lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// A file chosen in the Save dialog that exists already is asked about once, in the program's own
+// question box and words, which wraps between phrases: whatever the length of its path, the question
+// never breaks the word 置き換える. (Paths of many lengths move the box's line ends across the text.)
+TEST(SaveDialog, AnExistingFileIsAskedAboutOnceWithoutAWordBroken) {
+    QTemporaryDir home;
+    for (int length = 1; length <= 16; ++length) {
+        const std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / std::string(length, 'q');
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path existing = folder / "data03ca2.txt";
+        std::ofstream(existing) << "";
+        SCOPED_TRACE(existing.string());
+
+        QtDesktop desktop;
+        System system(desktop, DataFolder{folder});
+        desktop.setResources(system.resources);
+        for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
+                                 Click("Form19", "Command4")})
+            Perform(system, step);
+        std::vector<QString> texts;
+        std::vector<std::vector<QString>> shown;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectFile(QString::fromStdString(existing.string()));
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                texts.push_back(WithoutPhraseMarks(box->text()));
+                shown.push_back(MessageLines(*box));
+                box->reject();  // no: the file stays
+            }
+        });
+        timer.start(5);
+        Perform(system, Click("Form22", "Command1"));
+        timer.stop();
+
+        ASSERT_EQ(texts.size(), 1u) << "one question";
+        EXPECT_EQ(texts[0].toStdString(), "「" + existing.string() +
+                                              "」は既にあります。置き換えると、このファイルの今の内容は消えます。"
+                                              "置き換えますか？");
+        EXPECT_GT(shown[0].size(), 1u) << "the question wraps in its box";
+        QString whole;
+        for (const QString& line : shown[0]) {
+            const qsizetype start = whole.size();
+            whole += line;
+            for (qsizetype word = whole.indexOf(QStringLiteral("置き換え")); word >= 0;
+                 word = whole.indexOf(QStringLiteral("置き換え"), word + 1))
+                EXPECT_FALSE(start > word && start < word + 4) << "置き換える is broken before: " << line.toStdString();
+        }
+        EXPECT_EQ(whole, texts[0]) << "the question shows whole";
+        desktop.dropWindows();
+    }
 }
 
 }  // namespace

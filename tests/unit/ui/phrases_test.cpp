@@ -57,5 +57,39 @@ TEST(Phrases, NoPhraseIsOneCharacterAlone) {
         for (const auto& phrase : Phrases(line)) EXPECT_GT(Utf8Length(phrase), 1u) << line << ": " << phrase;
 }
 
+TEST(Phrases, AVerbsStemKanaStaysInsideItsCompoundWord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"置き換えると、この内容は消えます。", "置き換えると、|この|内容は|消えます。"},
+        {"お問い合わせの前に", "お問い合わせの|前に"},
+        {"取り消しは振り込み手数料込みです", "取り消しは|振り込み手数料込みです"},
+        // A particle or an ending that closes a phrase still ends it.
+        {"全て訂正が終わると", "全て|訂正が|終わると"},
+        {"同じ名称を使用", "同じ|名称を|使用"},
+    };
+    for (const auto& [line, phrases] : cases) EXPECT_EQ(Joined(line), phrases) << line;
+}
+
+// Laid out to wrap in its box, a text loses the line breaks that fall inside a phrase; the breaks
+// between phrases, between sentences, before an indented paragraph or a list item, next to an empty
+// line and at the end stay, each as the text has it.
+TEST(Phrases, ALineBreakInsideAPhraseIsJoined) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"急ぎますと誤作\r\n動の原因になります。", "急ぎますと誤作動の原因になります。"},
+        {"指定された月以外は\r\n表示できません。誤作\r\n動の原因になります。\r\n",
+         "指定された月以外は\r\n表示できません。誤作動の原因になります。\r\n"},
+        {"コード番号等は、選択\nした番号等をクリックし\nて、反転させてください",
+         "コード番号等は、選択した番号等をクリックして、反転させてください"},
+        {"中央の仕訳日\n記帳に転記されます。\n　修正は、伝票ＮＯを入力し", "中央の仕訳日記帳に転記されます。\n　修正は、伝票ＮＯを入力し"},
+        {"ボタンを押してくだ\nさい。", "ボタンを押してください。"},
+        {"入力画面\n　日付は半角です。", "入力画面\n　日付は半角です。"},
+        {"「月」を押してください。他の\n月を押しますと誤作動します。", "「月」を押してください。他の\n月を押しますと誤作動します。"},
+        {"入力してください。\r\n２．次に保存します。", "入力してください。\r\n２．次に保存します。"},
+        {"見出し\n\n本文です", "見出し\n\n本文です"},
+        {"一行\r二行", "一行二行"},
+        {"", ""},
+    };
+    for (const auto& [text, laidOut] : cases) EXPECT_EQ(JoinBrokenPhrases(text), laidOut) << text;
+}
+
 }  // namespace
 }  // namespace qurel::ui
