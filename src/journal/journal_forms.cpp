@@ -274,11 +274,13 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
+                                      form.grid().showTable(journal::JournalTableOf(s, Edition::NoTax));
                                       Attachform2(s, form, links);
                                   },
                                   form2_Form_Load});
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
+                                       form.grid().showTable(journal::JournalTableOf(s, Edition::Tax));
                                        AttachForm25(s, form, links);
                                    },
                                    Form25_Form_Load});

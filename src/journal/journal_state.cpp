@@ -1,6 +1,7 @@
 #include "journal/journal_state.h"
 
 #include "base/failure.h"
+#include "common/journal_layout.h"
 #include "journal/posting.h"
 #include "screens/system.h"
 
@@ -13,6 +14,13 @@ struct JournalStates {
     JournalState noTax, tax;
 };
 
+// Both editions' journals: the header row and the entry rows, a cell for each column of the
+// edition's layout.
+struct JournalTables {
+    CellTable noTax{kJournalEntryRows + 1, JournalLayoutOf(Edition::NoTax).description + 1};
+    CellTable tax{kJournalEntryRows + 1, JournalLayoutOf(Edition::Tax).description + 1};
+};
+
 }  // namespace
 
 JournalState& JournalStateOf(System& system, Edition edition) {
@@ -20,7 +28,10 @@ JournalState& JournalStateOf(System& system, Edition edition) {
     return edition == Edition::Tax ? states.tax : states.noTax;
 }
 
-const ui::Grid& JournalGridOf(System& system, Edition edition) { return system.form(JournalOf(edition).form).grid(); }
+CellTable& JournalTableOf(System& system, Edition edition) {
+    auto& tables = system.state<JournalTables>();
+    return edition == Edition::Tax ? tables.tax : tables.noTax;
+}
 
 JournalView JournalViewOf(System& system, Edition edition) {
     // After a refused load the grid does not hold what the journal file holds: figures computed over
@@ -29,7 +40,7 @@ JournalView JournalViewOf(System& system, Edition edition) {
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       system.data.file(JournalOf(edition).journalFile).string());
-    return JournalView(JournalGridOf(system, edition), edition);
+    return JournalView(JournalTableOf(system, edition), edition);
 }
 
 }  // namespace qurel::journal

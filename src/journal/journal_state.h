@@ -1,11 +1,11 @@
 #pragma once
-// What a journal screen keeps besides its controls, for the whole run, and the journal that the
-// journal screens hand to the ledgers and statements.
+// An edition's journal, held by the running system; what a journal screen keeps besides its controls,
+// for the whole run; and the journal as the ledgers and statements read it.
 #include <optional>
 
 #include "common/edition.h"
 #include "common/journal_view.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel {
 class System;
@@ -24,8 +24,10 @@ struct JournalState {
 // The state of an edition's journal screen; the system holds it for the whole run.
 JournalState& JournalStateOf(System& system, Edition edition);
 
-// The one way to an edition's journal: the grid of its journal screen (created on first use).
-const ui::Grid& JournalGridOf(System& system, Edition edition);
+// The one way to an edition's journal: its cells, the header row and the entry rows 1 to 5999, held
+// by the running system for the whole run (empty until the edition's start loads the journal file).
+// The journal screen's grid shows it; everything else reads it here, without opening any screen.
+CellTable& JournalTableOf(System& system, Edition edition);
 // The journal as the ledgers and statements read it. Where the last load of the journal file was
 // refused (a file that exists but could not be read), the grid is not the journal: the view is
 // refused too (Failure naming the file), before anything is computed.

@@ -91,7 +91,7 @@ void ResetScreen(System& system, Edition edition, std::string_view noHeader) {
 
 // Whether the journal holds what it held when the ledger was built: its revision has not moved, or
 // its cells are the same (a load of the same file rewrites every cell with the text it had).
-bool StillTheJournal(const JournalAsBuilt& built, const ui::Grid& journal) {
+bool StillTheJournal(const JournalAsBuilt& built, const CellTable& journal) {
     if (journal.revision() == built.revision) return true;
     if (built.cells.size() != static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()))
         return false;
@@ -303,7 +303,7 @@ LedgerState& LedgerStateOf(System& system, Edition edition) {
 }
 
 void LedgerBuiltOverTheJournal(System& system, Edition edition) {
-    const auto& journal = journal::JournalGridOf(system, edition);
+    const auto& journal = journal::JournalTableOf(system, edition);
     JournalAsBuilt built{journal.revision(), {}};
     built.cells.reserve(static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()));
     for (int row = 1; row < journal.rows(); ++row)
@@ -315,7 +315,7 @@ void OpenLedgerScreen(System& system, Edition edition) {
     const auto& screen = LedgerScreenOf(edition);
     ScreenSwitch(system, std::string(screen.form), std::string(screen.journalForm));
     const auto& built = LedgerStateOf(system, edition).builtOver;
-    if (screen.alwaysAfresh || (built && !StillTheJournal(*built, journal::JournalGridOf(system, edition))))
+    if (screen.alwaysAfresh || (built && !StillTheJournal(*built, journal::JournalTableOf(system, edition))))
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 

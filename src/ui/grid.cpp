@@ -46,6 +46,7 @@ Grid& Grid::operator=(const Grid& other) {
 void Grid::showTable(CellTable& table) {
     const std::uint64_t before = revision();
     table_ = &table;
+    own_ = CellTable(1, 1);  // no longer shown
     fitLooks();
     row_ = std::min(row_, rows() - 1);
     col_ = std::min(col_, cols() - 1);
