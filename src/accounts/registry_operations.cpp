@@ -209,11 +209,16 @@ const std::string& RegistryFile(Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).file : IncomeStatementRegistry(edition).file;
 }
 
+int RegistryColumns(Edition edition, Registry registry) {
+    return static_cast<int>(registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).columns.size()
+                                                               : IncomeStatementRegistry(edition).columns.size());
+}
+
 void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
     const auto file = system.data.file(RegistryFile(edition, registry));
     const TableText table = ReadTableFile(file, true);
     auto& grid = system.form(RegistryForm(edition, registry)).grid();
-    CheckTableFits(table, file, grid.rows() - 1);
+    CheckTableFits(table, file, grid.rows() - 1, grid.cols());
     const ui::Grid defaults = DefaultRegistryGrid(edition, registry);
     for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "accounts/default_charts.h"
+#include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "common/data_files.h"
 #include "common/edition.h"
@@ -91,9 +92,13 @@ struct EditionFiles {
     TableText balanceSheet, incomeStatement;
 };
 
-TableText ReadRegistryFile(const std::filesystem::path& file, int rows) {
+// A registry file of the edition, checked against the rows and columns of its screen's grid.
+TableText ReadRegistryFile(System& system, Edition edition, accounts::Registry registry) {
+    const auto file = system.data.file(accounts::RegistryFile(edition, registry));
     TableText table = ReadTableFile(file, true);
-    CheckTableFits(table, file, rows);
+    const int rows =
+        registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;
+    CheckTableFits(table, file, rows, accounts::RegistryColumns(edition, registry));
     return table;
 }
 
@@ -107,10 +112,8 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
         }
         read.name = ReadFirstLineOrEmpty(system.data.file(files::userName));
         read.counter = ReadFirstLineOrEmpty(system.data.file(tax ? files::taxCounter : files::counter));
-        read.balanceSheet = ReadRegistryFile(system.data.file(tax ? files::taxBalanceSheet : files::balanceSheet),
-                                             accounts::kBalanceSheetRows);
-        read.incomeStatement = ReadRegistryFile(
-            system.data.file(tax ? files::taxIncomeStatement : files::incomeStatement), accounts::kIncomeStatementLines);
+        read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
+        read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
     } catch (const Failure& failure) {
         system.desktop.messageBox(std::string(tax ? "消費税対応版" : "消費税非対応版") + "を開始できません。\n" +
                                       failure.what(),

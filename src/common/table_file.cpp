@@ -310,6 +310,23 @@ Failure TooManyLines(const fs::path& file, std::size_t line) {
     return Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
 }
 
+Failure TooManyFields(const fs::path& file, std::size_t line, int columns) {
+    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: 項目が表の " +
+                   std::to_string(columns) + " 列より多くあります。TAB の数を確かめてください)");
+}
+
+void CheckRows(const TableText& table, const fs::path& file, int rowsBelowHeader) {
+    if (std::size_t line = table.surplusLine(static_cast<std::size_t>(std::max(rowsBelowHeader, 0))))
+        throw TooManyLines(file, line);
+}
+
+// Fails at the first line with text beyond the grid's columns. A paste runs it before it empties or
+// pastes anything, so that such a file leaves the grid as it was.
+void CheckFields(const TableText& table, const fs::path& file, int columns) {
+    if (std::size_t line = table.surplusFieldLine(static_cast<std::size_t>(std::max(columns, 0))))
+        throw TooManyFields(file, line, columns);
+}
+
 }  // namespace
 
 std::string GridRowLine(const ui::Grid& grid, int row) { return grid.rowText(row) + "\r\n"; }
@@ -329,6 +346,19 @@ std::size_t TableText::surplusLine(std::size_t rows) const {
     return 0;
 }
 
+std::size_t TableText::surplusFieldLine(std::size_t cells) const {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        const std::string_view text = line(i);
+        // The surplus fields start after the TAB that ends the last cell.
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < cells && at != npos; ++n)
+            if ((at = text.find('\t', at)) != npos) ++at;
+        if (at != npos && text.find_first_not_of('\t', at) != npos) return i + 1;
+    }
+    return 0;
+}
+
 TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
     TableText table;
     std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
@@ -338,38 +368,41 @@ TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
     return table;
 }
 
-void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader) {
-    if (std::size_t line = table.surplusLine(static_cast<std::size_t>(std::max(rowsBelowHeader, 0))))
-        throw TooManyLines(file, line);
+void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader, int columns) {
+    CheckFields(table, file, columns);
+    CheckRows(table, file, rowsBelowHeader);
 }
 
 namespace {
-void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid) {
+// Pastes the lines into rows 1, 2, ...; `emptyFirst` empties every row before: a pasted line fills
+// only the cells it has fields for, so a short or empty line would otherwise keep the rest of the row
+// it replaces.
+void PasteInto(const TableText& table, const fs::path& file, ui::Grid& grid, bool emptyFirst) {
+    CheckFields(table, file, grid.cols());
+    if (emptyFirst)
+        for (int row = 1; row < grid.rows(); ++row)
+            for (int col = 0; col < grid.cols(); ++col)
+                if (!grid.text(row, col).empty()) grid.setText(row, col, {});
     const auto rows = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
     const std::size_t filled = std::min(rows, table.lines());
     for (std::size_t i = 0; i < filled; ++i) grid.pasteRow(static_cast<int>(i) + 1, table.line(i));
-    CheckTableFits(table, file, grid.rows() - 1);
+    CheckRows(table, file, grid.rows() - 1);
 }
 }  // namespace
 
 void PasteTableText(const TableText& table, const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteInto(table, file, grid);
+    PasteInto(table, file, grid, false);
 }
 
 void ReplaceTableRows(const TableText& table, const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    // Emptied first: a pasted line fills only the cells it has fields for, so a short or empty line
-    // would otherwise keep the rest of the row it replaces.
-    for (int row = 1; row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col)
-            if (!grid.text(row, col).empty()) grid.setText(row, col, {});
-    PasteInto(table, file, grid);
+    PasteInto(table, file, grid, true);
 }
 
 void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteInto(ReadTableFile(file), file, grid);
+    PasteInto(ReadTableFile(file), file, grid, false);
 }
 
 void SaveGridToFile(const fs::path& file, ui::Grid& grid) {

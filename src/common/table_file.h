@@ -43,12 +43,14 @@ std::string GridRowLine(const ui::Grid& grid, int row);
 std::string FileCellText(std::string_view typed);
 
 // Pastes line i of the file into grid row i (i = 1, 2, ...): the line's TAB-separated fields replace
-// the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
-// dropped. The grid is never cleared or resized. A file with a line of content beyond the grid's
-// last row fails at that line, after all rows have been filled; empty lines at the end of the file
-// are ignored. A file that is not code page 932 fails before anything is pasted. The redraw is off
-// while it runs; afterwards (also after a failure) the redraw is on and the current cell is row 1,
-// column 0 (a grid of the header row alone keeps its current row).
+// the row's cells from column 0 on, cells beyond the last field keep their text. Fields beyond the
+// grid's last column are dropped when they are empty (a line that ends in a TAB); a line whose
+// surplus fields hold text would be pasted shifted by the TAB too many that it has, so the file
+// fails at that line before anything is pasted, as a file that is not code page 932 does. The grid
+// is never cleared or resized. A file with a line of content beyond the grid's last row fails at
+// that line, after all rows have been filled; empty lines at the end of the file are ignored. The
+// redraw is off while it runs; afterwards (also after a failure) the redraw is on and the current
+// cell is row 1, column 0 (a grid of the header row alone keeps its current row).
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
 
 class TableText;
@@ -64,6 +66,9 @@ public:
     // The number (1, 2, ...) of the first line that has content beyond the given count of rows, 0
     // when none: empty lines at the end of a file, past the grid's last row, are no content.
     std::size_t surplusLine(std::size_t rows) const;
+    // The number (1, 2, ...) of the first line with text in a field beyond the given count of cells,
+    // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content.
+    std::size_t surplusFieldLine(std::size_t cells) const;
 
 private:
     friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed);
@@ -71,16 +76,17 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
 };
 
-// Pastes the lines into grid rows 1, 2, ... as LoadGridFromFile does, and fails as it does at a line
-// with content beyond the grid's last row, after the rows have been filled. The file names the table
-// in that failure.
+// Pastes the lines into grid rows 1, 2, ... as LoadGridFromFile does, and fails as it does: at a line
+// with text beyond the grid's last column before anything is pasted, at a line with content beyond
+// the grid's last row after the rows have been filled. The file names the table in those failures.
 void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // As PasteTableText over rows emptied first: after it the grid's rows hold the file and nothing else
-// (a short line leaves the rest of its row empty, a table of no lines empties them all).
+// (a short line leaves the rest of its row empty, a table of no lines empties them all). A line with
+// text beyond the last column fails before any row is emptied.
 void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // Fails as PasteTableText would when the table does not fit a grid of that many rows below its
-// header; pastes nothing.
-void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader);
+// header and that many columns; pastes nothing.
+void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader, int columns);
 
 // Rewrites the file whole from grid rows 1 to last, one GridRowLine each. A cell that code page 932
 // cannot hold refuses the save before anything is written. Redraw and current cell as for the load.

@@ -522,13 +522,14 @@ TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
 
 // ---- the layout files, checked before anything is shown ----------------------------------------
 
-enum class FileState { Missing, Empty, Refused };
+enum class FileState { Missing, Empty, Refused, Shifted };
 
 // Every statement button reads and checks each layout file it needs before it shows or changes a
 // screen. A missing or empty registry file reads as one of no lines: the report takes the default
 // chart, as the registry screen shows it, and its sheets balance (the right-hand side included). A
-// refused file (saved in UTF-8) stops the button with a message naming it: the user stays where they
-// were and no report grid or label changes. The statements menu's monthly button sets the carriers
+// refused file (saved in UTF-8, or with a line that has text beyond the registry's last cell, which
+// a report grid of more columns could take) stops the button with a message naming it: the user
+// stays where they were and no report grid or label changes. The statements menu's monthly button sets the carriers
 // to not computed before it reads a file, whatever follows; the back button keeps them.
 TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScreen) {
     struct Button {
@@ -555,7 +556,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
     }
     const int rightCode = e().balanceCells / 2;
     for (const char* layoutFile : {e().incomeFile, e().balanceFile})
-        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused})
+        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused, FileState::Shifted})
             for (const auto& b : buttons) {
                 if (b.byMonth && std::string(layoutFile) != e().incomeFile) continue;  // it reads no other
                 SCOPED_TRACE(std::string(layoutFile) + " " + std::to_string(static_cast<int>(state)) + " " + b.name);
@@ -591,6 +592,11 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 if (state == FileState::Empty) WriteCp932(path, "");
                 if (state == FileState::Refused)
                     std::ofstream(path, std::ios::binary) << "700\t売上\t\r\n";  // UTF-8
+                if (state == FileState::Shifted) {
+                    std::string text = layoutFile == std::string(e().incomeFile) ? IncomeStatementFile(e(), 45)
+                                                                                 : BalanceSheetFile(e(), 25);
+                    WriteCp932(path, text.insert(text.find("\r\n"), "\tx"));
+                }
                 desktop.messages.clear();
                 if (b.back) press(balance, "Command15");
                 else press(e().menu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
@@ -599,7 +605,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 if (b.monthly) {
                     EXPECT_EQ(carrier, b.back ? "5,000" : "");
                 }
-                if (state == FileState::Refused) {
+                if (state == FileState::Refused || state == FileState::Shifted) {
                     EXPECT_EQ(visible(), before);
                     ASSERT_EQ(desktop.messages.size(), 1u);
                     EXPECT_NE(desktop.messages[0].text.find(path.string()), std::string::npos) << desktop.messages[0].text;
