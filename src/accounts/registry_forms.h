@@ -70,6 +70,7 @@ struct BalanceSheetRegistryEdition {
     std::vector<int> assetTotalRows, rightTotalRows;
     std::string nextForm;  // the income-statement registry screen of the edition
     std::string menuForm;
+    std::string reloadButton;  // reads the file into the grid again
 };
 
 struct IncomeStatementRegistryEdition {
@@ -82,6 +83,7 @@ struct IncomeStatementRegistryEdition {
     Edition edition;
     Registration naming;  // in the tax edition it writes the line's class too
     std::string menuForm;
+    std::string reloadButton;  // reads the file into the grid again
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();

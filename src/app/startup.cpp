@@ -92,13 +92,19 @@ struct EditionFiles {
     TableText balanceSheet, incomeStatement;
 };
 
-// A registry file of the edition, checked against the rows and columns of its screen's grid.
+// A registry file of the edition, read for its screen and checked against the rows and columns of the
+// screen's grid.
 TableText ReadRegistryFile(System& system, Edition edition, accounts::Registry registry) {
-    const auto file = system.data.file(accounts::RegistryFile(edition, registry));
-    TableText table = ReadTableFile(file, true);
+    const std::string& name = accounts::RegistryFile(edition, registry);
+    TableText table = system.data.readTable(name, true);
     const int rows =
         registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;
-    CheckTableFits(table, file, rows, accounts::RegistryColumns(edition, registry));
+    try {
+        CheckTableFits(table, system.data.file(name), rows, accounts::RegistryColumns(edition, registry));
+    } catch (const Failure&) {
+        system.data.forget(name);
+        throw;
+    }
     return table;
 }
 
@@ -111,7 +117,7 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
             read.reducedRate = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
         }
         read.name = ReadFirstLineOrEmpty(system.data.file(files::userName));
-        read.counter = ReadFirstLineOrEmpty(system.data.file(tax ? files::taxCounter : files::counter));
+        read.counter = system.data.readFirstLineOrEmpty(tax ? files::taxCounter : files::counter);
         read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
         read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
     } catch (const Failure& failure) {

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -121,6 +123,24 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     return bytes;
 }
 
+// Eight bytes at a time: each step (xor the word, rotate, multiply by an odd constant) is one to one
+// for a given state, so two texts of one length that differ in a single word always differ here.
+FileDigest DigestOf(std::string_view bytes) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    auto step = [&](std::uint64_t word) { hash = std::rotl(hash ^ word, 29) * kOdd; };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        step(word);
+    }
+    std::uint64_t last = 0;
+    if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    step(last);
+    return {bytes.size(), hash};
+}
+
 // Calls f(offset, length) for each line of the text: a line ends at CR LF, at a lone CR or at a lone
 // LF; a last line without a line end counts; an empty text has no lines. Neither CR nor LF occurs
 // inside a character of code page 932 or of UTF-8, so lines can be cut on the bytes.
@@ -220,8 +240,9 @@ fs::path RewriteTarget(const fs::path& file) {
     }
 }
 
-// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
-void Rewrite(const fs::path& file, std::string_view bytes) {
+// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it. Gives the
+// digest of the bytes.
+FileDigest Rewrite(const fs::path& file, std::string_view bytes) {
     if (fs::path own = file.parent_path(); !own.empty()) {
         std::error_code ec;
         fs::create_directories(own, ec);
@@ -284,6 +305,7 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
     // Make the rename itself durable; a folder that cannot be flushed is no failure of the save.
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+    return DigestOf(bytes);
 }
 
 // Redraw off while a bulk step runs; afterwards, however the step ends, redraw on and the current
@@ -359,9 +381,22 @@ std::size_t TableText::surplusFieldLine(std::size_t cells) const {
     return 0;
 }
 
+std::optional<FileDigest> DigestOfFile(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw CannotRead(file, errno);
+    }
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    std::optional<std::string> bytes = ReadBytes(file, true);
+    if (!bytes) return std::nullopt;
+    return DigestOf(*bytes);
+}
+
 TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
     TableText table;
     std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
+    if (bytes) table.digest_ = DigestOf(*bytes);
     if (!bytes || bytes->empty()) return table;
     table.text_ = DecodeDataFile(file, *bytes);
     ForEachLine(table.text_, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
@@ -405,7 +440,7 @@ void LoadGridFromFile(const fs::path& file, ui::Grid& grid) {
     PasteInto(ReadTableFile(file), file, grid, false);
 }
 
-void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
+FileDigest SaveGridToFile(const fs::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     const int rows = grid.rows(), cols = grid.cols();
 
@@ -437,7 +472,7 @@ void SaveGridToFile(const fs::path& file, ui::Grid& grid) {
         throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                       " 列）: " + PathText(file));
     }
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
 std::string ReadFirstLine(const fs::path& file) {
@@ -446,23 +481,24 @@ std::string ReadFirstLine(const fs::path& file) {
     return FirstLine(file, *bytes);
 }
 
-std::string ReadFirstLineOrEmpty(const fs::path& file) {
+std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileDigest>* digest) {
     std::optional<std::string> bytes = ReadBytes(file, true);
-    if (!bytes || bytes->empty()) return {};
-    return FirstLine(file, *bytes);
+    std::string line = bytes && !bytes->empty() ? FirstLine(file, *bytes) : std::string();
+    if (digest) *digest = bytes ? std::optional(DigestOf(*bytes)) : std::nullopt;
+    return line;
 }
 
-void WriteOneLineFile(const fs::path& file, std::string_view text) {
+FileDigest WriteOneLineFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
     *bytes += "\r\n";
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
-void WriteTextFile(const fs::path& file, std::string_view text) {
+FileDigest WriteTextFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
 namespace detail {

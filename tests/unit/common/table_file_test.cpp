@@ -338,7 +338,8 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
         {"LoadGridFromFile", [](const fs::path& f, ui::Grid& g) { LoadGridFromFile(f, g); }},
         {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(ReadTableFile(f), f, g); }},
         {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(ReadTableFile(f), f, g); }},
-        {"CheckTableFits", [](const fs::path& f, ui::Grid& g) { CheckTableFits(ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
+        {"CheckTableFits",
+         [](const fs::path& f, ui::Grid& g) { CheckTableFits(ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
     };
     for (const auto& shape : shapes)
         for (const auto& place : places)
@@ -364,7 +365,7 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
                                   "ファイルを読み込めません: " + path("t.txt").string() + " (" + std::to_string(place.line) +
                                       " 行目: 項目が表の " + std::to_string(shape.cols) +
                                       " 列より多くあります。TAB の数を確かめてください)");
-                    for (int r = 1; r <= shape.rows; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0)) << r;  // nothing pasted
+                    for (int r = 1; r <= shape.rows; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0)) << r;  // none pasted
                     ExpectAtHome(grid);
                 }
 }
