@@ -344,8 +344,9 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
     for (const auto& shape : shapes)
         for (const auto& place : places)
             for (const auto& surplus : surpluses)
-                for (const auto& [road, paste] : roads) {
-                    SCOPED_TRACE(std::string(shape.file) + ", " + place.name + ", " + surplus.name + ", " + road);
+                for (const auto& road : roads) {
+                    const Paste& paste = road.second;
+                    SCOPED_TRACE(std::string(shape.file) + ", " + place.name + ", " + surplus.name + ", " + road.first);
                     std::string file;
                     for (int line = 1; line <= 11; ++line) {
                         file += cells(line, shape.cols);
@@ -356,7 +357,7 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
                     ui::Grid grid = Filled(shape.rows + 1, shape.cols);
                     if (!surplus.refused) {
                         paste(path("t.txt"), grid);
-                        if (std::string(road) != "CheckTableFits") {
+                        if (std::string(road.first) != "CheckTableFits") {
                             EXPECT_EQ(grid.rowText(place.line), cells(place.line, shape.cols));
                         }
                         continue;
