@@ -128,6 +128,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
             .rightTotalRows = Rows(1, 24),
             .nextForm = kNoTaxIncomeStatementRegistry.name,
             .menuForm = kNoTaxMenu.name,
+            .reloadButton = "Command4",
         };
     }();
     return edition;
@@ -161,6 +162,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
             .rightTotalRows = rightRows,
             .nextForm = kTaxIncomeStatementRegistry.name,
             .menuForm = kTaxMenu.name,
+            .reloadButton = "Command7",
         };
     }();
     return edition;
@@ -178,6 +180,7 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
         .naming = {.codeList = "List1", .values = {NameBox()}, .targets = FreeLineTargets(true, {1}),
                    .clearBoxes = {"Text1"}},
         .menuForm = kNoTaxMenu.name,
+        .reloadButton = "Command5",
     };
     return edition;
 }
@@ -195,6 +198,7 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
         .naming = {.codeList = "List2", .values = {NameBox(), {RegistrationValue::List, "List1"}},
                    .targets = FreeLineTargets(false, {1, 2}), .clearBoxes = {"Text1"}},
         .menuForm = kTaxMenu.name,
+        .reloadButton = "Command4",
     };
     return edition;
 }

@@ -70,6 +70,7 @@ struct BalanceSheetRegistryEdition {
     std::vector<int> assetTotalRows, rightTotalRows;
     std::string nextForm;  // the income-statement registry screen of the edition
     std::string menuForm;
+    std::string reloadButton;  // reads the file into the grid again
 };
 
 struct IncomeStatementRegistryEdition {
@@ -82,6 +83,7 @@ struct IncomeStatementRegistryEdition {
     Edition edition;
     Registration naming;  // in the tax edition it writes the line's class too
     std::string menuForm;
+    std::string reloadButton;  // reads the file into the grid again
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();
@@ -105,6 +107,8 @@ ui::Grid DefaultRegistryGrid(Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
 const std::string& RegistryForm(Edition edition, Registry registry);
 const std::string& RegistryFile(Edition edition, Registry registry);
+// The cells of one row of the registry's grid, and of one line of its file.
+int RegistryColumns(Edition edition, Registry registry);
 // Loads the registry file into its screen as an edition start does: every row first goes back to
 // the default chart, so the rows beyond the file's last line show it, and the screen and the file
 // agree. A missing file counts as empty.

@@ -60,12 +60,20 @@ std::int32_t SideTotal(System& system, const BalanceSheetRegistryEdition& e, con
     return total;
 }
 
-// Totals and balance check, then the save. The file's link and both totals are checked before anything
-// is written, so a link to another data file, a cell that is no number, or a sum beyond the 32-bit
-// range leaves the grid and the file as they were.
+// How the user takes the registry file up again when a save finds it changed: the screen's reload
+// button, by its caption.
+std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
+    return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
+}
+
+// Totals and balance check, then the save. The file (its link, and that it is still what the screen
+// took up) and both totals are checked before anything is written, so a link to another data file, a
+// file changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the grid and
+// the file as they were.
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
-    const auto file = system.data.fileToSave(e.file);
     auto& form = system.form(e.form);
+    const std::string readAgain = ReadAgain(form, e.reloadButton);
+    system.data.checkRewrite(e.file, readAgain);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
     auto& grid = form.grid();
@@ -73,17 +81,26 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     grid.setText(kTotalsRow, e.rightOpening, right);
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
-    SaveGridToFile(file, grid);
+    RewriteGrid(system.data, e.file, grid, readAgain);
     Unsaved(system).erase(e.form);
 }
 
-void SaveRegistry(System& system, const std::string& form, const std::string& file) {
-    SaveGridToFile(system.data.fileToSave(file), system.form(form).grid());
+void SaveRegistry(System& system, const std::string& form, const std::string& file, const std::string& reloadButton) {
+    auto& screen = system.form(form);
+    RewriteGrid(system.data, file, screen.grid(), ReadAgain(screen, reloadButton));
     Unsaved(system).erase(form);
 }
 
+// The file into the grid as LoadGridFromFile does it; a file that does not fit the grid leaves the
+// screen holding what it is not (the rows before the surplus line), so nothing of the read is recorded.
 void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
-    LoadGridFromFile(system.data.file(file), system.form(form).grid());
+    const TableText table = system.data.readTable(file);
+    try {
+        PasteTableText(table, system.data.file(file), system.form(form).grid());
+    } catch (const Failure&) {
+        system.data.forget(file);
+        throw;
+    }
     Unsaved(system).erase(form);
 }
 
@@ -121,7 +138,7 @@ void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
 }
 // Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
 void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file);
+    SaveRegistry(s, e.form, e.file, e.reloadButton);
     ScreenSwitch(s, e.nextForm, e.form);
 }
 
@@ -151,7 +168,7 @@ void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
 }
 // Menu: the grid is saved, then the main menu shows.
 void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file);
+    SaveRegistry(s, e.form, e.file, e.reloadButton);
     ScreenSwitch(s, e.menuForm, e.form);
 }
 
@@ -159,13 +176,13 @@ const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementReg
 const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistry(); }
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
-void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file); }
+void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file, NoTaxIs().reloadButton); }
 void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
-void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file); }
+void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file, TaxIs().reloadButton); }
 void Form24_Command4_Click(System& s) { ReloadRegistry(s, TaxIs().form, TaxIs().file); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
@@ -211,11 +228,22 @@ const std::string& RegistryFile(Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).file : IncomeStatementRegistry(edition).file;
 }
 
+int RegistryColumns(Edition edition, Registry registry) {
+    return static_cast<int>(registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).columns.size()
+                                                               : IncomeStatementRegistry(edition).columns.size());
+}
+
 void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
-    const auto file = system.data.file(RegistryFile(edition, registry));
-    const TableText table = ReadTableFile(file, true);
+    const std::string& name = RegistryFile(edition, registry);
+    const auto file = system.data.file(name);
+    const TableText table = system.data.readTable(name, true);
     auto& grid = system.form(RegistryForm(edition, registry)).grid();
-    CheckTableFits(table, file, grid.rows() - 1);
+    try {
+        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
+    } catch (const Failure&) {
+        system.data.forget(name);
+        throw;
+    }
     const ui::Grid defaults = DefaultRegistryGrid(edition, registry);
     for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "accounts/default_charts.h"
+#include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "common/data_files.h"
 #include "common/edition.h"
@@ -92,9 +93,19 @@ struct EditionFiles {
     TableText balanceSheet, incomeStatement;
 };
 
-TableText ReadRegistryFile(const std::filesystem::path& file, int rows) {
-    TableText table = ReadTableFile(file, true);
-    CheckTableFits(table, file, rows);
+// A registry file of the edition, read for its screen and checked against the rows and columns of the
+// screen's grid.
+TableText ReadRegistryFile(System& system, Edition edition, accounts::Registry registry) {
+    const std::string& name = accounts::RegistryFile(edition, registry);
+    TableText table = system.data.readTable(name, true);
+    const int rows =
+        registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;
+    try {
+        CheckTableFits(table, system.data.file(name), rows, accounts::RegistryColumns(edition, registry));
+    } catch (const Failure&) {
+        system.data.forget(name);
+        throw;
+    }
     return table;
 }
 
@@ -107,11 +118,9 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
             read.reducedRate = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
         }
         read.name = ReadFirstLineOrEmpty(system.data.file(files::userName));
-        read.counter = ReadFirstLineOrEmpty(system.data.file(tax ? files::taxCounter : files::counter));
-        read.balanceSheet = ReadRegistryFile(system.data.file(tax ? files::taxBalanceSheet : files::balanceSheet),
-                                             accounts::kBalanceSheetRows);
-        read.incomeStatement = ReadRegistryFile(
-            system.data.file(tax ? files::taxIncomeStatement : files::incomeStatement), accounts::kIncomeStatementLines);
+        read.counter = system.data.readFirstLineOrEmpty(tax ? files::taxCounter : files::counter);
+        read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
+        read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
     } catch (const Failure& failure) {
         system.desktop.messageBox(std::string(tax ? "消費税対応版" : "消費税非対応版") + "を開始できません。\n" +
                                       failure.what(),

@@ -10,7 +10,7 @@ namespace qurel {
 
 DataFolder DataFolder::Default() {
     const char* home = std::getenv("HOME");
-    return DataFolder{std::filesystem::path(home && *home ? home : ".") / "qurel"};
+    return DataFolder(std::filesystem::path(home && *home ? home : ".") / "qurel");
 }
 
 namespace {
@@ -53,6 +53,60 @@ void DataFolder::checkSave(const fs::path& saved) const {
                           fs::absolute(other, ec).lexically_normal().string() +
                           " です。書き込むとそのファイルの内容が失われます");
     }
+}
+
+TableText DataFolder::readTable(std::string_view name, bool missingAllowed) {
+    forget(name);
+    const fs::path path = file(name);
+    try {
+        TableText table = ReadTableFile(path, missingAllowed);
+        taken_.insert_or_assign(std::string(name), table.digest());
+        return table;
+    } catch (const Failure&) {
+        // A read refused for want of a file read it as missing.
+        std::error_code ec;
+        if (fs::symlink_status(path, ec).type() == fs::file_type::not_found)
+            taken_.insert_or_assign(std::string(name), std::nullopt);
+        throw;
+    }
+}
+
+std::string DataFolder::readFirstLineOrEmpty(std::string_view name) {
+    forget(name);
+    std::optional<FileDigest> digest;
+    std::string line = ReadFirstLineOrEmpty(file(name), &digest);
+    taken_.insert_or_assign(std::string(name), digest);
+    return line;
+}
+
+void DataFolder::forget(std::string_view name) {
+    if (auto it = taken_.find(name); it != taken_.end()) taken_.erase(it);
+}
+
+void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain) const {
+    const fs::path path = file(name);
+    checkSave(path);
+    const std::optional<FileDigest> now = DigestOfFile(path);
+    const auto taken = taken_.find(name);
+    if (taken == taken_.end() ? !now : taken->second == now) return;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
+    if (taken == taken_.end())
+        throw Failure(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
+    const char* change = !taken->second ? "作られています" : now ? "書き換えられています" : "削除されています";
+    throw Failure(head + "このプログラムが最後に読み込むか保存した後に、ほかで" + change + "。" +
+                  std::string(readAgain));
+}
+
+void DataFolder::rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain) {
+    checkRewrite(name, readAgain);
+    taken_.insert_or_assign(std::string(name), SaveTableToFile(file(name), grid));
+}
+
+void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
+    checkRewrite(name, readAgain);
+    taken_.insert_or_assign(std::string(name), WriteOneLineFile(file(name), text));
 }
 
 }  // namespace qurel

@@ -2,13 +2,34 @@
 // The data folder and the data files it holds, by their fixed names.
 #include <array>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "common/table_file.h"
 
 namespace qurel {
 
-// The folder that holds every data file (~/qurel/ by default).
+// The folder that holds every data file (~/qurel/ by default), and what the running program last
+// took up from each of the files that a screen rewrites whole from what it holds (the journals and
+// counters of both editions, the registries).
+//
+// Those screens read and rewrite their files through the folder, which keeps for each file the digest
+// of the bytes last read there or written, or that the file was missing. Before such a rewrite the
+// file must still be that: a file replaced since (by a copy put back, by a second copy of the program
+// posting to the same folder) or deleted refuses the rewrite, which writes nothing; the screen has to
+// take the file up again first. A file that was missing and still is has not changed. A read that
+// failed, or a read that its screen could not take up (forget), leaves nothing recorded, as does a
+// file never read: such a file refuses the rewrite while it exists. Each folder keeps its own record,
+// so two running systems on one folder see each other's saves as changes. Reads for any other purpose
+// (the statements read the registry files for their layouts) are no reads of a screen that saves and
+// record nothing.
 struct DataFolder {
+    DataFolder() = default;
+    explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
+
     std::filesystem::path dir;
     std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
     // A data file by its fixed name, about to be rewritten (checkSave).
@@ -18,6 +39,25 @@ struct DataFolder {
     // save with a Failure naming both, before anything is written.
     void checkSave(const std::filesystem::path& file) const;
     static DataFolder Default();
+
+    // Reads for a screen that rewrites the file, recorded: ReadTableFile (a missing file fails unless
+    // allowed, and is recorded as missing all the same) and ReadFirstLineOrEmpty.
+    TableText readTable(std::string_view name, bool missingAllowed = false);
+    std::string readFirstLineOrEmpty(std::string_view name);
+    // The screen could not take up what was read (a table longer than its grid): nothing is recorded.
+    void forget(std::string_view name);
+    // Refuses, with a Failure naming the file, a rewrite of the file from its screen (checkSave, and
+    // the file still what was last read or written); `readAgain` ends the refusal's text with how the
+    // user takes the file up again.
+    void checkRewrite(std::string_view name, std::string_view readAgain) const;
+    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded. (A screen's grid goes through
+    // RewriteGrid, screens/grid_files.h.)
+    void rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain);
+    void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
+
+private:
+    // By file name: the digest last read or written, nullopt for a file read as missing.
+    std::map<std::string, std::optional<FileDigest>, std::less<>> taken_;
 };
 
 // The data files, by their fixed names.

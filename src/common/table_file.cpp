@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -121,6 +123,24 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     return bytes;
 }
 
+// Eight bytes at a time: each step (xor the word, rotate, multiply by an odd constant) is one to one
+// for a given state, so two texts of one length that differ in a single word always differ here.
+FileDigest DigestOf(std::string_view bytes) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    auto step = [&](std::uint64_t word) { hash = std::rotl(hash ^ word, 29) * kOdd; };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        step(word);
+    }
+    std::uint64_t last = 0;
+    if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    step(last);
+    return {bytes.size(), hash};
+}
+
 // Calls f(offset, length) for each line of the text: a line ends at CR LF, at a lone CR or at a lone
 // LF; a last line without a line end counts; an empty text has no lines. Neither CR nor LF occurs
 // inside a character of code page 932 or of UTF-8, so lines can be cut on the bytes.
@@ -220,8 +240,9 @@ fs::path RewriteTarget(const fs::path& file) {
     }
 }
 
-// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it.
-void Rewrite(const fs::path& file, std::string_view bytes) {
+// Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it. Gives the
+// digest of the bytes.
+FileDigest Rewrite(const fs::path& file, std::string_view bytes) {
     if (fs::path own = file.parent_path(); !own.empty()) {
         std::error_code ec;
         fs::create_directories(own, ec);
@@ -284,10 +305,28 @@ void Rewrite(const fs::path& file, std::string_view bytes) {
     // Make the rename itself durable; a folder that cannot be flushed is no failure of the save.
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+    return DigestOf(bytes);
 }
 
 Failure TooManyLines(const fs::path& file, std::size_t line) {
     return Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
+}
+
+Failure TooManyFields(const fs::path& file, std::size_t line, int columns) {
+    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: 項目が表の " +
+                   std::to_string(columns) + " 列より多くあります。TAB の数を確かめてください)");
+}
+
+void CheckRows(const TableText& table, const fs::path& file, int rowsBelowHeader) {
+    if (std::size_t line = table.surplusLine(static_cast<std::size_t>(std::max(rowsBelowHeader, 0))))
+        throw TooManyLines(file, line);
+}
+
+// Fails at the first line with text beyond the grid's columns. A paste runs it before it empties or
+// pastes anything, so that such a file leaves the grid as it was.
+void CheckFields(const TableText& table, const fs::path& file, int columns) {
+    if (std::size_t line = table.surplusFieldLine(static_cast<std::size_t>(std::max(columns, 0))))
+        throw TooManyFields(file, line, columns);
 }
 
 }  // namespace
@@ -309,47 +348,76 @@ std::size_t TableText::surplusLine(std::size_t rows) const {
     return 0;
 }
 
+std::size_t TableText::surplusFieldLine(std::size_t cells) const {
+    constexpr auto npos = std::string_view::npos;
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        const std::string_view text = line(i);
+        // The surplus fields start after the TAB that ends the last cell.
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < cells && at != npos; ++n)
+            if ((at = text.find('\t', at)) != npos) ++at;
+        if (at != npos && text.find_first_not_of('\t', at) != npos) return i + 1;
+    }
+    return 0;
+}
+
+std::optional<FileDigest> DigestOfFile(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw CannotRead(file, errno);
+    }
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    std::optional<std::string> bytes = ReadBytes(file, true);
+    if (!bytes) return std::nullopt;
+    return DigestOf(*bytes);
+}
+
 TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
     TableText table;
     std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
+    if (bytes) table.digest_ = DigestOf(*bytes);
     if (!bytes || bytes->empty()) return table;
     table.text_ = DecodeDataFile(file, *bytes);
     ForEachLine(table.text_, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
     return table;
 }
 
-void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader) {
-    if (std::size_t line = table.surplusLine(static_cast<std::size_t>(std::max(rowsBelowHeader, 0))))
-        throw TooManyLines(file, line);
+void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader, int columns) {
+    CheckFields(table, file, columns);
+    CheckRows(table, file, rowsBelowHeader);
 }
 
 namespace {
-void PasteInto(const TableText& table, const fs::path& file, CellTable& grid) {
+// Pastes the lines into rows 1, 2, ...; `emptyFirst` empties every row before: a pasted line fills
+// only the cells it has fields for, so a short or empty line would otherwise keep the rest of the row
+// it replaces.
+void PasteInto(const TableText& table, const fs::path& file, CellTable& grid, bool emptyFirst) {
+    CheckFields(table, file, grid.cols());
+    if (emptyFirst)
+        for (int row = 1; row < grid.rows(); ++row)
+            for (int col = 0; col < grid.cols(); ++col)
+                if (!grid.text(row, col).empty()) grid.setText(row, col, {});
     const auto rows = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
     const std::size_t filled = std::min(rows, table.lines());
     for (std::size_t i = 0; i < filled; ++i) grid.pasteRow(static_cast<int>(i) + 1, table.line(i));
-    CheckTableFits(table, file, grid.rows() - 1);
+    CheckRows(table, file, grid.rows() - 1);
 }
 }  // namespace
 
 void PasteIntoTable(const TableText& table, const fs::path& file, CellTable& grid) {
-    PasteInto(table, file, grid);
+    PasteInto(table, file, grid, false);
 }
 
 void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& grid) {
-    // Emptied first: a pasted line fills only the cells it has fields for, so a short or empty line
-    // would otherwise keep the rest of the row it replaces.
-    for (int row = 1; row < grid.rows(); ++row)
-        for (int col = 0; col < grid.cols(); ++col)
-            if (!grid.text(row, col).empty()) grid.setText(row, col, {});
-    PasteInto(table, file, grid);
+    PasteInto(table, file, grid, true);
 }
 
 void LoadTableFromFile(const fs::path& file, CellTable& grid) {
-    PasteInto(ReadTableFile(file), file, grid);
+    PasteInto(ReadTableFile(file), file, grid, false);
 }
 
-void SaveTableToFile(const fs::path& file, const CellTable& grid) {
+FileDigest SaveTableToFile(const fs::path& file, const CellTable& grid) {
     const int rows = grid.rows(), cols = grid.cols();
 
     std::string text;
@@ -380,7 +448,7 @@ void SaveTableToFile(const fs::path& file, const CellTable& grid) {
         throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                       " 列）: " + PathText(file));
     }
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
 std::string ReadFirstLine(const fs::path& file) {
@@ -389,23 +457,24 @@ std::string ReadFirstLine(const fs::path& file) {
     return FirstLine(file, *bytes);
 }
 
-std::string ReadFirstLineOrEmpty(const fs::path& file) {
+std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileDigest>* digest) {
     std::optional<std::string> bytes = ReadBytes(file, true);
-    if (!bytes || bytes->empty()) return {};
-    return FirstLine(file, *bytes);
+    std::string line = bytes && !bytes->empty() ? FirstLine(file, *bytes) : std::string();
+    if (digest) *digest = bytes ? std::optional(DigestOf(*bytes)) : std::nullopt;
+    return line;
 }
 
-void WriteOneLineFile(const fs::path& file, std::string_view text) {
+FileDigest WriteOneLineFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
     *bytes += "\r\n";
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
-void WriteTextFile(const fs::path& file, std::string_view text) {
+FileDigest WriteTextFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
-    Rewrite(file, *bytes);
+    return Rewrite(file, *bytes);
 }
 
 namespace detail {

@@ -23,8 +23,10 @@
 //
 // Failures are Failure with a text that names the file's full path.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +35,19 @@
 #include "base/cell_table.h"
 
 namespace qurel {
+
+// A file's bytes in brief: their length and a 64-bit hash of them. Two versions of a data file that
+// differ in any byte have different digests (but for a coincidence of the hash), whatever their
+// times and sizes.
+struct FileDigest {
+    std::size_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileDigest&) const = default;
+};
+// The digest of the file's bytes as they are now; nullopt when nothing is there to read: the file or
+// its folder is missing, or the name holds no regular file (a folder, say). A file that cannot be
+// read fails as a read of it does.
+std::optional<FileDigest> DigestOfFile(const std::filesystem::path& file);
 
 // The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF.
 std::string GridRowLine(const CellTable& grid, int row);
@@ -43,11 +58,13 @@ std::string GridRowLine(const CellTable& grid, int row);
 std::string FileCellText(std::string_view typed);
 
 // Pastes line i of the file into table row i (i = 1, 2, ...): the line's TAB-separated fields replace
-// the row's cells from column 0 on, cells beyond the last field keep their text, surplus fields are
-// dropped. The table is never cleared or resized. A file with a line of content beyond the table's
-// last row fails at that line, after all rows have been filled; empty lines at the end of the file
-// are ignored. A file that is not code page 932 fails before anything is pasted. (A screen's grid
-// takes these through screens/grid_files.h, which adds what the grid shows meanwhile.)
+// the row's cells from column 0 on, cells beyond the last field keep their text. Fields beyond the
+// table's last column are dropped when they are empty (a line that ends in a TAB); a line whose
+// surplus fields hold text would be pasted shifted by the TAB too many that it has, so the file
+// fails at that line before anything is pasted, as a file that is not code page 932 does. The table
+// is never cleared or resized. A file with a line of content beyond the table's last row fails at
+// that line, after all rows have been filled; empty lines at the end of the file are ignored. (A
+// screen's grid takes these through screens/grid_files.h, which adds what the grid shows meanwhile.)
 void LoadTableFromFile(const std::filesystem::path& file, CellTable& grid);
 
 class TableText;
@@ -63,43 +80,52 @@ public:
     // The number (1, 2, ...) of the first line that has content beyond the given count of rows, 0
     // when none: empty lines at the end of a file, past the grid's last row, are no content.
     std::size_t surplusLine(std::size_t rows) const;
+    // The number (1, 2, ...) of the first line with text in a field beyond the given count of cells,
+    // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content.
+    std::size_t surplusFieldLine(std::size_t cells) const;
+    // The digest of the bytes it was read from; nullopt when the file was missing.
+    const std::optional<FileDigest>& digest() const { return digest_; }
 
 private:
     friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed);
     std::string text_;
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
+    std::optional<FileDigest> digest_;
 };
 
-// Pastes the lines into table rows 1, 2, ... as LoadTableFromFile does, and fails as it does at a line
-// with content beyond the table's last row, after the rows have been filled. The file names the table
-// in that failure.
+// Pastes the lines into table rows 1, 2, ... as LoadTableFromFile does, and fails as it does: at a
+// line with text beyond the table's last column before anything is pasted, at a line with content
+// beyond the table's last row after the rows have been filled. The file names the table in those
+// failures.
 void PasteIntoTable(const TableText& table, const std::filesystem::path& file, CellTable& grid);
 // As PasteIntoTable over rows emptied first: after it the table's rows hold the file and nothing else
-// (a short line leaves the rest of its row empty, a table of no lines empties them all).
+// (a short line leaves the rest of its row empty, a table of no lines empties them all). A line with
+// text beyond the last column fails before any row is emptied.
 void ReplaceTableCells(const TableText& table, const std::filesystem::path& file, CellTable& grid);
 // Fails as PasteTableText would when the table does not fit a grid of that many rows below its
-// header; pastes nothing.
-void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader);
+// header and that many columns; pastes nothing.
+void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader, int columns);
 
 // Rewrites the file whole from table rows 1 to last, one GridRowLine each. A cell that code page 932
-// cannot hold refuses the save before anything is written.
-void SaveTableToFile(const std::filesystem::path& file, const CellTable& grid);
+// cannot hold refuses the save before anything is written. Gives the digest of the bytes written.
+FileDigest SaveTableToFile(const std::filesystem::path& file, const CellTable& grid);
 
 // The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
 // whole file is checked as a table file is.
 std::string ReadFirstLine(const std::filesystem::path& file);
 // As ReadFirstLine, but a missing file or a file of zero bytes gives "" (the start of an edition).
-std::string ReadFirstLineOrEmpty(const std::filesystem::path& file);
+// `digest`, where given, receives the digest of the bytes read (nullopt: the file was missing).
+std::string ReadFirstLineOrEmpty(const std::filesystem::path& file, std::optional<FileDigest>* digest = nullptr);
 
 // The file that a rewrite of `file` replaces: the file itself, or, where it is a symbolic link, the
 // file at the end of its links (a relative link read from the link's own folder), which may not exist
 // yet. A loop of links fails (Failure naming the file).
 std::filesystem::path SaveTarget(const std::filesystem::path& file);
 
-// Replaces the file's contents with the text and CR LF.
-void WriteOneLineFile(const std::filesystem::path& file, std::string_view text);
-// Replaces the file's contents with the text alone, no line end.
-void WriteTextFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file's contents with the text and CR LF; gives the digest of the bytes written.
+FileDigest WriteOneLineFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file's contents with the text alone, no line end; gives the digest of the bytes written.
+FileDigest WriteTextFile(const std::filesystem::path& file, std::string_view text);
 
 namespace detail {
 // Test seam: the hook is called after each chunk of a rewrite has gone to the temporary file, with

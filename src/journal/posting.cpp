@@ -31,6 +31,8 @@ constexpr std::string_view kNoTaxJournalNotYet =
 constexpr std::string_view kTaxJournalNotYet =
     "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
+// How the user takes the journal and counter files up again: the menu's journal button loads both.
+constexpr std::string_view kOpenAgain = "メニューから開き直してください";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -218,7 +220,7 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
         return std::to_string(NextVoucherNumber(form.label(edition.counterLabel).caption, form.grid()));
     std::string stored;
     try {
-        stored = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
+        stored = system.data.readFirstLineOrEmpty(edition.counterFile);
     } catch (const Failure&) {
     }
     return std::to_string(NextVoucherNumber(stored, form.grid()));
@@ -269,12 +271,13 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
 // The files that a store rewrites: the journal file, and the counter file unless the store is a
 // correction of an edition that leaves the counter file alone then.
 struct StoreFiles {
-    std::filesystem::path journal, counter;
+    std::filesystem::path journal;
+    std::string_view journalName, counterName;
     bool writesCounter;
 };
 
 StoreFiles FilesOfStore(const System& system, const JournalEdition& edition, bool correction) {
-    return {system.data.file(edition.journalFile), system.data.file(edition.counterFile),
+    return {system.data.file(edition.journalFile), edition.journalFile, edition.counterFile,
             !correction || edition.correctionWritesCounter};
 }
 
@@ -293,10 +296,11 @@ int TargetRow(const JournalEdition& edition, const JournalState& state, ui::Form
     return row;
 }
 
-// Both files that the store rewrites are checked before either is.
+// Both files that the store rewrites are checked before either is written, each for a link to another
+// data file and for a change since the screen took it up.
 void CheckFilesWritable(System& system, const StoreFiles& files) {
-    system.data.checkSave(files.journal);
-    if (files.writesCounter) system.data.checkSave(files.counter);
+    system.data.checkRewrite(files.journalName, kOpenAgain);
+    if (files.writesCounter) system.data.checkRewrite(files.counterName, kOpenAgain);
 }
 
 // The row's new cells and the class items that the class lists show once they are stored.
@@ -340,10 +344,10 @@ void ShowRegisteredClasses(ui::Form& form, const JournalEdition& edition, const 
     if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditShownItem;
 }
 
-// Writes the cells into the row, then rewrites the journal file. A failed rewrite puts the row's
-// earlier cells back, so that the grid keeps holding what the file holds.
-void WriteRowAndSave(ui::Grid& grid, int row, const std::vector<std::string>& cells,
-                     const std::filesystem::path& journalFile) {
+// Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
+// row's earlier cells back, so that the grid keeps holding what the file holds.
+void WriteRowAndSave(System& system, ui::Grid& grid, int row, const std::vector<std::string>& cells,
+                     std::string_view journalFile) {
     std::vector<std::string> before(cells.size());
     for (int col = 0; col < grid.cols(); ++col) {
         const auto i = static_cast<std::size_t>(col);
@@ -351,7 +355,7 @@ void WriteRowAndSave(ui::Grid& grid, int row, const std::vector<std::string>& ce
         grid.setText(row, col, cells[i]);
     }
     try {
-        SaveGridToFile(journalFile, grid);
+        RewriteGrid(system.data, journalFile, grid, kOpenAgain);
     } catch (const Failure&) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
@@ -373,7 +377,7 @@ void AdvanceCounter(System& system, const JournalEdition& edition, ui::Form& for
         const std::string next = correction ? NextNewNumber(system, edition, form) : std::to_string(row + 1);
         form.label(edition.voucherLabel).caption = next;
         if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
-        if (files.writesCounter) WriteOneLineFile(files.counter, next);
+        if (files.writesCounter) system.data.rewriteOneLine(files.counterName, next, kOpenAgain);
     } catch (const Failure& failure) {
         system.desktop.messageBox("仕訳は登録されました（伝票ＮＯ " + std::to_string(row) +
                                       "）。次の伝票番号を保存できませんでした。\n" + failure.what(),
@@ -394,13 +398,25 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     CheckFilesWritable(system, files);
     const auto entry = ComposeEntry(system, form, edition, kind, row);
     CheckStorable(entry.cells, row, files.journal);
-    WriteRowAndSave(form.grid(), row, entry.cells, files.journal);
+    WriteRowAndSave(system, form.grid(), row, entry.cells, files.journalName);
 
     ShowRegisteredClasses(form, edition, entry);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
     ClearEntryBoxes(form, edition);
     AdvanceCounter(system, edition, form, row, correction, files);
+}
+
+// The counter file into the text that holds the next new number, as the journal loads: the next
+// posting rewrites the counter file that the screen took up. An unreadable counter file counts as an
+// unusable counter (and, recorded as not read, refuses the posting's rewrite while it is there).
+void TakeUpCounter(System& system, const JournalEdition& edition, ui::Form& form) {
+    std::string stored;
+    try {
+        stored = system.data.readFirstLineOrEmpty(edition.counterFile);
+    } catch (const Failure&) {
+    }
+    CounterText(form, edition) = stored;
 }
 
 // Shows in the voucher label the number that the next posting writes; a recalled number stays while
@@ -507,7 +523,7 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     const auto file = system.data.file(edition.journalFile);
     TableText table;
     try {
-        table = ReadTableFile(file);
+        table = system.data.readTable(edition.journalFile);
     } catch (const Failure&) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
@@ -516,16 +532,19 @@ void LoadJournal(System& system, const JournalEdition& edition) {
         // took away) is an empty journal, and refuses no posting: the voucher label still shows the
         // number that the next posting writes, and the user is told where the file comes from.
         ReplaceTableRows(TableText(), file, grid);
+        TakeUpCounter(system, edition, form);
         ShowNextVoucherNumber(form, edition, state);
         throw Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
     }
     try {
         ReplaceTableRows(table, file, grid);
     } catch (const Failure&) {
-        state.loadRefused = true;  // longer than the grid: the grid cannot hold the file
+        state.loadRefused = true;  // the grid cannot hold the file
+        system.data.forget(edition.journalFile);
         throw;
     }
     state.loadRefused = false;
+    TakeUpCounter(system, edition, form);
     ShowNextVoucherNumber(form, edition, state);
 }
 
@@ -543,7 +562,7 @@ void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJo
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     const auto& state = JournalStateOf(system, edition.edition);
-    const std::string counter = ReadFirstLineOrEmpty(system.data.file(edition.counterFile));
+    const std::string counter = system.data.readFirstLineOrEmpty(edition.counterFile);
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = counter;
     if (!state.recalledRow) form.label(edition.voucherLabel).caption = counter;
     ShowNextVoucherNumber(form, edition, state);

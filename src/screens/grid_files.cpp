@@ -40,9 +40,14 @@ void ReplaceTableRows(const TableText& table, const std::filesystem::path& file,
     ReplaceTableCells(table, file, grid);
 }
 
-void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
+FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    SaveTableToFile(file, grid);
+    return SaveTableToFile(file, grid);
+}
+
+void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
+    BulkStep step(grid);
+    data.rewriteTable(name, grid, readAgain);
 }
 
 }  // namespace qurel

@@ -4,7 +4,9 @@
 // (also after a failure) the redraw is on and the current cell is row 1, column 0 (a grid of the
 // header row alone keeps its current row).
 #include <filesystem>
+#include <string_view>
 
+#include "common/data_files.h"
 #include "common/table_file.h"
 #include "ui/grid.h"
 
@@ -17,6 +19,8 @@ void PasteTableText(const TableText& table, const std::filesystem::path& file, u
 // ReplaceTableCells of the grid's cells.
 void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // SaveTableToFile from the grid's cells.
-void SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+// DataFolder::rewriteTable from the grid's cells.
+void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain);
 
 }  // namespace qurel

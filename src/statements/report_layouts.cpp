@@ -29,7 +29,9 @@ LayoutFile ReadLayout(System& system, Edition edition, Layout layout) {
     const auto& e = ReportEditionOf(edition);
     const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
     TableText table = ReadTableFile(file, true);
-    CheckTableFits(table, file, LayoutRows(layout));
+    const auto registry =
+        layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
+    CheckTableFits(table, file, LayoutRows(layout), accounts::RegistryColumns(edition, registry));
     return {edition, layout, file, std::move(table)};
 }
 

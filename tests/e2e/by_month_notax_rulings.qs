@@ -3,8 +3,8 @@
 #   予備費), and the journal's rows never posted have empty codes and dates; line 30 shows 0 in every
 #   month, the 3,000 posted on 990 counts nowhere, and every button completes.
 # - Every load of these grids empties their month columns: the layout's line 1 holds 999 in its spare
-#   third cell and two more cells after it (888, 777). Neither the statements menu's load nor the
-#   first half's next page puts them into the month columns.
+#   third cell, which the preload puts into January's column. Neither the statements menu's load nor
+#   the first half's next page leaves it there.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

@@ -1,8 +1,9 @@
 # The no-tax statements menu. Each group's button loads the layouts from the registry files (not from
 # the registry screens) and shows the group's first report. The seeded income-statement file carries
-# five stray cells after line 1's spare cell: the annual and monthly grids have no room for them, the
-# month-by-month preload empties every month column, so none of them shows. The balance-sheet file's
-# opening balances are emptied on both balance sheets, the totals row included.
+# a stray amount in line 1's spare cell, which stands in the amount column of every statement grid:
+# the annual and monthly preloads empty that column and the month-by-month preload every month
+# column, so it does not show. The balance-sheet file's opening balances are emptied on both balance
+# sheets, the totals row included.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1

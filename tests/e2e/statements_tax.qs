@@ -1,7 +1,7 @@
 # The tax-edition statements menu, as the no-tax one but with the tax-class columns: the layouts come
 # from the tax registry files, the hidden class column keeps the registry's class, the month-by-month
-# preload empties every month column (the seeded stray cells of line 1 included), and the balance
-# sheets' balance columns 3 and 7 are emptied.
+# preload empties every month column (the stray amount seeded in line 1's hidden cell included), and
+# the balance sheets' balance columns 3 and 7 are emptied.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

@@ -23,20 +23,27 @@ void Post(System& system, bool tax) {
     j.button(tax ? "Command2" : "Command1").click();
 }
 
+// The edition starts, and the menu opens the journal screen: the screens hold their files.
+void StartEdition(System& system, bool tax) {
+    system.form("Form18").button(tax ? "Command2" : "Command1").click();
+    system.form(tax ? "Form19" : "Form13").button(tax ? "Command5" : "Command2").click();
+}
+
 TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
     struct Save {
         const char* what;
+        bool tax;  // the edition started before the press
         std::function<void(System&)> press;
         std::vector<std::string_view> writes;  // the files the press rewrites
     };
     const Save saves[] = {
-        {"no-tax posting", [](System& s) { Post(s, false); }, {files::journal, files::counter}},
-        {"tax posting", [](System& s) { Post(s, true); }, {files::taxJournal, files::taxCounter}},
-        {"name", [](System& s) { s.form("Form4").button("Command4").click(); }, {files::userName}},
-        {"standard rate", [](System& s) { s.form("Form19").button("Command2").click(); }, {files::standardRate}},
-        {"balance-sheet registry", [](System& s) { s.form("Form6").button("Command5").click(); },
+        {"no-tax posting", false, [](System& s) { Post(s, false); }, {files::journal, files::counter}},
+        {"tax posting", true, [](System& s) { Post(s, true); }, {files::taxJournal, files::taxCounter}},
+        {"name", false, [](System& s) { s.form("Form4").button("Command4").click(); }, {files::userName}},
+        {"standard rate", true, [](System& s) { s.form("Form19").button("Command2").click(); }, {files::standardRate}},
+        {"balance-sheet registry", false, [](System& s) { s.form("Form6").button("Command5").click(); },
          {files::balanceSheet}},
-        {"income-statement registry", [](System& s) { s.form("Form24").button("Command5").click(); },
+        {"income-statement registry", true, [](System& s) { s.form("Form24").button("Command5").click(); },
          {files::taxIncomeStatement}},
     };
     const std::string_view targets[] = {files::userName, files::balanceSheet, files::taxIncomeStatement,
@@ -57,7 +64,10 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
                 ui::HeadlessDesktop fresh;
                 System started(fresh, DataFolder{dir_});
+                StartEdition(started, save.tax);
+                ASSERT_TRUE(fresh.messages.empty()) << fresh.messages[0].text;
                 started.form("Form19").textBox("Text1").text = "10";
+                const std::string journalRow = started.form(save.tax ? "Form25" : "form2").grid().rowText(1);
 
                 save.press(started);
 
@@ -68,8 +78,7 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 std::size_t i = 0;
                 for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
                 EXPECT_TRUE(std::filesystem::is_symlink(dir_ / linked));
-                EXPECT_EQ(started.form("form2").grid().rowText(1), std::string(7, '\t'));
-                EXPECT_EQ(started.form("Form25").grid().rowText(1), std::string(9, '\t'));
+                EXPECT_EQ(started.form(save.tax ? "Form25" : "form2").grid().rowText(1), journalRow);
             }
 }
 
@@ -81,10 +90,13 @@ TEST_F(DataLinks, OtherLinksAreSavedThrough) {
     for (const auto& target : {std::filesystem::path("counter2026.txt"), elsewhere / "data03ba.txt"}) {
         SCOPED_TRACE(target.string());
         std::filesystem::remove(dir_ / files::counter);
+        std::filesystem::remove(dir_ / files::journal);
         WriteBytes(dir_ / target, "1\r\n");
         std::filesystem::create_symlink(target, dir_ / files::counter);
         ui::HeadlessDesktop fresh;
         System started(fresh, DataFolder{dir_});
+        StartEdition(started, false);
+        fresh.messages.clear();  // the journal file is not there yet
         Post(started, false);
         EXPECT_TRUE(fresh.messages.empty()) << fresh.messages[0].text;
         EXPECT_EQ(Bytes(dir_ / target), "2\r\n");

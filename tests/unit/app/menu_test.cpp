@@ -115,6 +115,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             std::string five;
             for (int n = 1; n <= 5; ++n) five += row(n, "1,000") + "\r\n";
             WriteBytes(file, Cp932(five));
+            WriteBytes(dir_ / (b.tax ? files::taxCounter : files::counter), "6\r\n");
             auto& journal = system.form(b.tax ? "Form25" : "form2");
             const auto& edition = journal::JournalOf(b.tax ? Edition::Tax : Edition::NoTax);
             journal::StartJournal(system, edition, "6");

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -246,8 +247,9 @@ TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
         {"", {"", "r1c1", "r1c2", "r1c3"}},
         {"\t\t", {"", "", "", "r1c3"}},
         {"a\tb\tc\td", {"a", "b", "c", "d"}},
-        {"a\tb\tc\td\te\tf", {"a", "b", "c", "d"}},
         {"a\tb\tc\t\t", {"a", "b", "c", ""}},
+        {"a\tb\tc\td\t", {"a", "b", "c", "d"}},      // empty fields beyond the last column are dropped
+        {"a\tb\tc\td\t\t\t", {"a", "b", "c", "d"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -302,7 +304,77 @@ TEST_F(TableFileTest, LoadDecodesCodePage932) {
     EXPECT_EQ(grid.text(1, 2), "ｱ");
 }
 
-TEST_F(TableFileTest, TabInACellComesBackAsTwoCells) {
+// A line with text beyond the grid's last column has a TAB too many (an editor's slip, a TAB typed
+// into a cell): pasted, its cells would stand one column off. Each road that pastes a table refuses
+// it at that line before it empties or pastes anything; empty fields beyond the last column (a
+// line ending in a TAB) are dropped. Grids of the journals' and the registries' widths.
+TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
+    struct Shape {
+        const char* file;
+        int rows, cols;
+    };
+    const Shape shapes[] = {{"journal", 12, 8}, {"tax journal", 12, 10}, {"balance sheet", 25, 6},
+                            {"tax balance sheet", 25, 8}, {"income statement", 45, 3}, {"tax income statement", 45, 4}};
+    struct Place {
+        const char* name;
+        int line;  // the line that has the surplus
+        bool lineEnd;
+    };
+    const Place places[] = {{"first line", 1, true}, {"a middle line", 5, true}, {"last line, no line end", 11, false}};
+    struct Surplus {
+        const char* name;
+        std::string text;  // after the line's last cell
+        bool refused;
+    };
+    const Surplus surpluses[] = {{"a TAB and text", "\tx", true},      {"a TAB and a blank", "\t ", true},
+                                 {"empty fields, then text", "\t\t\tx", true}, {"one TAB", "\t", false},
+                                 {"three TABs", "\t\t\t", false}};
+    auto cells = [](int line, int cols) {
+        std::string text;
+        for (int c = 0; c < cols; ++c) text += (c > 0 ? "\t" : "") + Numbered(Numbered("f", line, "c"), c);
+        return text;
+    };
+    using Paste = std::function<void(const fs::path&, ui::Grid&)>;
+    const std::pair<const char*, Paste> roads[] = {
+        {"LoadGridFromFile", [](const fs::path& f, ui::Grid& g) { LoadGridFromFile(f, g); }},
+        {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(ReadTableFile(f), f, g); }},
+        {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(ReadTableFile(f), f, g); }},
+        {"CheckTableFits",
+         [](const fs::path& f, ui::Grid& g) { CheckTableFits(ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
+    };
+    for (const auto& shape : shapes)
+        for (const auto& place : places)
+            for (const auto& surplus : surpluses)
+                for (const auto& road : roads) {
+                    const Paste& paste = road.second;
+                    SCOPED_TRACE(std::string(shape.file) + ", " + place.name + ", " + surplus.name + ", " + road.first);
+                    std::string file;
+                    for (int line = 1; line <= 11; ++line) {
+                        file += cells(line, shape.cols);
+                        if (line == place.line) file += surplus.text;
+                        if (line < 11 || place.lineEnd) file += "\r\n";
+                    }
+                    WriteBytes(path("t.txt"), file);
+                    ui::Grid grid = Filled(shape.rows + 1, shape.cols);
+                    if (!surplus.refused) {
+                        paste(path("t.txt"), grid);
+                        if (std::string(road.first) != "CheckTableFits") {
+                            EXPECT_EQ(grid.rowText(place.line), cells(place.line, shape.cols));
+                        }
+                        continue;
+                    }
+                    ExpectFailure([&] { paste(path("t.txt"), grid); },
+                                  "ファイルを読み込めません: " + path("t.txt").string() + " (" + std::to_string(place.line) +
+                                      " 行目: 項目が表の " + std::to_string(shape.cols) +
+                                      " 列より多くあります。TAB の数を確かめてください)");
+                    for (int r = 1; r <= shape.rows; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0)) << r;  // none pasted
+                    ExpectAtHome(grid);
+                }
+}
+
+// A cell that holds a TAB (the program stores none) is saved as it is and comes back a field too
+// many: the load refuses it.
+TEST_F(TableFileTest, TabInACellIsRefusedWhenItComesBack) {
     ui::Grid grid(2, 4);
     grid.setText(1, 0, "a\tb");
     grid.setText(1, 1, "c");
@@ -311,8 +383,8 @@ TEST_F(TableFileTest, TabInACellComesBackAsTwoCells) {
     SaveGridToFile(path("t.txt"), grid);
     EXPECT_EQ(ReadBytes(path("t.txt")), "a\tb\tc\td\te\r\n");
     ui::Grid loaded(2, 4);
-    LoadGridFromFile(path("t.txt"), loaded);
-    EXPECT_EQ(loaded.rowText(1), "a\tb\tc\td");
+    EXPECT_THROW(LoadGridFromFile(path("t.txt"), loaded), Failure);
+    EXPECT_EQ(loaded.rowText(1), "\t\t\t");
 }
 
 TEST_F(TableFileTest, SaveThenLoadGivesEveryCellBack) {

@@ -366,14 +366,14 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
 }
 
 // A no-tax correction rewrites the counter file with the next new number that the screen holds,
-// whatever the file says by then (here it was changed behind the screen's back): the file never
+// whatever the file says (here a counter that the journal's entries have passed): the file never
 // sends the next posting elsewhere than the screen shows.
 TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
     WriteUtf8(files::journal,
               "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
               "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
-    auto& form = StartNoTax("3");
-    WriteUtf8(files::counter, "9\r\n");
+    auto& form = StartNoTax("1");
+    EXPECT_EQ(form.label("Label13").caption, "3");
     form.textBox("Text7").type("1");
     form.button("Command2").click();
     EXPECT_EQ(form.label("Label12").caption, "1");

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "accounts/registry_forms.h"
 #include "common/cp932.h"
 #include "common/journal_layout.h"
 #include "common/numbers.h"
@@ -335,6 +336,11 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
             for (int col : e().balanceColumns) cells.push_back(grid(form).text(row, col));
         return cells;
     };
+    // The registry takes its file up first, as the edition's start does: a save rewrites only a file
+    // that this program has read.
+    press(registryForm, accounts::BalanceSheetRegistry(edition).reloadButton.c_str());
+    for (int row = 1; row <= 25; ++row)
+        for (int col : e().balanceColumns) grid(registryForm).setText(row, col, {});
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
         const std::string closing = AmountText(k.yen + 11);
@@ -559,13 +565,14 @@ TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
 
 // ---- the layout files, checked before anything is shown ----------------------------------------
 
-enum class FileState { Missing, Empty, Refused };
+enum class FileState { Missing, Empty, Refused, Shifted };
 
 // Every statement button reads and checks each layout file it needs before it shows or changes a
 // screen. A missing or empty registry file reads as one of no lines: the report takes the default
 // chart, as the registry screen shows it, and its sheets balance (the right-hand side included). A
-// refused file (saved in UTF-8) stops the button with a message naming it: the user stays where they
-// were and no report grid or label changes. The statements menu's monthly button sets the carriers
+// refused file (saved in UTF-8, or with a line that has text beyond the registry's last cell, which
+// a report grid of more columns could take) stops the button with a message naming it: the user
+// stays where they were and no report grid or label changes. The statements menu's monthly button sets the carriers
 // to not computed before it reads a file, whatever follows; the back button keeps them.
 TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScreen) {
     struct Button {
@@ -592,7 +599,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
     }
     const int rightCode = e().balanceCells / 2;
     for (const char* layoutFile : {e().incomeFile, e().balanceFile})
-        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused})
+        for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused, FileState::Shifted})
             for (const auto& b : buttons) {
                 if (b.byMonth && std::string(layoutFile) != e().incomeFile) continue;  // it reads no other
                 SCOPED_TRACE(std::string(layoutFile) + " " + std::to_string(static_cast<int>(state)) + " " + b.name);
@@ -628,6 +635,11 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 if (state == FileState::Empty) WriteCp932(path, "");
                 if (state == FileState::Refused)
                     std::ofstream(path, std::ios::binary) << "700\t売上\t\r\n";  // UTF-8
+                if (state == FileState::Shifted) {
+                    std::string text = layoutFile == std::string(e().incomeFile) ? IncomeStatementFile(e(), 45)
+                                                                                 : BalanceSheetFile(e(), 25);
+                    WriteCp932(path, text.insert(text.find("\r\n"), "\tx"));
+                }
                 desktop.messages.clear();
                 if (b.back) press(balance, "Command15");
                 else press(e().menu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
@@ -636,7 +648,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 if (b.monthly) {
                     EXPECT_EQ(carrier, b.back ? "5,000" : "");
                 }
-                if (state == FileState::Refused) {
+                if (state == FileState::Refused || state == FileState::Shifted) {
                     EXPECT_EQ(visible(), before);
                     ASSERT_EQ(desktop.messages.size(), 1u);
                     EXPECT_NE(desktop.messages[0].text.find(path.string()), std::string::npos) << desktop.messages[0].text;

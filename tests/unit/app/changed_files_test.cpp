@@ -1,0 +1,305 @@
+// A save that rewrites a data file whole from its screen (a posting or correction: the journal and
+// the counter; a registry save) writes nothing over a file that changed on disk since the screen took
+// it up, and says which file and how to take it up again. Both editions, every such save, and a
+// second copy of the program on the same folder.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+using ChangedFiles = AppTest;
+
+const std::string kNoTaxJournal =
+    "1\t110\t100\t現金\t700\t売上（雑収入含む）\t1,000\t売上\r\n"
+    "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n";
+const std::string kTaxJournal =
+    "1\t110\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,000\t売上\r\n"
+    "2\t120\t810\t通信費\t課税\t100\t現金\t不課税\t300\t電話\r\n";
+
+// One save of a screen, and the road by which the user takes its files up again.
+struct Save {
+    const char* what;
+    bool tax;
+    const char* screen;                         // where the save is pressed
+    std::function<void(System&)> prepare;       // the input before the press (on the screen shown)
+    const char* button;
+    std::vector<std::string_view> files;        // what the save rewrites
+    const char* readAgain;                      // the end of the refusal
+    std::function<void(System&)> takeUpAgain;   // the road the refusal names, back to the screen
+    bool recalls = false;                       // a correction: the prepared input recalls an entry
+};
+
+void TypeEntry(System& s, bool tax) {
+    auto& j = s.form(tax ? "Form25" : "form2");
+    j.textBox("Text1").text = "130";
+    j.textBox("Text2").text = "100";
+    j.textBox("Text3").text = "700";
+    j.textBox(tax ? "Text5" : "Text4").text = "500";
+    j.textBox(tax ? "Text6" : "Text5").text = "new";
+}
+void Recall(System& s, bool tax) {
+    auto& j = s.form(tax ? "Form25" : "form2");
+    j.textBox(tax ? "Text8" : "Text7").text = "1";
+    j.button(tax ? "Command4" : "Command2").click();
+    j.textBox(tax ? "Text5" : "Text4").text = "2000";
+}
+void Click(System& s, const char* form, const char* button) { s.form(form).button(button).click(); }
+
+// The grid's rows as a save writes them, in UTF-8.
+std::string Rows(const ui::Grid& grid) {
+    std::string rows;
+    for (int r = 1; r < grid.rows(); ++r) rows += grid.rowText(r) + "\r\n";
+    return rows;
+}
+
+// The journal screen, opened from the menu again.
+void ReopenJournal(System& s, bool tax) {
+    Click(s, tax ? "Form25" : "form2", tax ? "Command3" : "Command6");
+    Click(s, tax ? "Form19" : "Form13", tax ? "Command5" : "Command2");
+}
+
+const char* const kOpenAgain = "メニューから開き直してください";
+
+const Save kSaves[] = {
+    {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
+     {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
+    {"no-tax correction", false, "form2", [](System& s) { Recall(s, false); }, "Command1",
+     {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }, true},
+    {"tax posting", true, "Form25", [](System& s) { TypeEntry(s, true); }, "Command2",
+     {files::taxJournal, files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
+    {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {files::taxJournal},
+     kOpenAgain, [](System& s) { ReopenJournal(s, true); }, true},
+    {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {files::balanceSheet},
+     "「ファイルを開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form6", "Command4"); }},
+    {"no-tax balance sheet, next page", false, "Form6", {}, "Command1", {files::balanceSheet},
+     "「ファイルを開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form6", "Command4"); }},
+    {"no-tax income statement, save", false, "Form7", {}, "Command4", {files::incomeStatement},
+     "「ファイル開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form7", "Command5"); }},
+    {"no-tax income statement, menu", false, "Form7", {}, "Command6", {files::incomeStatement},
+     "「ファイル開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form7", "Command5"); }},
+    {"tax balance sheet, save", true, "Form23", {}, "Command8", {files::taxBalanceSheet},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form23", "Command7"); }},
+    {"tax balance sheet, next page", true, "Form23", {}, "Command4", {files::taxBalanceSheet},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form23", "Command7"); }},
+    {"tax income statement, save", true, "Form24", {}, "Command5", {files::taxIncomeStatement},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form24", "Command4"); }},
+    {"tax income statement, menu", true, "Form24", {}, "Command2", {files::taxIncomeStatement},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form24", "Command4"); }},
+};
+
+// Starts the edition and goes to the screen as a user does: the journal screen from the menu, a
+// registry screen from the settings screen (the income-statement registry by the next page, which
+// saves the balance sheet).
+void GoTo(System& s, const Save& save) {
+    s.start();
+    s.form("Form1").option("Option2").click();
+    Click(s, "Form1", "Command1");
+    Click(s, "Form18", save.tax ? "Command2" : "Command1");
+    const std::string screen = save.screen;
+    const char* menu = save.tax ? "Form19" : "Form13";
+    if (screen == "form2" || screen == "Form25") return Click(s, menu, save.tax ? "Command5" : "Command2");
+    Click(s, menu, save.tax ? "Command4" : "Command1");
+    Click(s, save.tax ? "Form22" : "Form4", "Command2");
+    if (screen == "Form7" || screen == "Form24")
+        Click(s, save.tax ? "Form23" : "Form6", save.tax ? "Command4" : "Command1");
+}
+
+// The same bytes but the first digit (the first voucher's number, the counter, a registry code), with
+// the file's time put back, so that only the content tells.
+void ReplaceOneDigit(const std::filesystem::path& file, std::string bytes) {
+    const auto time = std::filesystem::last_write_time(file);
+    char& digit = bytes[bytes.find_first_of("0123456789")];
+    digit = digit == '9' ? '8' : '9';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    std::filesystem::last_write_time(file, time);
+}
+
+enum class Change { Untouched, Replaced, Deleted };
+
+// Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
+// or left alone. A changed file refuses the save: one message names it and the road back, no file is
+// written (the journal's neither, where the counter changed), the journal's row and the registry's
+// totals are as they were and the screen stays. Taken up again by that road, the file is saved.
+TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp) {
+    for (const Save& save : kSaves)
+        for (std::string_view changed : save.files)
+            for (Change change : {Change::Untouched, Change::Replaced, Change::Deleted}) {
+                if (change == Change::Untouched && changed != save.files[0]) continue;
+                SCOPED_TRACE(std::string(save.what) + ", " + std::string(changed) + " " +
+                             std::to_string(static_cast<int>(change)));
+                std::filesystem::remove_all(dir_);
+                std::filesystem::create_directories(dir_);
+                WriteBytes(dir_ / files::journal, Cp932(kNoTaxJournal));
+                WriteBytes(dir_ / files::taxJournal, Cp932(kTaxJournal));
+                for (auto counter : {files::counter, files::taxCounter}) WriteBytes(dir_ / counter, "3\r\n");
+                WriteBytes(dir_ / files::balanceSheet, Cp932("100\t現　金\t1,000\t400\t支払手形\t\r\n"));
+                WriteBytes(dir_ / files::taxBalanceSheet, Cp932("100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t\r\n"));
+                WriteBytes(dir_ / files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
+                WriteBytes(dir_ / files::taxIncomeStatement, Cp932("700\t売上（雑収入含）\t課税\t\r\n"));
+                ui::HeadlessDesktop screen;
+                System s(screen, DataFolder(dir_));
+                GoTo(s, save);
+                ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                ASSERT_TRUE(s.form(save.screen).visible());
+                if (save.prepare) save.prepare(s);
+
+                const auto path = dir_ / changed;
+                if (change == Change::Replaced) ReplaceOneDigit(path, Bytes(path).value());
+                if (change == Change::Deleted) std::filesystem::remove(path);
+                std::vector<std::optional<std::string>> before;
+                for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
+                auto& grid = s.form(save.screen).grid();
+                std::vector<std::string> rows;
+                for (int r = 1; r < grid.rows(); ++r) rows.push_back(grid.rowText(r));
+
+                Click(s, save.screen, save.button);
+
+                if (change == Change::Untouched) {
+                    EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                    EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
+                    continue;
+                }
+                ASSERT_EQ(screen.messages.size(), 1u);
+                EXPECT_NE(screen.messages[0].text.find("\n保存できません: " + path.string() +
+                                                       " は、このプログラムが最後に読み込むか保存した後に、ほかで" +
+                                                       (change == Change::Deleted ? "削除されています。"
+                                                                                  : "書き換えられています。") +
+                                                       save.readAgain),
+                          std::string::npos)
+                    << screen.messages[0].text;
+                std::size_t i = 0;
+                for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
+                for (int r = 1; r < grid.rows(); ++r)
+                    EXPECT_EQ(grid.rowText(r), rows[static_cast<std::size_t>(r - 1)]) << r;
+                EXPECT_TRUE(s.form(save.screen).visible());
+
+                save.takeUpAgain(s);  // a deleted file's road says that it is missing
+                screen.messages.clear();
+                // A deleted journal leaves no entry to correct.
+                if (save.recalls && change == Change::Deleted && changed == save.files[0]) continue;
+                if (save.prepare) save.prepare(s);
+                Click(s, save.screen, save.button);
+                EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
+            }
+}
+
+// Two copies of the program post to one folder: each takes the other's posting for a change of the
+// journal and writes nothing over it until its journal screen is opened again from the menu, which
+// shows the other's entry and moves the next number past it. Also over a journal that neither found
+// at its load: the first posting creates it, and the other's posting is refused.
+TEST_F(ChangedFiles, TwoCopiesOnOneFolderNeverPostOverEachOther) {
+    for (bool tax : {false, true})
+        for (bool firstDay : {false, true}) {
+            SCOPED_TRACE(std::string(tax ? "tax" : "no-tax") + (firstDay ? ", first day" : ""));
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            const auto journal = dir_ / (tax ? files::taxJournal : files::journal);
+            if (!firstDay) {
+                WriteBytes(journal, Cp932(tax ? kTaxJournal : kNoTaxJournal));
+                WriteBytes(dir_ / (tax ? files::taxCounter : files::counter), "3\r\n");
+            }
+            const Save& posting = kSaves[tax ? 2 : 0];
+            ui::HeadlessDesktop screenA, screenB;
+            System a(screenA, DataFolder(dir_)), b(screenB, DataFolder(dir_));
+            GoTo(a, posting);
+            GoTo(b, posting);
+            screenA.messages.clear();  // on the first day: the journal file is not there yet
+            screenB.messages.clear();
+            const char* form = posting.screen;
+            const int first = firstDay ? 1 : 3;
+
+            posting.prepare(b);
+            Click(b, form, posting.button);
+            ASSERT_TRUE(screenB.messages.empty()) << screenB.messages[0].text;
+            const auto afterB = Bytes(journal);
+            posting.prepare(a);
+            Click(a, form, posting.button);
+            ASSERT_EQ(screenA.messages.size(), 1u);
+            EXPECT_NE(screenA.messages[0].text.find("保存できません: " + journal.string() +
+                                                    " は、このプログラムが最後に読み込むか保存した後に、ほかで" +
+                                                    (firstDay ? "作られています。" : "書き換えられています。") + kOpenAgain),
+                      std::string::npos)
+                << screenA.messages[0].text;
+            EXPECT_TRUE(Bytes(journal) == afterB);
+            EXPECT_EQ(a.form(form).grid().text(first, 0), "");
+
+            screenA.messages.clear();
+            ReopenJournal(a, tax);
+            EXPECT_EQ(a.form(form).grid().text(first, 0), std::to_string(first));
+            EXPECT_EQ(a.form(form).label(tax ? "Label14" : "Label12").caption, std::to_string(first + 1));
+            posting.prepare(a);
+            Click(a, form, posting.button);
+            EXPECT_TRUE(screenA.messages.empty()) << screenA.messages[0].text;
+            EXPECT_EQ(a.form(form).grid().text(first + 1, 0), std::to_string(first + 1));
+            posting.prepare(b);
+            Click(b, form, posting.button);
+            EXPECT_EQ(screenB.messages.size(), 1u);
+            EXPECT_TRUE(Bytes(journal) == Cp932(Rows(a.form(form).grid())));
+        }
+}
+
+// A file that its screen could not take up (a registry line with text beyond its last cell, a counter
+// file that does not decode) counts as not read: while it is there, the save that would rewrite it
+// writes nothing, and says so; mended and taken up again, it is saved.
+TEST_F(ChangedFiles, AFileThatCouldNotBeTakenUpIsNotRewritten) {
+    struct Case {
+        const char* what;
+        const Save& save;
+        std::string bytes;  // what the file holds when the screen reads it
+        std::function<void(System&)> read;
+    };
+    const Case cases[] = {
+        {"registry reload", kSaves[4], Cp932("100\t現　金\t1,000\t400\t支払手形\t\tx\r\n"),
+         [](System& s) { Click(s, "Form6", "Command4"); }},
+        {"counter at the journal's opening", kSaves[0], "\x80\r\n", [](System& s) { ReopenJournal(s, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        WriteBytes(dir_ / files::journal, Cp932(kNoTaxJournal));
+        WriteBytes(dir_ / files::counter, "3\r\n");
+        ui::HeadlessDesktop screen;
+        System s(screen, DataFolder(dir_));
+        GoTo(s, c.save);
+        const auto file = dir_ / c.save.files.back();
+        WriteBytes(file, c.bytes);
+        c.read(s);
+        screen.messages.clear();
+        const auto journalBefore = Bytes(dir_ / files::journal);
+        if (c.save.prepare) c.save.prepare(s);
+        Click(s, c.save.screen, c.save.button);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("保存できません: " + file.string() +
+                                               " は、このプログラムが読み込めていないファイルです。" + c.save.readAgain),
+                  std::string::npos)
+            << screen.messages[0].text;
+        EXPECT_EQ(Bytes(file), c.bytes);
+        EXPECT_TRUE(Bytes(dir_ / files::journal) == journalBefore);
+
+        WriteBytes(file, "3\r\n");
+        c.save.takeUpAgain(s);
+        screen.messages.clear();
+        if (c.save.prepare) c.save.prepare(s);
+        Click(s, c.save.screen, c.save.button);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_NE(Bytes(file), "3\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
