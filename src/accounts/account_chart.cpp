@@ -113,15 +113,16 @@ RegistryCellRef CellOf(int code, Edition edition, int BalanceSheetRegistryEditio
                        int BalanceSheetRegistryEdition::*rightCol, int IncomeStatementRegistryEdition::*lineCol) {
     if (code >= kFirstStatementCode) {
         const auto& e = IncomeStatementRegistry(edition);
-        return {e.form, LineOfStatementCode(code), e.*lineCol};
+        return {edition, false, LineOfStatementCode(code), e.*lineCol};
     }
     const auto& e = BalanceSheetRegistry(edition);
-    if (code >= kFirstRightCode) return {e.form, RowOfRightCode(code), e.*rightCol};
-    return {e.form, RowOfAssetCode(code), e.*assetCol};
+    if (code >= kFirstRightCode) return {edition, true, RowOfRightCode(code), e.*rightCol};
+    return {edition, true, RowOfAssetCode(code), e.*assetCol};
 }
 
 const std::string& CellText(System& system, const RegistryCellRef& cell) {
-    return system.form(std::string(cell.form)).grid().text(cell.row, cell.col);
+    return RegistryTableOf(system, cell.edition, cell.balanceSheet ? Registry::BalanceSheet : Registry::IncomeStatement)
+        .text(cell.row, cell.col);
 }
 
 std::string Name(System& system, Edition edition, const ChartAccount& account) {
@@ -184,7 +185,7 @@ std::string AccountLabel(System& system, Edition edition, int row, Side side) {
     auto name = AccountName(system, edition, code);
     if (!name) {
         const auto& e = BalanceSheetRegistry(edition);
-        name = system.form(e.form).grid().text(row, side == Side::Asset ? e.assetName : e.rightName);
+        name = RegistryTableOf(system, edition, Registry::BalanceSheet).text(row, side == Side::Asset ? e.assetName : e.rightName);
     }
     return *name + "（" + std::to_string(code) + "）";
 }
@@ -216,12 +217,13 @@ std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view accoun
 
 const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side) {
     const auto& e = BalanceSheetRegistry(edition);
-    return system.form(e.form).grid().text(row, side == Side::Asset ? e.assetCode : e.rightCode);
+    return RegistryTableOf(system, edition, Registry::BalanceSheet).text(row, side == Side::Asset ? e.assetCode : e.rightCode);
 }
 
 const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side) {
     const auto& e = BalanceSheetRegistry(edition);
-    return system.form(e.form).grid().text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
+    return RegistryTableOf(system, edition, Registry::BalanceSheet)
+        .text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
 }
 
 std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side) {

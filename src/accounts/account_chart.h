@@ -47,9 +47,10 @@ std::optional<int> ChartCodeOfTyped(std::string_view typed);
 // The name that an entry carries for a chart code in the edition; none for a code outside the chart.
 std::optional<std::string> AccountName(System& system, Edition edition, int code);
 
-// A registry cell: the registry screen's form, the row and the column.
+// A registry cell: the edition's registry (registry_forms.h: RegistryTableOf), the row and the column.
 struct RegistryCellRef {
-    std::string_view form;
+    Edition edition;
+    bool balanceSheet;  // else the income-statement registry
     int row;
     int col;
 };

@@ -1,5 +1,7 @@
 #include "accounts/registry_forms.h"
 
+#include <map>
+#include <span>
 #include <utility>
 
 #include "accounts/registry_printouts.h"
@@ -42,7 +44,7 @@ std::vector<std::string> FreeLineCodes(bool padToFour) {
 // The codes that take an opening balance: every asset and liability code up to the free ones, and 元入金.
 std::vector<std::string> OpeningBalanceCodes() { return Join({Codes(100, 320), Codes(400, 600), {"620"}}); }
 
-void Set(ui::Grid& grid, int row, int col, std::string_view text) {
+void Set(CellTable& grid, int row, int col, std::string_view text) {
     if (col != kNoColumn) grid.setText(row, col, std::string(text));
 }
 
@@ -214,7 +216,7 @@ const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
 // ---- set-up steps ---------------------------------------------------------------------------
 
 namespace {
-void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
+void WriteDefaultChart(CellTable& grid, const BalanceSheetRegistryEdition& e) {
     for (int row = 1; row <= kBalanceSheetRows; ++row) {
         const auto& chart = kBalanceSheetChart[row - 1];
         Set(grid, row, e.assetCode, std::to_string(AssetCodeOfRow(row)));
@@ -242,15 +244,13 @@ void WriteDefaultChart(ui::Grid& grid, const BalanceSheetRegistryEdition& e) {
 
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& e) {
     auto& grid = form.grid();
-    ui::WriteHeaders(grid, e.columns);
-    WriteDefaultChart(grid, e);
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
     ui::WriteWidths(grid, e.columns);
 }
 
 namespace {
-void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) {
+void WriteDefaultChart(CellTable& grid, const IncomeStatementRegistryEdition& e) {
     for (int line = 1; line <= kIncomeStatementLines; ++line)
         Set(grid, line, e.codeColumn, std::to_string(StatementCodeOfLine(line)));
 
@@ -270,8 +270,6 @@ void WriteDefaultChart(ui::Grid& grid, const IncomeStatementRegistryEdition& e) 
 
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& e) {
     auto& grid = form.grid();
-    ui::WriteHeaders(grid, e.columns);
-    WriteDefaultChart(grid, e);
     for (const auto& list : e.lists)
         for (const auto& item : list.items) form.list(list.name).addItem(item);
     ui::WriteWidths(grid, e.columns);
@@ -288,6 +286,37 @@ ui::Grid DefaultRegistryGrid(Edition edition, Registry registry) {
     ui::Grid grid(kIncomeStatementLines + 1, static_cast<int>(e.columns.size()));
     WriteDefaultChart(grid, e);
     return grid;
+}
+
+namespace {
+
+// The headers of the registry screen's columns in row 0.
+void WriteHeaderRow(CellTable& table, std::span<const ui::GridColumn> columns) {
+    for (std::size_t c = 0; c < columns.size(); ++c) table.setText(0, static_cast<int>(c), std::string(columns[c].header));
+}
+
+CellTable BornRegistry(Edition edition, Registry registry) {
+    CellTable table = DefaultRegistryGrid(edition, registry).cells();
+    if (registry == Registry::BalanceSheet)
+        WriteHeaderRow(table, BalanceSheetRegistry(edition).columns);
+    else
+        WriteHeaderRow(table, IncomeStatementRegistry(edition).columns);
+    return table;
+}
+
+// The four registries, each born at its first use.
+struct RegistryTables {
+    std::map<std::pair<Edition, Registry>, CellTable> tables;
+};
+
+}  // namespace
+
+CellTable& RegistryTableOf(System& system, Edition edition, Registry registry) {
+    auto& tables = system.state<RegistryTables>().tables;
+    const auto key = std::pair{edition, registry};
+    auto it = tables.find(key);
+    if (it == tables.end()) it = tables.emplace(key, BornRegistry(edition, registry)).first;
+    return it->second;
 }
 
 void Form6_Form_Load(ui::Form& form) { LoadBalanceSheetRegistry(form, NoTaxBalanceSheetRegistry()); }
@@ -455,18 +484,25 @@ void BuildForm24(ui::Form& form) {
 namespace qurel {
 
 void DefineAccountForms(System& system) {
-    auto define = [&system](const char* name, void (*build)(ui::Form&), void (*load)(ui::Form&)) {
-        system.forms.define(name, {[&system, build](ui::Form& f) {
+    using accounts::Registry;
+    auto define = [&system](const char* name, Edition edition, Registry registry, void (*build)(ui::Form&),
+                            void (*load)(ui::Form&)) {
+        system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
+                                       f.grid().showTable(accounts::RegistryTableOf(system, edition, registry));
                                        accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },
                                    load});
     };
-    define(kNoTaxBalanceSheetRegistry.name, accounts::BuildForm6, accounts::Form6_Form_Load);
-    define(kTaxBalanceSheetRegistry.name, accounts::BuildForm23, accounts::Form23_Form_Load);
-    define(kNoTaxIncomeStatementRegistry.name, accounts::BuildForm7, accounts::Form7_Form_Load);
-    define(kTaxIncomeStatementRegistry.name, accounts::BuildForm24, accounts::Form24_Form_Load);
+    define(kNoTaxBalanceSheetRegistry.name, Edition::NoTax, Registry::BalanceSheet, accounts::BuildForm6,
+           accounts::Form6_Form_Load);
+    define(kTaxBalanceSheetRegistry.name, Edition::Tax, Registry::BalanceSheet, accounts::BuildForm23,
+           accounts::Form23_Form_Load);
+    define(kNoTaxIncomeStatementRegistry.name, Edition::NoTax, Registry::IncomeStatement, accounts::BuildForm7,
+           accounts::Form7_Form_Load);
+    define(kTaxIncomeStatementRegistry.name, Edition::Tax, Registry::IncomeStatement, accounts::BuildForm24,
+           accounts::Form24_Form_Load);
 }
 
 }  // namespace qurel

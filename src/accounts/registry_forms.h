@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounts/default_charts.h"
+#include "base/cell_table.h"
 #include "common/edition.h"
 #include "screens/program_texts.h"
 #include "ui/form.h"
@@ -101,9 +102,14 @@ inline constexpr int kTotalsRow = kBalanceSheetRows;
 
 enum class Registry { BalanceSheet, IncomeStatement };
 
-// The registry's default chart of accounts as the screen's set-up writes it into rows 1 to last
-// (codes, names, default tax classes, preset balances); the header row is empty.
+// The registry's default chart of accounts into rows 1 to last (codes, names, default tax classes,
+// preset balances); the header row is empty.
 ui::Grid DefaultRegistryGrid(Edition edition, Registry registry);
+// The edition's registry as the running system holds it for the whole run: the screen's headers and
+// the rows. A registry is born as the default chart (DefaultRegistryGrid), so one whose file no
+// start has read, and whose screen was never opened, reads as the default chart. The registry screen's
+// grid shows it; every other reader reads it here, without opening any screen.
+CellTable& RegistryTableOf(System& system, Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
 const std::string& RegistryForm(Edition edition, Registry registry);
 const std::string& RegistryFile(Edition edition, Registry registry);
@@ -119,7 +125,8 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
 // menu button leaves without saving, and the statements go on reading its cells.
 bool RegistriesHoldUnsavedInput(System& system);
 
-// The screens' set-up steps, run once when the screen is first touched.
+// The screens' set-up steps, run once when the screen is first touched: the lists and the column
+// widths (the cells are the registry's own: RegistryTableOf).
 void LoadBalanceSheetRegistry(ui::Form& form, const BalanceSheetRegistryEdition& edition);
 void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEdition& edition);
 void Form6_Form_Load(ui::Form& form);

@@ -46,12 +46,10 @@ constexpr std::int32_t kLastBalanceSheetCode = 640;
 
 // The opening line of an account ledger: the registry's opening-balance cell of the row that carries
 // the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
-// registry row carries. The lookup only reads the registry: a registry not opened yet holds the
-// default chart, whose openings are empty, and is not set up for the ledger's sake.
+// registry row carries. A registry no start has filled reads as the default chart
+// (accounts::RegistryTableOf).
 LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
     if (code > kLastBalanceSheetCode) return {};
-    const auto& registry = accounts::BalanceSheetRegistry(edition);
-    if (!system.forms.find(registry.form)) return {};
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
             if (accounts::RegistryCodeCell(system, edition, row, side) != codeText) continue;
