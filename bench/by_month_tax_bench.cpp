@@ -46,7 +46,7 @@ public:
 void PressQuarterButton(benchmark::State& state, const Button& button) {
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::System system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
     system.form(qurel::kEditionChoice.name).button("Command2").click();
     system.form(qurel::kTaxMenu.name).button("Command6").click();
     system.form(qurel::kTaxStatementsMenu.name).button("Command3").click();

@@ -51,7 +51,7 @@ public:
         write(qurel::files::standardRate, "10\r\n");
         write(qurel::files::reducedRate, "8\r\n");
         qurel::ui::HeadlessDesktop desktop;
-        qurel::System system(desktop, qurel::DataFolder{dir()});
+        qurel::Program system(desktop, qurel::DataFolder{dir()});
         Start(system, e);
         for (const char* registry : e.registries) {
             auto& grid = system.form(registry).grid();
@@ -72,7 +72,7 @@ void EditionStart(benchmark::State& state, const EditionCase& e) {
     std::string last;
     for (auto _ : state) {
         qurel::ui::HeadlessDesktop desktop;
-        qurel::System system(desktop, qurel::DataFolder{folder.dir()});
+        qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
         Start(system, e);
         if (!system.form(e.menu).visible() || !desktop.messages.empty()) {
             state.SkipWithError(("the edition did not start: " +

@@ -64,7 +64,7 @@ void FillJournal(qurel::System& system, Edition edition) {
 void BuildLedger(benchmark::State& state, const ledger::LedgerKind& kind) {
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::System system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
     FillJournal(system, kind.edition);
     auto& form = system.form(std::string(ledger::LedgerScreenOf(kind.edition).form));
     form.textBox("Text1").text = "100";

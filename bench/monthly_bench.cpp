@@ -57,7 +57,7 @@ struct MonthlySystem {
     const Screens& screens;
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::System system{desktop, qurel::DataFolder{folder.dir()}};
+    qurel::Program system{desktop, qurel::DataFolder{folder.dir()}};
 };
 
 void BM_MonthlyIncomeStatementDecember(benchmark::State& state) {

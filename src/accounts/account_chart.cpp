@@ -5,7 +5,6 @@
 #include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "common/numbers.h"
-#include "screens/handovers.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {

@@ -79,7 +79,11 @@ std::string AccountLabel(System& system, Edition edition, int row, Side side);
 // is 1 and "0.5000000000000000001" is 1, where a double would hold 1.5 and 0.5). Thousands separators
 // are accepted. Beyond the signed 32-bit range it throws "開始残高が範囲を超えています: <account>".
 std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view account);
-// The opening balance held in the edition's balance-sheet registry grid at the row's side.
+// The balance-sheet registry's code cell and opening-balance cell of a row's side, as they stand
+// (saved or not).
+const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side);
+const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side);
+// The opening balance held in the edition's balance-sheet registry at the row's side.
 std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side);
 // The same whole yen without the 32-bit bound (up to 10^15 in size, beyond it the range failure), for
 // a balance that bounds only its result.

@@ -9,8 +9,8 @@
 
 namespace qurel {
 
-System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
-    : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {
+Program::Program(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
+    : System(desktop_, std::move(data_), std::move(resources_)) {
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };

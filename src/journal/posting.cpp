@@ -16,7 +16,6 @@
 #include "common/table_file.h"
 #include "screens/grid_files.h"
 #include "common/tax_rule.h"
-#include "screens/handovers.h"
 #include "screens/system.h"
 
 namespace qurel::journal {

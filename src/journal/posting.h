@@ -135,4 +135,9 @@ void CounterFileReplaced(System& system, const JournalEdition& edition);
 // goes into the voucher labels.
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);
 
+// The text that holds the edition's next new voucher number while no correction is pending: the
+// no-tax journal screen's counter label, the tax journal screen's voucher label. The edition start
+// and a replaced counter file write it; the next posting reads it.
+std::string& CounterText(System& system, Edition edition);
+
 }  // namespace qurel::journal

@@ -11,7 +11,6 @@
 #include "screens/program_texts.h"
 #include "journal/journal_state.h"
 #include "ledger/ledger_forms.h"
-#include "screens/handovers.h"
 #include "screens/system.h"
 
 namespace qurel::ledger {

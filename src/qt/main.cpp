@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     qurel::qt::QtDesktop desktop;
     try {
-        qurel::System system(desktop, data);
+        qurel::Program system(desktop, data);
         // The windows go before the forms they show.
         struct DropWindows {
             qurel::qt::QtDesktop& desktop;

@@ -6,6 +6,9 @@
 
 namespace qurel {
 
+System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
+    : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {}
+
 std::filesystem::path System::DefaultResources() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

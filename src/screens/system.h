@@ -3,8 +3,9 @@
 // data folder, the folder of documents shipped with the program, and what each group of screens keeps
 // besides its controls. Forms meet only through each other's controls.
 //
-// The program makes it (app/system.h): its constructor registers every form of both editions, and
-// start() shows the first screen. The screens take it as they find it and register nothing.
+// The program is one (app/system.h: Program, whose constructor registers every form of both
+// editions); start() shows the first screen. The screens take it as they find it and register
+// nothing.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,9 +20,11 @@ namespace qurel {
 
 class System {
 public:
-    System(ui::Desktop& desktop, DataFolder data, std::filesystem::path resources = DefaultResources());
+    // A system with no form registered yet, on the desktop, the data folder and the documents.
+    System(ui::Desktop& desktop, DataFolder data, std::filesystem::path resources);
     System(const System&) = delete;
     System& operator=(const System&) = delete;
+    virtual ~System() = default;
 
     // Program start: the consent screen.
     void start();

@@ -54,7 +54,7 @@ protected:
 
     QTemporaryDir data;
     QtDesktop desktop;
-    System system;
+    Program system;
 };
 
 TEST_F(ConsentTest, AgreeingAndOkOpensTheEditionChoice) {

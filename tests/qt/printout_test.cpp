@@ -193,7 +193,7 @@ class PrintedScreens {
 public:
     PrintedScreens() : printer_(QPrinter::HighResolution), device_(printer_), desktop_(device_) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        system_ = std::make_unique<System>(desktop_, DataFolder{data_.path().toStdString()});
+        system_ = std::make_unique<Program>(desktop_, DataFolder{data_.path().toStdString()});
         system_->start();
     }
 

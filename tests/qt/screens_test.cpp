@@ -264,7 +264,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
 
     QTemporaryDir data;
     QtDesktop desktop;
-    System system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
 
     // Message boxes (a computation's notes, a missing file) are answered and noted.
@@ -318,7 +318,7 @@ TEST_P(Screens, ARegistryShowsEveryColumnAsBalancesAreTyped) {
     const bool tax = std::string(GetParam()) == "tax";
     QTemporaryDir data;
     QtDesktop desktop;
-    System system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
     const std::string registry = tax ? "Form23" : "Form6";
@@ -355,7 +355,7 @@ TEST_P(Screens, ARegistrationScrollsItsRowIntoView) {
     const bool tax = std::string(GetParam()) == "tax";
     QTemporaryDir data;
     QtDesktop desktop;
-    System system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
     struct Registration {
@@ -413,7 +413,7 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
     ASSERT_EQ(data.dir.string(), (home.path() + QStringLiteral("/qurel")).toStdString());
 
     QtDesktop desktop;
-    System system(desktop, data);
+    Program system(desktop, data);
     desktop.setResources(system.resources);
     BoxAnswerer answers;
     for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
@@ -480,7 +480,7 @@ TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
     for (int day = 1; day <= 2; ++day) {
         SCOPED_TRACE("day " + std::to_string(day));
         QtDesktop desktop;
-        System system(desktop, folder);
+        Program system(desktop, folder);
         desktop.setResources(system.resources);
         BoxAnswerer answers;
         for (const Step& step : road.open) Perform(system, step);
@@ -550,7 +550,7 @@ TEST(SaveDialog, AnExistingFileIsAskedAboutOnceWithoutAWordBroken) {
         SCOPED_TRACE(existing.string());
 
         QtDesktop desktop;
-        System system(desktop, DataFolder{folder});
+        Program system(desktop, DataFolder{folder});
         desktop.setResources(system.resources);
         for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
                                  Click("Form19", "Command4")})

@@ -1,7 +1,6 @@
 #include "statements/annual/operations.h"
 
 #include "base/failure.h"
-#include "screens/handovers.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/deduction.h"
 #include "statements/engine/income_statement.h"

@@ -20,6 +20,10 @@ namespace qurel::statements {
 // its line 43.
 void ComputeAnnualIncomeStatement(System& system, Edition edition);
 
+// The annual income statement's line 43, the income before the blue-return deduction, as the annual
+// balance sheet carries it to right row 24.
+const std::string& AnnualProfitCarried(System& system, Edition edition);
+
 // Form10_List1_Click / Form30_List1_Click: lines 44 and 45 for the chosen deduction.
 void ChooseAnnualDeduction(System& system, Edition edition);
 

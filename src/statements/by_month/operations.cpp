@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/failure.h"
-#include "screens/handovers.h"
 #include "statements/by_month/forms.h"
 #include "statements/statement_inputs.h"
 

@@ -28,6 +28,10 @@ std::string MonthByMonthTitle(Half half);
 // after writing a cell.
 void PressQuarterButton(System& system, const QuarterButton& button);
 
+// The month-by-month statement's January to June cells, which July, the first month of the second
+// half, subtracts from the year to date as they stand.
+const ui::Grid& FirstHalfMonthCells(System& system, Edition edition);
+
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.
 void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form);
 

@@ -150,7 +150,7 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 WriteBytes(dir_ / files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
                 WriteBytes(dir_ / files::taxIncomeStatement, Cp932("700\t売上（雑収入含）\t課税\t\r\n"));
                 ui::HeadlessDesktop screen;
-                System s(screen, DataFolder(dir_));
+                Program s(screen, DataFolder(dir_));
                 GoTo(s, save);
                 ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 ASSERT_TRUE(s.form(save.screen).visible());
@@ -214,7 +214,7 @@ TEST_F(ChangedFiles, TwoCopiesOnOneFolderNeverPostOverEachOther) {
             }
             const Save& posting = kSaves[tax ? 2 : 0];
             ui::HeadlessDesktop screenA, screenB;
-            System a(screenA, DataFolder(dir_)), b(screenB, DataFolder(dir_));
+            Program a(screenA, DataFolder(dir_)), b(screenB, DataFolder(dir_));
             GoTo(a, posting);
             GoTo(b, posting);
             screenA.messages.clear();  // on the first day: the journal file is not there yet
@@ -274,7 +274,7 @@ TEST_F(ChangedFiles, AFileThatCouldNotBeTakenUpIsNotRewritten) {
         WriteBytes(dir_ / files::journal, Cp932(kNoTaxJournal));
         WriteBytes(dir_ / files::counter, "3\r\n");
         ui::HeadlessDesktop screen;
-        System s(screen, DataFolder(dir_));
+        Program s(screen, DataFolder(dir_));
         GoTo(s, c.save);
         const auto file = dir_ / c.save.files.back();
         WriteBytes(file, c.bytes);

@@ -63,7 +63,7 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 std::vector<std::optional<std::string>> before;
                 for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
                 ui::HeadlessDesktop fresh;
-                System started(fresh, DataFolder{dir_});
+                Program started(fresh, DataFolder{dir_});
                 StartEdition(started, save.tax);
                 ASSERT_TRUE(fresh.messages.empty()) << fresh.messages[0].text;
                 started.form("Form19").textBox("Text1").text = "10";
@@ -94,7 +94,7 @@ TEST_F(DataLinks, OtherLinksAreSavedThrough) {
         WriteBytes(dir_ / target, "1\r\n");
         std::filesystem::create_symlink(target, dir_ / files::counter);
         ui::HeadlessDesktop fresh;
-        System started(fresh, DataFolder{dir_});
+        Program started(fresh, DataFolder{dir_});
         StartEdition(started, false);
         fresh.messages.clear();  // the journal file is not there yet
         Post(started, false);

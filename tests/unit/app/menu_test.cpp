@@ -284,7 +284,7 @@ TEST_F(Menus, FileCreationOpensItsDialogInTheDataFolderMadeFirst) {
         SCOPED_TRACE(screen);
         const auto folder = dir_ / (std::string("home-") + screen) / "qurel";
         ui::HeadlessDesktop firstDay;
-        System fresh(firstDay, DataFolder{folder});
+        Program fresh(firstDay, DataFolder{folder});
         fresh.form(screen).button("Command1").click();  // the dialog is cancelled
         EXPECT_EQ(firstDay.saveFolders, std::vector<std::filesystem::path>{folder});
         EXPECT_TRUE(std::filesystem::is_directory(folder));

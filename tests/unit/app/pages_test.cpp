@@ -73,7 +73,7 @@ TEST_F(Pages, AMissingDocumentIsNamedOnItsPage) {
     const auto elsewhere = dir_ / "no-documents";
     std::filesystem::create_directories(elsewhere);
     ui::HeadlessDesktop movedDesktop;
-    System moved(movedDesktop, DataFolder{dir_}, elsewhere);
+    Program moved(movedDesktop, DataFolder{dir_}, elsewhere);
     for (const char* name : {"Form37", "Form40", "Form41", "Form42", "Form43"}) {
         SCOPED_TRACE(name);
         auto& document = moved.form(name).richText("RichTextBox1");

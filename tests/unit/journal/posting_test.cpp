@@ -19,7 +19,6 @@
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "screens/handovers.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
@@ -101,7 +100,7 @@ protected:
 
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
-    System system;
+    Program system;
 };
 
 constexpr const char* kNoTaxFailure = "トモリカ: エラーが発生しました。入力を間違えている可能性があります";
@@ -217,7 +216,7 @@ TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
 
     // The next run starts from the old counter file.
     ui::HeadlessDesktop desktop2;
-    System again(desktop2, DataFolder{dir_});
+    Program again(desktop2, DataFolder{dir_});
     again.form("Form18").button("Command2").click();
     again.form("Form19").button("Command5").click();
     auto& journal = again.form("Form25");

@@ -60,7 +60,7 @@ protected:
 
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
-    System system;
+    Program system;
 };
 
 TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {

@@ -259,7 +259,7 @@ protected:
     // What a fresh start on the same files shows after the carry's road computed in order.
     std::vector<std::string> freshResult(const Carry& carry) {
         ui::HeadlessDesktop freshDesktop;
-        System fresh(freshDesktop, DataFolder{dir_});
+        Program fresh(freshDesktop, DataFolder{dir_});
         Driver d{fresh, e()};
         d.start();
         carry.compute(d);
@@ -287,7 +287,7 @@ TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAg
             SCOPED_TRACE(std::string(carry.name) + " after " + change.name);
             writeBooks();
             ui::HeadlessDesktop desktop2;
-            System system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, DataFolder{dir_});
             Driver d{system2, e()};
             d.start();
             carry.compute(d);
@@ -338,7 +338,7 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
                                           [&c](const Carry& k) { return std::string(k.name) == c.carry; });
         writeBooks();
         ui::HeadlessDesktop desktop2;
-        System system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, DataFolder{dir_});
         Driver d{system2, e()};
         d.start();
         carry.compute(d);
@@ -409,7 +409,7 @@ TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp)
             SCOPED_TRACE(std::string(c.name) + (stops ? ", the first press stops at line 21" : ", nothing changed"));
             writeBooks(stops);
             ui::HeadlessDesktop desktop2;
-            System system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, DataFolder{dir_});
             Driver d{system2, e()};
             d.start();
             d.statements(c.statementsButton);
@@ -465,7 +465,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
         writeBooks();
         std::filesystem::remove(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement));
         ui::HeadlessDesktop desktop2;
-        System system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, DataFolder{dir_});
         Driver d{system2, e()};
         d.start();
         d.statements("Command3");
@@ -504,7 +504,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
 TEST_P(CarriedFigures, OctoberTakesUpNoEarlierQuarter) {
     writeBooks();
     ui::HeadlessDesktop desktop2;
-    System system2(desktop2, DataFolder{dir_});
+    Program system2(desktop2, DataFolder{dir_});
     Driver d{system2, e()};
     d.start();
     d.statements("Command3");

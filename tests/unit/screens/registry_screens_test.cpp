@@ -14,7 +14,6 @@
 #include "accounts/account_chart.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
-#include "screens/handovers.h"
 #include "screens_fixture.h"
 #include "ui/headless.h"
 
@@ -375,7 +374,7 @@ TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
         const auto folder = dir_ / c.form / c.what;
         std::filesystem::create_directories(folder);
         ui::HeadlessDesktop screen;
-        System run(screen, DataFolder{folder});
+        Program run(screen, DataFolder{folder});
         auto& form = run.form(c.form);
         for (const auto& step : c.steps) {
             auto& control = form.control(step.control);
@@ -500,7 +499,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                 std::filesystem::create_directories(folder);
                 for (auto file : files::all) WriteTextFile(folder / file, "");
                 ui::HeadlessDesktop screen;
-                System program(screen, DataFolder{folder});
+                Program program(screen, DataFolder{folder});
                 program.start();
                 auto act = [&](const Act& a) {
                     auto& form = program.form(a.form);

@@ -59,7 +59,7 @@ protected:
 
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
-    System system;
+    Program system;
 };
 
 }  // namespace qurel::testing

@@ -116,7 +116,7 @@ private:
     void startAfresh(const std::string& family) {
         system_.reset();
         desktop_ = std::make_unique<ui::HeadlessDesktop>();
-        system_ = std::make_unique<System>(*desktop_, DataFolder{dir_});
+        system_ = std::make_unique<Program>(*desktop_, DataFolder{dir_});
         seen_.clear();
         out_ << "#### " << family << '\n';
         system_->start();

@@ -117,7 +117,7 @@ public:
 private:
     Doors doors_;
     ui::HeadlessDesktop desktop_;
-    System system_;
+    Program system_;
 };
 
 class StatementsAgree : public ScreensTest, public ::testing::WithParamInterface<Doors> {

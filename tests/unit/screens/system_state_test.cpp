@@ -27,7 +27,7 @@ TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
 // A refused journal load refuses the journal of its own edition in its own system only.
 TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     ui::HeadlessDesktop otherDesktop;
-    System other(otherDesktop, DataFolder{dir_});
+    Program other(otherDesktop, DataFolder{dir_});
     journal::JournalStateOf(system, Edition::Tax).loadRefused = true;
 
     EXPECT_THROW(journal::JournalViewOf(system, Edition::Tax), Failure);

@@ -71,7 +71,7 @@ protected:
 
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
-    System system;
+    Program system;
 };
 
 TEST_F(AnnualScreens, EveryButtonHasItsOperation) {

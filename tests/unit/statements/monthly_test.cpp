@@ -38,7 +38,7 @@ protected:
     // The screens read no file here; the folder is never created.
     std::filesystem::path dir_;
     ui::HeadlessDesktop desktop;
-    System system;
+    Program system;
 };
 
 TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
