@@ -285,8 +285,7 @@ constexpr std::array<SupportPage, 4> kSupportPages = {{
 // "入力画面" opens the journal screen the way the menu's journal button does: the screen shows, the
 // support menu hides, then the journal file is pasted into the JournalGrid (redraw off for the load).
 void Form39_Command5_Click(System& system) {
-    system.form(kNoTaxJournal.name).show();
-    system.form(kSupportMenu.name).hide();
+    ScreenSwitch(system, kNoTaxJournal.name, kSupportMenu.name);
     journal::LoadJournal(system, journal::NoTaxJournal());
 }
 

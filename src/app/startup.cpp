@@ -32,8 +32,7 @@ constexpr const char* kRefused = "残念ながら利用できません";
 void Form1_Command1_Click(System& system) {
     auto& form1 = system.form(kConsent.name);
     if (form1.option("Option2").value()) {
-        system.form(kEditionChoice.name).show();
-        form1.hide();
+        ScreenSwitch(system, kEditionChoice.name, kConsent.name);
     } else {
         form1.label("Label8").caption = kRefused;
     }
@@ -155,8 +154,7 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
 void Form18_Command1_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::NoTax);
     if (!read) return;
-    system.form(kNoTaxMenu.name).show();
-    system.form(kEditionChoice.name).hide();
+    ScreenSwitch(system, kNoTaxMenu.name, kEditionChoice.name);
     FillEditionScreens(system, Edition::NoTax, *read);
 }
 
@@ -167,14 +165,12 @@ void Form18_Command2_Click(System& system) {
     auto& menu = system.form(kTaxMenu.name);
     menu.textBox("Text1").text = read->standardRate;
     menu.textBox("Text2").text = read->reducedRate;
-    menu.show();
-    system.form(kEditionChoice.name).hide();
+    ScreenSwitch(system, kTaxMenu.name, kEditionChoice.name);
     FillEditionScreens(system, Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {
-    system.form(kFilingSupport.name).show();
-    system.form(kEditionChoice.name).hide();
+    ScreenSwitch(system, kFilingSupport.name, kEditionChoice.name);
 }
 
 void BuildForm18(System& system, ui::Form& f) {
@@ -232,8 +228,7 @@ void BuildForm36(System& system, ui::Form& f) {
 }
 
 void Form37_Command2_Click(System& system) {
-    system.form(kEditionChoice.name).show();
-    system.form(kFilingSupport.name).hide();
+    ScreenSwitch(system, kEditionChoice.name, kFilingSupport.name);
 }
 
 void BuildForm37(System& system, ui::Form& f) {
