@@ -28,8 +28,6 @@ using ui::GridColumn;
 constexpr ui::Align R = ui::Align::Right;
 constexpr ui::Align L = ui::Align::Left;
 
-inline constexpr int kJournalRows = journal::kJournalEntryRows + 1;  // the header row and the entry rows
-
 // The no-tax JournalGrid: JournalEntry cells.
 constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {"ＮＯ", 500, R},
@@ -109,7 +107,9 @@ void Buildform2(ui::Form& form) {
     form.addButton("Command6", "メニュー");
     form.row({"Command5", "Label9", "Text7", "Command2", "Label10", "Command6"});
 
-    form.addGrid("MSFlexGrid1", kJournalRows, static_cast<int>(kJournalColumns.size()), 1, 0).heightRows = 15;
+    // Its cells are the journal's, which the system holds (JournalTableOf): the grid shows that table
+    // once it is built, so it makes no table of its own size.
+    form.addGrid("MSFlexGrid1", 1, static_cast<int>(kJournalColumns.size()), 1, 0).heightRows = 15;
     form.row({"MSFlexGrid1"});
 
     form.addButton("Command8", "有料サポート窓口");
@@ -215,7 +215,8 @@ void BuildForm25(ui::Form& form) {
     instruction.readOnly = true;
     form.row({"Command1", "Command3", "Label11", "Text8", "Command4", "Command5", "Text4"});
 
-    form.addGrid("MSFlexGrid1", kJournalRows, static_cast<int>(kTaxJournalColumns.size()), 1, 0).heightRows = 15;
+    // Its cells are the journal's, shown once it is built (JournalTableOf), as on the no-tax screen.
+    form.addGrid("MSFlexGrid1", 1, static_cast<int>(kTaxJournalColumns.size()), 1, 0).heightRows = 15;
     form.row({"MSFlexGrid1"});
 
     // Tab runs along the entry row to the posting button, then through the correction row.

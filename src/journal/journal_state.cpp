@@ -1,5 +1,7 @@
 #include "journal/journal_state.h"
 
+#include <optional>
+
 #include "base/failure.h"
 #include "common/journal_layout.h"
 #include "journal/posting.h"
@@ -14,11 +16,10 @@ struct JournalStates {
     JournalState noTax, tax;
 };
 
-// Both editions' journals: the header row and the entry rows, a cell for each column of the
-// edition's layout.
+// Both editions' journals, each made at its first use (a run starts one edition): the header row and
+// the entry rows, a cell for each column of the edition's layout.
 struct JournalTables {
-    CellTable noTax{kJournalEntryRows + 1, JournalLayoutOf(Edition::NoTax).description + 1};
-    CellTable tax{kJournalEntryRows + 1, JournalLayoutOf(Edition::Tax).description + 1};
+    std::optional<CellTable> noTax, tax;
 };
 
 }  // namespace
@@ -30,7 +31,9 @@ JournalState& JournalStateOf(System& system, Edition edition) {
 
 CellTable& JournalTableOf(System& system, Edition edition) {
     auto& tables = system.state<JournalTables>();
-    return edition == Edition::Tax ? tables.tax : tables.noTax;
+    auto& table = edition == Edition::Tax ? tables.tax : tables.noTax;
+    if (!table) table.emplace(kJournalEntryRows + 1, JournalLayoutOf(edition).description + 1);
+    return *table;
 }
 
 JournalView JournalViewOf(System& system, Edition edition) {
