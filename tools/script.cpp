@@ -109,7 +109,9 @@ private:
         const ui::Form* found = system_->forms.find(form);
         return found && found->visible();
     }
+    // The bare text of a control, a cell or a row (a whole grid: its rows, one a line), as expect compares it.
     std::string show(const Target& t);
+    void showNamed(const Target& t);
     std::string showForms();
     // What the user does to the data folder in a shell, between two actions of the program.
     void fileAction(const std::string& rest);
@@ -368,12 +370,25 @@ bool Runner::showVerb(const std::string& rest) {
     } else if (rest == "printout") {
         showPrintout();
     } else {
-        auto t = target(rest);
-        std::string text = show(t);
-        if (t.control->kind() == ui::ControlKind::Grid) out_ << text << '\n';
-        else out_ << Escape(text) << '\n';
+        showNamed(target(rest));
     }
     return true;
+}
+
+// Each line names what it shows, so that a line of the output reads on its own: FORM.CONTROL = TEXT
+// (escaped), a grid cell FORM(ROW,COL) = TEXT, a grid row FORM(ROW) = its cells joined by TAB, and a
+// whole grid as one such row line per row. A form holds one grid at most, so the form and the row
+// (and column) name a cell.
+void Runner::showNamed(const Target& t) {
+    const std::string& form = t.form->name();
+    if (t.control->kind() != ui::ControlKind::Grid) {
+        out_ << form << '.' << t.control->name() << " = " << Escape(show(t)) << '\n';
+    } else if (t.row >= 0) {
+        out_ << form << '(' << t.row << (t.col >= 0 ? "," + std::to_string(t.col) : "") << ") = " << show(t) << '\n';
+    } else {
+        const auto& grid = static_cast<ui::GridControl&>(*t.control).grid;
+        for (int r = 0; r < grid.rows(); ++r) out_ << form << '(' << r << ") = " << grid.rowText(r) << '\n';
+    }
 }
 
 // The messages shown since the last look, each as TITLE: TEXT.

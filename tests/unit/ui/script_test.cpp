@@ -39,6 +39,7 @@ TEST(Script, ExitStatusTellsRanFailedOrBroken) {
         {"frobnicate\n", 2, "line 1: unknown action 'frobnicate'\n"},
         {"answer printer maybe\n", 2, "line 1: expected 'answer printer ok|cancel', 'answer save PATH|cancel' or 'answer confirm yes|no'\n"},
         {"select Form1.Label8 x\n", 2, "line 1: Form1.Label8 is not a list\n"},
+        {"type Form1.Label8 x\n", 2, "line 1: Form1.Label8 is not a text box\n"},
     };
     for (const auto& c : cases) {
         auto r = RunText(c.script);
@@ -47,11 +48,30 @@ TEST(Script, ExitStatusTellsRanFailedOrBroken) {
     }
 }
 
-TEST(Script, TypeUnescapesAndShowEscapes) {
-    auto r = RunText("type Form1.Label8 x\n");  // a label is no text box
-    EXPECT_EQ(r.status, 2);
-    r = RunText("echo one\nshow Form18.Label2\n");
-    EXPECT_EQ(r.out, "one\n消費税の対応版の選択\n");
+// Each show line names what it shows: FORM.CONTROL = its text (escaped, as typed text is unescaped),
+// a grid cell FORM(ROW,COL), a grid row FORM(ROW) with its cells joined by TAB, and a whole grid as
+// one such row line per row. expect still compares the bare text.
+TEST(Script, ShowNamesWhatItShows) {
+    const std::string ledger =
+        "click Form1.Option2\nclick Form1.Command1\nclick Form18.Command1\nclick Form13.Command2\nclick form2.Command5\n";
+    const std::string head = "日付\tＮＯ\t相手科目\t摘要\t借方金額\t貸方金額\t残高\t";
+    struct Case {
+        const char* what;
+        std::string script, out;
+    } cases[] = {
+        {"label", "echo one\nshow Form18.Label2\n", "one\nForm18.Label2 = 消費税の対応版の選択\n"},
+        {"button", ledger + "show Form3.Command4\n", "Form3.Command4 = 印　刷\n"},
+        {"text box", ledger + "type Form3.Text1 a\\tb\\\\c\nshow Form3.Text1\nexpect Form3.Text1 a\\tb\\\\c\n",
+         "Form3.Text1 = a\\tb\\\\c\n"},
+        {"cell", ledger + "show Form3.MSFlexGrid1(0,1)\nexpect Form3.MSFlexGrid1(0,1) ＮＯ\n", "Form3(0,1) = ＮＯ\n"},
+        {"row", ledger + "show Form3.MSFlexGrid1(0)\n", "Form3(0) = " + head + "\n"},
+        {"grid", ledger + "show Form3.MSFlexGrid1\n", "Form3(0) = " + head + "\nForm3(1) = \t\t\t\t\t\t\t\n"},
+    };
+    for (const auto& c : cases) {
+        auto r = RunText(c.script);
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.what;
+    }
 }
 
 // A user acts only on what the desktop shows: the driver refuses actions on a form that is not shown

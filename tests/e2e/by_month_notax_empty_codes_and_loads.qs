@@ -1,4 +1,4 @@
-# Two rulings on the month-by-month screens.
+# How the month-by-month screens treat an empty code cell, and what each load of theirs empties.
 # - An empty code cell matches no journal row: the layout's line 30 has no code (and the caption
 #   予備費), and the journal's rows never posted have empty codes and dates; line 30 shows 0 in every
 #   month, the 3,000 posted on 990 counts nowhere, and every button completes.
