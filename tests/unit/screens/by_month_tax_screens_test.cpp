@@ -11,8 +11,8 @@
 #include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "screens_fixture.h"
 #include "statements/monthly/forms.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
@@ -33,7 +33,7 @@ struct JournalRow {
     std::string date, debit, debitClass, credit, creditClass, amount;
 };
 
-class TaxMonthByMonth : public ScreensTest {
+class TaxMonthByMonth : public SystemTest {
 protected:
     void SetUp() override {
         std::string layout;

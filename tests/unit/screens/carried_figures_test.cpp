@@ -13,7 +13,7 @@
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
@@ -222,7 +222,7 @@ const Change kChanges[] = {
      [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
 };
 
-class CarriedFigures : public ScreensTest, public ::testing::WithParamInterface<const EditionCase*> {
+class CarriedFigures : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     const EditionCase& e() const { return *GetParam(); }
 

@@ -14,13 +14,13 @@
 #include "accounts/account_chart.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
 namespace {
 
-using Registry = ScreensTest;
+using Registry = SystemTest;
 
 // Columns of one balance-sheet side: code, name, class (-1: none), opening balance.
 struct Side {

@@ -26,10 +26,10 @@
 #include "app/system.h"
 #include "common/data_files.h"
 #include "fixture.h"
-#include "screens_fixture.h"
 #include "statements/by_month/quarters.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
+#include "system_fixture.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
@@ -225,7 +225,7 @@ private:
     std::ostringstream out_;
 };
 
-class Snapshot : public ScreensTest, public ::testing::WithParamInterface<Book> {};
+class Snapshot : public SystemTest, public ::testing::WithParamInterface<Book> {};
 
 INSTANTIATE_TEST_SUITE_P(Books, Snapshot, ::testing::ValuesIn(kBooks),
                          [](const auto& param) { return std::string(param.param.name); });

@@ -18,11 +18,11 @@
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "screens_fixture.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
@@ -120,7 +120,7 @@ private:
     Program system_;
 };
 
-class StatementsAgree : public ScreensTest, public ::testing::WithParamInterface<Doors> {
+class StatementsAgree : public SystemTest, public ::testing::WithParamInterface<Doors> {
 protected:
     std::unique_ptr<Books> books(unsigned seed) {
         const auto dir = dir_ / std::to_string(seed);
