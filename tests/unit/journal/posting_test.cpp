@@ -41,7 +41,7 @@ protected:
         return system.form("Form25");
     }
 
-    static void Type(ui::Form& form, const std::vector<std::pair<const char*, std::string>>& boxes) {
+    static void Type(ui::Form& form, const std::vector<std::pair<std::string, std::string>>& boxes) {
         for (const auto& [box, text] : boxes) form.textBox(box).type(text);
     }
     static std::vector<std::string> Row(ui::Form& form, int row) {
@@ -72,26 +72,24 @@ constexpr const char* kTaxFailure = "トモリカ: エラーが発生しまし�
 // After a posting the date box holds the focus with the caret at its start; a failed check leaves
 // the focus where it was.
 TEST_F(JournalTest, FocusAndCaretAfterPosting) {
-    struct Case {
-        bool tax;
-        const char* amountBox;
-        const char* descriptionBox;
-    };
-    for (const auto& c : {Case{false, "Text4", "Text5"}, Case{true, "Text5", "Text6"}}) {
-        SCOPED_TRACE(c.tax ? "Form25" : "form2");
-        auto& form = c.tax ? StartTax() : StartNoTax();
-        auto& description = form.textBox(c.descriptionBox);
-        Type(form, {{"Text1", "1399"}, {"Text2", "100"}, {"Text3", "700"}, {c.amountBox, "5000"}});
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& screen = journal::JournalOf(edition);
+        SCOPED_TRACE(screen.form);
+        auto& form = edition == Edition::Tax ? StartTax() : StartNoTax();
+        auto& description = form.textBox(screen.descriptionBox);
+        Type(form, {{screen.dateBox, "1399"}, {screen.debitBox, "100"}, {screen.creditBox, "700"},
+                    {screen.amountBox, "5000"}});
         description.setFocus();
-        form.button(c.tax ? "Command2" : "Command1").click();
+        form.button(screen.postingButton).click();
         EXPECT_TRUE(description.hasFocus());
 
-        form.textBox("Text1").type("110");
-        form.textBox("Text1").caret = 2;
-        form.button(c.tax ? "Command2" : "Command1").click();
+        auto& date = form.textBox(screen.dateBox);
+        date.type("110");
+        date.caret = 2;
+        form.button(screen.postingButton).click();
         EXPECT_EQ(form.grid().text(1, 1), "110");
-        EXPECT_TRUE(form.textBox("Text1").hasFocus());
-        EXPECT_EQ(form.textBox("Text1").caret, 0);
+        EXPECT_TRUE(date.hasFocus());
+        EXPECT_EQ(date.caret, 0);
     }
 }
 
