@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using ChangedFiles = AppTest;
+using ChangedFiles = SystemTest;
 
 const std::string kNoTaxJournal =
     "1\t110\t100\t現金\t700\t売上（雑収入含む）\t1,000\t売上\r\n"

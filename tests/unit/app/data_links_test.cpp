@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
 #include "journal/posting.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using DataLinks = AppTest;
+using DataLinks = SystemTest;
 
 void Post(System& system, bool tax) {
     auto& j = system.form(tax ? "Form25" : "form2");

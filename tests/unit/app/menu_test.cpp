@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using Menus = AppTest;
+using Menus = SystemTest;
 
 // A missing journal file fails the load. The no-tax button has shown the journal screen already; the
 // tax button loads before its show, so its menu stays in front. The message is no failure's: it says

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using Pages = AppTest;
+using Pages = SystemTest;
 
 const char* const kPages[] = {"Form14", "Form15", "Form16", "Form20", "Form21", "Form26",
                               "Form39", "Form40", "Form41", "Form42", "Form43"};

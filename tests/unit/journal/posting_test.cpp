@@ -1,60 +1,28 @@
 // Posting, recall and correction on the running system, where a script cannot look: the focus and the
 // caret, failing rewrites of the journal and counter files, texts that code page 932 cannot hold,
 // and the reset of the tax-edition ledger screen.
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "app/system.h"
-#include "common/cp932.h"
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "ui/headless.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-class JournalTest : public ::testing::Test {
+class JournalTest : public SystemTest {
 protected:
-    JournalTest() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
-    ~JournalTest() override {
-        detail::SetWriteFailureHook({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static std::filesystem::path MakeDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        auto base = std::filesystem::temp_directory_path() /
-                    ("qurel-journal-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(base);
-        std::filesystem::create_directories(base);
-        return base;
-    }
-
-    std::optional<std::string> Bytes(std::string_view file) const {
-        std::ifstream in(dir_ / std::string(file), std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void WriteUtf8(std::string_view file, const std::string& text) {
-        std::ofstream(dir_ / std::string(file), std::ios::binary) << ToCp932(text).value();
-    }
+    ~JournalTest() override { detail::SetWriteFailureHook({}); }
 
     // Starts the edition and opens its journal screen from the menu, which loads the journal file.
     ui::Form& StartNoTax(const std::string& counter = "1") {
-        WriteUtf8(files::counter, counter + "\r\n");
-        if (!Bytes(files::journal)) WriteUtf8(files::journal, "");
+        WriteCp932(file(files::counter), counter + "\r\n");
+        if (!Bytes(file(files::journal))) WriteCp932(file(files::journal), "");
         system.start();
         system.form("Form1").option("Option2").click();
         system.form("Form1").button("Command1").click();
@@ -63,8 +31,8 @@ protected:
         return system.form("form2");
     }
     ui::Form& StartTax(const std::string& counter = "1") {
-        WriteUtf8(files::taxCounter, counter + "\r\n");
-        if (!Bytes(files::taxJournal)) WriteUtf8(files::taxJournal, "");
+        WriteCp932(file(files::taxCounter), counter + "\r\n");
+        if (!Bytes(file(files::taxJournal))) WriteCp932(file(files::taxJournal), "");
         system.start();
         system.form("Form1").option("Option2").click();
         system.form("Form1").button("Command1").click();
@@ -73,7 +41,7 @@ protected:
         return system.form("Form25");
     }
 
-    static void Type(ui::Form& form, const std::vector<std::pair<const char*, std::string>>& boxes) {
+    static void Type(ui::Form& form, const std::vector<std::pair<std::string, std::string>>& boxes) {
         for (const auto& [box, text] : boxes) form.textBox(box).type(text);
     }
     static std::vector<std::string> Row(ui::Form& form, int row) {
@@ -96,11 +64,6 @@ protected:
     std::string cause(const std::string& head, const std::string& rest) {
         return head + "\n" + rest;
     }
-    std::string file(std::string_view name) const { return (dir_ / std::string(name)).string(); }
-
-    std::filesystem::path dir_;
-    ui::HeadlessDesktop desktop;
-    Program system;
 };
 
 constexpr const char* kNoTaxFailure = "トモリカ: エラーが発生しました。入力を間違えている可能性があります";
@@ -109,26 +72,24 @@ constexpr const char* kTaxFailure = "トモリカ: エラーが発生しまし�
 // After a posting the date box holds the focus with the caret at its start; a failed check leaves
 // the focus where it was.
 TEST_F(JournalTest, FocusAndCaretAfterPosting) {
-    struct Case {
-        bool tax;
-        const char* amountBox;
-        const char* descriptionBox;
-    };
-    for (const auto& c : {Case{false, "Text4", "Text5"}, Case{true, "Text5", "Text6"}}) {
-        SCOPED_TRACE(c.tax ? "Form25" : "form2");
-        auto& form = c.tax ? StartTax() : StartNoTax();
-        auto& description = form.textBox(c.descriptionBox);
-        Type(form, {{"Text1", "1399"}, {"Text2", "100"}, {"Text3", "700"}, {c.amountBox, "5000"}});
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const auto& screen = journal::JournalOf(edition);
+        SCOPED_TRACE(screen.form);
+        auto& form = edition == Edition::Tax ? StartTax() : StartNoTax();
+        auto& description = form.textBox(screen.descriptionBox);
+        Type(form, {{screen.dateBox, "1399"}, {screen.debitBox, "100"}, {screen.creditBox, "700"},
+                    {screen.amountBox, "5000"}});
         description.setFocus();
-        form.button(c.tax ? "Command2" : "Command1").click();
+        form.button(screen.postingButton).click();
         EXPECT_TRUE(description.hasFocus());
 
-        form.textBox("Text1").type("110");
-        form.textBox("Text1").caret = 2;
-        form.button(c.tax ? "Command2" : "Command1").click();
+        auto& date = form.textBox(screen.dateBox);
+        date.type("110");
+        date.caret = 2;
+        form.button(screen.postingButton).click();
         EXPECT_EQ(form.grid().text(1, 1), "110");
-        EXPECT_TRUE(form.textBox("Text1").hasFocus());
-        EXPECT_EQ(form.textBox("Text1").caret, 0);
+        EXPECT_TRUE(date.hasFocus());
+        EXPECT_EQ(date.caret, 0);
     }
 }
 
@@ -160,7 +121,7 @@ TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
         form.button(tax ? "Command2" : "Command1").click();
         const auto row = Row(form, 1);
         EXPECT_NE(std::find(row.begin(), row.end(), "電話代 ２月  分"), row.end());
-        const auto journal = Bytes(tax ? files::taxJournal : files::journal).value();
+        const auto journal = Bytes(file(tax ? files::taxJournal : files::journal)).value();
         const std::string line = journal.substr(0, journal.find("\r\n"));
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), form.grid().cols() - 1);
     }
@@ -172,13 +133,13 @@ TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
 TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     auto& form = StartNoTax("1");
     Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}, {"Text5", "売上"}});
-    const auto journalBefore = Bytes(files::journal);
+    const auto journalBefore = Bytes(file(files::journal));
     form.textBox("Text5").setFocus();
     detail::SetWriteFailureHook([](std::size_t) { return true; });
     form.button("Command1").click();
     detail::SetWriteFailureHook({});
 
-    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(files::journal) +
+    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(files::journal).string() +
                                                   " (ディスクに空きがありません)"));
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
     EXPECT_EQ(form.textBox("Text1").caret, 0);
@@ -187,15 +148,15 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     EXPECT_EQ(form.textBox("Text5").text, "売上");
     EXPECT_EQ(form.label("Label12").caption, "1");
     EXPECT_EQ(form.label("Label13").caption, "1");
-    EXPECT_EQ(Bytes(files::journal), journalBefore);
-    EXPECT_EQ(Bytes(files::counter), "1\r\n");
+    EXPECT_EQ(Bytes(file(files::journal)), journalBefore);
+    EXPECT_EQ(Bytes(file(files::counter)), "1\r\n");
 
     form.button("Command1").click();
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(form.grid().text(1, 7), "売上");
     EXPECT_EQ(form.grid().text(2, 0), "");
     EXPECT_EQ(form.label("Label12").caption, "2");
-    EXPECT_EQ(Bytes(files::counter), "2\r\n");
+    EXPECT_EQ(Bytes(file(files::counter)), "2\r\n");
 }
 
 // The counter file cannot be written: the entry is posted (the message says so and names the
@@ -208,11 +169,11 @@ TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
     form.button("Command2").click();
     detail::SetWriteFailureHook({});
     EXPECT_EQ(message(), cause("トモリカ: 仕訳は登録されました（伝票ＮＯ 1）。次の伝票番号を保存できませんでした。",
-                               "ファイルに書き込めません: " + file(files::taxCounter) + " (ディスクに空きがありません)"));
+                               "ファイルに書き込めません: " + file(files::taxCounter).string() + " (ディスクに空きがありません)"));
     EXPECT_EQ(form.grid().text(1, 9), "仕入");
     EXPECT_EQ(form.textBox("Text6").text, "");
     EXPECT_EQ(form.label("Label14").caption, "2");
-    EXPECT_EQ(Bytes(files::taxCounter), "1\r\n");
+    EXPECT_EQ(Bytes(file(files::taxCounter)), "1\r\n");
 
     // The next run starts from the old counter file.
     ui::HeadlessDesktop desktop2;
@@ -236,14 +197,14 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
         auto& form = StartNoTax();
         Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}});
         form.textBox("Text5").text = "売上\U0001F600";
-        const auto journalBefore = Bytes(files::journal);
+        const auto journalBefore = Bytes(file(files::journal));
         form.button("Command1").click();
-        EXPECT_EQ(message(), cause(kNoTaxFailure, "保存できない文字があります（1 行 8 列）: " + file(files::journal)));
+        EXPECT_EQ(message(), cause(kNoTaxFailure, "保存できない文字があります（1 行 8 列）: " + file(files::journal).string()));
         EXPECT_EQ(Row(form, 1), std::vector<std::string>(8));
         EXPECT_EQ(form.textBox("Text1").text, "110");
         EXPECT_EQ(form.label("Label12").caption, "1");
-        EXPECT_EQ(Bytes(files::journal), journalBefore);
-        EXPECT_EQ(Bytes(files::counter), "1\r\n");
+        EXPECT_EQ(Bytes(file(files::journal)), journalBefore);
+        EXPECT_EQ(Bytes(file(files::counter)), "1\r\n");
     }
     auto& form = StartTax();
     form.list("List1").selectText("免税");
@@ -251,7 +212,7 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
     Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}});
     form.textBox("Text6").text = "仕入\u2460\U0001F600";
     form.button("Command2").click();
-    EXPECT_EQ(message(), cause(kTaxFailure, "保存できない文字があります（1 行 10 列）: " + file(files::taxJournal)));
+    EXPECT_EQ(message(), cause(kTaxFailure, "保存できない文字があります（1 行 10 列）: " + file(files::taxJournal).string()));
     EXPECT_EQ(Row(form, 1), std::vector<std::string>(10));
     EXPECT_EQ(form.list("List1").text(), "免税");
     EXPECT_EQ(form.list("List2").text(), "免税");
@@ -261,7 +222,7 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
 // The correction takes the next number back from the counter file; a missing file counts as 1 and
 // so gives one past the last entry.
 TEST_F(JournalTest, CorrectionWithoutACounterFile) {
-    WriteUtf8(files::taxJournal,
+    WriteCp932(file(files::taxJournal),
               "1\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
               "2\t120\t860\t消耗品費\t課税\t100\t現金\t不課税\t1,080\t文具\r\n");
     auto& form = StartTax("3");
@@ -273,7 +234,7 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(form.label("Label16").caption, "***");
     EXPECT_EQ(form.label("Label14").caption, "3");
-    EXPECT_FALSE(Bytes(files::taxCounter));  // the correction writes no counter file
+    EXPECT_FALSE(Bytes(file(files::taxCounter)));  // the correction writes no counter file
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
 }
 
@@ -368,7 +329,7 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
 // whatever the file says (here a counter that the journal's entries have passed): the file never
 // sends the next posting elsewhere than the screen shows.
 TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
-    WriteUtf8(files::journal,
+    WriteCp932(file(files::journal),
               "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
               "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
     auto& form = StartNoTax("1");
@@ -383,7 +344,7 @@ TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
     EXPECT_EQ(form.grid().text(3, 0), "");
     EXPECT_EQ(form.label("Label12").caption, "3");
     EXPECT_EQ(form.label("Label13").caption, "3");
-    EXPECT_EQ(Bytes(files::counter), "3\r\n");
+    EXPECT_EQ(Bytes(file(files::counter)), "3\r\n");
 }
 
 // "画面元帳" of the tax edition resets the ledger screen whatever it held, the account-name line
@@ -401,9 +362,7 @@ TEST_F(JournalTest, LedgerButtons) {
 
     journal.button("Command1").click();
 
-    std::vector<std::string> names;
-    for (const auto* f : system.forms.visibleForms()) names.push_back(f->name());
-    EXPECT_EQ(names, std::vector<std::string>{"Form27"});
+    EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form27"});
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.rowText(0), "日付\tＮＯ\t相手科目\t消費税\t摘要\t借方金額\t貸方金額\t残高\t\t");
     EXPECT_EQ(grid.rowText(1), std::string(9, '\t'));

@@ -1,40 +1,22 @@
 // The ledger screens on a running system: the names the ledgers show, the rates read before
 // anything is written, how the journals' ledger buttons open them (afresh, or as left over the same
 // journal), the help page, and the printout of a ledger longer than a page.
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/system.h"
 #include "ledger/ledger_forms.h"
-#include "ui/headless.h"
+#include "system_fixture.h"
 
 namespace qurel::ledger {
 namespace {
 
-class LedgerScreens : public ::testing::Test {
+class LedgerScreens : public testing::SystemTest {
 protected:
-    LedgerScreens() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
-    ~LedgerScreens() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    static std::filesystem::path MakeDir() {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-ledger-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-
     // A rate file with the given bytes (ASCII here); nothing: no file.
     void Rate(std::string_view file, std::optional<std::string> bytes) {
         const auto path = system.data.file(file);
@@ -42,7 +24,7 @@ protected:
             std::filesystem::remove(path);
             return;
         }
-        std::ofstream(path, std::ios::binary) << *bytes;
+        testing::WriteBytes(path, *bytes);
     }
 
     // Journal row r of the tax edition.
@@ -57,10 +39,6 @@ protected:
         for (int r = 0; r < grid.rows(); ++r) out.push_back(grid.rowText(r));
         return out;
     }
-
-    std::filesystem::path dir_;
-    ui::HeadlessDesktop desktop;
-    Program system;
 };
 
 TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
@@ -198,9 +176,7 @@ TEST_F(LedgerScreens, TheJournalsLedgerButtonStartsTheScreenAfresh) {
 
     system.form("Form25").show();
     system.form("Form25").button("Command1").click();
-    std::vector<std::string> visible;
-    for (const auto* f : system.forms.visibleForms()) visible.push_back(f->name());
-    EXPECT_EQ(visible, std::vector<std::string>{"Form27"});
+    EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form27"});
     EXPECT_EQ(Rows(form.grid()), (std::vector<std::string>{"日付\tＮＯ\t相手科目\t消費税\t摘要\t借方金額\t貸方金額\t残高\t\t",
                                                            std::string(9, '\t')}));
     EXPECT_EQ(form.textBox("Text1").text, "");
@@ -263,9 +239,7 @@ TEST_F(LedgerScreens, TheNoTaxLedgerShowsALedgerOnlyOverTheJournalItWasBuiltFrom
     journal.button("Command1").click();
     ASSERT_EQ(journal.grid().text(1, 6), "5,000");
     journal.button("Command5").click();
-    std::vector<std::string> visible;
-    for (const auto* f : system.forms.visibleForms()) visible.push_back(f->name());
-    EXPECT_EQ(visible, std::vector<std::string>{"Form3"});
+    EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form3"});
     EXPECT_EQ(Rows(ledger.grid()),
               (std::vector<std::string>{"日付\tＮＯ\t相手科目\t摘要\t借方金額\t貸方金額\t残高\t", std::string(7, '\t')}));
     EXPECT_EQ(ledger.textBox("Text1").text, "");
@@ -281,9 +255,7 @@ TEST_F(LedgerScreens, HelpPageStandsOnTopAndClosingItHidesIt) {
     auto& ledger = system.form("Form27");
     ledger.show();
     ledger.button("Command7").click();
-    std::vector<std::string> visible;
-    for (const auto* f : system.forms.visibleForms()) visible.push_back(f->name());
-    EXPECT_EQ(visible, (std::vector<std::string>{"Form27", "Form28"}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{"Form27", "Form28"}));
     auto& help = system.form("Form28");
     EXPECT_TRUE(help.onTop);
     ASSERT_EQ(help.closeAction, ui::CloseAction::ClickButton);

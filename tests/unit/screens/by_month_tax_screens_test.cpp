@@ -11,8 +11,9 @@
 #include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
-#include "screens_fixture.h"
+#include "statements/by_month/quarters.h"
 #include "statements/monthly/forms.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
@@ -20,20 +21,26 @@ namespace {
 constexpr int kJournalRows = 6000;
 constexpr int kLastLine = 43;
 
-// The buttons in the order a user presses them: screen, button.
+// A button on its screen.
 struct Press {
-    const char* form;
-    const char* button;
+    std::string form;
+    std::string button;
 };
-constexpr Press kInOrder[] = {{"Form34", "Command1"}, {"Form34", "Command2"}, {"Form34", "Command3"},
-                              {"Form34", "Command4"}, {"Form35", "Command1"}, {"Form35", "Command2"},
-                              {"Form35", "Command3"}, {"Form35", "Command4"}, {"Form35", "Command7"}};
+
+// The edition's buttons in the order a user presses them, the quarter table's.
+std::vector<Press> InOrder() {
+    std::vector<Press> presses;
+    for (const auto& b : statements::QuarterButtonTable())
+        if (b.edition == Edition::Tax)
+            presses.push_back({statements::QuarterScreen(statements::QuarterOf(Edition::Tax, b.quarter)), b.button});
+    return presses;
+}
 
 struct JournalRow {
     std::string date, debit, debitClass, credit, creditClass, amount;
 };
 
-class TaxMonthByMonth : public ScreensTest {
+class TaxMonthByMonth : public SystemTest {
 protected:
     void SetUp() override {
         std::string layout;
@@ -73,8 +80,8 @@ protected:
     }
     void press(const Press& p) { system.form(p.form).button(p.button).click(); }
     void pressAll() {
-        for (const auto& p : kInOrder) {
-            if (std::string(p.form) == "Form35" && !system.form("Form35").visible())
+        for (const auto& p : InOrder()) {
+            if (p.form == "Form35" && !system.form("Form35").visible())
                 system.form("Form34").button("Command5").click();
             press(p);
         }
@@ -181,7 +188,7 @@ TEST_F(TaxMonthByMonth, EveryButtonChecksBothRatesBeforeAnyCell) {
             WriteCp932(dir_ / bad.file, std::string(bad.text) + "\r\n");
         else
             std::filesystem::remove(dir_ / bad.file);
-        for (const auto& p : kInOrder) {
+        for (const auto& p : InOrder()) {
             SCOPED_TRACE(std::string(bad.file) + " " + (bad.text ? bad.text : "missing") + " " + p.form + "." +
                          p.button);
             desktop.messages.clear();

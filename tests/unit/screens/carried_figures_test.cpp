@@ -13,12 +13,24 @@
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "screens_fixture.h"
+#include "statements/by_month/quarters.h"
+#include "statements/report_layouts.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-// What the test needs of each edition, written out independently of the screens' own tables.
+// The doors between the screens of an edition that the program's tables do not name.
+struct Doors {
+    const char* edition;           // Form18's button
+    const char* statementsButton;  // on the main menu
+    const char* statementsMenu;
+    const char* monthlyNextPage;  // on the monthly income statement
+    const char* nextPage;         // on the first half
+};
+
+// What the test needs of each edition: its doors, and its screens and quarter buttons as the
+// program's tables name them.
 struct EditionCase {
     bool tax;
     const char* edition;  // Form18's button
@@ -39,12 +51,49 @@ struct EditionCase {
     const char* journalScreen;
 };
 
-const EditionCase kNoTax{false, "Command1", "Form13", "Command3", "Form9", "Form10", "Form11", "Form5", "Form12",
-                         "Command14", "Form8", "Form17", {"Command1", "Command6", "Command4", "Command7"},
-                         "Command2", "Command1", "Command5", "Command9", "form2"};
-const EditionCase kTax{true, "Command2", "Form19", "Command6", "Form29", "Form30", "Form31", "Form32", "Form33",
-                       "Command13", "Form34", "Form35", {"Command1", "Command2", "Command3", "Command4"},
-                       "Command5", "Command1", "Command3", "Command4", "Form25"};
+EditionCase EditionCaseOf(Edition edition, const Doors& doors) {
+    const auto& screens = statements::ReportEditionOf(edition);
+    // The quarter's buttons in the order of the table, which is the order they are pressed in.
+    auto buttons = [edition](int quarter) {
+        std::vector<const char*> out;
+        for (const auto& b : statements::QuarterButtonTable())
+            if (b.edition == edition && b.quarter == quarter) out.push_back(b.button.c_str());
+        return out;
+    };
+    std::vector<const char*> firstHalf = buttons(1);
+    for (const char* button : buttons(2)) firstHalf.push_back(button);
+    return {
+        .tax = edition == Edition::Tax,
+        .edition = doors.edition,
+        .mainMenu = screens.mainMenu.c_str(),
+        .statementsButton = doors.statementsButton,
+        .statementsMenu = doors.statementsMenu,
+        .annualIncome = screens.annualIncomeStatement.c_str(),
+        .annualBalance = screens.annualBalanceSheet.c_str(),
+        .monthlyIncome = screens.monthlyIncomeStatement.c_str(),
+        .monthlyBalance = screens.monthlyBalanceSheet.c_str(),
+        .monthlyNextPage = doors.monthlyNextPage,
+        .firstHalf = screens.firstHalf.c_str(),
+        .secondHalf = screens.secondHalf.c_str(),
+        .firstHalfButtons = firstHalf,
+        .nextPage = doors.nextPage,
+        .july = buttons(3).at(0),
+        .october = buttons(4).at(0),
+        .octoberSecond = buttons(4).at(1),
+        .journalScreen = journal::JournalOf(edition).form.c_str(),
+    };
+}
+
+const EditionCase kNoTax = EditionCaseOf(Edition::NoTax, {.edition = "Command1",
+                                                          .statementsButton = "Command3",
+                                                          .statementsMenu = "Form9",
+                                                          .monthlyNextPage = "Command14",
+                                                          .nextPage = "Command2"});
+const EditionCase kTax = EditionCaseOf(Edition::Tax, {.edition = "Command2",
+                                                      .statementsButton = "Command6",
+                                                      .statementsMenu = "Form29",
+                                                      .monthlyNextPage = "Command13",
+                                                      .nextPage = "Command5"});
 const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
 // A system on a data folder, driven through its buttons.
@@ -222,7 +271,7 @@ const Change kChanges[] = {
      [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
 };
 
-class CarriedFigures : public ScreensTest, public ::testing::WithParamInterface<const EditionCase*> {
+class CarriedFigures : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     const EditionCase& e() const { return *GetParam(); }
 

@@ -7,12 +7,12 @@
 #include "accounts/account_chart.h"
 #include "common/journal_layout.h"
 #include "journal/posting.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using Journal = ScreensTest;
+using Journal = SystemTest;
 constexpr auto R = ui::Align::Right;
 constexpr auto L = ui::Align::Left;
 constexpr auto G = ui::Align::General;

@@ -7,12 +7,12 @@
 
 #include "common/cp932.h"
 #include "screens/form_names.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using Screens = ScreensTest;
+using Screens = SystemTest;
 
 
 TEST_F(Screens, EndButtonsEndTheProgramAndWriteNothing) {

@@ -2,12 +2,12 @@
 // reads on that screen.
 #include <string>
 
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-class Notices : public ScreensTest {
+class Notices : public SystemTest {
 protected:
     // The tax edition on the first day's road: the rates, one entry, the registries saved.
     void SetUp() override {

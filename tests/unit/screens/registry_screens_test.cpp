@@ -14,13 +14,13 @@
 #include "accounts/account_chart.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
 namespace {
 
-using Registry = ScreensTest;
+using Registry = SystemTest;
 
 // Columns of one balance-sheet side: code, name, class (-1: none), opening balance.
 struct Side {
@@ -30,8 +30,12 @@ struct BalanceSheetLayout {
     const char* form;
     Side asset, right;
 };
-const BalanceSheetLayout kNoTax{"Form6", {0, 1, -1, 2}, {3, 4, -1, 5}};
-const BalanceSheetLayout kTax{"Form23", {0, 1, 2, 3}, {4, 5, 6, 7}};
+const BalanceSheetLayout kNoTax{.form = "Form6",
+                                .asset = {.code = 0, .name = 1, .taxClass = -1, .opening = 2},
+                                .right = {.code = 3, .name = 4, .taxClass = -1, .opening = 5}};
+const BalanceSheetLayout kTax{.form = "Form23",
+                              .asset = {.code = 0, .name = 1, .taxClass = 2, .opening = 3},
+                              .right = {.code = 4, .name = 5, .taxClass = 6, .opening = 7}};
 
 struct SideCells {
     const char* code;
@@ -293,7 +297,11 @@ TEST_F(Registry, SaveAddsTheRowsOfItsEdition) {
         const char* assetTotal;  // no-tax: rows 1 to 24; tax: 1 to 23
         const char* rightTotal;  // no-tax: rows 1 to 24; tax: 1 to 21 and 23
     };
-    for (const auto& c : {Case{"Form6", "Command5", 2, 5, "24", "24"}, Case{"Form23", "Command8", 3, 7, "23", "22"}}) {
+    const Case cases[] = {
+        {.form = "Form6", .save = "Command5", .assetCol = 2, .rightCol = 5, .assetTotal = "24", .rightTotal = "24"},
+        {.form = "Form23", .save = "Command8", .assetCol = 3, .rightCol = 7, .assetTotal = "23", .rightTotal = "22"},
+    };
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         auto& f = system.form(c.form);
         for (int row = 1; row <= 24; ++row) {

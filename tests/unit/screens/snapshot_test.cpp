@@ -26,10 +26,10 @@
 #include "app/system.h"
 #include "common/data_files.h"
 #include "fixture.h"
-#include "screens_fixture.h"
 #include "statements/by_month/quarters.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
+#include "system_fixture.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
@@ -72,10 +72,28 @@ struct Doors {
     const char* toSecondHalf;                // the first half's next page
 };
 const Doors& DoorsOf(Edition edition) {
-    static const Doors noTax{"Command1", "Command2", "Command3", "Form9", "Command5", "Form3", {"Command1"},
-                             "Command14", "Command2"};
-    static const Doors tax{"Command2", "Command5", "Command6", "Form29", "Command1", "Form27",
-                           {"Command3", "Command5", "Command6"}, "Command13", "Command5"};
+    static const Doors noTax{
+        .editionButton = "Command1",
+        .journalButton = "Command2",
+        .statementsButton = "Command3",
+        .statementsMenu = "Form9",
+        .ledgerButton = "Command5",
+        .ledger = "Form3",
+        .ledgerButtons = {"Command1"},
+        .toBalanceSheet = "Command14",
+        .toSecondHalf = "Command2",
+    };
+    static const Doors tax{
+        .editionButton = "Command2",
+        .journalButton = "Command5",
+        .statementsButton = "Command6",
+        .statementsMenu = "Form29",
+        .ledgerButton = "Command1",
+        .ledger = "Form27",
+        .ledgerButtons = {"Command3", "Command5", "Command6"},
+        .toBalanceSheet = "Command13",
+        .toSecondHalf = "Command5",
+    };
     return edition == Edition::Tax ? tax : noTax;
 }
 
@@ -225,7 +243,7 @@ private:
     std::ostringstream out_;
 };
 
-class Snapshot : public ScreensTest, public ::testing::WithParamInterface<Book> {};
+class Snapshot : public SystemTest, public ::testing::WithParamInterface<Book> {};
 
 INSTANTIATE_TEST_SUITE_P(Books, Snapshot, ::testing::ValuesIn(kBooks),
                          [](const auto& param) { return std::string(param.param.name); });

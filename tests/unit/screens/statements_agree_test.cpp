@@ -18,11 +18,11 @@
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "journal/posting.h"
-#include "screens_fixture.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
@@ -39,8 +39,24 @@ struct Doors {
     const char* toSecondHalf;      // the first half's next page
     const char* secondHalfMenu;    // the second half's menu button
 };
-constexpr Doors kNoTaxDoors{Edition::NoTax, "Command1", "Command3", "Form9", "Command14", "Command2", "Command2"};
-constexpr Doors kTaxDoors{Edition::Tax, "Command2", "Command6", "Form29", "Command13", "Command5", "Command5"};
+constexpr Doors kNoTaxDoors{
+    .edition = Edition::NoTax,
+    .editionButton = "Command1",
+    .statementsButton = "Command3",
+    .statementsMenu = "Form9",
+    .toBalanceSheet = "Command14",
+    .toSecondHalf = "Command2",
+    .secondHalfMenu = "Command2",
+};
+constexpr Doors kTaxDoors{
+    .edition = Edition::Tax,
+    .editionButton = "Command2",
+    .statementsButton = "Command6",
+    .statementsMenu = "Form29",
+    .toBalanceSheet = "Command13",
+    .toSecondHalf = "Command5",
+    .secondHalfMenu = "Command5",
+};
 void PrintTo(const Doors& doors, std::ostream* out) { *out << (doors.edition == Edition::Tax ? "tax" : "no-tax"); }
 
 constexpr int kEntries = 400;
@@ -120,7 +136,7 @@ private:
     Program system_;
 };
 
-class StatementsAgree : public ScreensTest, public ::testing::WithParamInterface<Doors> {
+class StatementsAgree : public SystemTest, public ::testing::WithParamInterface<Doors> {
 protected:
     std::unique_ptr<Books> books(unsigned seed) {
         const auto dir = dir_ / std::to_string(seed);

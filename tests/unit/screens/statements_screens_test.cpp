@@ -12,12 +12,12 @@
 #include "common/cp932.h"
 #include "common/journal_layout.h"
 #include "common/numbers.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using Statements = ScreensTest;
+using Statements = SystemTest;
 
 // What the tests need to know of each edition, written out independently of the screens' own tables.
 struct EditionCase {
@@ -46,18 +46,54 @@ struct EditionCase {
 };
 
 const EditionCase kNoTax{
-    "no-tax", false, "Form13", "Form9", "Form10", "Form11", "Form5", "Form12", "Label4", "Form8", "Form17",
-    "Command2", "Command2", "data03sa.txt", "data03ba.txt", 3, 6, {2, 5}, {2, 3, 4, 5, 6, 7},
-    {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11",
-     "Label12", "Label13"},
-    "Command14", "売上（雑収入含む）",
+    .name = "no-tax",
+    .tax = false,
+    .mainMenu = "Form13",
+    .menu = "Form9",
+    .annualIncome = "Form10",
+    .annualBalance = "Form11",
+    .monthlyIncome = "Form5",
+    .monthlyBalance = "Form12",
+    .noteLabel = "Label4",
+    .firstHalf = "Form8",
+    .secondHalf = "Form17",
+    .secondHalfMenuButton = "Command2",
+    .nextPageButton = "Command2",
+    .incomeFile = "data03sa.txt",
+    .balanceFile = "data03ba.txt",
+    .incomeCells = 3,
+    .balanceCells = 6,
+    .balanceColumns = {2, 5},
+    .monthColumns = {2, 3, 4, 5, 6, 7},
+    .carriers = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+                 "Label11", "Label12", "Label13"},
+    .monthlyNextPage = "Command14",
+    .salesCaption = "売上（雑収入含む）",
 };
 const EditionCase kTax{
-    "tax", true, "Form19", "Form29", "Form30", "Form31", "Form32", "Form33", "Label3", "Form34", "Form35",
-    "Command5", "Command5", "data03sa2.txt", "data03ba2.txt", 4, 8, {3, 7}, {3, 4, 5, 6, 7, 8},
-    {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10", "Label11",
-     "Label12", "Label13"},
-    "Command13", "売上（雑収入含）",
+    .name = "tax",
+    .tax = true,
+    .mainMenu = "Form19",
+    .menu = "Form29",
+    .annualIncome = "Form30",
+    .annualBalance = "Form31",
+    .monthlyIncome = "Form32",
+    .monthlyBalance = "Form33",
+    .noteLabel = "Label3",
+    .firstHalf = "Form34",
+    .secondHalf = "Form35",
+    .secondHalfMenuButton = "Command5",
+    .nextPageButton = "Command5",
+    .incomeFile = "data03sa2.txt",
+    .balanceFile = "data03ba2.txt",
+    .incomeCells = 4,
+    .balanceCells = 8,
+    .balanceColumns = {3, 7},
+    .monthColumns = {3, 4, 5, 6, 7, 8},
+    .carriers = {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10",
+                 "Label11", "Label12", "Label13"},
+    .monthlyNextPage = "Command13",
+    .salesCaption = "売上（雑収入含）",
 };
 const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
@@ -86,20 +122,14 @@ std::string BalanceSheetFile(const EditionCase& e, int rows, const std::string& 
     return text;
 }
 
-class StatementsOf : public ScreensTest, public ::testing::WithParamInterface<const EditionCase*> {
+class StatementsOf : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     const EditionCase& e() const { return *GetParam(); }
-    std::filesystem::path file(const char* name) const { return dir_ / name; }
     void writeLayouts(int lines = 45, int rows = 25, const std::string& tag = "") {
         WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), lines, tag));
         WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), rows, tag));
     }
     void press(const char* form, const char* button) { system.form(form).button(button).click(); }
-    std::vector<std::string> visible() {
-        std::vector<std::string> out;
-        for (auto* f : system.forms.visibleForms()) out.push_back(f->name());
-        return out;
-    }
     // Writes a figure into every cell of the columns, as a computation would.
     void fill(const char* form, const std::vector<int>& cols) {
         auto& g = grid(form);
@@ -205,7 +235,7 @@ TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPres
     writeLayouts();
     system.form(e().menu).show();
     press(e().menu, "Command1");
-    EXPECT_EQ(visible(), (std::vector<std::string>{e().annualIncome}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().annualIncome}));
 
     auto& income = grid(e().annualIncome);
     auto& balance = grid(e().annualBalance);
@@ -288,7 +318,7 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNo
 
     system.form(e().menu).show();
     press(e().menu, "Command2");
-    EXPECT_EQ(visible(), (std::vector<std::string>{e().monthlyIncome}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().monthlyIncome}));
     EXPECT_EQ(income.label(e().noteLabel).caption, "");
     for (const auto& carrier : e().carriers) EXPECT_EQ(balance.label(carrier).caption, "") << carrier;
     EXPECT_EQ(balance.label("Label14").caption, "");
@@ -397,7 +427,7 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
 
     writeLayouts(45, 25, "new ");
     press(e().monthlyBalance, "Command15");
-    EXPECT_EQ(visible(), (std::vector<std::string>{e().monthlyIncome}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().monthlyIncome}));
     EXPECT_EQ(income.label(e().noteLabel).caption, "");
     EXPECT_EQ(balance.label(e().carriers[1]).caption, "50,000");
     EXPECT_EQ(balance.label(e().carriers[0]).caption, "");
@@ -472,7 +502,7 @@ TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
     expectEmpty(e().firstHalf, e().monthColumns);
     EXPECT_EQ(grid(e().firstHalf).text(45, 1), "caption 45");
     press(e().firstHalf, e().nextPageButton);
-    EXPECT_EQ(visible(), (std::vector<std::string>{e().secondHalf}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().secondHalf}));
     expectEmpty(e().secondHalf, e().monthColumns);
     EXPECT_EQ(grid(e().secondHalf).text(1, 0), "700");
 }
@@ -525,7 +555,7 @@ TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestor
     press(e().menu, "Command3");
     press(e().firstHalf, e().nextPageButton);
     press(e().secondHalf, e().secondHalfMenuButton);
-    EXPECT_EQ(visible(), (std::vector<std::string>{e().mainMenu}));
+    EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().mainMenu}));
     for (const char* form : {e().firstHalf, e().secondHalf}) {
         auto& g = grid(form);
         EXPECT_EQ(g.rows(), 46);
@@ -622,7 +652,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                         system.form(e().menu).show();
                     }
                 }
-                const std::vector<std::string> before = visible();
+                const std::vector<std::string> before = visibleNames();
                 fill(income, figures);
                 fill(balance, e().balanceColumns);
                 std::vector<std::string> rows;
@@ -649,7 +679,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                     EXPECT_EQ(carrier, b.back ? "5,000" : "");
                 }
                 if (state == FileState::Refused || state == FileState::Shifted) {
-                    EXPECT_EQ(visible(), before);
+                    EXPECT_EQ(visibleNames(), before);
                     ASSERT_EQ(desktop.messages.size(), 1u);
                     EXPECT_NE(desktop.messages[0].text.find(path.string()), std::string::npos) << desktop.messages[0].text;
                     std::size_t i = 0;
@@ -658,7 +688,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                     EXPECT_EQ(system.form(e().monthlyIncome).label(e().noteLabel).caption, note);
                     continue;
                 }
-                EXPECT_EQ(visible(), std::vector<std::string>{income});
+                EXPECT_EQ(visibleNames(), std::vector<std::string>{income});
                 EXPECT_TRUE(desktop.messages.empty());
                 expectEmpty(income, figures);
                 const bool incomeDefault = std::string(layoutFile) == e().incomeFile;

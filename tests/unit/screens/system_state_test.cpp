@@ -3,12 +3,12 @@
 
 #include "base/failure.h"
 #include "journal/journal_state.h"
-#include "screens_fixture.h"
+#include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-using SystemState = ScreensTest;
+using SystemState = SystemTest;
 
 struct Kept {
     int value = 0;

@@ -1,39 +1,21 @@
 // The annual statement screens on a running system: which cells each button reads and writes, the
 // rates read before anything is written, the deduction following a new computation, the opening
 // balances taken from the registry grid.
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "app/system.h"
+#include "fixtures.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/income_statement.h"
-#include "ui/headless.h"
+#include "system_fixture.h"
 
 namespace qurel::statements {
 namespace {
 
-class AnnualScreens : public ::testing::Test {
+using testing::FailureOf;
+using testing::WriteBytes;
+
+class AnnualScreens : public testing::SystemTest {
 protected:
-    AnnualScreens() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
-    ~AnnualScreens() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    static std::filesystem::path MakeDir() {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-annual-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
-    void writeFile(const char* name, const std::string& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
     // The layouts as the statements menu would load them: the standard codes in column 0.
     void layouts() {
         for (const char* form : {"Form10", "Form30"}) {
@@ -60,18 +42,6 @@ protected:
             grid.setText(row, c.creditClass, creditClass);
         }
     }
-    std::string failureOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Failure& e) {
-            return e.what();
-        }
-        return "(no failure)";
-    }
-
-    std::filesystem::path dir_;
-    ui::HeadlessDesktop desktop;
-    Program system;
 };
 
 TEST_F(AnnualScreens, EveryButtonHasItsOperation) {
@@ -94,21 +64,21 @@ TEST_F(AnnualScreens, TheRatesAreCheckedBeforeAnyCellIsWritten) {
     for (int row = 1; row <= 45; ++row) statement.setText(row, 3, "old");
     for (int row = 1; row <= 25; ++row) sheet.setText(row, 3, "old");
 
-    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei.txt"),
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei.txt"),
               std::string::npos);
-    writeFile("data03zei.txt", "10\r\n");
-    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei2.txt"),
+    WriteBytes(file("data03zei.txt"), "10\r\n");
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei2.txt"),
               std::string::npos);
-    writeFile("data03zei2.txt", "-8\r\n");
-    EXPECT_NE(failureOf([&] { ComputeAnnualBalanceSheet(system, Edition::Tax); }).find("消費税率が負の数です"),
+    WriteBytes(file("data03zei2.txt"), "-8\r\n");
+    EXPECT_NE(FailureOf([&] { ComputeAnnualBalanceSheet(system, Edition::Tax); }).find("消費税率が負の数です"),
               std::string::npos);
-    writeFile("data03zei2.txt", "x\r\n");
-    EXPECT_NE(failureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("消費税率が数字ではありません"),
+    WriteBytes(file("data03zei2.txt"), "x\r\n");
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("消費税率が数字ではありません"),
               std::string::npos);
     EXPECT_EQ(statement.text(1, 3), "old");
     EXPECT_EQ(sheet.text(1, 3), "old");  // not even the first balance cell was emptied
 
-    writeFile("data03zei2.txt", "8\r\n");
+    WriteBytes(file("data03zei2.txt"), "8\r\n");
     ComputeAnnualIncomeStatement(system, Edition::Tax);
     EXPECT_EQ(statement.text(1, 3), "1,000");
 }
@@ -151,7 +121,7 @@ TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
     EXPECT_EQ(sheet.text(25, 5), "15,000");
 
     registry.setText(5, 2, "abc");
-    EXPECT_EQ(failureOf([&] { ComputeAnnualBalanceSheet(system, Edition::NoTax); }),
+    EXPECT_EQ(FailureOf([&] { ComputeAnnualBalanceSheet(system, Edition::NoTax); }),
               "開始残高が数字ではありません: 受取手形（140）");
     EXPECT_EQ(sheet.text(4, 2), "0");
     EXPECT_EQ(sheet.text(5, 2), "");
@@ -160,8 +130,8 @@ TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
 
 TEST_F(AnnualScreens, TheTaxBalanceSheetCarriesTheTaxLine43) {
     layouts();
-    writeFile("data03zei.txt", "10\r\n");
-    writeFile("data03zei2.txt", "8\r\n");
+    WriteBytes(file("data03zei.txt"), "10\r\n");
+    WriteBytes(file("data03zei2.txt"), "8\r\n");
     post(Edition::Tax, 1, "100", "700", "11,000", "不課税", "課税");
     post(Edition::Tax, 2, "810", "100", "1,080", "軽課税", "不課税");
     ComputeAnnualIncomeStatement(system, Edition::Tax);

@@ -77,17 +77,25 @@ TEST(QuarterTable, WhatEachQuarterChanges) {
         Arithmetic grossProfit;
     };
     const Case cases[] = {
-        {1, Half::First, {2, 3, 4}, FirstMonthRule::Nothing, Arithmetic::Checked32},
-        {2, Half::First, {5, 6, 7}, FirstMonthRule::OwnEarlierCells, Arithmetic::DoubleUnlimited},
-        {3, Half::Second, {2, 3, 4}, FirstMonthRule::FirstHalfCells, Arithmetic::DoubleUnlimited},
-        {4, Half::Second, {5, 6, 7}, FirstMonthRule::OpeningCumulative, Arithmetic::DoubleUnlimited},
+        {.quarter = 1, .half = Half::First, .columns = {2, 3, 4}, .firstMonth = FirstMonthRule::Nothing,
+         .grossProfit = Arithmetic::Checked32},
+        {.quarter = 2, .half = Half::First, .columns = {5, 6, 7}, .firstMonth = FirstMonthRule::OwnEarlierCells,
+         .grossProfit = Arithmetic::DoubleUnlimited},
+        {.quarter = 3, .half = Half::Second, .columns = {2, 3, 4}, .firstMonth = FirstMonthRule::FirstHalfCells,
+         .grossProfit = Arithmetic::DoubleUnlimited},
+        {.quarter = 4, .half = Half::Second, .columns = {5, 6, 7}, .firstMonth = FirstMonthRule::OpeningCumulative,
+         .grossProfit = Arithmetic::DoubleUnlimited},
     };
     struct EditionCase {
         Edition edition;
         int columnShift;
         const char *firstHalf, *secondHalf;
     };
-    for (const auto& e : {EditionCase{Edition::NoTax, 0, "Form8", "Form17"}, EditionCase{Edition::Tax, 1, "Form34", "Form35"}})
+    const EditionCase editions[] = {
+        {.edition = Edition::NoTax, .columnShift = 0, .firstHalf = "Form8", .secondHalf = "Form17"},
+        {.edition = Edition::Tax, .columnShift = 1, .firstHalf = "Form34", .secondHalf = "Form35"},
+    };
+    for (const auto& e : editions)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(e.firstHalf) + " quarter " + std::to_string(c.quarter));
             const auto& q = QuarterOf(e.edition, c.quarter);

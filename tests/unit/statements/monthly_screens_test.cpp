@@ -2,50 +2,34 @@
 // anything is written (the rates in every month and on both screens, the carrier, every opening), and
 // how the month-end sheet forms its rows (every opening whole yen before its movements, the sums of a
 // row net of tax bounded only in their final value, 仮払消費税 emptied before it is formed).
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/system.h"
 #include "common/table_file.h"
+#include "fixtures.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
-#include "ui/headless.h"
+#include "system_fixture.h"
 
 namespace qurel::statements {
 namespace {
 
-class MonthlyScreens : public ::testing::Test {
+using testing::FailureOf;
+
+class MonthlyScreens : public testing::SystemTest {
 protected:
-    MonthlyScreens() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {
+    MonthlyScreens() {
         auto& statement = system.form("Form32").grid();
         for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
         auto& sheet = system.form("Form33").grid();
         for (int row = 1; row <= 25; ++row) sheet.setText(row, 4, std::to_string(390 + 10 * row));
         rates("10", "8");
     }
-    ~MonthlyScreens() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    static std::filesystem::path MakeDir() {
-        // The process id keeps apart the runs of several builds at once.
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("qurel-monthly-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
     void rates(const std::string& standard, const std::string& reduced) {
-        std::ofstream(dir_ / "data03zei.txt", std::ios::binary) << standard << "\r\n";
-        std::ofstream(dir_ / "data03zei2.txt", std::ios::binary) << reduced << "\r\n";
+        testing::WriteBytes(file("data03zei.txt"), standard + "\r\n");
+        testing::WriteBytes(file("data03zei2.txt"), reduced + "\r\n");
     }
     void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
               const std::string& credit, const std::string& creditClass, const std::string& amount) {
@@ -55,14 +39,6 @@ protected:
             grid.setText(row, col, text);
     }
     const MonthlyMonth& month(int m) const { return TaxMonthlyMonths()[static_cast<std::size_t>(m - 1)]; }
-    std::string failureOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const Failure& e) {
-            return e.what();
-        }
-        return "(no failure)";
-    }
     ui::Grid& statement() { return system.form("Form32").grid(); }
     ui::Grid& sheet() { return system.form("Form33").grid(); }
     ui::Grid& registry() { return system.form("Form23").grid(); }
@@ -78,10 +54,6 @@ protected:
         system.form(form).button("Command14").click();
         return desktop.device.items.empty() ? "(nothing printed)" : desktop.device.items.front().text;
     }
-
-    std::filesystem::path dir_;
-    ui::HeadlessDesktop desktop;
-    Program system;
 };
 
 TEST_F(MonthlyScreens, EveryMonthButtonAndBothPrintButtonsHaveTheirOperation) {
@@ -117,10 +89,10 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
             fillOld();
             form32.label("Label3").caption = "old note";
             form33.label("Label14").caption = "old prompt";
-            EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, mm); }).find(c.refusal),
+            EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, mm); }).find(c.refusal),
                       std::string::npos)
                 << m << " " << c.standard << "/" << c.reduced;
-            EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, mm); }).find(c.refusal),
+            EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, mm); }).find(c.refusal),
                       std::string::npos)
                 << m;
             EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
@@ -142,7 +114,7 @@ TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
     std::filesystem::remove(dir_ / "data03zei.txt");
     system.form("Form33").label("Label6(0)").caption = "";
     fillOld();
-    const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(5)); });
+    const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(5)); });
     EXPECT_NE(failure.find("月次損益計算書の「５　月」が計算されていません"), std::string::npos) << failure;
     EXPECT_EQ(sheet().text(1, 3), "old");
 }
@@ -155,7 +127,7 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
     for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
         registry().setText(row, col, "1O0");
         fillOld();
-        const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); });
+        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); });
         EXPECT_NE(failure.find(std::string("開始残高が数字ではありません: ") + name), std::string::npos) << failure;
         EXPECT_EQ(sheet().text(1, 3), "old") << name;
         EXPECT_EQ(sheet().text(25, 7), "old") << name;
@@ -177,7 +149,7 @@ TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTax
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
     ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));  // no line of it reads row 2
     fillOld();
-    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(sheet().text(16, 3), "0");
     EXPECT_EQ(sheet().text(17, 3), "");
@@ -254,10 +226,10 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
         int row = 0;
         for (const auto& p : c.journal) post(++row, p.date, p.debit, p.debitClass, p.credit, p.creditClass, p.amount);
         fillOld();
-        EXPECT_EQ(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(c.month)); }),
+        EXPECT_EQ(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(c.month)); }),
                   "(no failure)");
         for (const auto& cell : c.statement) EXPECT_EQ(statement().text(cell.row, cell.col), cell.text) << cell.row;
-        const auto failure = failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(c.month)); });
+        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(c.month)); });
         EXPECT_TRUE(failure.starts_with(c.failure.empty() ? "(no failure)" : c.failure)) << failure;
         for (const auto& cell : c.sheet)
             EXPECT_EQ(sheet().text(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
@@ -279,7 +251,7 @@ TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
     post(2, "120", "999", "", "420", "", "x");  // 借入金, right row 3
     ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
     fillOld();
-    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(sheet().text(25, 3), "7,000");
     EXPECT_EQ(sheet().text(2, 7), "0");
@@ -304,21 +276,21 @@ TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）");
 
     system.form("Form33").label(month(11).carrier.label).caption = "";
-    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(11)); }), "(no failure)");
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(11)); }), "(no failure)");
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）") << "refused before anything was written";
     rates("", "8");
-    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }), "(no failure)");
+    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }), "(no failure)");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）") << "refused before anything was written";
     rates("10", "8");
 
     post(2, "120", "810", "課税", "100", "不課税", "abc");  // 通信費, line 12: lines 1 to 11 are written first
-    EXPECT_NE(failureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(statement().text(1, 3), "1,000");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書") << "December's lines above October's";
     post(2, "120", "110", "不課税", "100", "不課税", "abc");  // met by the sheet only
     ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
-    EXPECT_NE(failureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
 

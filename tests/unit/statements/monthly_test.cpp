@@ -1,13 +1,10 @@
 // The monthly statements: the month table against the screens it names, the monthly recipe of the
 // income statement (line 2's debit pass) and the month-end kind of the balance sheet.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "app/system.h"
 #include "base/failure.h"
 #include "common/numbers.h"
 #include "fixtures.h"
@@ -16,7 +13,7 @@
 #include "statements/monthly/forms.h"
 #include "statements/monthly/months.h"
 #include "statements/report_layouts.h"
-#include "ui/headless.h"
+#include "system_fixture.h"
 
 namespace qurel::statements {
 namespace {
@@ -30,16 +27,7 @@ using testing::StatementGrid;
 
 // ---- the month table --------------------------------------------------------------------------
 
-class MonthTableOnScreens : public ::testing::Test {
-protected:
-    MonthTableOnScreens()
-        : dir_(std::filesystem::temp_directory_path() / ("qurel-month-table-" + std::to_string(::getpid()))),
-          system(desktop, DataFolder{dir_}) {}
-    // The screens read no file here; the folder is never created.
-    std::filesystem::path dir_;
-    ui::HeadlessDesktop desktop;
-    Program system;
-};
+using MonthTableOnScreens = testing::SystemTest;
 
 TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
     int month = 0;
