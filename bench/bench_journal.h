@@ -63,7 +63,7 @@ struct Entry {
 };
 
 // Writes the entry into a journal grid of the edition, in row `row`, with the voucher number `row`.
-inline void PutEntry(ui::Grid& grid, Edition edition, int row, const Entry& entry) {
+inline void PutEntry(CellTable& grid, Edition edition, int row, const Entry& entry) {
     const auto& j = journal::JournalLayoutOf(edition);
     auto put = [&grid, row](int col, const std::string& text) {
         if (col != kNoColumn && !text.empty()) grid.setText(row, col, text);
@@ -84,7 +84,7 @@ inline constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
 // A busy year in a journal grid of the edition: every entry between two chart accounts, sales and
 // purchases most often, dates over the whole year, every class.
-inline void FillBusyYear(ui::Grid& grid, Edition edition) {
+inline void FillBusyYear(CellTable& grid, Edition edition) {
     std::vector<std::string> codes;
     for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};

@@ -10,6 +10,7 @@
 #include "app/system.h"
 #include "bench_journal.h"
 #include "common/numbers.h"
+#include "journal/journal_state.h"
 #include "journal/posting.h"
 #include "ledger/ledger_forms.h"
 #include "ui/headless.h"
@@ -32,7 +33,7 @@ public:
 
 // Cash against sales, purchases and expenses in turn, dates over the whole year, every class.
 void FillJournal(qurel::System& system, Edition edition) {
-    auto& grid = system.form(qurel::journal::JournalOf(edition).form).grid();
+    auto& grid = qurel::journal::JournalTableOf(system, edition);
     struct Counter {
         const char* code;
         const char* name;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/journal_state.h"
 #include "ledger/ledger_forms.h"
 #include "system_fixture.h"
 
@@ -29,7 +30,7 @@ protected:
 
     // Journal row r of the tax edition.
     void TaxEntry(int row, const std::vector<std::string>& cells) {
-        auto& grid = system.form("Form25").grid();
+        auto& grid = journal::JournalTableOf(system, Edition::Tax);
         grid.setText(row, 0, std::to_string(row));
         for (std::size_t c = 0; c < cells.size(); ++c) grid.setText(row, static_cast<int>(c) + 1, cells[c]);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixtures.h"
+#include "journal/journal_state.h"
 #include "statements/annual/operations.h"
 #include "statements/engine/income_statement.h"
 #include "system_fixture.h"
@@ -31,7 +32,7 @@ protected:
     // One entry into the edition's journal grid.
     void post(Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
               const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
-        auto& grid = system.form(edition == Edition::NoTax ? "form2" : "Form25").grid();
+        auto& grid = journal::JournalTableOf(system, edition);
         const auto& c = journal::JournalLayoutOf(edition);
         grid.setText(row, c.date, "110");
         grid.setText(row, c.debitCode, debit);

@@ -8,6 +8,7 @@
 
 #include "common/table_file.h"
 #include "fixtures.h"
+#include "journal/journal_state.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
@@ -33,7 +34,7 @@ protected:
     }
     void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
               const std::string& credit, const std::string& creditClass, const std::string& amount) {
-        auto& grid = system.form("Form25").grid();
+        auto& grid = journal::JournalTableOf(system, Edition::Tax);
         for (auto [col, text] : {std::pair{1, date}, {2, debit}, {4, debitClass}, {5, credit}, {7, creditClass},
                                  {8, amount}})
             grid.setText(row, col, text);
