@@ -267,6 +267,11 @@ const Change kChanges[] = {
          SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.tax ? Edition::Tax : Edition::NoTax));
      }},
+    // The same file loaded again rewrites every cell with the text it had: a figure computed before is
+    // refused all the same (no road of the screens takes one up across such a load: the statements
+    // menu loads the layouts too).
+    {"the same journal file loaded again", "仕訳日記帳", false,
+     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.tax ? Edition::Tax : Edition::NoTax)); }},
     {"a rate", "消費税率", true,
      [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
 };

@@ -1,0 +1,509 @@
+// What the statements, the ledgers and the journal read of the journal screen and the registry
+// screens, pressed through the screens.
+//
+// The edition start creates the edition's journal screen and both its registry screens, hidden,
+// before any of their readers can be reached: the registries hold their files over the default chart,
+// and the journal stays empty until a menu button loads its file. So the statements and ledgers of a
+// user read the files whether or not the journal and registry screens were ever shown. Without the
+// edition start (a test, a tool) a reader creates the screen it reads: a registry created so holds
+// the default chart and a journal created so is empty, whatever the files hold, and a ledger only
+// looks for the registry, leaving it uncreated.
+//
+// Every reader reads the cells as they stand: the journal as it was last loaded (not the file as it is
+// now), the registries as registered (saved or not); only the statements' layouts, codes and names, are
+// the saved registry files. A reload of the same journal file from the main menu goes with a layout
+// load of the statements, which leaves no figure for a later press to take up; pressed again in order,
+// the statements show what they showed before.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accounts/registry_forms.h"
+#include "common/data_files.h"
+#include "common/journal_layout.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+#include "system_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+// What the tests need of each edition, written out independently of the screens' own tables.
+struct EditionCase {
+    Edition edition;
+    const char* editionButton;  // on Form18
+    const char* mainMenu;
+    const char* settingsButton, *journalButton, *statementsButton;  // on the main menu
+    const char* settings;  // its Command2 opens the balance-sheet registry
+    const char* statementsMenu;
+    const char* journal;
+    const char* postButton, *ledgerButton, *journalMenuButton;
+    const char* amountBox;
+    const char* debitClassList, *creditClassList;  // empty in the no-tax edition
+    const char* ledger;
+    const char* ledgerBuildButton;
+    const char* registry;  // the balance-sheet registry
+    const char* nameList, *nameBox, *nameOk;
+    const char* openingList, *openingBox, *openingOk;
+    const char* classCodeList, *classList, *classOk;  // empty in the no-tax edition
+    const char* registryMenuButton;                    // leaves without saving
+    const char* annualIncome, *annualBalance, *monthlyIncome, *monthlyBalance, *monthlyNextPage;
+    const char* firstHalf, *secondHalf, *toSecondHalf;
+    std::vector<const char*> firstHalfButtons;  // January to June, in order
+    int amountCol;           // the income statements' column, the first month's on the half-year screens
+    int assetCol, rightCol;  // the balance sheets' balance columns
+    int ledgerBalanceCol;
+    const char* journalFile;
+    const char* balanceSheetFile;
+    const char* sale;      // the January sale: 5,000, in the tax edition with its tax
+    std::int64_t gross;    // what it brings to cash
+};
+
+const EditionCase kNoTax{
+    Edition::NoTax, "Command1", "Form13", "Command1", "Command2", "Command3", "Form4", "Form9",
+    "form2", "Command1", "Command5", "Command6", "Text4", "", "", "Form3", "Command1",
+    "Form6", "List1", "Text1", "Command2", "List2", "Text2", "Command3", "", "", "", "Command6",
+    "Form10", "Form11", "Form5", "Form12", "Command14", "Form8", "Form17", "Command2",
+    {"Command1", "Command6", "Command4", "Command7"},
+    2, 2, 5, 6, "data03ca.txt", "data03ba.txt", "5,000", 5000,
+};
+const EditionCase kTax{
+    Edition::Tax, "Command2", "Form19", "Command4", "Command5", "Command6", "Form22", "Form29",
+    "Form25", "Command2", "Command1", "Command3", "Text5", "List1", "List2", "Form27", "Command3",
+    "Form23", "List1", "Text1", "Command1", "List2", "Text2", "Command2", "List4", "List3", "Command3", "Command5",
+    "Form30", "Form31", "Form32", "Form33", "Command13", "Form34", "Form35", "Command5",
+    {"Command1", "Command2", "Command3", "Command4"},
+    3, 3, 7, 7, "data03ca2.txt", "data03ba2.txt", "5,500", 5500,
+};
+const EditionCase* const kEditions[] = {&kNoTax, &kTax};
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> RowsOf(const ui::Grid& grid) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < grid.rows(); ++r) rows.push_back(grid.rowText(r));
+    return rows;
+}
+
+// A running system driven through its buttons.
+struct Driver {
+    System& system;
+    ui::HeadlessDesktop& desktop;
+    const EditionCase& e;
+
+    ui::Form& form(const std::string& name) { return system.form(name); }
+    ui::Grid& grid(const std::string& name) { return system.form(name).grid(); }
+    void press(const std::string& name, const std::string& button) { form(name).button(button).click(); }
+    void type(const std::string& name, const std::string& box, const std::string& text) {
+        form(name).textBox(box).type(text);
+    }
+    void choose(const std::string& name, const std::string& list, const std::string& item) {
+        ASSERT_TRUE(form(name).list(list).selectText(item)) << name << "." << list << ": " << item;
+    }
+    // The messages shown since the last call, one a line.
+    std::string messages() {
+        std::string out;
+        for (const auto& m : desktop.messages) out += m.text + "\n";
+        desktop.messages.clear();
+        return out;
+    }
+
+    void start() {
+        system.start();
+        form("Form1").option("Option2").click();
+        press("Form1", "Command1");
+        press("Form18", e.editionButton);
+    }
+    // Back to the main menu, as each screen's menu button leads there.
+    void mainMenu() {
+        for (auto* shown : std::vector(system.forms.visibleForms())) shown->hide();
+        form(e.mainMenu).show();
+    }
+    // The main menu's statements button (the journal loads), then the statements menu's button.
+    void statements(const char* button) {
+        mainMenu();
+        press(e.mainMenu, e.statementsButton);
+        press(e.statementsMenu, button);
+    }
+    // The main menu's journal button (the journal loads), then the journal's ledger button.
+    void ledgerScreen() {
+        mainMenu();
+        press(e.mainMenu, e.journalButton);
+        press(e.journal, e.ledgerButton);
+    }
+    void buildLedger(const std::string& code) {
+        form(e.ledger).textBox("Text1").text = code;
+        press(e.ledger, e.ledgerBuildButton);
+    }
+    void firstHalfInOrder() {
+        for (const char* button : e.firstHalfButtons) press(e.firstHalf, button);
+    }
+};
+
+class BookReads : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
+protected:
+    const EditionCase& e() const { return *GetParam(); }
+
+    // The journal file: the January sale paid in cash, with another amount where given.
+    void writeJournal(const std::string& amount) {
+        const auto& c = journal::JournalLayoutOf(e().edition);
+        ui::Grid journal(journal::kJournalEntryRows + 1, e().edition == Edition::Tax ? 10 : 8);
+        journal.setText(1, c.voucher, "1");
+        journal.setText(1, c.date, "110");
+        journal.setText(1, c.debitCode, "100");
+        journal.setText(1, c.creditCode, "700");
+        journal.setText(1, c.amount, amount);
+        if (e().edition == Edition::Tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
+        SaveTableToFile(dir_ / e().journalFile, journal);
+    }
+    // The books: the journal, the balance-sheet registry file with openings of 1,000 on cash and 元入金
+    // and the name 保証金 for 290 over the default chart, the rates.
+    void writeBooks() {
+        writeJournal(e().sale);
+        ui::Grid registry = accounts::DefaultRegistryGrid(e().edition, accounts::Registry::BalanceSheet);
+        const auto& r = accounts::BalanceSheetRegistry(e().edition);
+        registry.setText(1, r.assetOpening, "1,000");   // 現金
+        registry.setText(23, r.rightOpening, "1,000");  // 元入金
+        registry.setText(20, r.assetName, "保証金");   // 290
+        SaveTableToFile(dir_ / e().balanceSheetFile, registry);
+        WriteCp932(dir_ / files::standardRate, "10\r\n");
+        WriteCp932(dir_ / files::reducedRate, "8\r\n");
+    }
+
+    Driver driver() { return {system, desktop, e()}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, BookReads, ::testing::ValuesIn(kEditions),
+                         [](const auto& param) { return std::string(param.param->edition == Edition::Tax ? "Tax" : "NoTax"); });
+
+// The edition start creates the edition's journal and registry screens and leaves them hidden: the
+// registries hold their files over the default chart, the journal holds nothing until the main menu
+// loads it. The other edition's screens are never created.
+TEST_P(BookReads, TheEditionStartCreatesItsJournalAndRegistryScreensHidden) {
+    writeBooks();
+    const std::vector<std::string> screens[] = {{"form2", "Form6", "Form7"}, {"Form25", "Form23", "Form24"}};
+    const auto& own = screens[e().edition == Edition::Tax];
+    const auto& other = screens[e().edition == Edition::NoTax];
+    auto d = driver();
+    system.start();
+    d.form("Form1").option("Option2").click();
+    d.press("Form1", "Command1");
+    for (const auto& list : screens)
+        for (const auto& name : list) EXPECT_FALSE(system.forms.created(name)) << name;
+
+    d.press("Form18", e().editionButton);
+    for (const auto& name : own) {
+        EXPECT_TRUE(system.forms.created(name)) << name;
+        EXPECT_FALSE(system.form(name).visible()) << name;
+    }
+    for (const auto& name : other) EXPECT_FALSE(system.forms.created(name)) << name;
+    const auto& r = accounts::BalanceSheetRegistry(e().edition);
+    EXPECT_EQ(d.grid(e().registry).text(1, r.assetOpening), "1,000");
+    EXPECT_EQ(d.grid(e().registry).text(20, r.assetName), "保証金");
+    EXPECT_EQ(d.grid(e().registry).text(2, r.assetName), "当座預金");
+    EXPECT_EQ(d.grid(e().journal).rowText(1), std::string(d.grid(e().journal).cols() - 1, '\t'));
+
+    d.press(e().mainMenu, e().statementsButton);
+    EXPECT_EQ(d.grid(e().journal).text(1, journal::JournalLayoutOf(e().edition).amount), e().sale);
+    EXPECT_FALSE(system.form(e().journal).visible());
+    EXPECT_EQ(d.messages(), "");
+}
+
+// Every statement and a ledger over the same files, reached on four roads. A user's road always starts
+// the edition: whether or not the journal and registry screens were shown before, the figures are
+// the files'. Without the start, a registry is first created by its reader and holds the default chart
+// (no opening of the file counts; the statements' names still come from the file), and a journal that
+// no menu button loaded is empty. The ledger looks for the registry and does not create it.
+TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNeverOpened) {
+    struct Road {
+        const char* name;
+        bool started;      // the edition start ran
+        bool viaMainMenu;  // the main menu's buttons lead to the readers, loading the journal
+        bool screensShown;  // the registry screen and the journal screen were shown and left first
+        bool journalRead, fileOpenings;
+    };
+    const Road roads[] = {
+        {"started, neither screen ever shown", true, true, false, true, true},
+        {"started, the registry and journal screens shown first", true, true, true, true, true},
+        {"not started, through the main menu", false, true, false, true, false},
+        {"not started, the statements menu and the ledger screen shown directly", false, false, false, false, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        writeBooks();
+        ui::HeadlessDesktop desktop2;
+        Program system2(desktop2, DataFolder{dir_});
+        Driver d{system2, desktop2, e()};
+        if (road.started) d.start();
+        if (road.screensShown) {
+            d.press(e().mainMenu, e().settingsButton);
+            d.press(e().settings, "Command2");
+            ASSERT_TRUE(d.form(e().registry).visible());
+            d.press(e().registry, e().registryMenuButton);
+            d.press(e().mainMenu, e().journalButton);
+            ASSERT_TRUE(d.form(e().journal).visible());
+            d.press(e().journal, e().journalMenuButton);
+        }
+        auto statements = [&](const char* button) {
+            if (road.viaMainMenu) return d.statements(button);
+            d.mainMenu();
+            d.form(e().mainMenu).hide();
+            d.form(e().statementsMenu).show();
+            d.press(e().statementsMenu, button);
+        };
+        const std::int64_t opening = road.fileOpenings ? 1000 : 0;
+        const std::string cash = AmountText(opening + (road.journalRead ? e().gross : 0));
+        const std::string sales = road.journalRead ? "5,000" : "0";
+
+        if (road.viaMainMenu) {
+            d.ledgerScreen();
+        } else {
+            d.mainMenu();
+            d.form(e().mainMenu).hide();
+            d.form(e().ledger).show();
+        }
+        d.buildLedger("100");
+        const auto& ledger = d.grid(e().ledger);
+        EXPECT_EQ(ledger.text(1, e().ledgerBalanceCol), road.fileOpenings ? "1,000" : "0");
+        EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), road.journalRead ? cash : "0");
+        EXPECT_EQ(system2.forms.created(e().registry), road.started);
+
+        statements("Command1");
+        d.press(e().annualIncome, "Command1");
+        EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), sales);
+        d.press(e().annualIncome, "Command2");
+        d.press(e().annualBalance, "Command1");
+        const auto& annual = d.grid(e().annualBalance);
+        EXPECT_EQ(annual.text(1, e().assetCol), cash);
+        EXPECT_EQ(annual.text(23, e().rightCol), AmountText(opening));
+        EXPECT_EQ(annual.text(20, 1), "保証金");  // the layout is the file
+
+        statements("Command2");
+        d.press(e().monthlyIncome, "Command1");
+        d.press(e().monthlyIncome, e().monthlyNextPage);
+        d.press(e().monthlyBalance, "Command2");
+        EXPECT_EQ(d.grid(e().monthlyBalance).text(1, e().assetCol), cash);
+        EXPECT_EQ(d.grid(e().monthlyBalance).text(23, e().rightCol), AmountText(opening));
+
+        statements("Command3");
+        d.press(e().firstHalf, e().firstHalfButtons[0]);
+        EXPECT_EQ(d.grid(e().firstHalf).text(1, e().amountCol), sales);
+
+        // A user-named account's name is its registry cell.
+        if (road.viaMainMenu) {
+            d.ledgerScreen();
+        } else {
+            d.mainMenu();
+            d.form(e().mainMenu).hide();
+            d.form(e().ledger).show();
+        }
+        d.buildLedger("290");
+        EXPECT_EQ(d.form(e().ledger).label("Label4").caption, road.fileOpenings ? "保証金" : "");
+        EXPECT_EQ(d.messages(), "");
+    }
+}
+
+
+// The statements and the ledgers read the journal as the menu last loaded it: a journal file changed
+// since does not reach them until the main menu loads it again.
+TEST_P(BookReads, APressReadsTheJournalAsLastLoadedNotItsFileAsItIsNow) {
+    writeBooks();
+    auto d = driver();
+    d.start();
+    d.statements("Command1");
+    writeJournal("9,000");
+    d.press(e().annualIncome, "Command1");
+    EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), "5,000");
+
+    d.mainMenu();
+    d.press(e().mainMenu, e().journalButton);
+    writeJournal("7,000");
+    d.press(e().journal, e().ledgerButton);
+    d.buildLedger("700");
+    const auto& ledger = d.grid(e().ledger);
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), e().edition == Edition::Tax ? "8,182" : "9,000");
+
+    d.statements("Command1");
+    d.press(e().annualIncome, "Command1");
+    EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), e().edition == Edition::Tax ? "6,364" : "7,000");
+    EXPECT_EQ(d.messages(), "");
+}
+
+// Input registered on the balance-sheet registry with its row's Ｏ　Ｋ and left unsaved (the menu button
+// leaves without saving): an opening reaches the annual and month-end balance sheets and the ledger's
+// opening line, a name and a tax class reach the journal's postings and the ledger's name line. The
+// file stays as it was, and the statements' names, which are the file's, with it.
+TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
+    writeBooks();
+    const std::string saved = ReadBytes(dir_ / e().balanceSheetFile);
+    auto d = driver();
+    d.start();
+    d.press(e().mainMenu, e().settingsButton);
+    d.press(e().settings, "Command2");
+    d.choose(e().registry, e().openingList, "100");
+    d.type(e().registry, e().openingBox, "2,500");
+    d.press(e().registry, e().openingOk);
+    d.choose(e().registry, e().nameList, "290");
+    d.type(e().registry, e().nameBox, "敷金");
+    d.press(e().registry, e().nameOk);
+    if (e().edition == Edition::Tax) {
+        d.choose(e().registry, e().classCodeList, "400");
+        d.choose(e().registry, e().classList, "課税");
+        d.press(e().registry, e().classOk);
+    }
+    d.press(e().registry, e().registryMenuButton);
+    ASSERT_TRUE(d.form(e().mainMenu).visible());
+    EXPECT_EQ(ReadBytes(dir_ / e().balanceSheetFile), saved);
+
+    const std::string cash = AmountText(2500 + e().gross);
+    d.statements("Command1");
+    d.press(e().annualIncome, "Command1");
+    d.press(e().annualIncome, "Command2");
+    d.press(e().annualBalance, "Command1");
+    EXPECT_EQ(d.grid(e().annualBalance).text(1, e().assetCol), cash);
+    EXPECT_EQ(d.grid(e().annualBalance).text(20, 1), "保証金");
+    d.statements("Command2");
+    d.press(e().monthlyIncome, "Command1");
+    d.press(e().monthlyIncome, e().monthlyNextPage);
+    d.press(e().monthlyBalance, "Command2");
+    EXPECT_EQ(d.grid(e().monthlyBalance).text(1, e().assetCol), cash);
+
+    // A posting of 290 against 400; in the tax edition the credit list shows 不課税, and the posting
+    // gives the side the class registered for 400.
+    d.mainMenu();
+    d.press(e().mainMenu, e().journalButton);
+    d.type(e().journal, "Text1", "120");
+    d.type(e().journal, "Text2", "290");
+    d.type(e().journal, "Text3", "400");
+    d.type(e().journal, e().amountBox, "300");
+    if (e().edition == Edition::Tax) {
+        d.choose(e().journal, e().debitClassList, "不課税");
+        d.choose(e().journal, e().creditClassList, "不課税");
+    }
+    d.press(e().journal, e().postButton);
+    const auto& c = journal::JournalLayoutOf(e().edition);
+    const auto& posted = d.grid(e().journal);
+    EXPECT_EQ(posted.text(2, c.debitName), "敷金");
+    EXPECT_EQ(posted.text(2, c.creditName), "支払手形");
+    if (e().edition == Edition::Tax) {
+        EXPECT_EQ(posted.text(2, c.creditClass), "課税");
+    }
+
+    d.press(e().journal, e().ledgerButton);
+    d.buildLedger("100");
+    const auto& ledger = d.grid(e().ledger);
+    EXPECT_EQ(ledger.text(1, e().ledgerBalanceCol), "2,500");
+    EXPECT_EQ(ledger.text(2, e().ledgerBalanceCol), cash);
+    d.buildLedger("290");
+    EXPECT_EQ(d.form(e().ledger).label("Label4").caption, "敷金");
+    EXPECT_EQ(ledger.text(2, e().ledgerBalanceCol), "300");
+    EXPECT_EQ(d.messages(), "");
+    EXPECT_EQ(ReadBytes(dir_ / e().balanceSheetFile), saved);
+}
+
+// A reload of the same journal file from the main menu (its statements button, or its journal button
+// and then the statements button), between the press that leaves a figure and the press that takes it
+// up: on the way back the statements menu loads the layouts again, so the later press finds no figure
+// of before (none is refused for a changed journal: none is left); pressed again in order, every
+// figure is what it was.
+TEST_P(BookReads, AReloadOfTheSameJournalFromTheMenuLeavesNoFigureToTakeUp) {
+    struct Carry {
+        const char* name;
+        std::function<void(Driver&)> compute;  // ends on the screen of the taking press
+        std::function<void(Driver&)> back;     // from the statements menu to that screen, computing nothing
+        const char* EditionCase::*screen;
+        std::function<std::string(const EditionCase&)> button;
+        const char* missing;  // what the taking press says of the figure it does not find
+    };
+    const Carry carries[] = {
+        {"month-end balance sheet",
+         [](Driver& d) {
+             d.statements("Command2");
+             d.press(d.e.monthlyIncome, "Command1");
+             d.press(d.e.monthlyIncome, d.e.monthlyNextPage);
+         },
+         [](Driver& d) {
+             d.press(d.e.statementsMenu, "Command2");
+             d.press(d.e.monthlyIncome, d.e.monthlyNextPage);
+         },
+         &EditionCase::monthlyBalance, [](const EditionCase&) { return "Command2"; }, "が計算されていません"},
+        {"annual balance sheet",
+         [](Driver& d) {
+             d.statements("Command1");
+             d.press(d.e.annualIncome, "Command1");
+             d.press(d.e.annualIncome, "Command2");
+         },
+         [](Driver& d) {
+             d.press(d.e.statementsMenu, "Command1");
+             d.press(d.e.annualIncome, "Command2");
+         },
+         &EditionCase::annualBalance, [](const EditionCase&) { return "Command1"; }, "が計算されていません"},
+        {"second button of January to March",
+         [](Driver& d) {
+             d.statements("Command3");
+             d.press(d.e.firstHalf, d.e.firstHalfButtons[0]);
+         },
+         [](Driver& d) { d.press(d.e.statementsMenu, "Command3"); },
+         &EditionCase::firstHalf, [](const EditionCase& e) { return e.firstHalfButtons[1]; }, "を押してください"},
+        {"July over the first half",
+         [](Driver& d) {
+             d.statements("Command3");
+             d.firstHalfInOrder();
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
+         },
+         [](Driver& d) {
+             d.press(d.e.statementsMenu, "Command3");
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
+         },
+         &EditionCase::secondHalf, [](const EditionCase&) { return "Command1"; }, "を押してください"},
+    };
+    struct Reload {
+        const char* name;
+        bool throughTheJournal;
+    };
+    const Reload reloads[] = {{"the statements button", false}, {"the journal button", true}};
+    writeBooks();
+    for (const auto& carry : carries)
+        for (const auto& reload : reloads) {
+            SCOPED_TRACE(std::string(carry.name) + " after " + reload.name);
+            ui::HeadlessDesktop desktop2;
+            Program system2(desktop2, DataFolder{dir_});
+            Driver d{system2, desktop2, e()};
+            d.start();
+            const std::string screen = e().*carry.screen;
+            const std::string button = carry.button(e());
+            carry.compute(d);
+            d.press(screen, button);
+            ASSERT_EQ(d.messages(), "");
+            const auto computed = RowsOf(d.grid(screen));
+
+            d.mainMenu();
+            if (reload.throughTheJournal) {
+                d.press(e().mainMenu, e().journalButton);
+                d.press(e().journal, e().journalMenuButton);
+            }
+            d.press(e().mainMenu, e().statementsButton);
+            carry.back(d);
+            ASSERT_TRUE(d.form(screen).visible());
+            d.press(screen, button);
+            const std::string said = d.messages();
+            EXPECT_NE(said.find(carry.missing), std::string::npos) << said;
+            EXPECT_EQ(said.find("変わりました"), std::string::npos) << said;
+
+            carry.compute(d);
+            d.press(screen, button);
+            EXPECT_EQ(d.messages(), "");
+            EXPECT_EQ(RowsOf(d.grid(screen)), computed);
+        }
+}
+
+}  // namespace
+}  // namespace qurel::testing
