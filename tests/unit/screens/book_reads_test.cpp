@@ -5,9 +5,8 @@
 // before any of their readers can be reached: the registries hold their files over the default chart,
 // and the journal stays empty until a menu button loads its file. So the statements and ledgers of a
 // user read the files whether or not the journal and registry screens were ever shown. Without the
-// edition start (a test, a tool) a reader creates the screen it reads: a registry created so holds
-// the default chart and a journal created so is empty, whatever the files hold, and a ledger only
-// looks for the registry, leaving it uncreated.
+// edition start (a test, a tool) no reader opens a screen: a registry no start filled reads as the
+// default chart and a journal no menu button loaded is empty, whatever the files hold.
 //
 // Every reader reads the cells as they stand: the journal as it was last loaded (not the file as it is
 // now), the registries as registered (saved or not); only the statements' layouts, codes and names, are
@@ -219,9 +218,9 @@ TEST_P(BookReads, TheEditionStartCreatesItsJournalAndRegistryScreensHidden) {
 
 // Every statement and a ledger over the same files, reached on four roads. A user's road always starts
 // the edition: whether or not the journal and registry screens were shown before, the figures are
-// the files'. Without the start, a registry is first created by its reader and holds the default chart
-// (no opening of the file counts; the statements' names still come from the file), and a journal that
-// no menu button loaded is empty. The ledger looks for the registry and does not create it.
+// the files'. Without the start, a registry reads as the default chart (no opening of the file counts;
+// the statements' names still come from the file), and a journal that no menu button loaded is empty.
+// No reader creates the registry screen.
 TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNeverOpened) {
     struct Road {
         const char* name;
