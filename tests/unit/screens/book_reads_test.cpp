@@ -267,24 +267,23 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
             ASSERT_TRUE(d.form(e().journal).visible());
             d.press(e().journal, e().journalMenuButton);
         }
-        auto statements = [&](const char* button) {
-            if (road.viaMainMenu) return d.statements(button);
+        // Without the main menu, the screen is shown alone.
+        auto showAlone = [&](const char* screen) {
             d.mainMenu();
             d.form(e().mainMenu).hide();
-            d.form(e().statementsMenu).show();
+            d.form(screen).show();
+        };
+        auto statements = [&](const char* button) {
+            if (road.viaMainMenu) return d.statements(button);
+            showAlone(e().statementsMenu);
             d.press(e().statementsMenu, button);
         };
+        auto ledgerScreen = [&] { road.viaMainMenu ? d.ledgerScreen() : showAlone(e().ledger); };
         const std::int64_t opening = road.fileOpenings ? 1000 : 0;
         const std::string cash = AmountText(opening + (road.journalRead ? e().gross : 0));
         const std::string sales = road.journalRead ? "5,000" : "0";
 
-        if (road.viaMainMenu) {
-            d.ledgerScreen();
-        } else {
-            d.mainMenu();
-            d.form(e().mainMenu).hide();
-            d.form(e().ledger).show();
-        }
+        ledgerScreen();
         d.buildLedger("100");
         const auto& ledger = d.grid(e().ledger);
         EXPECT_EQ(ledger.text(1, e().ledgerBalanceCol), road.fileOpenings ? "1,000" : "0");
@@ -313,19 +312,12 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         EXPECT_EQ(d.grid(e().firstHalf).text(1, e().amountCol), sales);
 
         // A user-named account's name is its registry cell.
-        if (road.viaMainMenu) {
-            d.ledgerScreen();
-        } else {
-            d.mainMenu();
-            d.form(e().mainMenu).hide();
-            d.form(e().ledger).show();
-        }
+        ledgerScreen();
         d.buildLedger("290");
         EXPECT_EQ(d.form(e().ledger).label("Label4").caption, road.fileOpenings ? "保証金" : "");
         EXPECT_EQ(d.messages(), "");
     }
 }
-
 
 // The statements and the ledgers read the journal as the menu last loaded it: a journal file changed
 // since does not reach them until the main menu loads it again.
