@@ -13,11 +13,17 @@
 // the saved registry files. A reload of the same journal file from the main menu goes with a layout
 // load of the statements, which leaves no figure for a later press to take up; pressed again in order,
 // the statements show what they showed before.
+//
+// What each read takes: every journal row to the last (voucher 5999); an opening cell in whole yen,
+// bounded to 32 bits except on the month-end sheets; a ledger's opening from the first registry row
+// that carries its code as text, up to 640; an account in a message named as the chart or its registry
+// name cell names it.
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "accounts/registry_forms.h"
@@ -92,6 +98,10 @@ std::vector<std::string> RowsOf(const ui::Grid& grid) {
     return rows;
 }
 
+// A column of the balance-sheet registry (accounts::BalanceSheetRegistryEdition::assetOpening, ...).
+using RegistryColumn = int accounts::BalanceSheetRegistryEdition::*;
+using R = accounts::BalanceSheetRegistryEdition;
+
 // A running system driven through its buttons.
 struct Driver {
     System& system;
@@ -151,27 +161,32 @@ class BookReads : public SystemTest, public ::testing::WithParamInterface<const 
 protected:
     const EditionCase& e() const { return *GetParam(); }
 
-    // The journal file: the January sale paid in cash, with another amount where given.
-    void writeJournal(const std::string& amount) {
+    // The journal file: one entry, on row 1 unless given, by default the January sale paid in cash
+    // (in the tax edition sales are taxed, other accounts not).
+    void writeJournal(const std::string& amount, int row = 1, const char* debit = "100", const char* credit = "700") {
         const auto& c = journal::JournalLayoutOf(e().edition);
         ui::Grid journal(journal::kJournalEntryRows + 1, e().edition == Edition::Tax ? 10 : 8);
-        journal.setText(1, c.voucher, "1");
-        journal.setText(1, c.date, "110");
-        journal.setText(1, c.debitCode, "100");
-        journal.setText(1, c.creditCode, "700");
-        journal.setText(1, c.amount, amount);
-        if (e().edition == Edition::Tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
+        journal.setText(row, c.voucher, std::to_string(row));
+        journal.setText(row, c.date, "110");
+        journal.setText(row, c.debitCode, debit);
+        journal.setText(row, c.creditCode, credit);
+        journal.setText(row, c.amount, amount);
+        if (e().edition == Edition::Tax) {
+            journal.setText(row, c.debitClass, "不課税");
+            journal.setText(row, c.creditClass, std::string(credit) == "700" ? "課税" : "不課税");
+        }
         SaveTableToFile(dir_ / e().journalFile, journal);
     }
     // The books: the journal, the balance-sheet registry file with openings of 1,000 on cash and 元入金
-    // and the name 保証金 for 290 over the default chart, the rates.
-    void writeBooks() {
+    // and the name 保証金 for 290 over the default chart (cells changed where given), the rates.
+    void writeBooks(const std::vector<std::tuple<int, RegistryColumn, const char*>>& changed = {}) {
         writeJournal(e().sale);
         ui::Grid registry = accounts::DefaultRegistryGrid(e().edition, accounts::Registry::BalanceSheet);
         const auto& r = accounts::BalanceSheetRegistry(e().edition);
         registry.setText(1, r.assetOpening, "1,000");   // 現金
         registry.setText(23, r.rightOpening, "1,000");  // 元入金
         registry.setText(20, r.assetName, "保証金");   // 290
+        for (const auto& [row, col, text] : changed) registry.setText(row, r.*col, text);
         SaveTableToFile(dir_ / e().balanceSheetFile, registry);
         WriteCp932(dir_ / files::standardRate, "10\r\n");
         WriteCp932(dir_ / files::reducedRate, "8\r\n");
@@ -251,24 +266,23 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
             ASSERT_TRUE(d.form(e().journal).visible());
             d.press(e().journal, e().journalMenuButton);
         }
-        auto statements = [&](const char* button) {
-            if (road.viaMainMenu) return d.statements(button);
+        // Without the main menu, the screen is shown alone.
+        auto showAlone = [&](const char* screen) {
             d.mainMenu();
             d.form(e().mainMenu).hide();
-            d.form(e().statementsMenu).show();
+            d.form(screen).show();
+        };
+        auto statements = [&](const char* button) {
+            if (road.viaMainMenu) return d.statements(button);
+            showAlone(e().statementsMenu);
             d.press(e().statementsMenu, button);
         };
+        auto ledgerScreen = [&] { road.viaMainMenu ? d.ledgerScreen() : showAlone(e().ledger); };
         const std::int64_t opening = road.fileOpenings ? 1000 : 0;
         const std::string cash = AmountText(opening + (road.journalRead ? e().gross : 0));
         const std::string sales = road.journalRead ? "5,000" : "0";
 
-        if (road.viaMainMenu) {
-            d.ledgerScreen();
-        } else {
-            d.mainMenu();
-            d.form(e().mainMenu).hide();
-            d.form(e().ledger).show();
-        }
+        ledgerScreen();
         d.buildLedger("100");
         const auto& ledger = d.grid(e().ledger);
         EXPECT_EQ(ledger.text(1, e().ledgerBalanceCol), road.fileOpenings ? "1,000" : "0");
@@ -297,19 +311,12 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         EXPECT_EQ(d.grid(e().firstHalf).text(1, e().amountCol), sales);
 
         // A user-named account's name is its registry cell.
-        if (road.viaMainMenu) {
-            d.ledgerScreen();
-        } else {
-            d.mainMenu();
-            d.form(e().mainMenu).hide();
-            d.form(e().ledger).show();
-        }
+        ledgerScreen();
         d.buildLedger("290");
         EXPECT_EQ(d.form(e().ledger).label("Label4").caption, road.fileOpenings ? "保証金" : "");
         EXPECT_EQ(d.messages(), "");
     }
 }
-
 
 // The statements and the ledgers read the journal as the menu last loaded it: a journal file changed
 // since does not reach them until the main menu loads it again.
@@ -502,6 +509,108 @@ TEST_P(BookReads, AReloadOfTheSameJournalFromTheMenuLeavesNoFigureToTakeUp) {
             EXPECT_EQ(d.messages(), "");
             EXPECT_EQ(RowsOf(d.grid(screen)), computed);
         }
+}
+
+
+// The last row of the journal holds voucher 5999, an entry like any other to every reader.
+TEST_P(BookReads, TheLastVoucherCountsInTheStatementsAndTheLedgers) {
+    writeBooks();
+    writeJournal(e().sale, journal::kJournalEntryRows);
+    auto d = driver();
+    d.start();
+    d.statements("Command1");
+    d.press(e().annualIncome, "Command1");
+    EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), "5,000");
+    d.ledgerScreen();
+    d.buildLedger("100");
+    const auto& ledger = d.grid(e().ledger);
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), AmountText(1000 + e().gross));
+    EXPECT_EQ(d.messages(), "");
+}
+
+// An opening beyond 32 bits: the month-end sheets take the opening whole and bound only the balance,
+// the annual sheet and the ledger bound the opening itself and refuse it, naming the account.
+TEST_P(BookReads, AnOpeningBeyond32BitsCountsOnTheMonthEndSheetsOnly) {
+    writeBooks({{1, &R::assetOpening, "3,000,000,000"}});
+    writeJournal("1,000,000,000", 1, "810", "100");  // a January expense paid in cash
+    auto d = driver();
+    d.start();
+    d.statements("Command2");
+    d.press(e().monthlyIncome, "Command1");
+    d.press(e().monthlyIncome, e().monthlyNextPage);
+    d.press(e().monthlyBalance, "Command2");
+    EXPECT_EQ(d.grid(e().monthlyBalance).text(1, e().assetCol), "2,000,000,000");
+    EXPECT_EQ(d.messages(), "");
+
+    const std::string refused = "開始残高が範囲を超えています: 現金（100）";
+    d.statements("Command1");
+    d.press(e().annualIncome, "Command1");
+    d.press(e().annualIncome, "Command2");
+    d.press(e().annualBalance, "Command1");
+    EXPECT_NE(d.messages().find(refused), std::string::npos);
+    d.ledgerScreen();
+    d.buildLedger("100");
+    EXPECT_NE(d.messages().find(refused), std::string::npos);
+}
+
+// A ledger's opening line is the opening cell of the first registry row that carries the typed code
+// as text, on either side, up to 640: a code above 640 and a code that no account row carries open at
+// 0, whatever a row's cells hold (the totals row carries 340 and 640 beside the saved totals).
+TEST_P(BookReads, TheLedgersOpeningLineIsTheRegistryRowThatCarriesTheCode) {
+    // A registry file edited by hand: row 3 (120) carries 700.
+    writeBooks({{23, &R::rightOpening, "2,000"}, {3, &R::assetCode, "700"}, {3, &R::assetOpening, "3,000"}});
+    auto d = driver();
+    d.start();
+    d.press(e().mainMenu, e().settingsButton);
+    d.press(e().settings, "Command2");
+    d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");  // save with the totals
+    const auto& r = accounts::BalanceSheetRegistry(e().edition);
+    ASSERT_EQ(d.grid(e().registry).text(25, r.assetOpening), "4000");
+    ASSERT_EQ(d.grid(e().registry).text(25, r.rightOpening), "2000");
+    d.press(e().registry, e().registryMenuButton);
+    d.messages();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"100", "1,000"}, {"620", "2,000"}, {"700", "0"}, {"120", "0"}, {"340", "0"}, {"640", "0"},
+    };
+    d.ledgerScreen();
+    for (const auto& [code, opening] : cases) {
+        d.buildLedger(code);
+        EXPECT_EQ(d.grid(e().ledger).text(1, e().ledgerBalanceCol), opening) << code;
+    }
+    EXPECT_EQ(d.messages(), "");
+}
+
+
+// An opening that is no number stops the registry's save with the account named as the chart names it,
+// a user-named account by its registry name cell, a code outside the chart (630, which only the no-tax
+// save adds) by the name cell of its row and side.
+TEST_P(BookReads, AnOpeningThatIsNoNumberNamesItsAccountByTheRegistry) {
+    struct Case {
+        int row;
+        RegistryColumn opening;
+        const char* account;
+        bool noTaxOnly;
+    };
+    const Case cases[] = {
+        {23, &R::rightOpening, "元入金（620）", false},
+        {20, &R::assetOpening, "保証金（290）", false},
+        {24, &R::rightOpening, "青色申告特別控除前の所得金額（630）", true},
+    };
+    for (const auto& c : cases) {
+        if (c.noTaxOnly && e().edition == Edition::Tax) continue;
+        SCOPED_TRACE(c.account);
+        writeBooks({{c.row, c.opening, "abc"}});
+        ui::HeadlessDesktop desktop2;
+        Program system2(desktop2, DataFolder{dir_});
+        Driver d{system2, desktop2, e()};
+        d.start();
+        d.press(e().mainMenu, e().settingsButton);
+        d.press(e().settings, "Command2");
+        d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");
+        const std::string said = d.messages();
+        EXPECT_NE(said.find(std::string("開始残高が数字ではありません: ") + c.account), std::string::npos) << said;
+    }
 }
 
 }  // namespace
