@@ -275,17 +275,17 @@ void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEd
     ui::WriteWidths(grid, e.columns);
 }
 
-ui::Grid DefaultRegistryGrid(Edition edition, Registry registry) {
+CellTable DefaultRegistryTable(Edition edition, Registry registry) {
     if (registry == Registry::BalanceSheet) {
         const auto& e = BalanceSheetRegistry(edition);
-        ui::Grid grid(kBalanceSheetRows + 1, static_cast<int>(e.columns.size()));
-        WriteDefaultChart(grid, e);
-        return grid;
+        CellTable table(kBalanceSheetRows + 1, static_cast<int>(e.columns.size()));
+        WriteDefaultChart(table, e);
+        return table;
     }
     const auto& e = IncomeStatementRegistry(edition);
-    ui::Grid grid(kIncomeStatementLines + 1, static_cast<int>(e.columns.size()));
-    WriteDefaultChart(grid, e);
-    return grid;
+    CellTable table(kIncomeStatementLines + 1, static_cast<int>(e.columns.size()));
+    WriteDefaultChart(table, e);
+    return table;
 }
 
 namespace {
@@ -296,7 +296,7 @@ void WriteHeaderRow(CellTable& table, std::span<const ui::GridColumn> columns) {
 }
 
 CellTable BornRegistry(Edition edition, Registry registry) {
-    CellTable table = DefaultRegistryGrid(edition, registry).cells();
+    CellTable table = DefaultRegistryTable(edition, registry);
     if (registry == Registry::BalanceSheet)
         WriteHeaderRow(table, BalanceSheetRegistry(edition).columns);
     else

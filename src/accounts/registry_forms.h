@@ -104,9 +104,9 @@ enum class Registry { BalanceSheet, IncomeStatement };
 
 // The registry's default chart of accounts into rows 1 to last (codes, names, default tax classes,
 // preset balances); the header row is empty.
-ui::Grid DefaultRegistryGrid(Edition edition, Registry registry);
+CellTable DefaultRegistryTable(Edition edition, Registry registry);
 // The edition's registry as the running system holds it for the whole run: the screen's headers and
-// the rows. A registry is born as the default chart (DefaultRegistryGrid), so one whose file no
+// the rows. A registry is born as the default chart (DefaultRegistryTable), so one whose file no
 // start has read, and whose screen was never opened, reads as the default chart. The registry screen's
 // grid shows it; every other reader reads it here, without opening any screen.
 CellTable& RegistryTableOf(System& system, Edition edition, Registry registry);

@@ -244,7 +244,7 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
         system.data.forget(name);
         throw;
     }
-    const ui::Grid defaults = DefaultRegistryGrid(edition, registry);
+    const CellTable defaults = DefaultRegistryTable(edition, registry);
     for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
         grid.pasteRow(row, defaults.rowText(row));

@@ -25,6 +25,9 @@ constexpr int LineOfStatementCode(int code) { return (code - 690) / 10; }
 inline constexpr int kFirstAssetCode = AssetCodeOfRow(1);
 inline constexpr int kFirstRightCode = RightCodeOfRow(1);
 inline constexpr int kFirstStatementCode = StatementCodeOfLine(1);
+// The last code of each side of the balance sheet: its totals row's (340, 640).
+inline constexpr int kLastAssetCode = AssetCodeOfRow(kBalanceSheetRows);
+inline constexpr int kLastRightCode = RightCodeOfRow(kBalanceSheetRows);
 
 // The balance-sheet rows of the accounts that the sheets and registries treat by a rule of their own,
 // by the code the default chart gives each.

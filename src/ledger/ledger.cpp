@@ -15,10 +15,10 @@ namespace qurel::ledger {
 
 namespace {
 
-// The codes that bound the balance sides, in the chart's geometry: the balance sheet's last row on
-// each side (its totals row's code), and the income statement's lines.
-constexpr int kLastAssetCode = chart::AssetCodeOfRow(chart::kBalanceSheetRows);            // 340
-constexpr int kLastRightCode = chart::RightCodeOfRow(chart::kBalanceSheetRows);            // 640
+// The codes that bound the balance sides, in the chart's geometry: the balance sheet's last code on
+// each side (chart::kLastAssetCode 340, chart::kLastRightCode 640), and the income statement's lines.
+using chart::kLastAssetCode;
+using chart::kLastRightCode;
 constexpr int kSalesCode = chart::StatementCodeOfLine(1);                                  // 700 売上
 constexpr int kPurchasesCode = chart::StatementCodeOfLine(3);                              // 720 仕入
 constexpr int kClosingInventoryCode = chart::StatementCodeOfLine(5);                       // 740 期末商品棚卸

@@ -41,14 +41,12 @@ std::optional<std::string> LedgerAccountName(System& system, Edition edition, st
 
 namespace {
 
-constexpr std::int32_t kLastBalanceSheetCode = 640;
-
 // The opening line of an account ledger: the registry's opening-balance cell of the row that carries
 // the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
 // registry row carries. A registry no start has filled reads as the default chart
 // (accounts::RegistryTableOf).
 LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
-    if (code > kLastBalanceSheetCode) return {};
+    if (code > chart::kLastRightCode) return {};
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
             if (accounts::RegistryCodeCell(system, edition, row, side) != codeText) continue;

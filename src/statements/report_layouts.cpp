@@ -42,7 +42,7 @@ void PutLayout(System& system, const LayoutFile& layout, const std::string& scre
     PasteTableText(layout.table, layout.file, grid);
     const auto registry =
         layout.layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    const ui::Grid defaults = accounts::DefaultRegistryGrid(edition, registry);
+    const CellTable defaults = accounts::DefaultRegistryTable(edition, registry);
     for (int row = static_cast<int>(layout.table.lines()) + 1; row < grid.rows() && row < defaults.rows(); ++row)
         grid.pasteRow(row, defaults.rowText(row));
     for (int col : PreloadEmptiedColumns(e, layout.layout)) EmptyColumn(grid, col);

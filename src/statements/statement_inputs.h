@@ -11,7 +11,7 @@
 #include "screens/system.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/report_state.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel::statements {
 

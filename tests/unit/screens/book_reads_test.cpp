@@ -181,7 +181,7 @@ protected:
     // and the name 保証金 for 290 over the default chart (cells changed where given), the rates.
     void writeBooks(const std::vector<std::tuple<int, RegistryColumn, const char*>>& changed = {}) {
         writeJournal(e().sale);
-        ui::Grid registry = accounts::DefaultRegistryGrid(e().edition, accounts::Registry::BalanceSheet);
+        CellTable registry = accounts::DefaultRegistryTable(e().edition, accounts::Registry::BalanceSheet);
         const auto& r = accounts::BalanceSheetRegistry(e().edition);
         registry.setText(1, r.assetOpening, "1,000");   // 現金
         registry.setText(23, r.rightOpening, "1,000");  // 元入金

@@ -526,7 +526,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
         d.firstHalfInOrder();
         if (saved) {
             // Line 1 names another account.
-            ui::Grid registry = accounts::DefaultRegistryGrid(edition, accounts::Registry::IncomeStatement);
+            CellTable registry = accounts::DefaultRegistryTable(edition, accounts::Registry::IncomeStatement);
             registry.setText(1, 0, "701");
             SaveTableToFile(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement), registry);
         }

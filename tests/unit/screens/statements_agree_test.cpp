@@ -96,13 +96,13 @@ public:
     Books(const std::filesystem::path& dir, const Doors& doors, unsigned seed)
         : doors_(doors), system_(desktop_, DataFolder{dir}) {
         const Edition e = doors.edition;
-        auto balanceSheet = accounts::DefaultRegistryGrid(e, accounts::Registry::BalanceSheet);
+        auto balanceSheet = accounts::DefaultRegistryTable(e, accounts::Registry::BalanceSheet);
         const auto& registry = accounts::BalanceSheetRegistry(e);
         for (auto [row, col, amount] : {std::tuple{1, registry.assetOpening, "300000"}, {6, registry.assetOpening, "200000"},
                                         {1, registry.rightOpening, "100000"}, {23, registry.rightOpening, "400000"}})
             balanceSheet.setText(row, col, amount);
         SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
-        auto incomeStatement = accounts::DefaultRegistryGrid(e, accounts::Registry::IncomeStatement);
+        auto incomeStatement = accounts::DefaultRegistryTable(e, accounts::Registry::IncomeStatement);
         SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
         WriteOneLineFile(dir / files::standardRate, "10");
         WriteOneLineFile(dir / files::reducedRate, "8");
