@@ -24,9 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 
@@ -296,33 +294,6 @@ TEST_F(DesktopTest, GroundsAndTypeSizesShowAsTheFormGivesThem) {
     EXPECT_EQ(pixel(window, {1, 1}), 0xFFFFC0u);
 }
 
-// The lines a wrapping label or notice shows, less the marks that steer the wrap.
-std::vector<QString> ShownLines(QWidget* widget) {
-    std::vector<QString> lines;
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        box->grab();  // lays the document out at the box's width
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
-            for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                const QTextLine line = block.layout()->lineAt(i);
-                lines.push_back(WithoutPhraseMarks(block.text().mid(line.textStart(), line.textLength())));
-            }
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // The label draws each of its own lines wrapped at its contents' width, as this layout does.
-        for (const QString& own : label->text().split(u'\n')) {
-            QTextLayout layout(own, label->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
-                lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
-            }
-            layout.endLayout();
-        }
-    }
-    return lines;
-}
 
 TEST_F(DesktopTest, WrappedTextsBreakBetweenPhrasesOnly) {
     const std::string prompt = "青色申告特別控除額を選択してください。　６５万円・１０万円 どちらか1つ。";

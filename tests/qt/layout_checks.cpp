@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -379,6 +380,33 @@ std::vector<std::string> LayoutFaults(const QtDesktop& desktop, const ui::Form& 
     CheckRowButtonsAlign(desktop, form, *window, faults);
     CheckAlikeButtons(desktop, form, faults);
     return faults;
+}
+
+std::vector<QString> ShownLines(QWidget* widget) {
+    std::vector<QString> lines;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        box->grab();  // lays the document out at the box's width
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines.push_back(WithoutPhraseMarks(block.text().mid(line.textStart(), line.textLength())));
+            }
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // The label draws each of its own lines wrapped at its contents' width, as this layout does.
+        for (const QString& own : label->text().split(u'\n')) {
+            QTextLayout layout(own, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+                lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
+            }
+            layout.endLayout();
+        }
+    }
+    return lines;
 }
 
 }  // namespace qurel::qt

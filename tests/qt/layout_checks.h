@@ -8,6 +8,7 @@
 // neither stretched past its longest line nor taller than its lines; a grid of no more rows than it is
 // meant to show (a statement) shows its last row unscrolled where the screen leaves room; the buttons
 // that end rows of captions line up; buttons of one width hint in one frame show one width.
+#include <QString>
 #include <QWidget>
 
 #include <string>
@@ -29,6 +30,10 @@ std::vector<std::string> ColumnFaults(const QtDesktop& desktop, const ui::Form& 
 // The faults of a window whose grids must never scroll sideways (a journal's or a ledger's, whose
 // descriptions take the room left): a grid whose columns are wider than it shows.
 std::vector<std::string> SidewaysFaults(const QtDesktop& desktop, const ui::Form& form);
+
+// The lines a wrapping label or notice (a box of lines no one types in) shows, each as wrapped at its
+// width, less the marks that steer the wrap.
+std::vector<QString> ShownLines(QWidget* widget);
 
 // The faults of the window's place alone: inside the available area of its screen, frame included.
 std::vector<std::string> PlacementFaults(const QWidget& window);

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -519,22 +518,8 @@ TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
 
 // The lines a message box shows its text in, each as wrapped at the width of its label.
 std::vector<QString> MessageLines(const QMessageBox& box) {
-    std::vector<QString> lines;
-    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return lines;
-    for (const QString& own : label->text().split(u'\n')) {
-        QTextLayout layout(own, label->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
-            lines.push_back(WithoutPhraseMarks(own.mid(line.textStart(), line.textLength())));
-        }
-        layout.endLayout();
-    }
-    return lines;
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    return label ? ShownLines(label) : std::vector<QString>();
 }
 
 // A file chosen in the Save dialog that exists already is asked about once, in the program's own
