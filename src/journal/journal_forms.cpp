@@ -85,7 +85,10 @@ void Buildform2(ui::Form& form) {
     form.addLabel("Label6", "摘　　　　要");
     form.addLabel("Label7", "NO");
     form.addLabel("Label8", "登録");
-    form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8"});
+    // The correction state, beside the posting button's caption as on the tax screen: empty until a
+    // recall, then "修正仕訳" until the correction is stored or ended.
+    RedLine(form, "Label16").captions = {std::string(), std::string(journal::kCorrectionPending)};
+    form.captionRow({"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label16"});
 
     form.addTextBox("Text1");
     form.addTextBox("Text2");

@@ -51,7 +51,8 @@ const JournalEdition& NoTaxJournal() {
         .messageLine = "Label10",
         .voucherLabel = "Label12",
         .counterLabel = "Label13",
-        .modeLabel = "",
+        .modeLabel = "Label16",
+        .noCorrectionCaption = "",
         .postingButton = "Command1",
         .correctionButton = "",
         .debitClassList = "",
@@ -79,6 +80,7 @@ const JournalEdition& TaxJournal() {
         .voucherLabel = "Label14",
         .counterLabel = "",
         .modeLabel = "Label16",
+        .noCorrectionCaption = kNoCorrection,
         .postingButton = "Command2",
         .correctionButton = "Command5",
         .debitClassList = "List1",
@@ -191,8 +193,8 @@ void SetBoxText(ui::TextBox& box, std::string text) {
 }
 
 void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
-    if (edition.modeLabel.empty()) return;
-    form.label(edition.modeLabel).caption = std::string(state.recalledRow ? kCorrectionPending : kNoCorrection);
+    form.label(edition.modeLabel).caption =
+        std::string(state.recalledRow ? kCorrectionPending : edition.noCorrectionCaption);
 }
 
 // The item of a class list that shows the class; -1 (no selection) for an empty or unknown class.
@@ -398,6 +400,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto entry = ComposeEntry(system, form, edition, kind, row);
     CheckStorable(entry.cells, row, files.journal);
     WriteRowAndSave(system, form.grid(), row, entry.cells, files.journalName);
+    form.grid().showCell(row, 0);
 
     ShowRegisteredClasses(form, edition, entry);
     state.recalledRow.reset();
@@ -500,6 +503,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
     }
     state.recalledRow = r;
     ShowCorrectionState(form, edition, state);
+    form.grid().showCell(r, 0);
 }
 
 void EndCorrection(System& system, const JournalEdition& edition) {

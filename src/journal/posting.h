@@ -40,7 +40,10 @@ struct JournalEdition {
     // The label that keeps the next new number while a recalled number is shown; empty: the edition
     // has none and takes the number back from its counter file.
     std::string counterLabel;
-    std::string modeLabel;  // shows the correction state; empty: the edition shows none
+    // The label that shows the correction state: kCorrectionPending while a recalled entry awaits its
+    // correction, else noCorrectionCaption.
+    std::string modeLabel;
+    std::string_view noCorrectionCaption;
     // The posting button, and the button that stores a correction. No-tax: none, the posting button
     // stores a pending correction. Tax: the posting button refuses while one is pending, and the
     // correction button stores it.
@@ -80,7 +83,8 @@ EntryCheck ValidateEntryInput(System& system, const JournalEdition& edition);
 std::string_view EntryCheckMessage(EntryCheck result);
 // Every text the message line takes for a failed check.
 std::vector<std::string> EntryCheckMessages();
-// The correction state a journal screen shows, where it shows one.
+// The correction state a journal screen's mode label shows: a pending correction, and the tax
+// screen's word for none (the no-tax screen shows nothing then).
 inline constexpr std::string_view kCorrectionPending = "修正仕訳";
 inline constexpr std::string_view kNoCorrection = "***";
 
@@ -103,10 +107,12 @@ enum class StoreKind {
     Correction,  // the tax edition's correction button
 };
 
-// Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row.
+// Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row;
+// the grid scrolls the row written into view.
 void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind);
 
-// Recalls the entry whose voucher number the recall box holds into the entry boxes.
+// Recalls the entry whose voucher number the recall box holds into the entry boxes; the mode label
+// shows the correction pending, and the grid scrolls the entry's row into view, as a store does.
 void RecallEntry(System& system, const JournalEdition& edition, JournalState& state);
 
 // Ends a pending correction without storing it (the user left the journal screen for the menu, or

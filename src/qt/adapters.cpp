@@ -809,6 +809,11 @@ public:
         view_->horizontalHeader()->setHighlightSections(false);
         view_->horizontalHeader()->setStretchLastSection(false);
         applyShape();
+        // A cell asked for while the view was not on the screen scrolls into view when it comes, at
+        // its size.
+        new EventHook(view_, [this](QEvent* event) {
+            if (event->type() == QEvent::Show) showAskedCell();
+        });
     }
     bool expands() const override { return true; }
     bool expandsVertically() const override { return true; }
@@ -822,10 +827,11 @@ protected:
     }
 
 private:
-    // The cell the grid was last asked to show scrolls into view (row 0, the header, always is).
+    // The cell the grid was last asked to show scrolls into view (row 0, the header, always is), once
+    // the view is on the screen: a hidden view has no size to scroll in yet.
     void showAskedCell() {
         const ui::Grid& g = control_.grid;
-        if (g.showRevision() == showSeen_) return;
+        if (g.showRevision() == showSeen_ || !view_->isVisible()) return;
         showSeen_ = g.showRevision();
         if (g.rowToShow() < 1) return;
         view_->scrollTo(model_->index(g.rowToShow() - 1, g.colToShow()), QAbstractItemView::EnsureVisible);

@@ -1,7 +1,7 @@
 # A recalled entry awaits its correction only while the user stays on the journal screen: its menu
 # button ends the correction, and so does every load of the journal (here the paid-support menu's
 # entry-screen button). The NO display then shows the number that the next posting writes, the
-# boxes keep their text, and the next posting writes a new entry: the recalled entry stays as it
+# sign of the pending correction goes, the boxes keep their text, and the next posting writes a new entry: the recalled entry stays as it
 # was. Both editions.
 click Form1.Option2
 click Form1.Command1
@@ -12,11 +12,13 @@ click Form13.Command2
 type form2.Text7 2
 click form2.Command2
 show form2.Label12
+show form2.Label16
 echo -- away to the menu and back
 click form2.Command6
 click Form13.Command2
 show form2.Label12
 show form2.Label13
+show form2.Label16
 show form2.Text7
 show form2.Text4
 type form2.Text1 1220
@@ -36,6 +38,7 @@ show form2.Label12
 click form2.Command7
 click Form39.Command5
 show form2.Label12
+show form2.Label16
 echo -- the tax edition
 restart
 click Form1.Option2

@@ -1,7 +1,7 @@
 # Recall and correction in the no-tax edition. The recall takes the codes from the row's code cells
 # (row 3's stored name is an old name of 260, row 2's name does not belong to its code), puts the
-# voucher number into the NO display, and the next "ＯＫ" rewrites only the recalled row, with the
-# names as they stand now; the counter keeps its number. A voucher number outside 1 to 5999 or a row
+# voucher number into the NO display and "修正仕訳" beside it, and the next "ＯＫ" rewrites only the
+# recalled row, with the names as they stand now, and takes the sign away; the counter keeps its number. A voucher number outside 1 to 5999 or a row
 # without an entry is refused with the recall's message and changes nothing; leaving for the menu ends a
 # pending correction, the boxes keep their text. The counter file holds
 # 06: the correction is a state of its own, not a difference between the two counter labels' texts
@@ -23,6 +23,7 @@ click form2.Command2
 show messages
 show form2.Label12
 show form2.Label13
+show form2.Label16
 show form2.Text1
 show form2.Text2
 show form2.Text3
@@ -45,6 +46,7 @@ show form2.MSFlexGrid1(4,6)
 expect form2.MSFlexGrid1(6,0) 
 show form2.Label12
 show form2.Label13
+show form2.Label16
 echo -- refused recalls: empty, letters, 0, -1, 6000, 40000, a row without an entry
 type form2.Text1 999
 type form2.Text7 

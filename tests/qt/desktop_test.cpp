@@ -939,6 +939,35 @@ TEST_F(DesktopTest, ADescriptionTakesTheRoomLeftAndTheAmountsStayInSight) {
     EXPECT_GE(view->columnWidth(1), view->horizontalHeader()->sectionSizeHint(1));
 }
 
+// A grid asked to show a row scrolls it into view as the window shows the grid at its size, also when
+// the request came while no window showed it: before the window was made (rows 1 to 4 then stand as
+// a short journal does, from the top) or while the window was hidden.
+TEST_F(DesktopTest, AGridShowsTheRowAskedForOnceItsWindowShowsIt) {
+    define("FormA", [](ui::Form& f) {
+        f.addGrid("MSFlexGrid1", 100, 2).heightRows = 10;
+        f.row({"MSFlexGrid1"});
+    });
+    ui::Grid& grid = registry.get("FormA").grid();
+    auto inView = [&](int row) {
+        auto* view = widget<QTableView>("FormA", "MSFlexGrid1");
+        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+        return view->viewport()->rect().contains(cell);
+    };
+    run([&] { grid.showCell(4, 0); });
+    show("FormA");
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(1) && inView(4)) << "a row asked for before the window was made";
+    run([&] { grid.showCell(60, 0); });
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(60)) << "a row asked for in the window";
+    run([&] { registry.get("FormA").hide(); });
+    run([&] { grid.showCell(30, 0); });
+    show("FormA");
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(30)) << "a row asked for while the window was hidden";
+    EXPECT_FALSE(inView(60));
+}
+
 TEST_F(DesktopTest, GridWaitsForItsRedrawWhileTheRedrawIsOff) {
     define("FormA", [](ui::Form& f) {
         f.addGrid("MSFlexGrid1", 10, 3);

@@ -36,6 +36,7 @@
 #include "layout_checks.h"
 #include "box_answerer.h"
 #include "qt/qt_desktop.h"
+#include "common/cp932.h"
 #include "common/data_files.h"
 #include "statements/monthly/forms.h"
 
@@ -514,6 +515,74 @@ TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
         desktop.dropWindows();
     }
     EXPECT_EQ(widths[1], widths[0]) << "the window's width on the first day and on the next";
+}
+
+// The journal shows the row that a posting, a recall or a correction touched, wherever the grid
+// stood: posting #41 of 40 scrolls down to it, the recall of entry 5 back up, and the correction of
+// entry 5 back to it after the user scrolled away. While the correction is pending the mode label
+// reads 「修正仕訳」; the window with it is saved as screenshots/<screen>/<edition>/<journal>-correction.png.
+TEST_P(Screens, TheJournalShowsTheRowItTouched) {
+    const std::string edition = GetParam();
+    const bool tax = edition == "tax";
+    const JournalRoad road = RoadTo(edition);
+    QTemporaryDir data;
+    const DataFolder folder{data.path().toStdString()};
+    std::string journal;
+    for (int n = 1; n <= 40; ++n)
+        journal += std::to_string(n) + (tax ? "\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
+                                            : "\t110\t810\t交通費\t100\t現金\t3,000\t電車\r\n");
+    std::ofstream(folder.file(road.file), std::ios::binary) << ToCp932(journal).value();
+    std::ofstream(folder.file(tax ? files::taxCounter : files::counter), std::ios::binary) << "41\r\n";
+
+    QtDesktop desktop;
+    Program system(desktop, folder);
+    desktop.setResources(system.resources);
+    BoxAnswerer answers;
+    for (const Step& step : road.open) Perform(system, step);
+    QApplication::processEvents();
+    auto* view = qobject_cast<QTableView*>(desktop.widget(road.journal, "MSFlexGrid1"));
+    auto* mode = qobject_cast<QLabel*>(desktop.widget(road.journal, "Label16"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(mode, nullptr);
+    auto inView = [&](int row) {
+        QApplication::processEvents();
+        EXPECT_EQ(view->model()->data(view->model()->index(row - 1, 0)).toString().toStdString(), std::to_string(row));
+        const QRect cell = view->visualRect(view->model()->index(row - 1, 0));
+        return view->viewport()->rect().contains(cell);
+    };
+    const std::string recallBox = tax ? "Text8" : "Text7";
+    const std::string recall = tax ? "Command4" : "Command2";
+    const std::string store = tax ? "Command5" : "Command1";
+    const std::string none = tax ? "***" : "";
+
+    const std::string posting[] = {"120", "100", "700", "5,000", "売上"};
+    for (std::size_t i = 0; i < road.boxes.size(); ++i) Perform(system, Type(road.journal, road.boxes[i], posting[i]));
+    Perform(system, Click(road.journal, road.ok));
+    EXPECT_TRUE(inView(41)) << "posting #41";
+
+    Perform(system, Type(road.journal, recallBox, "5"));
+    Perform(system, Click(road.journal, recall));
+    EXPECT_TRUE(inView(5)) << "the recall of entry 5";
+    EXPECT_EQ(mode->text().toStdString(), "修正仕訳");
+    for (const auto& fault : LayoutFaults(desktop, system.form(road.journal))) ADD_FAILURE() << fault;
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const QString shots = QStringLiteral(QUREL_SCREENSHOTS "/%1x%2/%3")
+                              .arg(size.width())
+                              .arg(size.height())
+                              .arg(QString::fromStdString(edition));
+    QDir().mkpath(shots);
+    EXPECT_TRUE(desktop.window(road.journal)
+                    ->grab()
+                    .save(shots + QStringLiteral("/%1-correction.png").arg(QString::fromStdString(road.journal))));
+
+    view->scrollToBottom();
+    Perform(system, Type(road.journal, road.boxes[3], "5,500"));
+    Perform(system, Click(road.journal, store));
+    EXPECT_TRUE(inView(5)) << "the correction of entry 5";
+    EXPECT_EQ(mode->text().toStdString(), none);
+    EXPECT_EQ(system.form(road.journal).grid().text(5, tax ? 8 : 6), "5,500");
+    for (const auto& text : answers.texts) ADD_FAILURE() << "message on the way: " << text;
+    desktop.dropWindows();
 }
 
 // The lines a message box shows its text in, each as wrapped at the width of its label.

@@ -347,6 +347,79 @@ TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
     EXPECT_EQ(Bytes(file(files::counter)), "3\r\n");
 }
 
+// A pending correction shows: from the recall until the ＯＫ that stores it or the menu that ends it,
+// the screen's mode label reads 「修正仕訳」 in red, and otherwise shows that none is pending (the
+// no-tax screen nothing, the tax screen "***"). The grid shows the row that a recall, a posting or a
+// stored correction touched, here below the fold of a journal of 40 entries.
+TEST_F(JournalTest, APendingCorrectionShowsAndTheGridShowsTheRowTouched) {
+    enum class Act { Recall, Store, Menu, Post };
+    struct Case {
+        const char* what;
+        std::vector<Act> acts;
+        bool pending;
+        int shownRow;  // 0: the last act touches no row
+    };
+    const Case cases[] = {
+        {"the recall of entry 30", {Act::Recall}, true, 30},
+        {"its correction stored", {Act::Recall, Act::Store}, false, 30},
+        {"its correction ended by the menu", {Act::Recall, Act::Menu}, false, 0},
+        {"posting #41 of 40", {Act::Post}, false, 41},
+        {"posting #41 after an ended correction", {Act::Recall, Act::Menu, Act::Post}, false, 41},
+    };
+    struct Screen {
+        Edition edition;
+        const char* modeLabel;
+        const char* none;  // what the mode label shows while no correction is pending
+        const char* menuButton;
+    };
+    for (const Screen& s : {Screen{Edition::NoTax, "Label16", "", "Command6"},
+                            Screen{Edition::Tax, "Label16", "***", "Command3"}}) {
+        const auto& screen = journal::JournalOf(s.edition);
+        const bool tax = s.edition == Edition::Tax;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(screen.form + ": " + c.what);
+            std::string journal;
+            for (int n = 1; n <= 40; ++n)
+                journal += std::to_string(n) +
+                           (tax ? "\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
+                                : "\t110\t810\t交通費\t100\t現金\t3,000\t電車\r\n");
+            WriteCp932(file(screen.journalFile), journal);
+            auto& form = tax ? StartTax("41") : StartNoTax("41");
+            auto& mode = form.label(s.modeLabel);
+            EXPECT_EQ(mode.caption, s.none) << "at the start";
+            EXPECT_EQ(mode.foreColor, ui::colors::red);
+            const auto shown = form.grid().showRevision();
+            for (Act act : c.acts) {
+                switch (act) {
+                case Act::Recall:
+                    form.textBox(screen.recallBox).type("30");
+                    form.button(tax ? "Command4" : "Command2").click();
+                    break;
+                case Act::Store:
+                    form.textBox(screen.amountBox).type("5000");
+                    form.button(tax ? screen.correctionButton : screen.postingButton).click();
+                    break;
+                case Act::Menu:
+                    form.button(s.menuButton).click();
+                    system.form(tax ? "Form19" : "Form13").button(tax ? "Command5" : "Command2").click();
+                    break;
+                case Act::Post:
+                    Type(form, {{screen.dateBox, "120"}, {screen.debitBox, "100"}, {screen.creditBox, "700"},
+                                {screen.amountBox, "5000"}});
+                    form.button(screen.postingButton).click();
+                    break;
+                }
+            }
+            EXPECT_TRUE(messageTexts().empty());
+            EXPECT_EQ(mode.caption, c.pending ? "修正仕訳" : s.none);
+            if (c.shownRow == 0) continue;
+            EXPECT_EQ(form.grid().text(c.shownRow, 0), std::to_string(c.shownRow));
+            EXPECT_GT(form.grid().showRevision(), shown) << "the grid was asked to show no row";
+            EXPECT_EQ(form.grid().rowToShow(), c.shownRow);
+        }
+    }
+}
+
 // "画面元帳" of the tax edition resets the ledger screen whatever it held, the account-name line
 // included; widths stay. The no-tax twin shows its ledger screen untouched.
 TEST_F(JournalTest, LedgerButtons) {
