@@ -91,18 +91,33 @@ void SaveRegistry(System& system, const std::string& form, const std::string& fi
     Unsaved(system).erase(form);
 }
 
-// The file into the grid as LoadGridFromFile does it; a file that does not fit the grid leaves the
-// screen holding what it is not (the rows before the surplus line), so nothing of the read is recorded.
-void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
-    const TableText table = system.data.readTable(file);
+// The registry file into the registry as an edition start reads it: checked against the grid before
+// anything changes, then every row back to the default chart and the file over it, so the registry
+// holds what its file gives and counts as saved. A file that does not fit is refused whole, and
+// nothing of the read is recorded. A missing file counts as empty only where the caller says so.
+void LoadAfresh(System& system, Edition edition, Registry registry, bool missingAllowed) {
+    const std::string& name = RegistryFile(edition, registry);
+    const auto file = system.data.file(name);
+    const TableText table = system.data.readTable(name, missingAllowed);
+    auto& grid = system.form(RegistryForm(edition, registry)).grid();
     try {
-        PasteTableText(table, system.data.file(file), system.form(form).grid());
+        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
     } catch (const Failure&) {
-        system.data.forget(file);
+        system.data.forget(name);
         throw;
     }
-    Unsaved(system).erase(form);
+    const CellTable defaults = DefaultRegistryTable(edition, registry);
+    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
+        grid.pasteRow(row, defaults.rowText(row));
+    }
+    PasteTableText(table, file, grid);
+    Unsaved(system).erase(RegistryForm(edition, registry));
 }
+
+// The file-open button: what the next start would show from the file. A file that is not there is
+// refused, and the registry keeps what it holds (its save writes it back).
+void ReloadRegistry(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
 
 // Whether the screen holds input that its file does not: a registration since the last save or load,
 // or a text typed into a registration's box and not registered yet. Leaving the screen keeps both.
@@ -149,7 +164,7 @@ void Form6_Command2_Click(System& s) { NameFreeAccount(s, NoTaxBs()); }
 void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
 void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
-void Form6_Command4_Click(System& s) { ReloadRegistry(s, NoTaxBs().form, NoTaxBs().file); }
+void Form6_Command4_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::BalanceSheet); }
 void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
 void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxBs().form); }
 
@@ -158,7 +173,7 @@ void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
 void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
 void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
 void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
-void Form23_Command7_Click(System& s) { ReloadRegistry(s, TaxBs().form, TaxBs().file); }
+void Form23_Command7_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::BalanceSheet); }
 void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs().form); }
 
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
@@ -177,13 +192,13 @@ const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistr
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
 void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file, NoTaxIs().reloadButton); }
-void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
+void Form7_Command5_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::IncomeStatement); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
 void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file, TaxIs().reloadButton); }
-void Form24_Command4_Click(System& s) { ReloadRegistry(s, TaxIs().form, TaxIs().file); }
+void Form24_Command4_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::IncomeStatement); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
 struct RegistryHandler {
@@ -233,25 +248,7 @@ int RegistryColumns(Edition edition, Registry registry) {
                                                                : IncomeStatementRegistry(edition).columns.size());
 }
 
-void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
-    const std::string& name = RegistryFile(edition, registry);
-    const auto file = system.data.file(name);
-    const TableText table = system.data.readTable(name, true);
-    auto& grid = system.form(RegistryForm(edition, registry)).grid();
-    try {
-        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
-    } catch (const Failure&) {
-        system.data.forget(name);
-        throw;
-    }
-    const CellTable defaults = DefaultRegistryTable(edition, registry);
-    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-        grid.pasteRow(row, defaults.rowText(row));
-    }
-    PasteTableText(table, file, grid);
-    Unsaved(system).erase(RegistryForm(edition, registry));
-}
+void LoadRegistryAfresh(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, true); }
 
 bool RegistriesHoldUnsavedInput(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax})
