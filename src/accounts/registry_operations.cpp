@@ -1,8 +1,10 @@
 // The operations of the four registry screens. One implementation serves both editions; the edition
 // tables (registry_forms.cpp) say which cells, rows, lists and screens each one uses.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
@@ -10,6 +12,7 @@
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "screens/grid_files.h"
+#include "screens/program_texts.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {
@@ -140,6 +143,25 @@ std::vector<const Registration*> RegistrationsOf(const std::string& form) {
     return {};
 }
 
+// A button that saves the registry and then leaves its screen for `target`. Every screen can be
+// left: a refused save (a file changed on disk, one the program could not read, one made read-only)
+// shows its message, and then the screen is left without the save, at once when it holds nothing
+// that its file does not, otherwise when the user says yes to the question of going on without saving
+// (`leaving`: where to). No keeps the screen. The input stays in the registry, and the end of the
+// program asks for it.
+void SaveThenLeave(System& s, const std::string& form, const std::function<void()>& save, const std::string& target,
+                   std::string_view leaving) {
+    try {
+        save();
+    } catch (const Failure& failure) {
+        s.forms.showFailure(failure);
+        if (HoldsUnsavedInput(s, s.form(form), RegistrationsOf(form)) &&
+            !s.desktop.confirm(UnsavedInputQuestion(leaving), kUnsavedInputTitle))
+            return;
+    }
+    ScreenSwitch(s, target, form);
+}
+
 // ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
 
 void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) {
@@ -153,8 +175,7 @@ void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
 }
 // Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
 void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file, e.reloadButton);
-    ScreenSwitch(s, e.nextForm, e.form);
+    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.nextForm, "次頁に進みますか");
 }
 
 const BalanceSheetRegistryEdition& NoTaxBs() { return NoTaxBalanceSheetRegistry(); }
@@ -183,8 +204,8 @@ void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
 }
 // Menu: the grid is saved, then the main menu shows.
 void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file, e.reloadButton);
-    ScreenSwitch(s, e.menuForm, e.form);
+    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.menuForm,
+                  "メニューに戻りますか");
 }
 
 const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementRegistry(); }

@@ -667,6 +667,78 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
         }
 }
 
+// Every screen can be left. A button that saves the registry and then leaves its screen (次頁 of the
+// balance-sheet registries, メニュー of the income-statement registries) does not stay for ever on a
+// save that is refused: over a file changed on disk into one the program cannot read (a memo column
+// added, saved in UTF-8), which the file-open button refuses too, or made read-only. The refusal shows;
+// over input its file does not hold, the button asks whether to leave without saving, in the words of
+// the end question: no stays, yes leaves and the input stays in the registry, guarded by the end
+// question. Without such input it leaves at once. Nothing is written.
+TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSays) {
+    enum class Change { MemoColumn, Utf8, ReadOnly };
+    const std::pair<Change, const char*> changes[] = {{Change::MemoColumn, "a memo column added"},
+                                                      {Change::Utf8, "saved in UTF-8"},
+                                                      {Change::ReadOnly, "made read-only"}};
+    for (const auto& s : kRegistryScreens)
+        for (const auto& [change, what] : changes)
+            for (bool input : {true, false}) {
+                SCOPED_TRACE(std::string(s.form) + ", " + what + (input ? ", over input" : ", nothing entered"));
+                const auto folder = dir_ / s.form / std::to_string(static_cast<int>(change)) / std::to_string(input);
+                std::filesystem::create_directories(folder);
+                for (auto name : files::all) WriteTextFile(folder / name, "");
+                WriteCp932(folder / s.file, s.line + "\r\n");
+                ui::HeadlessDesktop screen;
+                Program run(screen, DataFolder{folder});
+                StartEdition(run, s);
+                for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+                auto& form = run.form(s.form);
+                ASSERT_TRUE(form.visible());
+                if (input) Register(run, s);
+                const auto path = folder / s.file;
+                if (change == Change::MemoColumn) WriteCp932(path, s.line + "\tメモ\r\n");
+                if (change == Change::Utf8) WriteBytes(path, s.line + "\r\n");
+                if (change == Change::ReadOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+                ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                if (change != Change::ReadOnly) {
+                    form.button(s.fileOpen).click();
+                    ASSERT_EQ(screen.messages.size(), 1u) << "the file-open button refuses the file";
+                }
+                const auto bytes = Bytes(path);
+                const std::string registered = form.grid().text(s.row, s.col);
+                if (input) {
+                    EXPECT_EQ(registered, s.registered);
+                }
+
+                auto leave = [&] {
+                    screen.messages.clear();
+                    form.button(s.leave).click();
+                    ASSERT_GE(screen.messages.size(), 1u);
+                    EXPECT_EQ(screen.messages[0].title, "トモリカ");
+                    EXPECT_NE(screen.messages[0].text.find(change == Change::ReadOnly ? "読み取り専用" : "保存できません"),
+                              std::string::npos)
+                        << screen.messages[0].text;
+                    ASSERT_EQ(screen.messages.size(), input ? 2u : 1u);
+                    if (!input) return;
+                    EXPECT_EQ(screen.messages[1].title, "確認");
+                    EXPECT_EQ(screen.messages[1].text, s.leaving);
+                };
+                if (input) {
+                    screen.confirmAnswers = {false};
+                    leave();
+                    EXPECT_TRUE(form.visible()) << "no: the screen stays";
+                    EXPECT_FALSE(run.form(s.leftTo).visible());
+                    screen.confirmAnswers = {true};
+                }
+                leave();
+                EXPECT_FALSE(form.visible());
+                EXPECT_TRUE(run.form(s.leftTo).visible());
+                EXPECT_EQ(form.grid().text(s.row, s.col), registered) << "the input stays in the registry";
+                EXPECT_EQ(Bytes(path), bytes);
+                EXPECT_EQ(EndAsks(run, screen, s.leftTo), input);
+                EXPECT_EQ(Bytes(path), bytes) << "nothing is written";
+            }
+}
+
 // ---- the account chart ----------------------------------------------------------------------
 
 using accounts::AccountName;
