@@ -122,7 +122,8 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
 // Whether a registry screen opened in this run (a run starts one edition) holds input that its file
 // does not: a registration since its last save or load, or a text typed into a registration's box
 // and not registered yet. A screen the user has left keeps its input: the balance-sheet registry's
-// menu button leaves without saving, and the statements go on reading its cells.
+// menu button leaves without saving, as does a button that saves before it leaves once its save was
+// refused and the user said so, and the statements go on reading its cells.
 bool RegistriesHoldUnsavedInput(System& system);
 
 // The screens' set-up steps, run once when the screen is first touched: the lists and the column

@@ -1,8 +1,10 @@
 // The operations of the four registry screens. One implementation serves both editions; the edition
 // tables (registry_forms.cpp) say which cells, rows, lists and screens each one uses.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
@@ -10,6 +12,7 @@
 #include "common/numbers.h"
 #include "common/table_file.h"
 #include "screens/grid_files.h"
+#include "screens/program_texts.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {
@@ -91,18 +94,33 @@ void SaveRegistry(System& system, const std::string& form, const std::string& fi
     Unsaved(system).erase(form);
 }
 
-// The file into the grid as LoadGridFromFile does it; a file that does not fit the grid leaves the
-// screen holding what it is not (the rows before the surplus line), so nothing of the read is recorded.
-void ReloadRegistry(System& system, const std::string& form, const std::string& file) {
-    const TableText table = system.data.readTable(file);
+// The registry file into the registry as an edition start reads it: checked against the grid before
+// anything changes, then every row back to the default chart and the file over it, so the registry
+// holds what its file gives and counts as saved. A file that does not fit is refused whole, and
+// nothing of the read is recorded. A missing file counts as empty only where the caller says so.
+void LoadAfresh(System& system, Edition edition, Registry registry, bool missingAllowed) {
+    const std::string& name = RegistryFile(edition, registry);
+    const auto file = system.data.file(name);
+    const TableText table = system.data.readTable(name, missingAllowed);
+    auto& grid = system.form(RegistryForm(edition, registry)).grid();
     try {
-        PasteTableText(table, system.data.file(file), system.form(form).grid());
+        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
     } catch (const Failure&) {
-        system.data.forget(file);
+        system.data.forget(name);
         throw;
     }
-    Unsaved(system).erase(form);
+    const CellTable defaults = DefaultRegistryTable(edition, registry);
+    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
+        grid.pasteRow(row, defaults.rowText(row));
+    }
+    PasteTableText(table, file, grid);
+    Unsaved(system).erase(RegistryForm(edition, registry));
 }
+
+// The file-open button: what the next start would show from the file. A file that is not there is
+// refused, and the registry keeps what it holds (its save writes it back).
+void ReloadRegistry(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
 
 // Whether the screen holds input that its file does not: a registration since the last save or load,
 // or a text typed into a registration's box and not registered yet. Leaving the screen keeps both.
@@ -125,6 +143,25 @@ std::vector<const Registration*> RegistrationsOf(const std::string& form) {
     return {};
 }
 
+// A button that saves the registry and then leaves its screen for `target`. Every screen can be
+// left: a refused save (a file changed on disk, one the program could not read, one made read-only)
+// shows its message, and then the screen is left without the save, at once when it holds nothing
+// that its file does not, otherwise when the user says yes to the question of going on without saving
+// (`leaving`: where to). No keeps the screen. The input stays in the registry, and the end of the
+// program asks for it.
+void SaveThenLeave(System& s, const std::string& form, const std::function<void()>& save, const std::string& target,
+                   std::string_view leaving) {
+    try {
+        save();
+    } catch (const Failure& failure) {
+        s.forms.showFailure(failure);
+        if (HoldsUnsavedInput(s, s.form(form), RegistrationsOf(form)) &&
+            !s.desktop.confirm(UnsavedInputQuestion(leaving), kUnsavedInputTitle))
+            return;
+    }
+    ScreenSwitch(s, target, form);
+}
+
 // ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
 
 void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) {
@@ -138,8 +175,7 @@ void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
 }
 // Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
 void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file, e.reloadButton);
-    ScreenSwitch(s, e.nextForm, e.form);
+    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.nextForm, "次頁に進みますか");
 }
 
 const BalanceSheetRegistryEdition& NoTaxBs() { return NoTaxBalanceSheetRegistry(); }
@@ -149,7 +185,7 @@ void Form6_Command2_Click(System& s) { NameFreeAccount(s, NoTaxBs()); }
 void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
 void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
-void Form6_Command4_Click(System& s) { ReloadRegistry(s, NoTaxBs().form, NoTaxBs().file); }
+void Form6_Command4_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::BalanceSheet); }
 void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
 void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxBs().form); }
 
@@ -158,7 +194,7 @@ void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
 void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
 void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
 void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
-void Form23_Command7_Click(System& s) { ReloadRegistry(s, TaxBs().form, TaxBs().file); }
+void Form23_Command7_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::BalanceSheet); }
 void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs().form); }
 
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
@@ -168,8 +204,8 @@ void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
 }
 // Menu: the grid is saved, then the main menu shows.
 void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
-    SaveRegistry(s, e.form, e.file, e.reloadButton);
-    ScreenSwitch(s, e.menuForm, e.form);
+    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.menuForm,
+                  "メニューに戻りますか");
 }
 
 const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementRegistry(); }
@@ -177,13 +213,13 @@ const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistr
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
 void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file, NoTaxIs().reloadButton); }
-void Form7_Command5_Click(System& s) { ReloadRegistry(s, NoTaxIs().form, NoTaxIs().file); }
+void Form7_Command5_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::IncomeStatement); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
 void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file, TaxIs().reloadButton); }
-void Form24_Command4_Click(System& s) { ReloadRegistry(s, TaxIs().form, TaxIs().file); }
+void Form24_Command4_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::IncomeStatement); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
 struct RegistryHandler {
@@ -233,25 +269,7 @@ int RegistryColumns(Edition edition, Registry registry) {
                                                                : IncomeStatementRegistry(edition).columns.size());
 }
 
-void LoadRegistryAfresh(System& system, Edition edition, Registry registry) {
-    const std::string& name = RegistryFile(edition, registry);
-    const auto file = system.data.file(name);
-    const TableText table = system.data.readTable(name, true);
-    auto& grid = system.form(RegistryForm(edition, registry)).grid();
-    try {
-        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
-    } catch (const Failure&) {
-        system.data.forget(name);
-        throw;
-    }
-    const CellTable defaults = DefaultRegistryTable(edition, registry);
-    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-        grid.pasteRow(row, defaults.rowText(row));
-    }
-    PasteTableText(table, file, grid);
-    Unsaved(system).erase(RegistryForm(edition, registry));
-}
+void LoadRegistryAfresh(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, true); }
 
 bool RegistriesHoldUnsavedInput(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax})

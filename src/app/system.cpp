@@ -19,7 +19,7 @@ Program::Program(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path 
     // it was, yes ends it without writing.
     forms.mayEndProgram = [this] {
         return !accounts::RegistriesHoldUnsavedInput(*this) ||
-               desktop.confirm("保存していない入力があります。保存せずに終了しますか？", "確認");
+               desktop.confirm(UnsavedInputQuestion("終了しますか"), kUnsavedInputTitle);
     };
     DefineStartupForms(*this);
     DefineMenuForms(*this);

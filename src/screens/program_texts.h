@@ -1,6 +1,9 @@
 #pragma once
 // The program's own texts that many screens and messages carry: its name, the title of its messages,
-// and the maker's lines at the foot of the menus, pages and report screens.
+// the maker's lines at the foot of the menus, pages and report screens, and the question asked
+// before input not yet saved is left.
+#include <string>
+#include <string_view>
 
 namespace qurel {
 
@@ -8,5 +11,13 @@ inline constexpr const char* kProgramTitle = "トモリカ";
 
 inline constexpr const char* kRightsNotice = "Copyright (C) トモリカ作者  All rights reserved.";
 inline constexpr const char* kContactLine = "お問い合わせの前に、説明事項と README をご覧ください";
+
+// The question asked before the program goes on without saving input that a registry's file does not
+// hold: at the end of the program ("終了しますか"), and when a button that saves before it leaves its
+// screen had its save refused. `withoutSaving` asks what the program does then.
+inline constexpr const char* kUnsavedInputTitle = "確認";
+inline std::string UnsavedInputQuestion(std::string_view withoutSaving) {
+    return "保存していない入力があります。保存せずに" + std::string(withoutSaving) + "？";
+}
 
 }  // namespace qurel

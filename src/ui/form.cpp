@@ -267,6 +267,11 @@ void FormRegistry::endProgram() {
     if (!mayEndProgram || mayEndProgram()) desktop_->endProgram();
 }
 
+void FormRegistry::showFailure(const std::exception& failure) {
+    if (dynamic_cast<const Notice*>(&failure)) desktop_->messageBox(failure.what(), failureTitle);
+    else desktop_->messageBox(failurePrefix + "\n" + failure.what(), failureTitle);
+}
+
 void FormRegistry::runEvent(const std::function<void()>& event) {
     if (eventDepth_ > 0) {  // an event raised by another event's code runs inside it
         event();
@@ -281,10 +286,8 @@ void FormRegistry::runEvent(const std::function<void()>& event) {
     } catch (const ProgramError&) {
         --eventDepth_;
         throw;
-    } catch (const Notice& e) {
-        desktop_->messageBox(e.what(), failureTitle);
     } catch (const std::exception& e) {
-        desktop_->messageBox(failurePrefix + "\n" + e.what(), failureTitle);
+        showFailure(e);
     } catch (...) {
         desktop_->messageBox(failurePrefix, failureTitle);
     }

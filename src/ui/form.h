@@ -6,6 +6,7 @@
 // before the opening code goes on. Finding a form (`FormRegistry::find`) never creates it: it gives
 // the form only when it has been opened before. Forms are never closed: hiding keeps all state. The
 // registry keeps the visible forms in z-order.
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -150,6 +151,9 @@ public:
     // Notice with its own text alone) and the program keeps running; ProgramEnd passes through to the
     // caller.
     void runEvent(const std::function<void()>& event);
+    // Shows the failure as runEvent shows one that escapes an event, for an operation that catches it
+    // and goes on.
+    void showFailure(const std::exception& failure);
 
     Desktop& desktop() { return *desktop_; }
 

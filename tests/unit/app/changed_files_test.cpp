@@ -32,6 +32,7 @@ struct Save {
     const char* readAgain;                      // the end of the refusal
     std::function<void(System&)> takeUpAgain;   // the road the refusal names, back to the screen
     bool recalls = false;                       // a correction: the prepared input recalls an entry
+    const char* leaving = nullptr;              // a button that saves and then leaves: its question
 };
 
 void TypeEntry(System& s, bool tax) {
@@ -50,6 +51,17 @@ void Recall(System& s, bool tax) {
 }
 void Click(System& s, const char* form, const char* button) { s.form(form).button(button).click(); }
 
+// A registration on a registry screen: a code chosen, a text typed, the registration's button.
+std::function<void(System&)> Register(const char* form, const char* list, const char* code, const char* box,
+                                      const char* text, const char* button) {
+    return [=](System& s) {
+        auto& f = s.form(form);
+        ASSERT_TRUE(f.list(list).selectText(code));
+        f.textBox(box).text = text;
+        f.button(button).click();
+    };
+}
+
 // The grid's rows as a save writes them, in UTF-8.
 std::string Rows(const ui::Grid& grid) {
     std::string rows;
@@ -64,6 +76,8 @@ void ReopenJournal(System& s, bool tax) {
 }
 
 const char* const kOpenAgain = "メニューから開き直してください";
+const char* const kToNextPage = "保存していない入力があります。保存せずに次頁に進みますか？";
+const char* const kToMenu = "保存していない入力があります。保存せずにメニューに戻りますか？";
 
 const Save kSaves[] = {
     {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
@@ -77,27 +91,27 @@ const Save kSaves[] = {
     {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {files::balanceSheet},
      "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }},
-    {"no-tax balance sheet, next page", false, "Form6", {}, "Command1", {files::balanceSheet},
-     "「ファイルを開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form6", "Command4"); }},
+    {"no-tax balance sheet, next page", false, "Form6", Register("Form6", "List2", "620", "Text2", "5,000", "Command3"),
+     "Command1", {files::balanceSheet}, "「ファイルを開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form6", "Command4"); }, false, kToNextPage},
     {"no-tax income statement, save", false, "Form7", {}, "Command4", {files::incomeStatement},
      "「ファイル開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form7", "Command5"); }},
-    {"no-tax income statement, menu", false, "Form7", {}, "Command6", {files::incomeStatement},
-     "「ファイル開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form7", "Command5"); }},
+    {"no-tax income statement, menu", false, "Form7", Register("Form7", "List1", " 940", "Text1", "研修費", "Command1"),
+     "Command6", {files::incomeStatement}, "「ファイル開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form7", "Command5"); }, false, kToMenu},
     {"tax balance sheet, save", true, "Form23", {}, "Command8", {files::taxBalanceSheet},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form23", "Command7"); }},
-    {"tax balance sheet, next page", true, "Form23", {}, "Command4", {files::taxBalanceSheet},
-     "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form23", "Command7"); }},
+    {"tax balance sheet, next page", true, "Form23", Register("Form23", "List2", "620", "Text2", "5,000", "Command2"),
+     "Command4", {files::taxBalanceSheet}, "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form23", "Command7"); }, false, kToNextPage},
     {"tax income statement, save", true, "Form24", {}, "Command5", {files::taxIncomeStatement},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form24", "Command4"); }},
-    {"tax income statement, menu", true, "Form24", {}, "Command2", {files::taxIncomeStatement},
-     "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form24", "Command4"); }},
+    {"tax income statement, menu", true, "Form24", Register("Form24", "List2", "940", "Text1", "研修費", "Command1"),
+     "Command2", {files::taxIncomeStatement}, "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form24", "Command4"); }, false, kToMenu},
 };
 
 // Starts the edition and goes to the screen as a user does: the journal screen from the menu, a
@@ -132,7 +146,8 @@ enum class Change { Untouched, Replaced, Deleted };
 // Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
 // or left alone. A changed file refuses the save: one message names it and the road back, no file is
 // written (the journal's neither, where the counter changed), the journal's row and the registry's
-// totals are as they were and the screen stays. Taken up again by that road, the file is saved.
+// totals are as they were and the screen stays (a button that saves and then leaves asks, over a
+// registration, whether to leave without saving: no). Taken up again by that road, the file is saved.
 TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp) {
     for (const Save& save : kSaves)
         for (std::string_view changed : save.files)
@@ -172,7 +187,10 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                     EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
                     continue;
                 }
-                ASSERT_EQ(screen.messages.size(), 1u);
+                ASSERT_EQ(screen.messages.size(), save.leaving ? 2u : 1u);
+                if (save.leaving) {
+                    EXPECT_EQ(screen.messages[1].text, save.leaving);
+                }
                 EXPECT_NE(screen.messages[0].text.find("\n保存できません: " + path.string() +
                                                        " は、このプログラムが最後に読み込むか保存した後に、ほかで" +
                                                        (change == Change::Deleted ? "削除されています。"

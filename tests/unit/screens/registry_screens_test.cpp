@@ -326,7 +326,8 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
               std::string::npos);
     EXPECT_EQ(grid("Form24").text(1, 1), "売上（雑収入含）");
 
-    // One line more than the grid has rows: every row is filled, then the surplus line fails.
+    // One line more than the grid has rows: the file is refused whole, as an edition start refuses
+    // it, before any row changes.
     std::string lines;
     for (int line = 1; line <= 46; ++line) lines += std::to_string(line) + "\tx\r\n";
     WriteTextFile(dir_ / "data03sa.txt", lines);
@@ -336,7 +337,8 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
     EXPECT_NE(desktop.messages[0].text.find("ファイルの行数が表の行数を超えています（46 行目）: " +
                                             (dir_ / "data03sa.txt").string()),
               std::string::npos);
-    EXPECT_EQ(grid("Form7").text(45, 0), "45");
+    EXPECT_EQ(grid("Form7").text(1, 1), "売上（雑収入含む）");
+    EXPECT_EQ(grid("Form7").text(45, 0), "1140");
 }
 
 // The close box of a registry screen ends the program at once, but over input that its file does not
@@ -549,6 +551,191 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                 EXPECT_TRUE(screen.ended);
                 EXPECT_EQ(screen.messages.size(), state.unsaved ? 2u : 0u) << "asked again over the input kept";
                 EXPECT_EQ(contents(), before) << "ending without saving writes nothing";
+            }
+}
+
+// ---- file-open and the buttons that save before they leave ------------------------------------
+
+// One registry screen: the road to it from its edition's main menu, a registration and the cell it
+// writes, a line of its file, and its buttons.
+struct RegistryScreen {
+    const char* form;
+    bool tax;
+    std::vector<std::pair<const char*, const char*>> road;  // (form, button) from the main menu
+    std::vector<std::pair<const char*, const char*>> registration;  // (control, text); no text: a click
+    int row, col;                 // a cell the registration writes, below the file's line
+    const char* registered;       // what it writes there
+    std::string_view file;
+    std::string line;             // the file's one line (UTF-8), as its save writes it
+    const char *save, *fileOpen;
+    const char *leave, *leftTo;   // the button that saves and then leaves, and the screen it shows
+    const char* leaving;          // its question after a refused save
+};
+
+const RegistryScreen kRegistryScreens[] = {
+    {"Form6", false, {{"Form13", "Command1"}, {"Form4", "Command2"}},
+     {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000", files::balanceSheet,
+     "100\t現　金\t1,000\t400\t支払手形\t", "Command5", "Command4", "Command1", "Form7",
+     "保存していない入力があります。保存せずに次頁に進みますか？"},
+    {"Form23", true, {{"Form19", "Command4"}, {"Form22", "Command2"}},
+     {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税", files::taxBalanceSheet,
+     "100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t", "Command8", "Command7", "Command4", "Form24",
+     "保存していない入力があります。保存せずに次頁に進みますか？"},
+    {"Form7", false, {{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}},
+     {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費", files::incomeStatement,
+     "700\t売上（雑収入含む）\t", "Command4", "Command5", "Command6", "Form13",
+     "保存していない入力があります。保存せずにメニューに戻りますか？"},
+    {"Form24", true, {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}},
+     {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1", nullptr}}, 25, 1, "研修費",
+     files::taxIncomeStatement, "700\t売上（雑収入含）\t課税\t", "Command5", "Command4", "Command2", "Form19",
+     "保存していない入力があります。保存せずにメニューに戻りますか？"},
+};
+
+// The program on the folder, started in the screen's edition as a user starts it.
+void StartEdition(Program& program, const RegistryScreen& screen) {
+    program.start();
+    program.form("Form1").option("Option2").click();
+    program.form("Form1").button("Command1").click();
+    program.form("Form18").button(screen.tax ? "Command2" : "Command1").click();
+}
+
+void Register(Program& program, const RegistryScreen& screen) {
+    auto& form = program.form(screen.form);
+    for (const auto& [control, text] : screen.registration) {
+        if (!text) form.button(control).click();
+        else if (form.control(control).kind() == ui::ControlKind::ListBox) ASSERT_TRUE(form.list(control).selectText(text));
+        else program.forms.runEvent([&] { form.textBox(control).type(text); });
+    }
+}
+
+// The end of the program from the form's close box: whether it asked the end question first (and was
+// told yes).
+bool EndAsks(Program& program, ui::HeadlessDesktop& screen, const std::string& form) {
+    screen.messages.clear();
+    screen.confirmAnswers = {true};
+    EXPECT_THROW(program.form(form).close(), ui::ProgramEnd);
+    EXPECT_TRUE(screen.ended);
+    for (const auto& message : screen.messages)
+        if (message.text == "保存していない入力があります。保存せずに終了しますか？") return true;
+    EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+    return false;
+}
+
+// A registry's file-open button shows what the next start shows from the same file: the default
+// chart with the file over it, so a registration in a row beyond the file's last line goes as surely
+// as one in a row the file holds. Then the registry holds what its file holds, and the end does not
+// ask. A file that is not there refuses the reload: the registry keeps its input, and the end asks.
+TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
+    enum class File { Empty, OneLine, Saved, Missing };
+    const std::pair<File, const char*> kinds[] = {{File::Empty, "an empty file (made by the settings screen)"},
+                                                  {File::OneLine, "a file of one line"},
+                                                  {File::Saved, "a file saved from the screen"},
+                                                  {File::Missing, "no file"}};
+    for (const auto& s : kRegistryScreens)
+        for (const auto& [file, what] : kinds) {
+            SCOPED_TRACE(std::string(s.form) + ", " + what);
+            const auto folder = dir_ / s.form / std::to_string(static_cast<int>(file));
+            std::filesystem::create_directories(folder);
+            for (auto name : files::all) WriteTextFile(folder / name, "");
+            if (file == File::OneLine || file == File::Saved) WriteCp932(folder / s.file, s.line + "\r\n");
+            ui::HeadlessDesktop screen;
+            Program run(screen, DataFolder{folder});
+            StartEdition(run, s);
+            ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            auto& grid = run.form(s.form).grid();
+            if (file == File::Saved) run.form(s.form).button(s.save).click();
+            if (file == File::Missing) std::filesystem::remove(folder / s.file);
+            Register(run, s);
+            ASSERT_EQ(grid.text(s.row, s.col), s.registered);
+
+            run.form(s.form).button(s.fileOpen).click();
+
+            if (file == File::Missing) {
+                ASSERT_EQ(screen.messages.size(), 1u);
+                EXPECT_NE(screen.messages[0].text.find("ファイルが見つかりません"), std::string::npos);
+                EXPECT_EQ(grid.text(s.row, s.col), s.registered) << "the registry keeps its input";
+                EXPECT_TRUE(EndAsks(run, screen, s.form));
+                continue;
+            }
+            ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            ui::HeadlessDesktop nextScreen;
+            Program next(nextScreen, DataFolder{folder});
+            StartEdition(next, s);
+            const auto& started = next.form(s.form).grid();
+            for (int row = 0; row < grid.rows(); ++row) EXPECT_EQ(grid.rowText(row), started.rowText(row)) << row;
+            EXPECT_FALSE(EndAsks(run, screen, s.form)) << "the registry holds what its file holds";
+        }
+}
+
+// Every screen can be left. A button that saves the registry and then leaves its screen (次頁 of the
+// balance-sheet registries, メニュー of the income-statement registries) does not stay for ever on a
+// save that is refused: over a file changed on disk into one the program cannot read (a memo column
+// added, saved in UTF-8), which the file-open button refuses too, or made read-only. The refusal shows;
+// over input its file does not hold, the button asks whether to leave without saving, in the words of
+// the end question: no stays, yes leaves and the input stays in the registry, guarded by the end
+// question. Without such input it leaves at once. Nothing is written.
+TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSays) {
+    enum class Change { MemoColumn, Utf8, ReadOnly };
+    const std::pair<Change, const char*> changes[] = {{Change::MemoColumn, "a memo column added"},
+                                                      {Change::Utf8, "saved in UTF-8"},
+                                                      {Change::ReadOnly, "made read-only"}};
+    for (const auto& s : kRegistryScreens)
+        for (const auto& [change, what] : changes)
+            for (bool input : {true, false}) {
+                SCOPED_TRACE(std::string(s.form) + ", " + what + (input ? ", over input" : ", nothing entered"));
+                const auto folder = dir_ / s.form / std::to_string(static_cast<int>(change)) / std::to_string(input);
+                std::filesystem::create_directories(folder);
+                for (auto name : files::all) WriteTextFile(folder / name, "");
+                WriteCp932(folder / s.file, s.line + "\r\n");
+                ui::HeadlessDesktop screen;
+                Program run(screen, DataFolder{folder});
+                StartEdition(run, s);
+                for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+                auto& form = run.form(s.form);
+                ASSERT_TRUE(form.visible());
+                if (input) Register(run, s);
+                const auto path = folder / s.file;
+                if (change == Change::MemoColumn) WriteCp932(path, s.line + "\tメモ\r\n");
+                if (change == Change::Utf8) WriteBytes(path, s.line + "\r\n");
+                if (change == Change::ReadOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+                ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                if (change != Change::ReadOnly) {
+                    form.button(s.fileOpen).click();
+                    ASSERT_EQ(screen.messages.size(), 1u) << "the file-open button refuses the file";
+                }
+                const auto bytes = Bytes(path);
+                const std::string registered = form.grid().text(s.row, s.col);
+                if (input) {
+                    EXPECT_EQ(registered, s.registered);
+                }
+
+                auto leave = [&] {
+                    screen.messages.clear();
+                    form.button(s.leave).click();
+                    ASSERT_GE(screen.messages.size(), 1u);
+                    EXPECT_EQ(screen.messages[0].title, "トモリカ");
+                    EXPECT_NE(screen.messages[0].text.find(change == Change::ReadOnly ? "読み取り専用" : "保存できません"),
+                              std::string::npos)
+                        << screen.messages[0].text;
+                    ASSERT_EQ(screen.messages.size(), input ? 2u : 1u);
+                    if (!input) return;
+                    EXPECT_EQ(screen.messages[1].title, "確認");
+                    EXPECT_EQ(screen.messages[1].text, s.leaving);
+                };
+                if (input) {
+                    screen.confirmAnswers = {false};
+                    leave();
+                    EXPECT_TRUE(form.visible()) << "no: the screen stays";
+                    EXPECT_FALSE(run.form(s.leftTo).visible());
+                    screen.confirmAnswers = {true};
+                }
+                leave();
+                EXPECT_FALSE(form.visible());
+                EXPECT_TRUE(run.form(s.leftTo).visible());
+                EXPECT_EQ(form.grid().text(s.row, s.col), registered) << "the input stays in the registry";
+                EXPECT_EQ(Bytes(path), bytes);
+                EXPECT_EQ(EndAsks(run, screen, s.leftTo), input);
+                EXPECT_EQ(Bytes(path), bytes) << "nothing is written";
             }
 }
 
