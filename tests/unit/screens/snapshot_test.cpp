@@ -57,6 +57,13 @@ const Book kBooks[] = {
     {"tax_no_openings", Edition::Tax, "ledger_tax_journal.rows", "tax_balance_accounts_no_openings.lines",
      "tax_income_accounts_stray_cells.lines"},
     {"tax_default_chart", Edition::Tax, "ledger_tax_journal.rows", "", "tax_income_accounts.lines"},
+    // The roads that end in a message: December's entry of an amount that is no number stops every
+    // press that reads it partway, and the presses that would take up what those left refuse; amounts
+    // of half a yen in June and July.
+    {"notax_failures", Edition::NoTax, "notax_failures_journal.rows", "ledger_notax_balance_accounts.lines",
+     "ledger_notax_income_accounts.lines"},
+    {"tax_failures", Edition::Tax, "tax_failures_journal.rows", "ledger_tax_balance_accounts.lines",
+     "ledger_tax_income_accounts.lines"},
 };
 
 // The doors between the screens of an edition that the program's tables do not name.
@@ -100,6 +107,16 @@ const Doors& DoorsOf(Edition edition) {
 fs::path BooksFolder() { return fs::path(QUREL_SOURCE_DIR) / "tests/e2e/books"; }
 fs::path SnapshotFile(const Book& book) {
     return fs::path(QUREL_SOURCE_DIR) / "tests/unit/screens/snapshots" / (std::string(book.name) + ".txt");
+}
+
+// A message's text on one line of the snapshot, a line break written \n.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else out.push_back(c);
+    }
+    return out;
 }
 
 // One walk: a program on the book's data folder, started afresh for each family of screens.
@@ -157,7 +174,7 @@ private:
     // The messages since the last press, then what changed on the shown screens.
     void record(const std::string& what) {
         out_ << "== " << what << '\n';
-        for (const auto& m : desktop_->messages) out_ << "message " << m.title << ": " << m.text << '\n';
+        for (const auto& m : desktop_->messages) out_ << "message " << m.title << ": " << OneLine(m.text) << '\n';
         desktop_->messages.clear();
         for (const ui::Form* form : system_->forms.visibleForms()) {
             for (const auto& control : form->controls()) {
