@@ -1,11 +1,14 @@
-# Checks every #include "..." of the files under SOURCE_DIR against the layer table LAYERS (a file of
-# qurel_layer() calls, src/layers.cmake): a file may include only what its layer reaches. Every file
-# must belong to a layer. Lists every offending line, then fails; prints nothing when all is well.
+# Checks every #include of the files under SOURCE_DIR, in both forms, against the layer table LAYERS (a
+# file of qurel_layer() calls, src/layers.cmake): a file may include only what its layer reaches.
+# Every file must belong to a layer. Lists every offending line, then fails; prints nothing when all
+# is well.
 #
 #   cmake -DSOURCE_DIR=<dir> -DLAYERS=<table> -P check_layers.cmake
 #
-# An include is looked up beside the including file first, then under SOURCE_DIR; one that names no
-# file there (a system header in quotes, a generated file) is not the table's concern.
+# An include "..." is looked up beside the including file first, then under SOURCE_DIR; an include
+# <...> under SOURCE_DIR alone, as the compiler finds it through the include root that every library
+# exports. One that names no file there (a standard or library header, a generated file) is not the
+# table's concern.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR OR NOT LAYERS)
   message(FATAL_ERROR "check_layers: give SOURCE_DIR and LAYERS")
@@ -28,13 +31,18 @@ foreach(file IN LISTS files)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(beside TRUE)
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+      set(beside FALSE)
+    else()
       continue()
     endif()
     set(included ${CMAKE_MATCH_1})
-    if(folder AND EXISTS ${SOURCE_DIR}/${folder}/${included})
+    if(beside AND folder AND EXISTS ${SOURCE_DIR}/${folder}/${included}
+       AND NOT IS_DIRECTORY ${SOURCE_DIR}/${folder}/${included})
       cmake_path(SET target NORMALIZE "${folder}/${included}")
-    elseif(EXISTS ${SOURCE_DIR}/${included})
+    elseif(EXISTS ${SOURCE_DIR}/${included} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${included})
       cmake_path(SET target NORMALIZE "${included}")
     else()
       continue()

@@ -4,8 +4,8 @@
 # statements/engine/ is in the books and the rest of statements/ in the statements screens.
 #
 # The libraries (src/CMakeLists.txt) take their sources from these layers, and the build checks every
-# #include "..." in src/ against this table (cmake/check_layers.cmake): an include that reaches up or
-# sideways fails the build. The words of the table: cmake/layers.cmake.
+# #include in src/, "..." and <...>, against this table (cmake/check_layers.cmake): an include that
+# reaches up or sideways fails the build. The words of the table: cmake/layers.cmake.
 
 # The base: the failure types, the table of text cells, UTF-8. It includes nothing of the program;
 # the platform and the books both stand on it.

@@ -18,6 +18,7 @@
 // bounded to 32 bits except on the month-end sheets; a ledger's opening from the first registry row
 // that carries its code as text, up to 640; an account in a message named as the chart or its registry
 // name cell names it.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,59 +32,11 @@
 #include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "editions.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
-
-// What the tests need of each edition, written out independently of the screens' own tables.
-struct EditionCase {
-    Edition edition;
-    const char* editionButton;  // on Form18
-    const char* mainMenu;
-    const char* settingsButton, *journalButton, *statementsButton;  // on the main menu
-    const char* settings;  // its Command2 opens the balance-sheet registry
-    const char* statementsMenu;
-    const char* journal;
-    const char* postButton, *ledgerButton, *journalMenuButton;
-    const char* amountBox;
-    const char* debitClassList, *creditClassList;  // empty in the no-tax edition
-    const char* ledger;
-    const char* ledgerBuildButton;
-    const char* registry;  // the balance-sheet registry
-    const char* nameList, *nameBox, *nameOk;
-    const char* openingList, *openingBox, *openingOk;
-    const char* classCodeList, *classList, *classOk;  // empty in the no-tax edition
-    const char* registryMenuButton;                    // leaves without saving
-    const char* annualIncome, *annualBalance, *monthlyIncome, *monthlyBalance, *monthlyNextPage;
-    const char* firstHalf, *secondHalf, *toSecondHalf;
-    std::vector<const char*> firstHalfButtons;  // January to June, in order
-    int amountCol;           // the income statements' column, the first month's on the half-year screens
-    int assetCol, rightCol;  // the balance sheets' balance columns
-    int ledgerBalanceCol;
-    const char* journalFile;
-    const char* balanceSheetFile;
-    const char* sale;      // the January sale: 5,000, in the tax edition with its tax
-    std::int64_t gross;    // what it brings to cash
-};
-
-const EditionCase kNoTax{
-    Edition::NoTax, "Command1", "Form13", "Command1", "Command2", "Command3", "Form4", "Form9",
-    "form2", "Command1", "Command5", "Command6", "Text4", "", "", "Form3", "Command1",
-    "Form6", "List1", "Text1", "Command2", "List2", "Text2", "Command3", "", "", "", "Command6",
-    "Form10", "Form11", "Form5", "Form12", "Command14", "Form8", "Form17", "Command2",
-    {"Command1", "Command6", "Command4", "Command7"},
-    2, 2, 5, 6, "data03ca.txt", "data03ba.txt", "5,000", 5000,
-};
-const EditionCase kTax{
-    Edition::Tax, "Command2", "Form19", "Command4", "Command5", "Command6", "Form22", "Form29",
-    "Form25", "Command2", "Command1", "Command3", "Text5", "List1", "List2", "Form27", "Command3",
-    "Form23", "List1", "Text1", "Command1", "List2", "Text2", "Command2", "List4", "List3", "Command3", "Command5",
-    "Form30", "Form31", "Form32", "Form33", "Command13", "Form34", "Form35", "Command5",
-    {"Command1", "Command2", "Command3", "Command4"},
-    3, 3, 7, 7, "data03ca2.txt", "data03ba2.txt", "5,500", 5500,
-};
-const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -150,7 +103,7 @@ struct Driver {
     }
     void buildLedger(const std::string& code) {
         form(e.ledger).textBox("Text1").text = code;
-        press(e.ledger, e.ledgerBuildButton);
+        press(e.ledger, e.ledgerButtons[0]);
     }
     void firstHalfInOrder() {
         for (const char* button : e.firstHalfButtons) press(e.firstHalf, button);
@@ -160,6 +113,10 @@ struct Driver {
 class BookReads : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     const EditionCase& e() const { return *GetParam(); }
+    // The January sale of 5,000 as the journal holds it (in the tax edition with its tax), and what it
+    // brings to cash.
+    std::string sale() const { return e().tax ? "5,500" : "5,000"; }
+    std::int64_t gross() const { return e().tax ? 5500 : 5000; }
 
     // The journal file: one entry, on row 1 unless given, by default the January sale paid in cash
     // (in the tax edition sales are taxed, other accounts not).
@@ -180,7 +137,7 @@ protected:
     // The books: the journal, the balance-sheet registry file with openings of 1,000 on cash and 元入金
     // and the name 保証金 for 290 over the default chart (cells changed where given), the rates.
     void writeBooks(const std::vector<std::tuple<int, RegistryColumn, const char*>>& changed = {}) {
-        writeJournal(e().sale);
+        writeJournal(sale());
         CellTable registry = accounts::DefaultRegistryTable(e().edition, accounts::Registry::BalanceSheet);
         const auto& r = accounts::BalanceSheetRegistry(e().edition);
         registry.setText(1, r.assetOpening, "1,000");   // 現金
@@ -195,8 +152,7 @@ protected:
     Driver driver() { return {system, desktop, e()}; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, BookReads, ::testing::ValuesIn(kEditions),
-                         [](const auto& param) { return std::string(param.param->edition == Edition::Tax ? "Tax" : "NoTax"); });
+INSTANTIATE_TEST_SUITE_P(Editions, BookReads, ::testing::ValuesIn(kEditions), EditionTestName);
 
 // The edition start creates the edition's journal and registry screens and leaves them hidden: the
 // registries hold their files over the default chart, the journal holds nothing until the main menu
@@ -226,7 +182,7 @@ TEST_P(BookReads, TheEditionStartCreatesItsJournalAndRegistryScreensHidden) {
     EXPECT_EQ(d.grid(e().journal).rowText(1), std::string(d.grid(e().journal).cols() - 1, '\t'));
 
     d.press(e().mainMenu, e().statementsButton);
-    EXPECT_EQ(d.grid(e().journal).text(1, journal::JournalLayoutOf(e().edition).amount), e().sale);
+    EXPECT_EQ(d.grid(e().journal).text(1, journal::JournalLayoutOf(e().edition).amount), sale());
     EXPECT_FALSE(system.form(e().journal).visible());
     EXPECT_EQ(d.messages(), "");
 }
@@ -259,7 +215,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         if (road.started) d.start();
         if (road.screensShown) {
             d.press(e().mainMenu, e().settingsButton);
-            d.press(e().settings, "Command2");
+            d.press(e().settings, e().registryButton);
             ASSERT_TRUE(d.form(e().registry).visible());
             d.press(e().registry, e().registryMenuButton);
             d.press(e().mainMenu, e().journalButton);
@@ -279,7 +235,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         };
         auto ledgerScreen = [&] { road.viaMainMenu ? d.ledgerScreen() : showAlone(e().ledger); };
         const std::int64_t opening = road.fileOpenings ? 1000 : 0;
-        const std::string cash = AmountText(opening + (road.journalRead ? e().gross : 0));
+        const std::string cash = AmountText(opening + (road.journalRead ? gross() : 0));
         const std::string sales = road.journalRead ? "5,000" : "0";
 
         ledgerScreen();
@@ -353,7 +309,7 @@ TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
     auto d = driver();
     d.start();
     d.press(e().mainMenu, e().settingsButton);
-    d.press(e().settings, "Command2");
+    d.press(e().settings, e().registryButton);
     d.choose(e().registry, e().openingList, "100");
     d.type(e().registry, e().openingBox, "2,500");
     d.press(e().registry, e().openingOk);
@@ -369,7 +325,7 @@ TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
     ASSERT_TRUE(d.form(e().mainMenu).visible());
     EXPECT_EQ(ReadBytes(dir_ / e().balanceSheetFile), saved);
 
-    const std::string cash = AmountText(2500 + e().gross);
+    const std::string cash = AmountText(2500 + gross());
     d.statements("Command1");
     d.press(e().annualIncome, "Command1");
     d.press(e().annualIncome, "Command2");
@@ -515,7 +471,7 @@ TEST_P(BookReads, AReloadOfTheSameJournalFromTheMenuLeavesNoFigureToTakeUp) {
 // The last row of the journal holds voucher 5999, an entry like any other to every reader.
 TEST_P(BookReads, TheLastVoucherCountsInTheStatementsAndTheLedgers) {
     writeBooks();
-    writeJournal(e().sale, journal::kJournalEntryRows);
+    writeJournal(sale(), journal::kJournalEntryRows);
     auto d = driver();
     d.start();
     d.statements("Command1");
@@ -524,7 +480,7 @@ TEST_P(BookReads, TheLastVoucherCountsInTheStatementsAndTheLedgers) {
     d.ledgerScreen();
     d.buildLedger("100");
     const auto& ledger = d.grid(e().ledger);
-    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), AmountText(1000 + e().gross));
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), AmountText(1000 + gross()));
     EXPECT_EQ(d.messages(), "");
 }
 
@@ -562,7 +518,7 @@ TEST_P(BookReads, TheLedgersOpeningLineIsTheRegistryRowThatCarriesTheCode) {
     auto d = driver();
     d.start();
     d.press(e().mainMenu, e().settingsButton);
-    d.press(e().settings, "Command2");
+    d.press(e().settings, e().registryButton);
     d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");  // save with the totals
     const auto& r = accounts::BalanceSheetRegistry(e().edition);
     ASSERT_EQ(d.grid(e().registry).text(25, r.assetOpening), "4000");
@@ -606,7 +562,7 @@ TEST_P(BookReads, AnOpeningThatIsNoNumberNamesItsAccountByTheRegistry) {
         Driver d{system2, desktop2, e()};
         d.start();
         d.press(e().mainMenu, e().settingsButton);
-        d.press(e().settings, "Command2");
+        d.press(e().settings, e().registryButton);
         d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");
         const std::string said = d.messages();
         EXPECT_NE(said.find(std::string("開始残高が数字ではありません: ") + c.account), std::string::npos) << said;

@@ -12,89 +12,18 @@
 #include "accounts/registry_forms.h"
 #include "common/journal_layout.h"
 #include "common/table_file.h"
+#include "editions.h"
 #include "journal/posting.h"
-#include "statements/by_month/quarters.h"
-#include "statements/report_layouts.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
-// The doors between the screens of an edition that the program's tables do not name.
-struct Doors {
-    const char* edition;           // Form18's button
-    const char* statementsButton;  // on the main menu
-    const char* statementsMenu;
-    const char* monthlyNextPage;  // on the monthly income statement
-    const char* nextPage;         // on the first half
-};
-
-// What the test needs of each edition: its doors, and its screens and quarter buttons as the
-// program's tables name them.
-struct EditionCase {
-    bool tax;
-    const char* edition;  // Form18's button
-    const char* mainMenu;
-    const char* statementsButton;
-    const char* statementsMenu;
-    const char* annualIncome;
-    const char* annualBalance;
-    const char* monthlyIncome;
-    const char* monthlyBalance;
-    const char* monthlyNextPage;
-    const char* firstHalf;
-    const char* secondHalf;
-    std::vector<const char*> firstHalfButtons;  // January to June, in order
-    const char* nextPage;                       // on the first half
-    const char* july;                           // the third quarter's first button
-    const char* october, *octoberSecond;        // the fourth quarter's first two buttons
-    const char* journalScreen;
-};
-
-EditionCase EditionCaseOf(Edition edition, const Doors& doors) {
-    const auto& screens = statements::ReportEditionOf(edition);
-    // The quarter's buttons in the order of the table, which is the order they are pressed in.
-    auto buttons = [edition](int quarter) {
-        std::vector<const char*> out;
-        for (const auto& b : statements::QuarterButtonTable())
-            if (b.edition == edition && b.quarter == quarter) out.push_back(b.button.c_str());
-        return out;
-    };
-    std::vector<const char*> firstHalf = buttons(1);
-    for (const char* button : buttons(2)) firstHalf.push_back(button);
-    return {
-        .tax = edition == Edition::Tax,
-        .edition = doors.edition,
-        .mainMenu = screens.mainMenu.c_str(),
-        .statementsButton = doors.statementsButton,
-        .statementsMenu = doors.statementsMenu,
-        .annualIncome = screens.annualIncomeStatement.c_str(),
-        .annualBalance = screens.annualBalanceSheet.c_str(),
-        .monthlyIncome = screens.monthlyIncomeStatement.c_str(),
-        .monthlyBalance = screens.monthlyBalanceSheet.c_str(),
-        .monthlyNextPage = doors.monthlyNextPage,
-        .firstHalf = screens.firstHalf.c_str(),
-        .secondHalf = screens.secondHalf.c_str(),
-        .firstHalfButtons = firstHalf,
-        .nextPage = doors.nextPage,
-        .july = buttons(3).at(0),
-        .october = buttons(4).at(0),
-        .octoberSecond = buttons(4).at(1),
-        .journalScreen = journal::JournalOf(edition).form.c_str(),
-    };
-}
-
-const EditionCase kNoTax = EditionCaseOf(Edition::NoTax, {.edition = "Command1",
-                                                          .statementsButton = "Command3",
-                                                          .statementsMenu = "Form9",
-                                                          .monthlyNextPage = "Command14",
-                                                          .nextPage = "Command2"});
-const EditionCase kTax = EditionCaseOf(Edition::Tax, {.edition = "Command2",
-                                                      .statementsButton = "Command6",
-                                                      .statementsMenu = "Form29",
-                                                      .monthlyNextPage = "Command13",
-                                                      .nextPage = "Command5"});
-const EditionCase* const kEditions[] = {&kNoTax, &kTax};
+// The quarter buttons of the second half that the carries press: July's first, October's first and
+// second.
+const char* July(const EditionCase& e) { return e.secondHalfButtons.at(0); }
+const char* October(const EditionCase& e) { return e.secondHalfButtons.at(2); }
+const char* OctoberSecond(const EditionCase& e) { return e.secondHalfButtons.at(3); }
 
 // A system on a data folder, driven through its buttons.
 struct Driver {
@@ -109,7 +38,7 @@ struct Driver {
         system.form("Form1").option("Option2").setValue(true);
         system.form("Form1").show();
         press("Form1", "Command1");
-        press("Form18", e.edition);
+        press("Form18", e.editionButton);
     }
     // The way back to the statements: the main menu, its statements button (the journal loads),
     // then the statements menu's button.
@@ -184,27 +113,27 @@ std::vector<Carry> Carries() {
          [](Driver& d) {
              d.statements("Command3");
              d.firstHalfInOrder();
-             d.press(d.e.firstHalf, d.e.nextPage);
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
          },
          "secondHalf", "july", [](const EditionCase& e) { return e.tax ? "１月～３月の売上ー経費" : "1月～3月の売上-経費"; },
          [](Driver& d) {
              d.statements("Command3");
              d.firstHalfInOrder();
-             d.press(d.e.firstHalf, d.e.nextPage);
-             d.press(d.e.secondHalf, d.e.july);
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
+             d.press(d.e.secondHalf, July(d.e));
          },
          [](const EditionCase& e) { return e.secondHalf; }},
         {"second button of October to December",
          [](Driver& d) {
              d.statements("Command3");
-             d.press(d.e.firstHalf, d.e.nextPage);
-             d.press(d.e.secondHalf, d.e.october);
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
+             d.press(d.e.secondHalf, October(d.e));
          },
          "secondHalf", "octoberSecond",
          [](const EditionCase& e) { return e.tax ? "１０月～１２月の売上-経費" : "10月～12月売上-経費"; },
          [](Driver& d) {
-             d.press(d.e.secondHalf, d.e.october);
-             d.press(d.e.secondHalf, d.e.octoberSecond);
+             d.press(d.e.secondHalf, October(d.e));
+             d.press(d.e.secondHalf, OctoberSecond(d.e));
          },
          [](const EditionCase& e) { return e.secondHalf; }},
     };
@@ -220,8 +149,8 @@ std::pair<std::string, std::string> TakingPress(const Carry& c, const EditionCas
     };
     std::string button = c.takingButton;
     if (button == "second") button = e.firstHalfButtons[1];
-    if (button == "july") button = e.july;
-    if (button == "octoberSecond") button = e.octoberSecond;
+    if (button == "july") button = July(e);
+    if (button == "octoberSecond") button = OctoberSecond(e);
     return {screen(c.takingScreen), button};
 }
 
@@ -241,37 +170,37 @@ const Change kChanges[] = {
     {"a posting", "仕訳日記帳", false,
      [](Driver& d) {
          // A sale of March, through the journal screen's posting button.
-         const std::string j = d.e.journalScreen;
+         const std::string j = d.e.journal;
          Type(d.system, j, "Text1", "315");
          Type(d.system, j, "Text2", "100");
          Type(d.system, j, "Text3", "700");
-         Type(d.system, j, d.e.tax ? "Text5" : "Text4", "1,000");
+         Type(d.system, j, d.e.amountBox, "1,000");
          Type(d.system, j, d.e.tax ? "Text6" : "Text5", "sale");
-         d.press(j, d.e.tax ? "Command2" : "Command1");
+         d.press(j, d.e.postButton);
      }},
     {"a correction", "仕訳日記帳", false,
      [](Driver& d) {
          // The January sale recalled and stored with another amount.
-         const std::string j = d.e.journalScreen;
+         const std::string j = d.e.journal;
          Type(d.system, j, d.e.tax ? "Text8" : "Text7", "1");
          d.press(j, d.e.tax ? "Command4" : "Command2");
-         Type(d.system, j, d.e.tax ? "Text5" : "Text4", "6,000");
+         Type(d.system, j, d.e.amountBox, "6,000");
          d.press(j, d.e.tax ? "Command5" : "Command1");
      }},
     {"a journal file loaded again", "仕訳日記帳", false,
      [](Driver& d) {
-         auto& grid = d.system.form(d.e.journalScreen).grid();
-         const auto& c = journal::JournalLayoutOf(d.e.tax ? Edition::Tax : Edition::NoTax);
+         auto& grid = d.system.form(d.e.journal).grid();
+         const auto& c = journal::JournalLayoutOf(d.e.edition);
          ui::Grid copy = grid;
          copy.setText(1, c.amount, "7,000");
          SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
-         journal::LoadJournal(d.system, journal::JournalOf(d.e.tax ? Edition::Tax : Edition::NoTax));
+         journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
      }},
     // The same file loaded again rewrites every cell with the text it had: a figure computed before is
     // refused all the same (no road of the screens takes one up across such a load: the statements
     // menu loads the layouts too).
     {"the same journal file loaded again", "仕訳日記帳", false,
-     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.tax ? Edition::Tax : Edition::NoTax)); }},
+     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }},
     {"a rate", "消費税率", true,
      [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
 };
@@ -284,7 +213,7 @@ protected:
     // With `stopAtLine21`, a January entry on 外注工賃 (line 21) whose amount is no number stops every
     // income statement there, after lines 1 to 20.
     void writeBooks(bool stopAtLine21 = false) {
-        const auto& c = journal::JournalLayoutOf(e().tax ? Edition::Tax : Edition::NoTax);
+        const auto& c = journal::JournalLayoutOf(e().edition);
         ui::Grid journal(6000, e().tax ? 10 : 8);
         const char* entries[][4] = {{"110", "100", "700", "5,000"}, {"710", "100", "700", "2,000"},
                                     {"1010", "100", "700", "4,000"}, {"120", "900", "100", "abc"}};
@@ -331,8 +260,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, CarriedFigures, ::testing::ValuesIn(kEditions),
-                         [](const auto& param) { return std::string(param.param->tax ? "Tax" : "NoTax"); });
+INSTANTIATE_TEST_SUITE_P(Editions, CarriedFigures, ::testing::ValuesIn(kEditions), EditionTestName);
 
 TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAgainReflectsTheChange) {
     for (const auto& carry : Carries())
@@ -400,8 +328,8 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
 
         // The January sale's amount no longer reads as a number, and the journal is loaded again: the
         // income statement's computation now stops at its first line and leaves line 43 as it was.
-        const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
-        ui::Grid copy = system2.form(e().journalScreen).grid();
+        const auto edition = e().edition;
+        ui::Grid copy = system2.form(e().journal).grid();
         copy.setText(1, journal::JournalLayoutOf(edition).amount, "abc");
         SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
         journal::LoadJournal(system2, journal::JournalOf(edition));
@@ -454,9 +382,9 @@ TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp)
          [](const std::string& caption) { return "「" + caption + "」"; },
          [](Driver& d) {
              for (std::size_t b = 1; b < d.e.firstHalfButtons.size(); ++b) d.press(d.e.firstHalf, d.e.firstHalfButtons[b]);
-             d.press(d.e.firstHalf, d.e.nextPage);
+             d.press(d.e.firstHalf, d.e.toSecondHalf);
          },
-         [](E e) { return P{e.secondHalf, e.july}; }, 1, 1, "2,000", "1,818"},
+         [](E e) { return P{e.secondHalf, July(e)}; }, 1, 1, "2,000", "1,818"},
     };
     for (const auto& c : cases)
         for (const bool stops : {true, false}) {
@@ -513,7 +441,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
     const auto carries = Carries();
     const auto& carry = *std::find_if(carries.begin(), carries.end(),
                                       [](const Carry& k) { return std::string(k.name) == "July over the first half"; });
-    const auto edition = e().tax ? Edition::Tax : Edition::NoTax;
+    const auto edition = e().edition;
     for (const bool saved : {true, false}) {
         SCOPED_TRACE(saved ? "the registry saved between the halves" : "nothing changed");
         writeBooks();
@@ -530,10 +458,10 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
             registry.setText(1, 0, "701");
             SaveTableToFile(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement), registry);
         }
-        d.press(e().firstHalf, e().nextPage);
+        d.press(e().firstHalf, e().toSecondHalf);
         const std::vector<std::string> before = rowsOf(system2, e().secondHalf);
-        d.press(e().secondHalf, e().july);
-        const int july = e().tax ? 3 : 2;
+        d.press(e().secondHalf, July(e()));
+        const int july = e().amountCol;
         if (!saved) {
             EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
             EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, july), e().tax ? "1,818" : "2,000");
@@ -563,9 +491,9 @@ TEST_P(CarriedFigures, OctoberTakesUpNoEarlierQuarter) {
     d.start();
     d.statements("Command3");
     d.firstHalfInOrder();
-    d.press(e().firstHalf, e().nextPage);
+    d.press(e().firstHalf, e().toSecondHalf);
     kChanges[0].make(d);  // a March sale posted
-    d.press(e().secondHalf, e().october);
+    d.press(e().secondHalf, October(e()));
     EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
     EXPECT_EQ(system2.form(e().secondHalf).grid().text(1, (e().tax ? 3 : 2) + 3), e().tax ? "3,636" : "4,000");
 }

@@ -14,6 +14,7 @@
 #include "accounts/account_chart.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
+#include "editions.h"
 #include "system_fixture.h"
 #include "ui/headless.h"
 
@@ -291,27 +292,22 @@ namespace {
 // Every opening-balance cell of rows 1 to 24 holds 1: the totals show which rows each edition adds.
 TEST_F(Registry, SaveAddsTheRowsOfItsEdition) {
     struct Case {
-        const char* form;
-        const char* save;
-        int assetCol, rightCol;
+        const EditionCase& e;
         const char* assetTotal;  // no-tax: rows 1 to 24; tax: 1 to 23
         const char* rightTotal;  // no-tax: rows 1 to 24; tax: 1 to 21 and 23
     };
-    const Case cases[] = {
-        {.form = "Form6", .save = "Command5", .assetCol = 2, .rightCol = 5, .assetTotal = "24", .rightTotal = "24"},
-        {.form = "Form23", .save = "Command8", .assetCol = 3, .rightCol = 7, .assetTotal = "23", .rightTotal = "22"},
-    };
+    const Case cases[] = {{kNoTaxEdition, "24", "24"}, {kTaxEdition, "23", "22"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        auto& f = system.form(c.form);
+        SCOPED_TRACE(c.e.registry);
+        auto& f = system.form(c.e.registry);
         for (int row = 1; row <= 24; ++row) {
-            f.grid().setText(row, c.assetCol, "1");
-            f.grid().setText(row, c.rightCol, "1");
+            f.grid().setText(row, c.e.assetCol, "1");
+            f.grid().setText(row, c.e.rightCol, "1");
         }
-        f.button(c.save).click();
+        f.button(c.e.registrySave).click();
         EXPECT_TRUE(desktop.messages.empty());
-        EXPECT_EQ(f.grid().text(25, c.assetCol), c.assetTotal);
-        EXPECT_EQ(f.grid().text(25, c.rightCol), c.rightTotal);
+        EXPECT_EQ(f.grid().text(25, c.e.assetCol), c.assetTotal);
+        EXPECT_EQ(f.grid().text(25, c.e.rightCol), c.rightTotal);
     }
     EXPECT_EQ(system.form("Form6").label("Label2").caption, "");
     EXPECT_EQ(system.form("Form23").label("Label6").caption, "貸借があいません");
@@ -434,35 +430,26 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
         return all;
     };
     // Each edition's acts, from its main menu.
-    struct Edition {
-        const char* name;
-        bool tax;
+    struct EditionActs {
         Acts start;  // consent and the edition choice
         Acts toRegistry, opening, amountTyped, save, bsMenu, nextPage, lineTyped, lineRegistered, isMenu;
     };
-    const Edition editions[] = {
-        {"no-tax", false,
-         {{"Form1", "Option2"}, {"Form1", "Command1"}, {"Form18", "Command1"}},
-         {{"Form13", "Command1"}, {"Form4", "Command2"}},
-         {{"Form6", "List2", "100"}, {"Form6", "Text2", "500,000"}, {"Form6", "Command3"}},
-         {{"Form6", "Text2", "500,000"}},
-         {{"Form6", "Command5"}},
-         {{"Form6", "Command6"}},
-         {{"Form6", "Command1"}},
-         {{"Form7", "List1", " 940"}, {"Form7", "Text1", "研修費"}},
-         {{"Form7", "Command1"}},
-         {{"Form7", "Command6"}}},
-        {"tax", true,
-         {{"Form1", "Option2"}, {"Form1", "Command1"}, {"Form18", "Command2"}},
-         {{"Form19", "Command4"}, {"Form22", "Command2"}},
-         {{"Form23", "List2", "100"}, {"Form23", "Text2", "500,000"}, {"Form23", "Command2"}},
-         {{"Form23", "Text2", "500,000"}},
-         {{"Form23", "Command8"}},
-         {{"Form23", "Command5"}},
-         {{"Form23", "Command4"}},
-         {{"Form24", "List2", "940"}, {"Form24", "Text1", "研修費"}, {"Form24", "List1", "課税"}},
-         {{"Form24", "Command1"}},
-         {{"Form24", "Command2"}}},
+    auto actsOf = [](const EditionCase& e) {
+        // The no-tax income-statement registry lists its codes with a blank before them.
+        Acts lineTyped = {{e.incomeRegistry, e.lineList, e.tax ? "940" : " 940"}, {e.incomeRegistry, e.lineBox, "研修費"}};
+        if (e.tax) lineTyped.push_back({e.incomeRegistry, e.lineClassList, "課税"});
+        return EditionActs{
+            .start = {{"Form1", "Option2"}, {"Form1", "Command1"}, {"Form18", e.editionButton}},
+            .toRegistry = {{e.mainMenu, e.settingsButton}, {e.settings, e.registryButton}},
+            .opening = {{e.registry, e.openingList, "100"}, {e.registry, e.openingBox, "500,000"}, {e.registry, e.openingOk}},
+            .amountTyped = {{e.registry, e.openingBox, "500,000"}},
+            .save = {{e.registry, e.registrySave}},
+            .bsMenu = {{e.registry, e.registryMenuButton}},
+            .nextPage = {{e.registry, e.registryNextPage}},
+            .lineTyped = lineTyped,
+            .lineRegistered = {{e.incomeRegistry, e.lineOk}},
+            .isMenu = {{e.incomeRegistry, e.incomeRegistryMenuButton}},
+        };
     };
     // What the registries hold; each state leaves the user on the main menu.
     struct State {
@@ -470,7 +457,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
         Acts acts;
         bool unsaved;
     };
-    auto statesOf = [&](const Edition& e) {
+    auto statesOf = [&](const EditionActs& e) {
         return std::vector<State>{
             {"nothing entered", {}, false},
             {"an opening balance registered, then the registry's menu", join({e.toRegistry, e.opening, e.bsMenu}), true},
@@ -487,24 +474,27 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
     // The roads that end the program, from the main menu; the last act ends it.
     struct Road {
         const char* what;
-        Acts noTax, tax;
+        Acts acts;
     };
-    const Road roads[] = {
-        {"the main menu's close box", {{"Form13"}}, {{"Form19"}}},
-        {"the main menu's end button", {{"Form13", "Command7"}}, {{"Form19", "Command1"}}},
-        {"the settings screen's close box", {{"Form13", "Command1"}, {"Form4"}}, {{"Form19", "Command4"}, {"Form22"}}},
-        {"the journal's close box", {{"Form13", "Command2"}, {"form2"}}, {{"Form19", "Command5"}, {"Form25"}}},
-        {"an annual statement's close box", {{"Form13", "Command3"}, {"Form9", "Command1"}, {"Form10"}},
-         {{"Form19", "Command6"}, {"Form29", "Command1"}, {"Form30"}}},
-        {"the balance-sheet registry's close box", {{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6"}},
-         {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23"}}},
+    auto roadsOf = [](const EditionCase& e) {
+        return std::vector<Road>{
+            {"the main menu's close box", {{e.mainMenu}}},
+            {"the main menu's end button", {{e.mainMenu, e.endButton}}},
+            {"the settings screen's close box", {{e.mainMenu, e.settingsButton}, {e.settings}}},
+            {"the journal's close box", {{e.mainMenu, e.journalButton}, {e.journal}}},
+            {"an annual statement's close box",
+             {{e.mainMenu, e.statementsButton}, {e.statementsMenu, "Command1"}, {e.annualIncome}}},
+            {"the balance-sheet registry's close box",
+             {{e.mainMenu, e.settingsButton}, {e.settings, e.registryButton}, {e.registry}}},
+        };
     };
 
     int count = 0;
-    for (const auto& edition : editions)
+    for (const EditionCase* e : kEditions) {
+        const EditionActs edition = actsOf(*e);
         for (const auto& state : statesOf(edition))
-            for (const auto& road : roads) {
-                SCOPED_TRACE(std::string(edition.name) + ": " + state.what + "; " + road.what);
+            for (const auto& road : roadsOf(*e)) {
+                SCOPED_TRACE(std::string(e->name) + ": " + state.what + "; " + road.what);
                 const auto folder = dir_ / std::to_string(++count);
                 std::filesystem::create_directories(folder);
                 for (auto file : files::all) WriteTextFile(folder / file, "");
@@ -524,7 +514,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                         default: form.button(a.control).click();
                     }
                 };
-                const Acts& ending = edition.tax ? road.tax : road.noTax;
+                const Acts& ending = road.acts;
                 for (const auto& a : join({edition.start, state.acts, Acts(ending.begin(), ending.end() - 1)})) act(a);
                 ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 const auto contents = [&] {
@@ -552,6 +542,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                 EXPECT_EQ(screen.messages.size(), state.unsaved ? 2u : 0u) << "asked again over the input kept";
                 EXPECT_EQ(contents(), before) << "ending without saving writes nothing";
             }
+    }
 }
 
 // ---- file-open and the buttons that save before they leave ------------------------------------

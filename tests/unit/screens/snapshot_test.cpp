@@ -25,6 +25,7 @@
 #include "accounts/account_chart.h"
 #include "app/system.h"
 #include "common/data_files.h"
+#include "editions.h"
 #include "fixture.h"
 #include "statements/by_month/quarters.h"
 #include "statements/monthly/forms.h"
@@ -57,55 +58,34 @@ const Book kBooks[] = {
     {"tax_no_openings", Edition::Tax, "ledger_tax_journal.rows", "tax_balance_accounts_no_openings.lines",
      "tax_income_accounts_stray_cells.lines"},
     {"tax_default_chart", Edition::Tax, "ledger_tax_journal.rows", "", "tax_income_accounts.lines"},
+    // The roads that end in a message: December's entry of an amount that is no number stops every
+    // press that reads it partway, and the presses that would take up what those left refuse; amounts
+    // of half a yen in June and July.
+    {"notax_failures", Edition::NoTax, "notax_failures_journal.rows", "ledger_notax_balance_accounts.lines",
+     "ledger_notax_income_accounts.lines"},
+    {"tax_failures", Edition::Tax, "tax_failures_journal.rows", "ledger_tax_balance_accounts.lines",
+     "ledger_tax_income_accounts.lines"},
 };
-
-// The doors between the screens of an edition that the program's tables do not name.
-struct Doors {
-    const char* editionButton;     // on the edition choice
-    const char* journalButton;     // on the main menu
-    const char* statementsButton;  // on the main menu
-    const char* statementsMenu;
-    const char* ledgerButton;      // on the journal screen
-    const char* ledger;
-    std::vector<const char*> ledgerButtons;  // the ledger screen's computing buttons, account first
-    const char* toBalanceSheet;              // the monthly income statement's next page
-    const char* toSecondHalf;                // the first half's next page
-};
-const Doors& DoorsOf(Edition edition) {
-    static const Doors noTax{
-        .editionButton = "Command1",
-        .journalButton = "Command2",
-        .statementsButton = "Command3",
-        .statementsMenu = "Form9",
-        .ledgerButton = "Command5",
-        .ledger = "Form3",
-        .ledgerButtons = {"Command1"},
-        .toBalanceSheet = "Command14",
-        .toSecondHalf = "Command2",
-    };
-    static const Doors tax{
-        .editionButton = "Command2",
-        .journalButton = "Command5",
-        .statementsButton = "Command6",
-        .statementsMenu = "Form29",
-        .ledgerButton = "Command1",
-        .ledger = "Form27",
-        .ledgerButtons = {"Command3", "Command5", "Command6"},
-        .toBalanceSheet = "Command13",
-        .toSecondHalf = "Command5",
-    };
-    return edition == Edition::Tax ? tax : noTax;
-}
 
 fs::path BooksFolder() { return fs::path(QUREL_SOURCE_DIR) / "tests/e2e/books"; }
 fs::path SnapshotFile(const Book& book) {
     return fs::path(QUREL_SOURCE_DIR) / "tests/unit/screens/snapshots" / (std::string(book.name) + ".txt");
 }
 
+// A message's text on one line of the snapshot, a line break written \n.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else out.push_back(c);
+    }
+    return out;
+}
+
 // One walk: a program on the book's data folder, started afresh for each family of screens.
 class Walk {
 public:
-    Walk(const fs::path& dir, const Book& book) : dir_(dir), book_(book), doors_(DoorsOf(book.edition)) {
+    Walk(const fs::path& dir, const Book& book) : dir_(dir), book_(book), e_(EditionCaseOf(book.edition)) {
         const auto& e = statements::ReportEditionOf(book.edition);
         const auto& j = book.edition == Edition::Tax ? files::taxJournal : files::journal;
         auto seed = [&](const char* fixture, std::string_view file) {
@@ -140,7 +120,7 @@ private:
         system_->start();
         system_->form("Form1").option("Option2").click();
         system_->form("Form1").button("Command1").click();
-        system_->form("Form18").button(doors_.editionButton).click();
+        system_->form("Form18").button(e_.editionButton).click();
         record("start");
     }
 
@@ -157,7 +137,7 @@ private:
     // The messages since the last press, then what changed on the shown screens.
     void record(const std::string& what) {
         out_ << "== " << what << '\n';
-        for (const auto& m : desktop_->messages) out_ << "message " << m.title << ": " << m.text << '\n';
+        for (const auto& m : desktop_->messages) out_ << "message " << m.title << ": " << OneLine(m.text) << '\n';
         desktop_->messages.clear();
         for (const ui::Form* form : system_->forms.visibleForms()) {
             for (const auto& control : form->controls()) {
@@ -188,8 +168,8 @@ private:
     void annual() {
         startAfresh("annual");
         const auto& s = screens();
-        press(s.mainMenu, doors_.statementsButton);
-        press(doors_.statementsMenu, "Command1");
+        press(s.mainMenu, e_.statementsButton);
+        press(e_.statementsMenu, "Command1");
         press(s.annualIncomeStatement, "Command1");
         const int deductions = static_cast<int>(system_->form(s.annualIncomeStatement).list("List1").items.size());
         for (int item = 0; item < deductions; ++item) choose(s.annualIncomeStatement, "List1", item);
@@ -200,11 +180,11 @@ private:
     void monthly() {
         startAfresh("monthly");
         const auto& s = screens();
-        press(s.mainMenu, doors_.statementsButton);
-        press(doors_.statementsMenu, "Command2");
+        press(s.mainMenu, e_.statementsButton);
+        press(e_.statementsMenu, "Command2");
         for (int month = 1; month <= 12; ++month)
             press(s.monthlyIncomeStatement, statements::MonthlyIncomeStatementButton(month));
-        press(s.monthlyIncomeStatement, doors_.toBalanceSheet);
+        press(s.monthlyIncomeStatement, e_.monthlyNextPage);
         for (int month = 1; month <= 12; ++month)
             press(s.monthlyBalanceSheet, statements::MonthEndBalanceSheetButton(month));
     }
@@ -212,10 +192,10 @@ private:
     void byMonth() {
         startAfresh("month by month");
         const auto& s = screens();
-        press(s.mainMenu, doors_.statementsButton);
-        press(doors_.statementsMenu, "Command3");
+        press(s.mainMenu, e_.statementsButton);
+        press(e_.statementsMenu, "Command3");
         for (int quarter = 1; quarter <= 4; ++quarter) {
-            if (quarter == 3) press(s.firstHalf, doors_.toSecondHalf);
+            if (quarter == 3) press(s.firstHalf, e_.toSecondHalf);
             const auto& screen = statements::QuarterScreen(statements::QuarterOf(book_.edition, quarter));
             for (const auto& button : statements::QuarterButtonTable())
                 if (button.edition == book_.edition && button.quarter == quarter) press(screen, button.button);
@@ -224,19 +204,18 @@ private:
 
     void ledgers() {
         startAfresh("ledgers");
-        press(screens().mainMenu, doors_.journalButton);
-        const std::string journal = system_->forms.visibleForms().back()->name();
-        press(journal, doors_.ledgerButton);
+        press(screens().mainMenu, e_.journalButton);
+        press(e_.journal, e_.ledgerButton);
         for (const auto& account : accounts::kAccountChart) {
-            system_->form(doors_.ledger).textBox("Text1").type(std::to_string(account.code));
-            press(doors_.ledger, doors_.ledgerButtons[0]);
+            system_->form(e_.ledger).textBox("Text1").type(std::to_string(account.code));
+            press(e_.ledger, e_.ledgerButtons[0]);
         }
-        for (std::size_t b = 1; b < doors_.ledgerButtons.size(); ++b) press(doors_.ledger, doors_.ledgerButtons[b]);
+        for (std::size_t b = 1; b < e_.ledgerButtons.size(); ++b) press(e_.ledger, e_.ledgerButtons[b]);
     }
 
     fs::path dir_;
     Book book_;
-    const Doors& doors_;
+    const EditionCase& e_;
     std::unique_ptr<ui::HeadlessDesktop> desktop_;
     std::unique_ptr<System> system_;
     std::map<std::string, std::string> seen_;

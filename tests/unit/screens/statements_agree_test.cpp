@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "common/journal_layout.h"
 #include "common/numbers.h"
 #include "common/table_file.h"
+#include "editions.h"
 #include "journal/posting.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
@@ -28,36 +28,6 @@ namespace qurel::testing {
 namespace {
 
 using statements::ReportEditionOf;
-
-// The doors between the screens that the program's tables do not name.
-struct Doors {
-    Edition edition;
-    const char* editionButton;    // on the edition choice
-    const char* statementsButton;  // on the main menu
-    const char* statementsMenu;
-    const char* toBalanceSheet;    // the monthly income statement's next page
-    const char* toSecondHalf;      // the first half's next page
-    const char* secondHalfMenu;    // the second half's menu button
-};
-constexpr Doors kNoTaxDoors{
-    .edition = Edition::NoTax,
-    .editionButton = "Command1",
-    .statementsButton = "Command3",
-    .statementsMenu = "Form9",
-    .toBalanceSheet = "Command14",
-    .toSecondHalf = "Command2",
-    .secondHalfMenu = "Command2",
-};
-constexpr Doors kTaxDoors{
-    .edition = Edition::Tax,
-    .editionButton = "Command2",
-    .statementsButton = "Command6",
-    .statementsMenu = "Form29",
-    .toBalanceSheet = "Command13",
-    .toSecondHalf = "Command5",
-    .secondHalfMenu = "Command5",
-};
-void PrintTo(const Doors& doors, std::ostream* out) { *out << (doors.edition == Edition::Tax ? "tax" : "no-tax"); }
 
 constexpr int kEntries = 400;
 
@@ -93,7 +63,7 @@ ui::Grid RandomJournal(Edition edition, unsigned seed) {
 // rates, the journal; started in the edition, on its main menu.
 class Books {
 public:
-    Books(const std::filesystem::path& dir, const Doors& doors, unsigned seed)
+    Books(const std::filesystem::path& dir, const EditionCase& doors, unsigned seed)
         : doors_(doors), system_(desktop_, DataFolder{dir}) {
         const Edition e = doors.edition;
         auto balanceSheet = accounts::DefaultRegistryTable(e, accounts::Registry::BalanceSheet);
@@ -128,25 +98,24 @@ public:
         EXPECT_FALSE(text.empty()) << form << " (" << row << ", " << col << ")";
         return text.empty() ? 0 : ToInt32(text);
     }
-    const Doors& doors() const { return doors_; }
+    const EditionCase& doors() const { return doors_; }
 
 private:
-    Doors doors_;
+    const EditionCase& doors_;
     ui::HeadlessDesktop desktop_;
     Program system_;
 };
 
-class StatementsAgree : public SystemTest, public ::testing::WithParamInterface<Doors> {
+class StatementsAgree : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     std::unique_ptr<Books> books(unsigned seed) {
         const auto dir = dir_ / std::to_string(seed);
         std::filesystem::create_directories(dir);
-        return std::make_unique<Books>(dir, GetParam(), seed);
+        return std::make_unique<Books>(dir, *GetParam(), seed);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, StatementsAgree, ::testing::Values(kNoTaxDoors, kTaxDoors),
-                         [](const auto& param) { return std::string(param.param.edition == Edition::Tax ? "Tax" : "NoTax"); });
+INSTANTIATE_TEST_SUITE_P(Editions, StatementsAgree, ::testing::ValuesIn(kEditions), EditionTestName);
 
 // Each month's income statement hands its income over, and the balance sheet at that month's end
 // balances: the asset total equals the total of liabilities, capital and the month's income.
@@ -158,7 +127,7 @@ TEST_P(StatementsAgree, EveryMonthEndSheetBalances) {
         b->openStatementsMenu();
         b->press(b->doors().statementsMenu, "Command2");
         for (int month = 1; month <= 12; ++month) b->press(s.monthlyIncomeStatement, statements::MonthlyIncomeStatementButton(month));
-        b->press(s.monthlyIncomeStatement, b->doors().toBalanceSheet);
+        b->press(s.monthlyIncomeStatement, b->doors().monthlyNextPage);
         for (int month = 1; month <= 12; ++month) {
             SCOPED_TRACE("month " + std::to_string(month));
             b->press(s.monthlyBalanceSheet, statements::MonthEndBalanceSheetButton(month));
@@ -189,7 +158,7 @@ TEST_P(StatementsAgree, TheMonthCellsAddUpToTheYear) {
             for (int line = 1; line <= statements::kLastMonthByMonthLine; ++line)
                 for (int month : q.months) year[line] += b->amount(screen, line, statements::MonthGridColumn(e, month));
         }
-        b->press(s.secondHalf, b->doors().secondHalfMenu);
+        b->press(s.secondHalf, b->doors().secondHalfMenuButton);
         b->openStatementsMenu();
         b->press(b->doors().statementsMenu, "Command1");
         b->press(s.annualIncomeStatement, "Command1");

@@ -12,90 +12,13 @@
 #include "common/cp932.h"
 #include "common/journal_layout.h"
 #include "common/numbers.h"
+#include "editions.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
 namespace {
 
 using Statements = SystemTest;
-
-// What the tests need to know of each edition, written out independently of the screens' own tables.
-struct EditionCase {
-    const char* name;
-    bool tax;
-    const char* mainMenu;
-    const char* menu;
-    const char* annualIncome;
-    const char* annualBalance;
-    const char* monthlyIncome;
-    const char* monthlyBalance;
-    const char* noteLabel;
-    const char* firstHalf;
-    const char* secondHalf;
-    const char* secondHalfMenuButton;
-    const char* nextPageButton;  // on the first half
-    const char* incomeFile;
-    const char* balanceFile;
-    int incomeCells;  // cells per income-statement registry line
-    int balanceCells;
-    std::vector<int> balanceColumns;
-    std::vector<int> monthColumns;
-    std::vector<std::string> carriers;  // January to December
-    const char* monthlyNextPage;         // on the monthly income statement
-    const char* salesCaption;            // line 1 of the default chart
-};
-
-const EditionCase kNoTax{
-    .name = "no-tax",
-    .tax = false,
-    .mainMenu = "Form13",
-    .menu = "Form9",
-    .annualIncome = "Form10",
-    .annualBalance = "Form11",
-    .monthlyIncome = "Form5",
-    .monthlyBalance = "Form12",
-    .noteLabel = "Label4",
-    .firstHalf = "Form8",
-    .secondHalf = "Form17",
-    .secondHalfMenuButton = "Command2",
-    .nextPageButton = "Command2",
-    .incomeFile = "data03sa.txt",
-    .balanceFile = "data03ba.txt",
-    .incomeCells = 3,
-    .balanceCells = 6,
-    .balanceColumns = {2, 5},
-    .monthColumns = {2, 3, 4, 5, 6, 7},
-    .carriers = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-                 "Label11", "Label12", "Label13"},
-    .monthlyNextPage = "Command14",
-    .salesCaption = "売上（雑収入含む）",
-};
-const EditionCase kTax{
-    .name = "tax",
-    .tax = true,
-    .mainMenu = "Form19",
-    .menu = "Form29",
-    .annualIncome = "Form30",
-    .annualBalance = "Form31",
-    .monthlyIncome = "Form32",
-    .monthlyBalance = "Form33",
-    .noteLabel = "Label3",
-    .firstHalf = "Form34",
-    .secondHalf = "Form35",
-    .secondHalfMenuButton = "Command5",
-    .nextPageButton = "Command5",
-    .incomeFile = "data03sa2.txt",
-    .balanceFile = "data03ba2.txt",
-    .incomeCells = 4,
-    .balanceCells = 8,
-    .balanceColumns = {3, 7},
-    .monthColumns = {3, 4, 5, 6, 7, 8},
-    .carriers = {"Label2", "Label3", "Label4", "Label5", "Label6(0)", "Label7", "Label8", "Label9", "Label10",
-                 "Label11", "Label12", "Label13"},
-    .monthlyNextPage = "Command13",
-    .salesCaption = "売上（雑収入含）",
-};
-const EditionCase* const kEditions[] = {&kNoTax, &kTax};
 
 // Registry files as the registry screens save them, with a marker in every cell that a layout brings:
 // income-statement line n "C<n>" "caption n" [class] and the empty spare cell; balance-sheet row r with
@@ -125,9 +48,17 @@ std::string BalanceSheetFile(const EditionCase& e, int rows, const std::string& 
 class StatementsOf : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
 protected:
     const EditionCase& e() const { return *GetParam(); }
+    // The balance sheets' balance columns, the asset side's first.
+    std::vector<int> balanceColumns() const { return {e().assetCol, e().rightCol}; }
+    // The month columns of the half-year screens.
+    std::vector<int> monthColumns() const {
+        std::vector<int> cols;
+        for (int month = 0; month < 6; ++month) cols.push_back(e().amountCol + month);
+        return cols;
+    }
     void writeLayouts(int lines = 45, int rows = 25, const std::string& tag = "") {
-        WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), lines, tag));
-        WriteCp932(file(e().balanceFile), BalanceSheetFile(e(), rows, tag));
+        WriteCp932(file(e().incomeStatementFile), IncomeStatementFile(e(), lines, tag));
+        WriteCp932(file(e().balanceSheetFile), BalanceSheetFile(e(), rows, tag));
     }
     void press(const char* form, const char* button) { system.form(form).button(button).click(); }
     // Writes a figure into every cell of the columns, as a computation would.
@@ -143,8 +74,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, StatementsOf, ::testing::ValuesIn(kEditions),
-                         [](const auto& param) { return std::string(param.param->tax ? "Tax" : "NoTax"); });
+INSTANTIATE_TEST_SUITE_P(Editions, StatementsOf, ::testing::ValuesIn(kEditions), EditionTestName);
 
 // ---- the report grids as their set-up leaves them ----------------------------------------------
 
@@ -216,9 +146,9 @@ TEST_F(Statements, HalfYearScreensTakeTheirHeadersFromTheOpeningStep) {
     for (const auto& c : cases) EXPECT_EQ(Headers(grid(c.form)), std::vector<std::string>(c.cols, "")) << c.form;
 
     for (const auto* e : kEditions) {
-        WriteCp932(dir_ / e->incomeFile, IncomeStatementFile(*e, 45));
-        system.form(e->menu).button("Command3").click();
-        system.form(e->firstHalf).button(e->nextPageButton).click();
+        WriteCp932(dir_ / e->incomeStatementFile, IncomeStatementFile(*e, 45));
+        system.form(e->statementsMenu).button("Command3").click();
+        system.form(e->firstHalf).button(e->toSecondHalf).click();
     }
     EXPECT_TRUE(desktop.messages.empty());
     for (const auto& c : cases) {
@@ -233,8 +163,8 @@ TEST_F(Statements, HalfYearScreensTakeTheirHeadersFromTheOpeningStep) {
 
 TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPress) {
     writeLayouts();
-    system.form(e().menu).show();
-    press(e().menu, "Command1");
+    system.form(e().statementsMenu).show();
+    press(e().statementsMenu, "Command1");
     EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().annualIncome}));
 
     auto& income = grid(e().annualIncome);
@@ -248,15 +178,15 @@ TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPres
         EXPECT_EQ(income.text(1, 2), "課税");
         EXPECT_EQ(balance.text(1, 2), "不課税");
     }
-    expectEmpty(e().annualBalance, e().balanceColumns);  // the opening balances of the file, totals row included
+    expectEmpty(e().annualBalance, balanceColumns());  // the opening balances of the file, totals row included
 
     // Figures computed in between are gone after the next press; the layout is the file's as it is now.
     fill(e().annualIncome, {income.cols() - 1});
-    fill(e().annualBalance, e().balanceColumns);
+    fill(e().annualBalance, balanceColumns());
     writeLayouts(45, 25, "new ");
-    press(e().menu, "Command1");
+    press(e().statementsMenu, "Command1");
     expectEmpty(e().annualIncome, {income.cols() - 1});
-    expectEmpty(e().annualBalance, e().balanceColumns);
+    expectEmpty(e().annualBalance, balanceColumns());
     EXPECT_EQ(income.text(8, 1), "new caption 8");
     EXPECT_EQ(balance.text(8, 1), "new name 170");
     EXPECT_TRUE(desktop.messages.empty());
@@ -267,7 +197,7 @@ TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
     writeLayouts();
     grid(e().tax ? "Form24" : "Form7").setText(25, 1, "unsaved name");
     grid(e().tax ? "Form23" : "Form6").setText(17, 1, "unsaved name");
-    press(e().menu, "Command1");
+    press(e().statementsMenu, "Command1");
     EXPECT_EQ(grid(e().annualIncome).text(25, 1), "caption 25");
     EXPECT_EQ(grid(e().annualBalance).text(17, 1), "name 260");
 }
@@ -278,9 +208,9 @@ TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
 // registry screen shows them; what the report grid held there before is gone.
 TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     writeLayouts(40, 20);
-    fill(e().annualBalance, e().balanceColumns);
+    fill(e().annualBalance, balanceColumns());
     fill(e().annualIncome, {1});
-    press(e().menu, "Command1");
+    press(e().statementsMenu, "Command1");
     auto& balance = grid(e().annualBalance);
     const int rightCode = e().tax ? 4 : 3;
     EXPECT_EQ(balance.text(20, 0), "290");
@@ -290,7 +220,7 @@ TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     EXPECT_EQ(balance.text(21, rightCode), "600");
     EXPECT_EQ(balance.text(23, rightCode + 1), "元入金");
     EXPECT_EQ(balance.text(24, 1), "事業主貸");
-    expectEmpty(e().annualBalance, e().balanceColumns);
+    expectEmpty(e().annualBalance, balanceColumns());
     auto& income = grid(e().annualIncome);
     EXPECT_EQ(income.text(41, 0), "1100");
     EXPECT_EQ(income.text(41, 1), "");  // a free line
@@ -314,16 +244,16 @@ TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNo
     balance.label("Label14").caption = "１月をクリックしてください";
     for (const auto& carrier : e().carriers) balance.label(carrier).caption = "123,456";
     fill(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
-    fill(e().monthlyBalance, e().balanceColumns);
+    fill(e().monthlyBalance, balanceColumns());
 
-    system.form(e().menu).show();
-    press(e().menu, "Command2");
+    system.form(e().statementsMenu).show();
+    press(e().statementsMenu, "Command2");
     EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().monthlyIncome}));
     EXPECT_EQ(income.label(e().noteLabel).caption, "");
     for (const auto& carrier : e().carriers) EXPECT_EQ(balance.label(carrier).caption, "") << carrier;
     EXPECT_EQ(balance.label("Label14").caption, "");
     expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
-    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    expectEmpty(e().monthlyBalance, balanceColumns());
     EXPECT_EQ(grid(e().monthlyBalance).text(24, 0), "330");
 }
 
@@ -359,18 +289,18 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
 
     const char* const registryForm = e().tax ? "Form23" : "Form6";
     const char* const ledgerForm = e().tax ? "Form27" : "Form3";
-    const int assetCol = e().balanceColumns[0], rightCol = e().balanceColumns[1];
+    const int assetCol = e().assetCol, rightCol = e().rightCol;
     auto sheetOf = [&](const char* form) {
         std::vector<std::string> cells;
         for (int row = 1; row <= 25; ++row)
-            for (int col : e().balanceColumns) cells.push_back(grid(form).text(row, col));
+            for (int col : balanceColumns()) cells.push_back(grid(form).text(row, col));
         return cells;
     };
     // The registry takes its file up first, as the edition's start does: a save rewrites only a file
     // that this program has read.
     press(registryForm, accounts::BalanceSheetRegistry(edition).reloadButton.c_str());
     for (int row = 1; row <= 25; ++row)
-        for (int col : e().balanceColumns) grid(registryForm).setText(row, col, {});
+        for (int col : balanceColumns()) grid(registryForm).setText(row, col, {});
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
         const std::string closing = AmountText(k.yen + 11);
@@ -382,7 +312,7 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
         EXPECT_EQ(registry.text(25, assetCol), std::to_string(k.yen));
         EXPECT_EQ(registry.text(25, rightCol), std::to_string(k.yen));
 
-        press(e().menu, "Command1");
+        press(e().statementsMenu, "Command1");
         press(e().annualIncome, "Command1");
         press(e().annualBalance, "Command1");
         const auto annual = sheetOf(e().annualBalance);
@@ -390,7 +320,7 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
         EXPECT_EQ(grid(e().annualBalance).text(25, assetCol), closing);
         EXPECT_EQ(grid(e().annualBalance).text(25, rightCol), closing);
 
-        press(e().menu, "Command2");
+        press(e().statementsMenu, "Command2");
         for (int month = 1; month <= 12; ++month) {
             press(e().monthlyIncome, ("Command" + std::to_string(month)).c_str());
             press(e().monthlyBalance, ("Command" + std::to_string(month + 1)).c_str());
@@ -414,14 +344,14 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
 // written since the menu's load still carries its month.
 TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     writeLayouts();
-    press(e().menu, "Command2");
+    press(e().statementsMenu, "Command2");
     auto& income = system.form(e().monthlyIncome);
     auto& balance = system.form(e().monthlyBalance);
     income.label(e().noteLabel).caption = "２月の貸借対照表は次葉";
     balance.label(e().carriers[1]).caption = "50,000";
     balance.label("Label14").caption = "２月をクリックしてください";
     fill(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
-    fill(e().monthlyBalance, e().balanceColumns);
+    fill(e().monthlyBalance, balanceColumns());
     balance.show();
     income.hide();
 
@@ -433,7 +363,7 @@ TEST_P(StatementsOf, BackButtonReloadsBothLayoutsAndKeepsTheCarriers) {
     EXPECT_EQ(balance.label(e().carriers[0]).caption, "");
     EXPECT_EQ(balance.label("Label14").caption, "２月をクリックしてください");
     expectEmpty(e().monthlyIncome, {grid(e().monthlyIncome).cols() - 1});
-    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    expectEmpty(e().monthlyBalance, balanceColumns());
     EXPECT_EQ(grid(e().monthlyIncome).text(3, 1), "new caption 3");
     EXPECT_EQ(grid(e().monthlyBalance).text(3, 1), "new name 120");
 }
@@ -445,14 +375,14 @@ TEST_P(StatementsOf, EveryLoadEmptiesTheAmountColumnOfATrimmedLayout) {
     std::string trimmed;
     for (int n = 1; n <= 45; ++n) trimmed += std::to_string(690 + 10 * n) + "\tcaption" + (e().tax ? "\t課税" : "") + "\r\n";
     writeLayouts();
-    WriteCp932(file(e().incomeFile), trimmed);
+    WriteCp932(file(e().incomeStatementFile), trimmed);
     struct Load {
         const char* screen;  // where the button stands
         const char* button;
         const char* income;  // the income statement it loads
     };
-    const Load loads[] = {{e().menu, "Command1", e().annualIncome},
-                          {e().menu, "Command2", e().monthlyIncome},
+    const Load loads[] = {{e().statementsMenu, "Command1", e().annualIncome},
+                          {e().statementsMenu, "Command2", e().monthlyIncome},
                           {e().monthlyBalance, "Command15", e().monthlyIncome}};
     for (const auto& load : loads) {
         SCOPED_TRACE(std::string(load.screen) + "." + load.button);
@@ -474,36 +404,36 @@ TEST_P(StatementsOf, AfterTheBackButtonAMonthStillFindsItsCarrier) {
         WriteCp932(dir_ / "data03zei.txt", "10\r\n");
         WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
-    system.form(e().menu).show();
-    press(e().menu, "Command2");
+    system.form(e().statementsMenu).show();
+    press(e().statementsMenu, "Command2");
     press(e().monthlyIncome, "Command3");
     press(e().monthlyIncome, e().monthlyNextPage);
     press(e().monthlyBalance, "Command4");
     const std::string computed = grid(e().monthlyBalance).rowText(25);
     press(e().monthlyBalance, "Command15");
-    expectEmpty(e().monthlyBalance, e().balanceColumns);
+    expectEmpty(e().monthlyBalance, balanceColumns());
     press(e().monthlyIncome, e().monthlyNextPage);
     press(e().monthlyBalance, "Command4");
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
     EXPECT_EQ(grid(e().monthlyBalance).rowText(25), computed);
-    EXPECT_NE(grid(e().monthlyBalance).text(25, e().balanceColumns[1]), "");
+    EXPECT_NE(grid(e().monthlyBalance).text(25, balanceColumns()[1]), "");
 }
 
 TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
-    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
-    press(e().menu, "Command3");
-    press(e().firstHalf, e().nextPageButton);
+    WriteCp932(file(e().incomeStatementFile), IncomeStatementFile(e(), 45));
+    press(e().statementsMenu, "Command3");
+    press(e().firstHalf, e().toSecondHalf);
     // Figures of an earlier journal in both halves, as if the quarters had been computed.
-    fill(e().firstHalf, e().monthColumns);
-    fill(e().secondHalf, e().monthColumns);
+    fill(e().firstHalf, monthColumns());
+    fill(e().secondHalf, monthColumns());
 
     system.form(e().firstHalf).hide();
-    press(e().menu, "Command3");
-    expectEmpty(e().firstHalf, e().monthColumns);
+    press(e().statementsMenu, "Command3");
+    expectEmpty(e().firstHalf, monthColumns());
     EXPECT_EQ(grid(e().firstHalf).text(45, 1), "caption 45");
-    press(e().firstHalf, e().nextPageButton);
+    press(e().firstHalf, e().toSecondHalf);
     EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().secondHalf}));
-    expectEmpty(e().secondHalf, e().monthColumns);
+    expectEmpty(e().secondHalf, monthColumns());
     EXPECT_EQ(grid(e().secondHalf).text(1, 0), "700");
 }
 
@@ -526,15 +456,15 @@ TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
         layout += std::to_string(690 + 10 * n) + "\t" + (listed ? lines[n - 1].caption : "caption") +
                   (e().tax ? "\t課税" : "") + "\t\r\n";
     }
-    WriteCp932(file(e().incomeFile), layout);
-    press(e().menu, "Command3");
-    press(e().firstHalf, e().nextPageButton);
+    WriteCp932(file(e().incomeStatementFile), layout);
+    press(e().statementsMenu, "Command3");
+    press(e().firstHalf, e().toSecondHalf);
     const std::pair<const char*, const char*> printouts[] = {
         {e().firstHalf, e().tax ? "Command6" : "Command3"}, {e().secondHalf, e().tax ? "Command6" : "Command4"}};
     for (const auto& [form, button] : printouts) {
         SCOPED_TRACE(form);
         for (std::size_t i = 0; i < std::size(lines); ++i)
-            grid(form).setText(static_cast<int>(i) + 1, e().monthColumns[0], lines[i].firstMonth);
+            grid(form).setText(static_cast<int>(i) + 1, monthColumns()[0], lines[i].firstMonth);
         desktop.device.items.clear();
         desktop.printerAnswers.push_back(true);
         press(form, button);
@@ -551,9 +481,9 @@ TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
 // The second half's menu button empties both grids, headers included; the next opening writes them
 // again.
 TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestoresTheHeaders) {
-    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
-    press(e().menu, "Command3");
-    press(e().firstHalf, e().nextPageButton);
+    WriteCp932(file(e().incomeStatementFile), IncomeStatementFile(e(), 45));
+    press(e().statementsMenu, "Command3");
+    press(e().firstHalf, e().toSecondHalf);
     press(e().secondHalf, e().secondHalfMenuButton);
     EXPECT_EQ(visibleNames(), (std::vector<std::string>{e().mainMenu}));
     for (const char* form : {e().firstHalf, e().secondHalf}) {
@@ -562,21 +492,21 @@ TEST_P(StatementsOf, SecondHalfMenuButtonClearsBothHalvesAndTheNextOpeningRestor
         for (int r = 0; r < g.rows(); ++r)
             for (int c = 0; c < g.cols(); ++c) ASSERT_EQ(g.text(r, c), "") << form << " (" << r << ", " << c << ")";
     }
-    press(e().menu, "Command3");
-    EXPECT_EQ(grid(e().firstHalf).text(0, e().monthColumns[0]), "１月");
+    press(e().statementsMenu, "Command3");
+    EXPECT_EQ(grid(e().firstHalf).text(0, monthColumns()[0]), "１月");
     EXPECT_EQ(grid(e().firstHalf).colWidth(1), 1600);
 }
 
 // A half-year screen emptied by the second half's menu button holds no codes: its buttons refuse
 // rather than show 0 on every line, until the statements menu opens it again.
 TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
-    WriteCp932(file(e().incomeFile), IncomeStatementFile(e(), 45));
+    WriteCp932(file(e().incomeStatementFile), IncomeStatementFile(e(), 45));
     if (e().tax) {
         WriteCp932(dir_ / "data03zei.txt", "10\r\n");
         WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
-    press(e().menu, "Command3");
-    press(e().firstHalf, e().nextPageButton);
+    press(e().statementsMenu, "Command3");
+    press(e().firstHalf, e().toSecondHalf);
     press(e().secondHalf, e().secondHalfMenuButton);
     for (const char* form : {e().firstHalf, e().secondHalf}) {
         SCOPED_TRACE(form);
@@ -584,13 +514,13 @@ TEST_P(StatementsOf, AnEmptiedHalfYearScreenRefusesItsButtons) {
         press(form, "Command1");
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_NE(desktop.messages[0].text.find("開き直してください"), std::string::npos) << desktop.messages[0].text;
-        expectEmpty(form, e().monthColumns);
+        expectEmpty(form, monthColumns());
     }
-    press(e().menu, "Command3");
+    press(e().statementsMenu, "Command3");
     desktop.messages.clear();
     press(e().firstHalf, "Command1");
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
-    EXPECT_EQ(grid(e().firstHalf).text(1, e().monthColumns[0]), "0");
+    EXPECT_EQ(grid(e().firstHalf).text(1, monthColumns()[0]), "0");
 }
 
 // ---- the layout files, checked before anything is shown ----------------------------------------
@@ -628,33 +558,33 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
         if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "不課税");
     }
     const int rightCode = e().balanceCells / 2;
-    for (const char* layoutFile : {e().incomeFile, e().balanceFile})
+    for (const char* layoutFile : {e().incomeStatementFile, e().balanceSheetFile})
         for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused, FileState::Shifted})
             for (const auto& b : buttons) {
-                if (b.byMonth && std::string(layoutFile) != e().incomeFile) continue;  // it reads no other
+                if (b.byMonth && std::string(layoutFile) != e().incomeStatementFile) continue;  // it reads no other
                 SCOPED_TRACE(std::string(layoutFile) + " " + std::to_string(static_cast<int>(state)) + " " + b.name);
                 for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
                 writeLayouts(45, 25, "old ");
-                system.form(e().menu).show();
+                system.form(e().statementsMenu).show();
                 const char* income = b.byMonth ? e().firstHalf : b.monthly ? e().monthlyIncome : e().annualIncome;
                 const char* balance = b.monthly ? e().monthlyBalance : e().annualBalance;
                 const std::vector<int> figures =
-                    b.byMonth ? e().monthColumns : std::vector<int>{grid(income).cols() - 1};
+                    b.byMonth ? monthColumns() : std::vector<int>{grid(income).cols() - 1};
                 const char* firstCarrier = e().carriers[0].c_str();
                 if (b.monthly) {
-                    press(e().menu, "Command2");
+                    press(e().statementsMenu, "Command2");
                     press(income, "Command1");
                     ASSERT_EQ(system.form(balance).label(firstCarrier).caption, "5,000");
                     if (b.back) {
                         press(income, e().monthlyNextPage);
                     } else {
                         system.form(income).hide();
-                        system.form(e().menu).show();
+                        system.form(e().statementsMenu).show();
                     }
                 }
                 const std::vector<std::string> before = visibleNames();
                 fill(income, figures);
-                fill(balance, e().balanceColumns);
+                fill(balance, balanceColumns());
                 std::vector<std::string> rows;
                 for (const char* form : {income, balance})
                     for (int r = 0; r < grid(form).rows(); ++r) rows.push_back(grid(form).rowText(r));
@@ -666,13 +596,13 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 if (state == FileState::Refused)
                     std::ofstream(path, std::ios::binary) << "700\t売上\t\r\n";  // UTF-8
                 if (state == FileState::Shifted) {
-                    std::string text = layoutFile == std::string(e().incomeFile) ? IncomeStatementFile(e(), 45)
+                    std::string text = layoutFile == std::string(e().incomeStatementFile) ? IncomeStatementFile(e(), 45)
                                                                                  : BalanceSheetFile(e(), 25);
                     WriteCp932(path, text.insert(text.find("\r\n"), "\tx"));
                 }
                 desktop.messages.clear();
                 if (b.back) press(balance, "Command15");
-                else press(e().menu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
+                else press(e().statementsMenu, b.byMonth ? "Command3" : b.monthly ? "Command2" : "Command1");
 
                 const std::string carrier = system.form(e().monthlyBalance).label(firstCarrier).caption;
                 if (b.monthly) {
@@ -691,10 +621,10 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 EXPECT_EQ(visibleNames(), std::vector<std::string>{income});
                 EXPECT_TRUE(desktop.messages.empty());
                 expectEmpty(income, figures);
-                const bool incomeDefault = std::string(layoutFile) == e().incomeFile;
+                const bool incomeDefault = std::string(layoutFile) == e().incomeStatementFile;
                 EXPECT_EQ(grid(income).text(1, 1), incomeDefault ? e().salesCaption : "old caption 1");
                 if (b.byMonth) continue;
-                expectEmpty(balance, e().balanceColumns);
+                expectEmpty(balance, balanceColumns());
                 EXPECT_EQ(grid(balance).text(1, 1), incomeDefault ? "old name 100" : "現　金");
                 EXPECT_EQ(grid(balance).text(3, rightCode), "420");
                 EXPECT_EQ(grid(balance).text(3, rightCode + 1), incomeDefault ? "old name 420" : "借入金");
@@ -704,9 +634,9 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
                 press(income, b.monthly ? e().monthlyNextPage : "Command2");
                 press(balance, b.monthly ? "Command2" : "Command1");
                 EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
-                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[0]), "8,000");
-                EXPECT_EQ(grid(balance).text(25, e().balanceColumns[1]), "8,000");
-                EXPECT_EQ(grid(balance).text(3, e().balanceColumns[1]), "3,000");
+                EXPECT_EQ(grid(balance).text(25, balanceColumns()[0]), "8,000");
+                EXPECT_EQ(grid(balance).text(25, balanceColumns()[1]), "8,000");
+                EXPECT_EQ(grid(balance).text(3, balanceColumns()[1]), "3,000");
             }
 }
 
@@ -722,12 +652,12 @@ TEST_P(StatementsOf, NoCaptionOfACarrierPassesForAComputedFigure) {
             SCOPED_TRACE(carrier + " " + caption);
             balance.label(carrier).caption = caption;
             balance.show();
-            fill(e().monthlyBalance, e().balanceColumns);
+            fill(e().monthlyBalance, balanceColumns());
             desktop.messages.clear();
             press(e().monthlyBalance, button.c_str());
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_NE(desktop.messages[0].text.find("が計算されていません"), std::string::npos) << desktop.messages[0].text;
-            EXPECT_EQ(grid(e().monthlyBalance).text(1, e().balanceColumns[0]), "9,999");
+            EXPECT_EQ(grid(e().monthlyBalance).text(1, balanceColumns()[0]), "9,999");
         }
     }
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ui/error.h"
 
 namespace qurel::ui {
@@ -64,6 +69,122 @@ TEST(Grid, ResizingKeepsCells) {
     g.setCols(4);
     EXPECT_EQ(g.text(1, 2), "1:2");
     EXPECT_EQ(g.text(1, 3), "");
+}
+
+}  // namespace
+}  // namespace qurel::ui
+
+// ---- the grid over a table held elsewhere -----------------------------------------------------
+
+namespace qurel::ui {
+namespace {
+
+CellTable FilledTable(int rows, int cols) {
+    CellTable t(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) t.setText(r, c, "t" + std::to_string(r) + ":" + std::to_string(c));
+    return t;
+}
+
+// A grid shows the table from then on: its own cells are gone, what either writes the other reads,
+// and its columns' looks follow the table's columns.
+TEST(GridOverATable, ShowsTheTableAndWritesIntoIt) {
+    Grid g = Filled(3, 2);
+    g.setColWidth(1, 0);
+    g.setRow(2);
+    g.setCol(1);
+    CellTable table = FilledTable(2, 4);
+    g.showTable(table);
+    EXPECT_EQ(&g.cells(), &table);
+    EXPECT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.cols(), 4);
+    EXPECT_EQ(g.rowText(1), "t1:0\tt1:1\tt1:2\tt1:3");
+    EXPECT_EQ(g.row(), 1) << "the current cell stays inside the table";
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.colWidth(1), 0) << "the looks of the columns the grid had stay";
+    EXPECT_EQ(g.colWidth(3), 960);
+    EXPECT_EQ(g.colAlignment(3), Align::General);
+
+    g.setText(1, 3, "by the grid");
+    g.pasteRow(0, "h0\th1");
+    EXPECT_EQ(table.text(1, 3), "by the grid");
+    EXPECT_EQ(table.rowText(0), "h0\th1\tt0:2\tt0:3");
+    table.setText(0, 2, "by the table");
+    EXPECT_EQ(g.text(0, 2), "by the table");
+
+    g.setRows(5);
+    g.setCols(2);
+    EXPECT_EQ(table.rows(), 5);
+    EXPECT_EQ(table.cols(), 2);
+    g.clear();
+    EXPECT_EQ(table.rowText(0), "\t");
+    EXPECT_EQ(table.rows(), 5);
+}
+
+// What moves which revision: a write of a cell or of the size moves the table's and the grid's; the
+// looks (widths, alignments, redraw) move the grid's alone, so that a carried figure over a table is
+// not spoilt by a screen that shows it; showing another table moves the grid's, even onto a table of
+// a smaller revision.
+TEST(GridOverATable, CellsMoveTheTablesRevisionAndLooksOnlyTheGrids) {
+    struct Change {
+        const char* what;
+        std::function<void(Grid&, CellTable&)> change;
+        bool table;  // moves the table's revision
+        bool shape;  // moves the grid's shape revision
+    };
+    const Change changes[] = {
+        {"a cell through the grid", [](Grid& g, CellTable&) { g.setText(1, 1, "x"); }, true, false},
+        {"a cell's same text through the grid", [](Grid& g, CellTable&) { g.setText(1, 1, g.text(1, 1)); }, true, false},
+        {"a cell of the table", [](Grid&, CellTable& t) { t.setText(1, 1, "x"); }, true, false},
+        {"a pasted row", [](Grid& g, CellTable&) { g.pasteRow(2, "a\tb"); }, true, false},
+        {"cleared", [](Grid& g, CellTable&) { g.clear(); }, true, false},
+        {"rows", [](Grid& g, CellTable&) { g.setRows(6); }, true, true},
+        {"columns", [](Grid& g, CellTable&) { g.setCols(2); }, true, true},
+        {"a width", [](Grid& g, CellTable&) { g.setColWidth(1, 0); }, false, true},
+        {"an alignment", [](Grid& g, CellTable&) { g.setColAlignment(1, Align::Right); }, false, true},
+        {"a column of amounts", [](Grid& g, CellTable&) { g.setColHoldsAmounts(1, true); }, false, true},
+        {"a column of running text", [](Grid& g, CellTable&) { g.setColRoomLeft(1, 20); }, false, true},
+        {"redraw", [](Grid& g, CellTable&) { g.setRedraw(false); }, false, false},
+        {"another table shown", [](Grid& g, CellTable&) {
+             static CellTable fresh(2, 2);  // revision 0: below the one shown
+             g.showTable(fresh);
+         }, false, true},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        CellTable table = FilledTable(4, 3);
+        Grid g(1, 1);
+        g.showTable(table);
+        const std::uint64_t tableBefore = table.revision(), gridBefore = g.revision(), shapeBefore = g.shapeRevision();
+        c.change(g, table);
+        EXPECT_GT(g.revision(), gridBefore) << "the window repaints";
+        EXPECT_EQ(table.revision() > tableBefore, c.table);
+        EXPECT_EQ(table.revision() == tableBefore, !c.table);
+        EXPECT_EQ(g.shapeRevision() > shapeBefore, c.shape);
+        // The current cell and the cell to show are not the table's.
+        const std::uint64_t tableNow = table.revision();
+        g.setRow(g.rows() - 1);
+        g.showCell(0, 0);
+        EXPECT_EQ(table.revision(), tableNow);
+    }
+}
+
+// Showing a table moves the grid's revision onward from where it stood, whatever revision the
+// table has, so the window never mistakes the new cells for the ones it painted.
+TEST(GridOverATable, ShowingATableMovesTheGridsRevisionOnward) {
+    Grid g = Filled(3, 3);
+    for (int i = 0; i < 50; ++i) g.setText(1, 1, "x");
+    CellTable low(3, 3), high = FilledTable(3, 3);
+    for (int i = 0; i < 100; ++i) high.setText(0, 0, "y");
+    std::uint64_t last = g.revision();
+    for (CellTable* t : {&low, &high, &low}) {
+        g.showTable(*t);
+        EXPECT_GT(g.revision(), last);
+        last = g.revision();
+        t->setText(1, 1, "z");
+        EXPECT_GT(g.revision(), last) << "a write of the table shown moves the grid's";
+        last = g.revision();
+    }
 }
 
 }  // namespace
