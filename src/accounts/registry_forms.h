@@ -36,7 +36,8 @@ using ui::kNoColumn;
 
 // A registration by list choice: the text chosen in `codeList` is compared exactly with the targets'
 // codes in order; the first equal one receives the values, value i into column cols[i] of its row.
-// Then the boxes and labels named to be cleared are emptied, whether or not a code matched.
+// Then the boxes and labels named to be cleared are emptied. With no code chosen nothing is written
+// or emptied: a notice names the code list by the caption of `section`.
 struct RegistrationValue {
     enum Source { Box, List } source;
     std::string control;
@@ -48,6 +49,7 @@ struct RegistrationTarget {
 };
 struct Registration {
     std::string codeList{};  // empty: the screen has no such registration
+    std::string section{};   // the label that names the registration on the screen
     std::vector<RegistrationValue> values{};
     std::vector<RegistrationTarget> targets{};
     std::vector<std::string> clearBoxes{};

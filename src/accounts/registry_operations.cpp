@@ -32,11 +32,15 @@ std::set<std::string>& Unsaved(System& system) { return system.state<UnsavedRegi
 
 // Registration by list choice: the chosen code's cells receive the values and the grid scrolls them
 // into view (the row may stand below the fold), then the registration's boxes and labels are emptied.
-// A choice that matches no code writes nothing. The registration guards itself: a failure shows its
-// message and ends the operation where it stands.
+// With no code chosen nothing is registered and nothing emptied: a notice names the list to choose
+// from, and what was typed stays for the next try. The registration guards itself: a failure shows
+// its message and ends the operation where it stands.
 void RegisterByListChoice(System& system, ui::Form& form, const Registration& registration) {
+    const std::string chosen = form.list(registration.codeList).text();
+    if (chosen.empty())
+        throw Notice("「" + form.label(registration.section).caption +
+                     "」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください");
     try {
-        const std::string chosen = form.list(registration.codeList).text();
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
             auto& grid = form.grid();

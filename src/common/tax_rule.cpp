@@ -15,17 +15,19 @@ namespace qurel::tax {
 double RateFromLine(std::string_view line, const std::filesystem::path& file) {
     const std::string where = file.string();
     if (line.find_first_not_of(" \t") == std::string_view::npos)
-        throw Failure("消費税率が登録されていません: " + where);
+        throw Notice("消費税率が登録されていません: " + where);
     const auto percent = ReadDouble(line);
     if (!percent) throw Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
     if (*percent < 0) throw Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
     return *percent / 100;
 }
 
+double ReadRate(const std::filesystem::path& file) { return RateFromLine(ReadFirstLineOrEmpty(file), file); }
+
 TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile) {
     TaxRates rates;
-    rates.standard = RateFromLine(ReadFirstLine(standardFile), standardFile);
-    rates.reduced = RateFromLine(ReadFirstLine(reducedFile), reducedFile);
+    rates.standard = ReadRate(standardFile);
+    rates.reduced = ReadRate(reducedFile);
     return rates;
 }
 

@@ -44,12 +44,15 @@ struct TaxRates {
     double of(Rate rate) const { return rate == Rate::Standard ? standard : reduced; }
 };
 
-// One rate file's first line as a fraction: the percentage as typed divided by 100. An empty line,
-// a line that is no number and a negative rate fail with a Failure that names the file.
+// One rate file's first line as a fraction: the percentage as typed divided by 100. A line that is
+// no number and a negative rate fail with a Failure that names the file; an empty or blank line holds
+// no rate: a Notice that no rate is registered, naming the file (a step the user has still to take).
 double RateFromLine(std::string_view line, const std::filesystem::path& file);
-// Reads the standard-rate file and then the reduced-rate file (their first lines). A missing file,
-// a file without a line and any line that RateFromLine refuses fail before the caller has written
-// anything, so a computation reads its rates first.
+// One rate file's rate (RateFromLine of its first line). A missing file and an empty one hold no rate,
+// as a blank line.
+double ReadRate(const std::filesystem::path& file);
+// Reads the standard-rate file and then the reduced-rate file (ReadRate). A file that holds no usable
+// rate fails before the caller has written anything, so a computation reads its rates first.
 TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile);
 
 // ---- accounts ----------------------------------------------------------------------------------

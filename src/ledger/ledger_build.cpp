@@ -6,12 +6,12 @@
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
-#include "common/data_files.h"
 #include "base/failure.h"
 #include "screens/program_texts.h"
 #include "journal/journal_state.h"
 #include "ledger/ledger_forms.h"
 #include "screens/system.h"
+#include "screens/tax_rates.h"
 
 namespace qurel::ledger {
 
@@ -66,7 +66,7 @@ void Build(System& system, const LedgerKind& kind) {
 
     std::optional<tax::TaxRates> rates;
     if (kind.edition == Edition::Tax)
-        rates = tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
+        rates = ReadRegisteredTaxRates(system);
 
     std::int32_t code = kind.fixedCode;
     if (kind.account == LedgerKind::Account::Typed) {

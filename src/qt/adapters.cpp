@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -525,12 +526,38 @@ private:
 // ---- list box -------------------------------------------------------------------------------
 
 // A list as wide as its widest item and as tall as up to eight of its items; on a small screen it
-// gives up rows down to five (a short list keeps all its items in view).
+// gives up rows down to five (a short list keeps all its items in view). Typing in it finds the item
+// by the list's own rule (ListBox::findTyped).
 class ListView : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    ListView(const ui::ListBox& list, QWidget* parent) : QListWidget(parent), list_(list) {}
     QSize sizeHint() const override { return sized(std::clamp(count(), 3, 8)); }
     QSize minimumSizeHint() const override { return sized(std::clamp(count(), 3, 5)); }
+
+    // As Qt's own search: the keys typed within the keyboard input interval make one search, which a
+    // new key continues from the current item; a new search, or the same key again, starts after it.
+    // The item found becomes the current one, selected, as a move by the keys.
+    void keyboardSearch(const QString& search) override {
+        const bool continued = !search.isEmpty() && typedAt_.isValid() &&
+                               typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+        typedAt_.start();
+        bool after = false;
+        if (continued) {
+            typed_ += search;
+        } else {
+            typed_ = search;
+            after = currentRow() >= 0;
+        }
+        QString wanted = typed_;
+        if (typed_.size() > 1 && typed_.count(typed_.back()) == typed_.size()) {
+            wanted = typed_.back();
+            after = true;
+        }
+        if (wanted.isEmpty() || count() == 0) return;
+        const int from = currentRow() < 0 ? 0 : after ? (currentRow() + 1) % count() : currentRow();
+        const int row = list_.findTyped(wanted.toStdString(), from);
+        if (row >= 0 && row < count()) setCurrentIndex(model()->index(row, 0));
+    }
 
 protected:
     // The focus coming into a list with nothing selected marks its first item without selecting it;
@@ -542,6 +569,9 @@ protected:
     }
 
 private:
+    const ui::ListBox& list_;
+    QString typed_;           // the search that the keys typed make
+    QElapsedTimer typedAt_;  // since the last key of the search
     QSize sized(int rows) const {
         int itemHeight = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 4;
         int width = std::max(sizeHintForColumn(0), fontMetrics().horizontalAdvance(QStringLiteral("０００００"))) +
@@ -553,7 +583,7 @@ private:
 class ListAdapter : public ControlAdapter {
 public:
     ListAdapter(ui::ListBox& list, QWidget* parent)
-        : ControlAdapter(list, new ListView(parent)), list_(list), widget_(static_cast<QListWidget*>(widget())) {
+        : ControlAdapter(list, new ListView(list, parent)), list_(list), widget_(static_cast<QListWidget*>(widget())) {
         widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         // A mouse click on an item, the one selected included, is a click; so is a move by the keys.

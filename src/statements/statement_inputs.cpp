@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
-#include "common/data_files.h"
 #include "journal/journal_state.h"
+#include "screens/tax_rates.h"
 #include "statements/report_layouts.h"
 
 namespace qurel::statements {
 
-tax::TaxRates ReadStatementRates(System& system) {
-    return tax::ReadTaxRates(system.data.file(files::standardRate), system.data.file(files::reducedRate));
-}
+tax::TaxRates ReadStatementRates(System& system) { return ReadRegisteredTaxRates(system); }
 
 StatementInputs ReadStatementInputs(System& system, Edition edition) {
     std::optional<tax::TaxRates> rates;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/grid.h"
@@ -118,6 +119,10 @@ public:
     void addItem(std::string item) { items.push_back(std::move(item)); }
     // Selects the item with this text; false (and no change) when there is none.
     bool selectText(const std::string& item);
+    // The keyboard search of a list: the first item, from item `from` on and round to the first again,
+    // that begins with what the user typed, the blanks before each set aside (a list may hold its codes
+    // right-aligned: " 940" is found by 9, 94 and 940); letters match in either case. -1: none.
+    int findTyped(std::string_view typed, int from = 0) const;
     // A user's click on an item: selects it, then runs onClick as one event.
     void clickItem(int index);
 };

@@ -53,6 +53,40 @@ bool ListBox::selectText(const std::string& item) {
     return true;
 }
 
+namespace {
+
+// The text less the blanks (spaces, TABs, ideographic spaces) that stand before it.
+std::u32string WithoutLeadingBlanks(std::string_view text) {
+    std::u32string chars = DecodeUtf8(text);
+    std::size_t first = 0;
+    while (first < chars.size() && (chars[first] == U' ' || chars[first] == U'\t' || chars[first] == U'\u3000'))
+        ++first;
+    return chars.substr(first);
+}
+
+char32_t FoldCase(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
+
+bool BeginsWith(const std::u32string& text, const std::u32string& start) {
+    if (start.size() > text.size()) return false;
+    for (std::size_t i = 0; i < start.size(); ++i)
+        if (FoldCase(text[i]) != FoldCase(start[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+int ListBox::findTyped(std::string_view typed, int from) const {
+    const std::u32string wanted = WithoutLeadingBlanks(typed);
+    const int count = static_cast<int>(items.size());
+    if (wanted.empty() || count == 0) return -1;
+    from = from >= 0 && from < count ? from : 0;
+    for (int n = 0; n < count; ++n) {
+        const int index = (from + n) % count;
+        if (BeginsWith(WithoutLeadingBlanks(items[static_cast<std::size_t>(index)]), wanted)) return index;
+    }
+    return -1;
+}
+
 void ListBox::clickItem(int index) {
     if (index < 0 || index >= static_cast<int>(items.size()))
         throw ProgramError("list " + name() + " has no item " + std::to_string(index));

@@ -7,6 +7,12 @@ click Form18.Command1
 click Form13.Command1
 click Form4.Command2
 show forms
+echo -- an opening typed with no code chosen: a notice names the list, the amount stays, nothing is registered
+type Form6.Text2 1,250,000
+click Form6.Command3
+show Form6.Text2
+show Form6.MSFlexGrid1(1,2)
+show messages
 echo -- naming: code 270 on the asset side, 460 on the right; the box empties, the list keeps its choice
 select Form6.List1 270
 type Form6.Text1 敷金

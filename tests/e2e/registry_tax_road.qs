@@ -7,7 +7,7 @@ click Form18.Command2
 click Form19.Command4
 click Form22.Command2
 show forms
-echo -- a tax-class OK with no code chosen does nothing
+echo -- a tax-class OK with no code chosen writes nothing and names the list to choose from
 click Form23.Command3
 show Form23.MSFlexGrid1(1,2)
 show messages

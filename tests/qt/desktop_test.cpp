@@ -557,6 +557,55 @@ TEST_F(DesktopTest, TheFirstDownInAListWithNothingSelectedSelectsTheFirstItem) {
     }
 }
 
+// Typing in a list selects the item that begins with what was typed, whatever blanks stand before it
+// in the item (a list may hold its codes right-aligned), as a click on it; the items keep their text.
+// Keys typed one after another add up to one search; the same key again steps to the next item that
+// begins with it.
+TEST_F(DesktopTest, TypingInAListSelectsTheItemThatBeginsWithWhatWasTyped) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> items;
+        std::vector<int> clicked;  // the items selected, one event each
+    };
+    const std::vector<std::string> padded = {" 940", " 950", " 990", "1040", "1100"};
+    const std::vector<std::string> plain = {"940", "950", "990", "1040", "1100"};
+    const Case cases[] = {
+        {"950", padded, {0, 1}},
+        {"950", plain, {0, 1}},
+        {"990", padded, {0, 1, 2}},  // 9, then 9 again: the next item with 9; then 990
+        {"1", padded, {3}},
+        {"11", padded, {3, 4}},
+        {"2", padded, {}},
+        {" 95", padded, {0, 1}},  // blanks typed before the code count for nothing either
+    };
+    std::vector<std::vector<int>> clicked(std::size(cases));
+    define("FormA", [&](ui::Form& f) {
+        for (std::size_t n = 0; n < std::size(cases); ++n) {
+            const std::string name = "List" + std::to_string(n + 1);
+            auto& list = f.addList(name);
+            list.items = cases[n].items;
+            list.onClick = [&clicked, &list, n] { clicked[n].push_back(list.selected); };
+            f.row({name});
+        }
+    });
+    show("FormA");
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        const std::string name = "List" + std::to_string(n + 1);
+        SCOPED_TRACE(::testing::PrintToString(c.items) + " typed '" + c.typed + "'");
+        auto* view = widget<QListWidget>("FormA", name);
+        ASSERT_NE(view, nullptr);
+        QTest::keyClicks(view, QString::fromUtf8(c.typed));
+        EXPECT_EQ(clicked[n], c.clicked);
+        auto& list = registry.get("FormA").list(name);
+        EXPECT_EQ(list.selected, c.clicked.empty() ? -1 : c.clicked.back());
+        EXPECT_EQ(view->currentRow(), list.selected);
+        EXPECT_EQ(list.items, c.items) << "the items keep their text";
+        for (int row = 0; row < view->count(); ++row)
+            EXPECT_EQ(view->item(row)->text().toStdString(), c.items[static_cast<std::size_t>(row)]);
+    }
+}
+
 // A press dragged over other items before its release is one click, on the item released on: the
 // selection follows the drag, and only the release runs the list's event.
 TEST_F(DesktopTest, APressDraggedToAnotherItemIsOneClickOnTheItemReleasedOn) {

@@ -231,12 +231,14 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
         std::vector<std::pair<std::string, std::string>> road;  // the clicks from the edition's menu
         std::string screen, box, typed;
         std::string back;  // the screen's button back to the menu; none for the menu itself
+        std::string item = {};  // the item a list selects, where it is not the text typed
     };
     const std::vector<Case> noTax = {
         {{{"Form13", "Command2"}}, "form2", "Text1", "0105", "Command6"},
         {{{"Form13", "Command1"}}, "Form4", "Text1", "Yamada", "Command3"},
         {{{"Form13", "Command1"}, {"Form4", "Command2"}}, "Form6", "List1", "460", "Command6"},
-        {{{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Form7", "List1", "1040", "Command6"},
+        {{{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Form7", "List1", "950", "Command6",
+         " 950"},  // the codes stand right-aligned in four characters
     };
     const std::vector<Case> tax = {
         {{{"Form19", "Command4"}, {"Form22", "Command3"}}, "Form19", "Text1", "10", ""},
@@ -259,7 +261,7 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
                     return list ? static_cast<const ui::ListBox&>(control).text()
                                 : static_cast<const ui::TextBox&>(control).text;
                 };
-                const std::string wanted = (list ? std::string() : shown()) + c.typed;
+                const std::string wanted = list ? (c.item.empty() ? c.typed : c.item) : shown() + c.typed;
                 QWidget* focused = QApplication::focusWidget();
                 EXPECT_EQ(focused, desktop.widget(c.screen, c.box)) << "the focus is in " << FocusedControl(desktop, screen);
                 if (focused) {

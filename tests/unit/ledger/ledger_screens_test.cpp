@@ -111,8 +111,8 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing standard", std::nullopt, "8\r\n", "ファイルが見つかりません"},
-        {"missing reduced", "10\r\n", std::nullopt, "ファイルが見つかりません"},
+        {"missing standard", std::nullopt, "8\r\n", "消費税率が登録されていません"},
+        {"missing reduced", "10\r\n", std::nullopt, "消費税率が登録されていません"},
         {"zero bytes", "", "8\r\n", "data03zei.txt"},
         {"empty line", "\r\n", "8\r\n", "消費税率が登録されていません"},
         {"blank line", "  \r\n", "8\r\n", "消費税率が登録されていません"},

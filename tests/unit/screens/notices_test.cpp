@@ -1,6 +1,10 @@
 // A notice that tells the user which button to press, or on which screen, names it as its caption
 // reads on that screen.
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "system_fixture.h"
 
@@ -67,6 +71,72 @@ TEST_F(Notices, NameButtonsAndScreensAsTheirCaptionsRead) {
     const std::string screen =
         "月次推移損益計算書（" + half.grid().text(0, 3) + "～" + half.grid().text(0, 8) + "）";
     EXPECT_NE(order.find(screen + "の" + quoted("Form34", "Command1")), std::string::npos) << order;
+}
+
+// A rate that stops a computation of the tax edition tells where the rates are set: the menu's rate
+// box and its button, as their captions read. A rate never registered (no file, or no rate in it) is
+// a step to take first, and its notice shows alone; a rate file that holds no usable rate is a
+// failure, which names the road as well.
+TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> standard, reduced;  // the files' text; none: no file
+        bool reducedRoad;  // the reduced rate's box, else the standard rate's
+        bool notice;
+    };
+    const Case cases[] = {
+        {"neither rate registered", std::nullopt, std::nullopt, false, true},
+        {"the reduced rate never registered", "10\r\n", std::nullopt, true, true},
+        {"a file of zero bytes", "", "8\r\n", false, true},
+        {"a blank line", "  \r\n", "8\r\n", false, true},
+        {"a rate that is no number", "abc\r\n", "8\r\n", false, false},
+        {"a negative rate", "10\r\n", "-8\r\n", true, false},
+    };
+    // Each press from its screen, reached as a user reaches it.
+    struct Press {
+        std::vector<std::pair<const char*, const char*>> road;
+        const char* form;
+        const char* button;
+        const char* guard;  // the words before the cause; none: the notice alone
+    };
+    const Press presses[] = {
+        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form30", "Command1", nullptr},
+        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form31", "Command1", nullptr},
+        {{{"Form19", "Command6"}, {"Form29", "Command2"}}, "Form32", "Command5", nullptr},
+        {{{"Form19", "Command6"}, {"Form29", "Command3"}}, "Form34", "Command1", nullptr},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Command3",
+         "エラーが発生しました。入力を間違えている可能性があります"},
+    };
+    auto& menu = system.form("Form19");
+    for (const auto& c : cases) {
+        for (const auto& press : presses) {
+            SCOPED_TRACE(std::string(c.what) + ", " + press.form + "." + press.button);
+            for (const auto& [name, text] : {std::pair{"data03zei.txt", c.standard}, std::pair{"data03zei2.txt", c.reduced}}) {
+                std::filesystem::remove(file(name));
+                if (text) WriteCp932(file(name), *text);
+            }
+            for (const auto& [form, button] : press.road) system.form(form).button(button).click();
+            if (std::string(press.form) == "Form27") system.form("Form27").textBox("Text1").text = "700";
+            desktop.messages.clear();
+            system.form(press.form).button(press.button).click();
+            const std::string shown = message();
+
+            const std::string road = "メニューの「" + menu.label(c.reducedRoad ? "Label12" : "Label8").caption +
+                                     "」に税率を入れて「" + menu.button(c.reducedRoad ? "Command7" : "Command2").caption +
+                                     "」を押してください";
+            const std::string path = file(c.reducedRoad ? "data03zei2.txt" : "data03zei.txt").string();
+            if (c.notice) {
+                const std::string notice = "消費税率が登録されていません: " + path + "\n" + road;
+                EXPECT_EQ(shown, press.guard ? press.guard + ("\n" + notice) : notice);
+            } else {
+                EXPECT_EQ(shown.rfind(press.guard ? press.guard : "処理を中断しました。", 0), 0u) << shown;
+                EXPECT_NE(shown.find(path), std::string::npos) << shown;
+                EXPECT_TRUE(shown.ends_with("\n" + road)) << shown;
+            }
+            system.form(press.form).hide();
+            menu.show();
+        }
+    }
 }
 
 }  // namespace

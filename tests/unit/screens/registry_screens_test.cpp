@@ -361,7 +361,8 @@ TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
         {"nothing typed", "Form6", {}, false},
         {"an opening balance registered", "Form6", opening, true},
         {"an amount typed and not registered", "Form6", {{"Text2", "500,000"}}, true},
-        {"a registration that matched no code", "Form6", {{"Text2", "500,000"}, {"Command3"}}, false},
+        {"a registration with no code chosen, which keeps the amount", "Form6", {{"Text2", "500,000"}, {"Command3"}},
+         true},
         {"registered, then saved", "Form6", then(opening, {{"Command5"}}), false},
         {"registered, then saved by the next page", "Form6", then(opening, {{"Command1"}}), false},
         {"saved, then registered again", "Form6", then(then(opening, {{"Command5"}}), opening), true},
@@ -850,6 +851,67 @@ TEST_F(Registry, ARegisteredNameCountsAtOnce) {
     f6.textBox("Text1").text = "敷\t金\r\n";
     f6.button("Command2").click();
     EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷 金  ");
+}
+
+// Every registration's Ｏ　Ｋ with no code chosen in its code list registers nothing and says so: the
+// notice names the list by its registration's caption, and what the user typed, chose or was warned
+// of stays as it was.
+TEST_F(Registry, ARegistrationWithNoCodeChosenNamesTheListToChooseFrom) {
+    struct Case {
+        const char* form;
+        const char* codeList;
+        const char* box;    // the box typed into; none for the tax class
+        const char* value;  // the class chosen where the registration takes one
+        const char* button;
+        const char* warning;  // the warning line the registration empties; none where it empties none
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"Form6", "List1", "Text1", nullptr, "Command2", nullptr,
+         "「勘定科目の登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form6", "List2", "Text2", nullptr, "Command3", "Label2",
+         "「開始残高の登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form23", "List1", "Text1", nullptr, "Command1", nullptr,
+         "「勘定科目登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form23", "List2", "Text2", nullptr, "Command2", "Label6",
+         "「開始残高登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form23", "List4", nullptr, "List3", "Command3", nullptr,
+         "「消費税の登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form7", "List1", "Text1", nullptr, "Command1", nullptr,
+         "「勘定科目入力」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        {"Form24", "List2", "Text1", "List1", "Command1", nullptr,
+         "「勘定科目入力」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.button);
+        auto& form = system.form(c.form);
+        ASSERT_EQ(form.list(c.codeList).selected, -1);
+        if (c.box) system.forms.runEvent([&] { form.textBox(c.box).type("500,000"); });
+        if (c.value) {
+            ASSERT_TRUE(form.list(c.value).selectText("非課税"));
+        }
+        if (c.warning) form.label(c.warning).caption = "貸借があいません";
+        std::vector<std::string> rows;
+        for (int row = 0; row < form.grid().rows(); ++row) rows.push_back(form.grid().rowText(row));
+        desktop.messages.clear();
+
+        form.button(c.button).click();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].text, c.notice);
+        EXPECT_EQ(desktop.messages[0].title, "トモリカ");
+        if (c.box) {
+            EXPECT_EQ(form.textBox(c.box).text, "500,000") << "the typed text stays";
+        }
+        if (c.value) {
+            EXPECT_EQ(form.list(c.value).text(), "非課税");
+        }
+        if (c.warning) {
+            EXPECT_EQ(form.label(c.warning).caption, "貸借があいません");
+        }
+        for (int row = 0; row < form.grid().rows(); ++row)
+            EXPECT_EQ(form.grid().rowText(row), rows[static_cast<std::size_t>(row)]) << "row " << row;
+        if (c.box) form.textBox(c.box).text.clear();
+    }
 }
 
 TEST_F(Registry, RegisteredTaxClassesAreTheTaxRegistriesCells) {

@@ -117,6 +117,17 @@ TEST(TaxRuleRates, BothFilesAreReadAndAMissingOneFails) {
     const auto standard = dir / "data03zei.txt", reduced = dir / "data03zei2.txt";
     std::ofstream(standard, std::ios::binary) << "10\r\n";
     EXPECT_THROW(ReadTaxRates(standard, reduced), Failure);
+    // A missing file, an empty one and a blank line hold no rate: a step still to take, not a fault.
+    for (const char* text : {static_cast<const char*>(nullptr), "", " \r\n"}) {
+        std::filesystem::remove(reduced);
+        if (text) std::ofstream(reduced, std::ios::binary) << text;
+        try {
+            ReadRate(reduced);
+            ADD_FAILURE() << "no rate read";
+        } catch (const Notice& notice) {
+            EXPECT_EQ(std::string(notice.what()), "消費税率が登録されていません: " + reduced.string());
+        }
+    }
     std::ofstream(reduced, std::ios::binary) << "8\r\n";
     const auto rates = ReadTaxRates(standard, reduced);
     EXPECT_DOUBLE_EQ(rates.standard, 0.1);

@@ -234,5 +234,29 @@ TEST_F(Fixture, ListSelectionByText) {
     EXPECT_EQ(list.text(), "100,000");
 }
 
+// The keyboard search finds the item that begins with what was typed, the blanks before each set
+// aside, from the item given on and round to the first again.
+TEST(ListSearch, FindsTheItemThatBeginsWithWhatWasTyped) {
+    HeadlessDesktop desktop;
+    FormRegistry forms{desktop};
+    forms.define("L", {[](Form& f) { f.addList("List1").items = {" 940", " 950", "1040", "\t\u3000課税", "Abc", "   "}; },
+                       {}});
+    const auto& list = forms["L"].list("List1");
+    struct Case {
+        const char* typed;
+        int from, found;
+    };
+    const Case cases[] = {
+        {"9", 0, 0},     {"95", 0, 1},   {"950", 0, 1},  {"9501", 0, -1}, {" 95", 0, 1}, {"1", 0, 2},
+        {"9", 1, 1},     {"9", 2, 0},    {"9", -1, 0},   {"9", 99, 0},    {"課", 0, 3},  {"ab", 0, 4},
+        {"ABC", 5, 4},   {"", 0, -1},    {"  ", 0, -1},  {"2", 0, -1},    {"940", 0, 0}, {"\u3000940", 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "'" << c.typed << "' from " << c.from);
+        EXPECT_EQ(list.findTyped(c.typed, c.from), c.found);
+    }
+    EXPECT_EQ(list.selected, -1) << "searching selects nothing by itself";
+}
+
 }  // namespace
 }  // namespace qurel::ui
