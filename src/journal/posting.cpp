@@ -195,6 +195,13 @@ void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const Jo
     form.label(edition.modeLabel).caption = std::string(state.recalledRow ? kCorrectionPending : kNoCorrection);
 }
 
+// No class list shows a class, as when the screen first opens: after a store and at the end of a
+// correction, what a list shows is a choice made for the entry in the boxes, or one recalled with it.
+void ClearClassLists(ui::Form& form, const JournalEdition& edition) {
+    for (const auto* list : {&edition.debitClassList, &edition.creditClassList})
+        if (!list->empty()) form.list(*list).selected = -1;
+}
+
 // The item of a class list that shows the class; -1 (no selection) for an empty or unknown class.
 int ClassItem(const ui::ListBox& list, std::string_view taxClass) {
     for (std::size_t i = 0; i < list.items.size(); ++i)
@@ -229,7 +236,8 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
 // the side takes none: the debit side of the fixed assets, and an account that the registry gives no
 // class, an empty cell or a text that is no class), else what the list shows. A registry cannot hold
 // the reduced rate: on an account registered at the standard rate, the reduced rate shown in the list
-// (a reduced-rate purchase or sale) stays.
+// (a reduced-rate purchase or sale) stays. What a list shows was chosen for the entry in the boxes, or
+// recalled with it: every store and every end of a correction leave both lists showing no class.
 int PostedClassItem(const ui::ListBox& list, int registered) {
     if (registered < 0) return list.selected;
     if (ItemText(list, registered) == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
@@ -241,9 +249,6 @@ struct SideOfEntry {
     int code;
     std::string name;
     int classItem;  // the class item the row stores; -1: none (also in the no-tax edition)
-    // The class item the list shows once the entry is stored: the registered class where the side
-    // takes one, so that a class chosen for one entry is not carried over to the next.
-    int shownClassItem;
 };
 
 SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
@@ -252,7 +257,6 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);
     side.classItem = -1;
-    side.shownClassItem = -1;
     if (!classList.empty()) {
         const auto& list = form.list(classList);
         // The debit side of the fixed assets keeps the class chosen in its list.
@@ -262,7 +266,6 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
                 : ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
         // A stored correction keeps every class as the list shows it.
         side.classItem = kind == StoreKind::Posting ? PostedClassItem(list, registered) : list.selected;
-        side.shownClassItem = registered < 0 ? list.selected : registered;
     }
     return side;
 }
@@ -302,13 +305,8 @@ void CheckFilesWritable(System& system, const StoreFiles& files) {
     if (files.writesCounter) system.data.checkRewrite(files.counterName, kOpenAgain);
 }
 
-// The row's new cells and the class items that the class lists show once they are stored.
-struct ComposedEntry {
-    std::vector<std::string> cells;
-    int debitShownItem, creditShownItem;
-};
-
-ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
+// The row's new cells.
+std::vector<std::string> ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
     const auto& c = JournalLayoutOf(edition.edition);
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -326,7 +324,7 @@ ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition&
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
     cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
-    return {std::move(cells), debit.shownClassItem, credit.shownClassItem};
+    return cells;
 }
 
 // Every cell must be one that the journal file can hold; nothing is written otherwise.
@@ -335,12 +333,6 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
         if (!Cp932CanHold(cells[col]))
             throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                           " 列）: " + journalFile.string());
-}
-
-// Once the entry is stored, each class list shows its account's registered class.
-void ShowRegisteredClasses(ui::Form& form, const JournalEdition& edition, const ComposedEntry& entry) {
-    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = entry.debitShownItem;
-    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditShownItem;
 }
 
 // Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
@@ -385,8 +377,8 @@ void AdvanceCounter(System& system, const JournalEdition& edition, ui::Form& for
 }
 
 // Stores the entry in the boxes, in this order: every check that can refuse it (the row, the two
-// files, the cells), then the row and the journal file, then the class lists, the correction state and
-// the entry boxes, then the counter. A refusal leaves the grid and both files as they were; a failed
+// files, the cells), then the row and the journal file, then the correction state, the entry boxes and
+// the class lists, then the counter. A refusal leaves the grid and both files as they were; a failed
 // rewrite of the journal file leaves the grid as it was and the boxes and lists as they are, so that
 // pressing again stores the same entry.
 void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
@@ -395,14 +387,14 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const StoreFiles files = FilesOfStore(system, edition, correction);
     const int row = TargetRow(edition, state, form, files.journal);
     CheckFilesWritable(system, files);
-    const auto entry = ComposeEntry(system, form, edition, kind, row);
-    CheckStorable(entry.cells, row, files.journal);
-    WriteRowAndSave(system, form.grid(), row, entry.cells, files.journalName);
+    const auto cells = ComposeEntry(system, form, edition, kind, row);
+    CheckStorable(cells, row, files.journal);
+    WriteRowAndSave(system, form.grid(), row, cells, files.journalName);
 
-    ShowRegisteredClasses(form, edition, entry);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
     ClearEntryBoxes(form, edition);
+    ClearClassLists(form, edition);
     AdvanceCounter(system, edition, form, row, correction, files);
 }
 
@@ -508,6 +500,7 @@ void EndCorrection(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
+    ClearClassLists(form, edition);
     const std::string next = NextNewNumber(system, edition, form);
     form.label(edition.voucherLabel).caption = next;
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
