@@ -32,6 +32,9 @@ constexpr std::string_view kTaxJournalNotYet =
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 // How the user takes the journal and counter files up again: the menu's journal button loads both.
 constexpr std::string_view kOpenAgain = "メニューから開き直してください";
+// A store refused because a file is not what the screen took up: nothing typed is wrong.
+constexpr std::string_view kEntryNotStored = "この仕訳は登録されていません。";
+constexpr std::string_view kCorrectionNotStored = "この修正は登録されていません。";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -54,6 +57,7 @@ const JournalEdition& NoTaxJournal() {
         .modeLabel = "",
         .postingButton = "Command1",
         .correctionButton = "",
+        .recallButton = "Command2",
         .debitClassList = "",
         .creditClassList = "",
         .journalFile = files::journal,
@@ -81,6 +85,7 @@ const JournalEdition& TaxJournal() {
         .modeLabel = "Label16",
         .postingButton = "Command2",
         .correctionButton = "Command5",
+        .recallButton = "Command4",
         .debitClassList = "List1",
         .creditClassList = "List2",
         .journalFile = files::taxJournal,
@@ -298,11 +303,22 @@ int TargetRow(const JournalEdition& edition, const JournalState& state, ui::Form
     return row;
 }
 
+// How the user takes the files up again before storing the entry: the menu's journal button loads
+// both. That reload ends a pending correction, so a correction then goes on to its voucher, recalled
+// again and corrected again.
+std::string TakeUpAgain(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
+    if (!state.recalledRow) return std::string(kOpenAgain);
+    const auto& store = edition.correctionButton.empty() ? edition.postingButton : edition.correctionButton;
+    return "メニューから開き直し、伝票ＮＯ " + std::to_string(*state.recalledRow) + " を「" +
+           form.button(edition.recallButton).caption + "」で呼び出し直して、「" + form.button(store).caption +
+           "」で修正し直してください";
+}
+
 // Both files that the store rewrites are checked before either is written, each for a link to another
 // data file and for a change since the screen took it up.
-void CheckFilesWritable(System& system, const StoreFiles& files) {
-    system.data.checkRewrite(files.journalName, kOpenAgain);
-    if (files.writesCounter) system.data.checkRewrite(files.counterName, kOpenAgain);
+void CheckFilesWritable(System& system, const StoreFiles& files, std::string_view takeUpAgain) {
+    system.data.checkRewrite(files.journalName, takeUpAgain);
+    if (files.writesCounter) system.data.checkRewrite(files.counterName, takeUpAgain);
 }
 
 // The row's new cells.
@@ -338,7 +354,7 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
 // Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
 // row's earlier cells back, so that the grid keeps holding what the file holds.
 void WriteRowAndSave(System& system, ui::Grid& grid, int row, const std::vector<std::string>& cells,
-                     std::string_view journalFile) {
+                     std::string_view journalFile, std::string_view takeUpAgain) {
     std::vector<std::string> before(cells.size());
     for (int col = 0; col < grid.cols(); ++col) {
         const auto i = static_cast<std::size_t>(col);
@@ -346,17 +362,23 @@ void WriteRowAndSave(System& system, ui::Grid& grid, int row, const std::vector<
         grid.setText(row, col, cells[i]);
     }
     try {
-        RewriteGrid(system.data, journalFile, grid, kOpenAgain);
+        RewriteGrid(system.data, journalFile, grid, takeUpAgain);
     } catch (const Failure&) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
     }
 }
 
-void ClearEntryBoxes(ui::Form& form, const JournalEdition& edition) {
+// The boxes of the entry, which a correction corrects.
+void ClearCorrectedBoxes(ui::Form& form, const JournalEdition& edition) {
     for (const auto* box : {&edition.dateBox, &edition.debitBox, &edition.creditBox, &edition.amountBox,
-                            &edition.descriptionBox, &edition.recallBox})
+                            &edition.descriptionBox})
         SetBoxText(form.textBox(*box), {});
+}
+
+void ClearEntryBoxes(ui::Form& form, const JournalEdition& edition) {
+    ClearCorrectedBoxes(form, edition);
+    SetBoxText(form.textBox(edition.recallBox), {});
 }
 
 // Moves the counter on after the entry in `row` is stored: one past a new entry; after a correction
@@ -386,10 +408,11 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const bool correction = state.recalledRow.has_value();
     const StoreFiles files = FilesOfStore(system, edition, correction);
     const int row = TargetRow(edition, state, form, files.journal);
-    CheckFilesWritable(system, files);
+    const std::string takeUpAgain = TakeUpAgain(form, edition, state);
+    CheckFilesWritable(system, files, takeUpAgain);
     const auto cells = ComposeEntry(system, form, edition, kind, row);
     CheckStorable(cells, row, files.journal);
-    WriteRowAndSave(system, form.grid(), row, cells, files.journalName);
+    WriteRowAndSave(system, form.grid(), row, cells, files.journalName, takeUpAgain);
 
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
@@ -445,8 +468,13 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     auto& date = form.textBox(edition.dateBox);
     date.caret = 0;
     date.setFocus();
+    const bool correction = state.recalledRow.has_value();
     try {
         WriteEntry(system, edition, state, kind, form);
+    } catch (const RewriteRefused& refusal) {
+        system.desktop.messageBox(std::string(correction ? kCorrectionNotStored : kEntryNotStored) + "\n" +
+                                      refusal.what(),
+                                  kProgramTitle);
     } catch (const Failure& failure) {
         // The operation's own message, and under it the cause.
         system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
@@ -500,6 +528,7 @@ void EndCorrection(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
+    ClearCorrectedBoxes(form, edition);
     ClearClassLists(form, edition);
     const std::string next = NextNewNumber(system, edition, form);
     form.label(edition.voucherLabel).caption = next;

@@ -45,6 +45,7 @@ struct JournalEdition {
     // stores a pending correction. Tax: the posting button refuses while one is pending, and the
     // correction button stores it.
     std::string postingButton, correctionButton;
+    std::string recallButton;  // recalls the entry that the recall box names
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
@@ -104,6 +105,11 @@ enum class StoreKind {
 };
 
 // Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row.
+// A failure shows the posting's message box with the cause below it; a store refused because a file
+// is not what the screen took up (RewriteRefused) says that the entry or the correction is not
+// stored, and its cause names the road back (for a correction: the journal opened again from the
+// menu, the voucher recalled again and corrected again), without the posting's words that the input
+// may be wrong.
 void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind);
 
 // Recalls the entry whose voucher number the recall box holds into the entry boxes.
@@ -111,7 +117,9 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 
 // Ends a pending correction without storing it (the user left the journal screen for the menu, or
 // the journal is loaded again): the voucher label shows the number that the next posting writes,
-// the correction state its end. The entry boxes keep their text. Nothing when none is pending.
+// the correction state its end. The entry boxes empty and the class lists show no class, so that
+// nothing typed for the correction is left for the posting button to store as a new entry; the
+// recall box keeps the voucher's number. Nothing when none is pending.
 void EndCorrection(System& system, const JournalEdition& edition);
 
 // Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/journal_layout.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
@@ -31,7 +32,6 @@ struct Save {
     std::vector<std::string_view> files;        // what the save rewrites
     const char* readAgain;                      // the end of the refusal
     std::function<void(System&)> takeUpAgain;   // the road the refusal names, back to the screen
-    bool recalls = false;                       // a correction: the prepared input recalls an entry
 };
 
 void TypeEntry(System& s, bool tax) {
@@ -64,16 +64,23 @@ void ReopenJournal(System& s, bool tax) {
 }
 
 const char* const kOpenAgain = "メニューから開き直してください";
+// A correction's road goes on to the voucher, recalled again and corrected again.
+const char* const kCorrectVoucher1AgainNoTax =
+    "メニューから開き直し、伝票ＮＯ 1 を「修正仕訳呼出」で呼び出し直して、「ＯＫ」で修正し直してください";
+const char* const kCorrectVoucher1AgainTax =
+    "メニューから開き直し、伝票ＮＯ 1 を「修正仕訳呼出」で呼び出し直して、「修正ＯＫ」で修正し直してください";
+// The journal's posting and correction failure texts, which send the user back to the boxes.
+const char* const kInputMayBeWrong[] = {"入力を間違えている可能性があります", "入力をやり直してください"};
 
 const Save kSaves[] = {
     {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
      {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
     {"no-tax correction", false, "form2", [](System& s) { Recall(s, false); }, "Command1",
-     {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }, true},
+     {files::journal, files::counter}, kCorrectVoucher1AgainNoTax, [](System& s) { ReopenJournal(s, false); }},
     {"tax posting", true, "Form25", [](System& s) { TypeEntry(s, true); }, "Command2",
      {files::taxJournal, files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
     {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {files::taxJournal},
-     kOpenAgain, [](System& s) { ReopenJournal(s, true); }, true},
+     kCorrectVoucher1AgainTax, [](System& s) { ReopenJournal(s, true); }},
     {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {files::balanceSheet},
      "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }},
@@ -130,8 +137,8 @@ void ReplaceOneDigit(const std::filesystem::path& file, std::string bytes) {
 enum class Change { Untouched, Replaced, Deleted };
 
 // Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
-// or left alone. A changed file refuses the save: one message names it and the road back, no file is
-// written (the journal's neither, where the counter changed), the journal's row and the registry's
+// or left alone. A changed file refuses the save: one message names it and the road back (a journal's
+// without saying that the input may be wrong), no file is written (the journal's neither, where the counter changed), the journal's row and the registry's
 // totals are as they were and the screen stays. Taken up again by that road, the file is saved.
 TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp) {
     for (const Save& save : kSaves)
@@ -180,6 +187,10 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                                                        save.readAgain),
                           std::string::npos)
                     << screen.messages[0].text;
+                if (save.screen == std::string("form2") || save.screen == std::string("Form25")) {
+                    for (const char* words : kInputMayBeWrong)
+                        EXPECT_EQ(screen.messages[0].text.find(words), std::string::npos) << screen.messages[0].text;
+                }
                 std::size_t i = 0;
                 for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
                 for (int r = 1; r < grid.rows(); ++r)
@@ -189,12 +200,79 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 save.takeUpAgain(s);  // a deleted file's road says that it is missing
                 screen.messages.clear();
                 // A deleted journal leaves no entry to correct.
-                if (save.recalls && change == Change::Deleted && changed == save.files[0]) continue;
+                if (std::string_view(save.what).ends_with("correction") && change == Change::Deleted &&
+                    changed == save.files[0])
+                    continue;
                 if (save.prepare) save.prepare(s);
                 Click(s, save.screen, save.button);
                 EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
             }
+}
+
+// A correction refused because the journal changed on disk (here a posting of a second copy) names
+// the whole road back: the journal opened again from the menu, the voucher recalled again and
+// corrected again; and it does not say that the input may be wrong. Nothing typed for the correction
+// is stored as a new entry on that road: the reload that ends the pending correction empties the
+// boxes it corrected, so the posting button has nothing to post, and the recalled voucher corrected
+// again is stored over its own row.
+TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "tax" : "no-tax");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const auto journal = dir_ / (tax ? files::taxJournal : files::journal);
+        WriteBytes(journal, Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        WriteBytes(dir_ / (tax ? files::taxCounter : files::counter), "3\r\n");
+        const Save& correction = kSaves[tax ? 3 : 1];
+        ui::HeadlessDesktop screen;
+        Program s(screen, DataFolder(dir_));
+        GoTo(s, correction);
+        auto& form = s.form(correction.screen);
+        const char* recallBox = tax ? "Text8" : "Text7";
+        const char* recallButton = tax ? "Command4" : "Command2";
+        const char* amountBox = tax ? "Text5" : "Text4";
+        const std::vector<std::string> entryBoxes = {"Text1", "Text2", "Text3", amountBox, tax ? "Text6" : "Text5"};
+        auto correctVoucher2 = [&] {
+            form.textBox(recallBox).type("2");
+            form.button(recallButton).click();
+            form.textBox(amountBox).type("2000");
+            form.button(correction.button).click();
+        };
+        const std::string third = tax ? "3\t130\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t700\t他の売上\r\n"
+                                      : "3\t130\t100\t現金\t700\t売上（雑収入含む）\t700\t他の売上\r\n";
+        WriteBytes(journal, Cp932((tax ? kTaxJournal : kNoTaxJournal) + third));
+
+        correctVoucher2();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string refusal = screen.messages[0].text;
+        screen.messages.clear();
+        for (const char* words : kInputMayBeWrong) EXPECT_EQ(refusal.find(words), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("ほかで書き換えられています。メニューから開き直し、伝票ＮＯ 2 を「" +
+                               form.button(recallButton).caption + "」で呼び出し直して、「" +
+                               form.button(correction.button).caption + "」で修正し直してください"),
+                  std::string::npos)
+            << refusal;
+
+        // The road: the menu, the journal button.
+        ReopenJournal(s, tax);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        for (const auto& box : entryBoxes) EXPECT_EQ(form.textBox(box).text, "") << box;
+        if (tax) {
+            EXPECT_EQ(form.label("Label16").caption, "***");
+        }
+        EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "4");
+        form.button(tax ? "Command2" : "Command1").click();  // the posting button
+        EXPECT_EQ(form.label(tax ? "Label12" : "Label10").caption, "日付エラーです");
+        EXPECT_EQ(form.grid().text(4, 0), "");
+
+        correctVoucher2();
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_EQ(form.grid().text(2, journal::JournalLayoutOf(tax ? Edition::Tax : Edition::NoTax).amount), "2,000");
+        EXPECT_EQ(form.grid().text(3, 0), "3");
+        EXPECT_EQ(form.grid().text(4, 0), "");
+        EXPECT_TRUE(Bytes(journal) == Cp932(Rows(form.grid())));
+    }
 }
 
 // Two copies of the program post to one folder: each takes the other's posting for a change of the
