@@ -413,6 +413,7 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const auto cells = ComposeEntry(system, form, edition, kind, row);
     CheckStorable(cells, row, files.journal);
     WriteRowAndSave(system, form.grid(), row, cells, files.journalName, takeUpAgain);
+    state.fileTakenUp = true;
 
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
@@ -549,9 +550,23 @@ void LoadJournal(System& system, const JournalEdition& edition) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
         if (state.loadRefused) throw;
-        // A missing file (the first day, before the first posting creates it, or a journal the user
-        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
-        // number that the next posting writes, and the user is told where the file comes from.
+        // A missing file refuses no posting (it is read as missing, and a store may create it): the
+        // voucher label still shows the number that the next posting writes.
+        if (state.fileTakenUp) {
+            // The file that the held journal came from or was written to is gone (a slip in a file
+            // manager, a sync client that deletes and recreates): that is no new journal, so the held
+            // one stays, and the next store writes it back whole, its new entry with it.
+            TakeUpCounter(system, edition, form);
+            ShowNextVoucherNumber(form, edition, state);
+            system.desktop.messageBox("仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて"
+                                      "います: " + file.string() + "\nこのプログラムが持っている仕訳（" +
+                                          std::to_string(EntryCount(grid)) +
+                                          " 件）はそのまま残し、次の登録でファイルに書き戻します",
+                                      kProgramTitle);
+            return;
+        }
+        // The first day, before the first posting creates the file: an empty journal, and the user
+        // is told where the file comes from.
         ReplaceTableRows(TableText(), file, grid);
         TakeUpCounter(system, edition, form);
         ShowNextVoucherNumber(form, edition, state);
@@ -561,10 +576,12 @@ void LoadJournal(System& system, const JournalEdition& edition) {
         ReplaceTableRows(table, file, grid);
     } catch (const Failure&) {
         state.loadRefused = true;  // the grid cannot hold the file
+        state.fileTakenUp = false;  // and holds part of it
         system.data.forget(edition.journalFile);
         throw;
     }
     state.loadRefused = false;
+    state.fileTakenUp = true;
     TakeUpCounter(system, edition, form);
     ShowNextVoucherNumber(form, edition, state);
 }

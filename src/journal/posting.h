@@ -125,12 +125,15 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);
 // a pending correction ends first (EndCorrection). Afterwards the grid equals the file: line i in row
 // i, every row past the file's last line empty, so a journal put back shorter loses the later rows
-// from the screen as well; a missing file leaves an empty journal, as on the first day, and still
-// fails with its message. The voucher label then shows the number that the next posting writes. A
+// from the screen as well. The voucher label then shows the number that the next posting writes. A
 // load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
 // every store, and the ledgers and statements every computation over the journal, until a later load
-// succeeds; the failure goes on to the caller. A missing file goes on as a Notice that says
-// where the file comes from (missingJournalNotice).
+// succeeds; the failure goes on to the caller. A missing file refuses no store:
+// - on the first day (no journal file taken up yet) the grid is an empty journal, and the load goes
+//   on as a Notice that says where the file comes from (missingJournalNotice);
+// - where the grid holds a journal taken up from the file or written there (JournalState::fileTakenUp),
+//   the file was deleted behind the screen: the grid keeps that journal, a message box says so, and
+//   the load ends normally (the journal screen opens); the next store writes the journal back whole.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

@@ -199,10 +199,6 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
 
                 save.takeUpAgain(s);  // a deleted file's road says that it is missing
                 screen.messages.clear();
-                // A deleted journal leaves no entry to correct.
-                if (std::string_view(save.what).ends_with("correction") && change == Change::Deleted &&
-                    changed == save.files[0])
-                    continue;
                 if (save.prepare) save.prepare(s);
                 Click(s, save.screen, save.button);
                 EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
