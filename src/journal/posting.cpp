@@ -424,14 +424,26 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
 
 // The counter file into the text that holds the next new number, as the journal loads: the next
 // posting rewrites the counter file that the screen took up. An unreadable counter file counts as an
-// unusable counter (and, recorded as not read, refuses the posting's rewrite while it is there).
-void TakeUpCounter(System& system, const JournalEdition& edition, ui::Form& form) {
+// unusable counter (and, recorded as not read, refuses the posting's rewrite while it is there); what
+// the load then says names the file and the cause, as the edition start does.
+std::optional<std::string> TakeUpCounter(System& system, const JournalEdition& edition, ui::Form& form) {
     std::string stored;
+    std::optional<std::string> unread;
     try {
         stored = system.data.readFirstLineOrEmpty(edition.counterFile);
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        unread = "次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください"
+                 "（それまで、伝票番号を保存する登録はできません）。\n" +
+                 std::string(failure.what());
     }
     CounterText(form, edition) = stored;
+    return unread;
+}
+
+// A message of the load, with what it says of the counter file below it.
+std::string WithCounterNote(std::string message, const std::optional<std::string>& counterNote) {
+    if (counterNote) message += "\n" + *counterNote;
+    return message;
 }
 
 // Shows in the voucher label the number that the next posting writes; a recalled number stays while
@@ -556,21 +568,22 @@ void LoadJournal(System& system, const JournalEdition& edition) {
             // The file that the held journal came from or was written to is gone (a slip in a file
             // manager, a sync client that deletes and recreates): that is no new journal, so the held
             // one stays, and the next store writes it back whole, its new entry with it.
-            TakeUpCounter(system, edition, form);
+            const auto counterNote = TakeUpCounter(system, edition, form);
             ShowNextVoucherNumber(form, edition, state);
-            system.desktop.messageBox("仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて"
-                                      "います: " + file.string() + "\nこのプログラムが持っている仕訳（" +
-                                          std::to_string(EntryCount(grid)) +
-                                          " 件）はそのまま残し、次の登録でファイルに書き戻します",
-                                      kProgramTitle);
+            system.desktop.messageBox(
+                WithCounterNote("仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて"
+                                "います: " + file.string() + "\nこのプログラムが持っている仕訳（" +
+                                    std::to_string(EntryCount(grid)) + " 件）はそのまま残し、次の登録でファイルに書き戻します",
+                                counterNote),
+                kProgramTitle);
             return;
         }
         // The first day, before the first posting creates the file: an empty journal, and the user
         // is told where the file comes from.
         ReplaceTableRows(TableText(), file, grid);
-        TakeUpCounter(system, edition, form);
+        const auto counterNote = TakeUpCounter(system, edition, form);
         ShowNextVoucherNumber(form, edition, state);
-        throw Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
+        throw Notice(WithCounterNote(std::string(edition.missingJournalNotice) + ": " + file.string(), counterNote));
     }
     try {
         ReplaceTableRows(table, file, grid);
@@ -582,8 +595,10 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     }
     state.loadRefused = false;
     state.fileTakenUp = true;
-    TakeUpCounter(system, edition, form);
+    const auto counterNote = TakeUpCounter(system, edition, form);
     ShowNextVoucherNumber(form, edition, state);
+    // The journal is loaded: the screen opens all the same.
+    if (counterNote) system.desktop.messageBox(*counterNote, kProgramTitle);
 }
 
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {

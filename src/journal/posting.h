@@ -134,6 +134,9 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // - where the grid holds a journal taken up from the file or written there (JournalState::fileTakenUp),
 //   the file was deleted behind the screen: the grid keeps that journal, a message box says so, and
 //   the load ends normally (the journal screen opens); the next store writes the journal back whole.
+// A counter file that cannot be read counts as an unusable counter, and the load says so in a
+// message box that names the file and the cause (with the missing file's words where there are
+// any); the stores that rewrite the counter file stay refused until it is mended and loaded again.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

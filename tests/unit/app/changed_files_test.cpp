@@ -271,6 +271,65 @@ TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
     }
 }
 
+// A counter file that its screen cannot read (saved in UTF-8 with a byte-order mark while the program
+// runs): the posting is refused as a changed file; the reload that the refusal names cannot take the
+// counter up and says so, naming the file and the cause as the edition start does, and the journal
+// screen opens all the same. While the file stays so, the posting is refused as a file the program
+// could not read; mended and taken up again by that road, it is rewritten by the next posting.
+TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "tax" : "no-tax");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const auto counter = dir_ / (tax ? files::taxCounter : files::counter);
+        WriteBytes(dir_ / (tax ? files::taxJournal : files::journal), Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        WriteBytes(counter, "3\r\n");
+        const Save& posting = kSaves[tax ? 2 : 0];
+        ui::HeadlessDesktop screen;
+        Program s(screen, DataFolder(dir_));
+        GoTo(s, posting);
+        auto& form = s.form(posting.screen);
+        const std::string bom = "\xEF\xBB\xBF" "3\r\n";
+        WriteBytes(counter, bom);
+
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("書き換えられています。"), std::string::npos) << screen.messages[0].text;
+        screen.messages.clear();
+
+        ReopenJournal(s, tax);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string said = screen.messages[0].text;
+        screen.messages.clear();
+        EXPECT_NE(said.find("ファイルを読み込めません: " + counter.string() + " (1 行目: UTF-8 で保存されています"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("処理を中断しました"), std::string::npos) << said;
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "3");
+
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find(counter.string() + " は、このプログラムが読み込めていないファイルです。"),
+                  std::string::npos)
+            << screen.messages[0].text;
+        screen.messages.clear();
+        EXPECT_EQ(Bytes(counter), bom);
+        EXPECT_EQ(form.grid().text(3, 0), "");
+
+        WriteBytes(counter, "3\r\n");
+        ReopenJournal(s, tax);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_EQ(form.grid().text(3, 0), "3");
+        EXPECT_EQ(Bytes(counter), "4\r\n");
+    }
+}
+
 // Two copies of the program post to one folder: each takes the other's posting for a change of the
 // journal and writes nothing over it until its journal screen is opened again from the menu, which
 // shows the other's entry and moves the next number past it. Also over a journal that neither found
