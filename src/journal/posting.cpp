@@ -322,7 +322,8 @@ void CheckFilesWritable(System& system, const StoreFiles& files, std::string_vie
 }
 
 // The row's new cells.
-std::vector<std::string> ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
+std::vector<std::string> ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
+                                      int row) {
     const auto& c = JournalLayoutOf(edition.edition);
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -570,12 +571,11 @@ void LoadJournal(System& system, const JournalEdition& edition) {
             // one stays, and the next store writes it back whole, its new entry with it.
             const auto counterNote = TakeUpCounter(system, edition, form);
             ShowNextVoucherNumber(form, edition, state);
-            system.desktop.messageBox(
-                WithCounterNote("仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて"
-                                "います: " + file.string() + "\nこのプログラムが持っている仕訳（" +
-                                    std::to_string(EntryCount(grid)) + " 件）はそのまま残し、次の登録でファイルに書き戻します",
-                                counterNote),
-                kProgramTitle);
+            const std::string deleted = "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、"
+                                        "ほかで削除されています: " + file.string() +
+                                        "\nこのプログラムが持っている仕訳（" + std::to_string(EntryCount(grid)) +
+                                        " 件）はそのまま残し、次の登録でファイルに書き戻します";
+            system.desktop.messageBox(WithCounterNote(deleted, counterNote), kProgramTitle);
             return;
         }
         // The first day, before the first posting creates the file: an empty journal, and the user
