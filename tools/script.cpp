@@ -221,7 +221,8 @@ std::filesystem::path Runner::dataPath(const std::string& name) const {
 
 // file folder NAME: makes a folder; file readonly NAME: takes every write permission away (as
 // chmod a-w); file link NAME TARGET: makes NAME a symbolic link to TARGET (as ln -s, TARGET as
-// written, relative to NAME's folder). Missing parent folders are made.
+// written, relative to NAME's folder); file remove NAME: deletes the file (as rm; a name with nothing
+// under it fails). Missing parent folders are made.
 void Runner::fileAction(const std::string& rest) {
     std::istringstream words(rest);
     std::string what, name, target;
@@ -236,8 +237,12 @@ void Runner::fileAction(const std::string& rest) {
                         fs::perm_options::remove);
     } else if (what == "link" && !target.empty()) {
         fs::create_symlink(target, path);
+    } else if (what == "remove" && target.empty()) {
+        if (fs::is_directory(fs::symlink_status(path)) || !fs::remove(path))
+            throw ScriptError("expected a file to remove, got '" + name + "'");
     } else {
-        throw ScriptError("expected 'file folder NAME', 'file readonly NAME' or 'file link NAME TARGET'");
+        throw ScriptError(
+            "expected 'file folder NAME', 'file readonly NAME', 'file link NAME TARGET' or 'file remove NAME'");
     }
 }
 

@@ -93,10 +93,10 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain)
     const fs::path absolute = fs::absolute(path, ec);
     const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
     if (taken == taken_.end())
-        throw Failure(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
+        throw RewriteRefused(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
     const char* change = !taken->second ? "作られています" : now ? "書き換えられています" : "削除されています";
-    throw Failure(head + "このプログラムが最後に読み込むか保存した後に、ほかで" + change + "。" +
-                  std::string(readAgain));
+    throw RewriteRefused(head + "このプログラムが最後に読み込むか保存した後に、ほかで" + change + "。" +
+                         std::string(readAgain));
 }
 
 void DataFolder::rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain) {

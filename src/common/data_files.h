@@ -8,9 +8,18 @@
 #include <string_view>
 #include <utility>
 
+#include "base/failure.h"
 #include "common/table_file.h"
 
 namespace qurel {
+
+// A rewrite that DataFolder::checkRewrite refuses because the file is not what its screen took up
+// (changed, made or deleted since, or never read): nothing the user typed is wrong, and nothing was
+// written.
+class RewriteRefused : public Failure {
+public:
+    using Failure::Failure;
+};
 
 // The folder that holds every data file (~/qurel/ by default), and what the running program last
 // took up from each of the files that a screen rewrites whole from what it holds (the journals and
@@ -46,9 +55,9 @@ struct DataFolder {
     std::string readFirstLineOrEmpty(std::string_view name);
     // The screen could not take up what was read (a table longer than its grid): nothing is recorded.
     void forget(std::string_view name);
-    // Refuses, with a Failure naming the file, a rewrite of the file from its screen (checkSave, and
-    // the file still what was last read or written); `readAgain` ends the refusal's text with how the
-    // user takes the file up again.
+    // Refuses a rewrite of the file from its screen, naming the file: checkSave, and the file still
+    // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
+    // with how the user takes the file up again.
     void checkRewrite(std::string_view name, std::string_view readAgain) const;
     // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded. (A screen's grid goes through
     // RewriteGrid, screens/grid_files.h.)

@@ -19,6 +19,10 @@ struct JournalState {
     // the file holds, so nothing may be stored (a store rewrites the file from the grid) until a
     // load succeeds.
     bool loadRefused = false;
+    // The grid holds a journal that the program took up from the journal file or wrote there (a
+    // load of a file that exists, a store): should the file be missing later, it was deleted behind
+    // the screen, and the grid keeps that journal for the next store to write back whole.
+    bool fileTakenUp = false;
 };
 
 // The state of an edition's journal screen; the system holds it for the whole run.

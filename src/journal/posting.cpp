@@ -32,6 +32,9 @@ constexpr std::string_view kTaxJournalNotYet =
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
 // How the user takes the journal and counter files up again: the menu's journal button loads both.
 constexpr std::string_view kOpenAgain = "メニューから開き直してください";
+// A store refused because a file is not what the screen took up: nothing typed is wrong.
+constexpr std::string_view kEntryNotStored = "この仕訳は登録されていません。";
+constexpr std::string_view kCorrectionNotStored = "この修正は登録されていません。";
 
 // The fixed-asset accounts whose debit side keeps the class the user chose in the list.
 constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
@@ -55,6 +58,7 @@ const JournalEdition& NoTaxJournal() {
         .noCorrectionCaption = "",
         .postingButton = "Command1",
         .correctionButton = "",
+        .recallButton = "Command2",
         .debitClassList = "",
         .creditClassList = "",
         .journalFile = files::journal,
@@ -83,6 +87,7 @@ const JournalEdition& TaxJournal() {
         .noCorrectionCaption = kNoCorrection,
         .postingButton = "Command2",
         .correctionButton = "Command5",
+        .recallButton = "Command4",
         .debitClassList = "List1",
         .creditClassList = "List2",
         .journalFile = files::taxJournal,
@@ -197,6 +202,13 @@ void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const Jo
         std::string(state.recalledRow ? kCorrectionPending : edition.noCorrectionCaption);
 }
 
+// No class list shows a class, as when the screen first opens: after a store and at the end of a
+// correction, what a list shows is a choice made for the entry in the boxes, or one recalled with it.
+void ClearClassLists(ui::Form& form, const JournalEdition& edition) {
+    for (const auto* list : {&edition.debitClassList, &edition.creditClassList})
+        if (!list->empty()) form.list(*list).selected = -1;
+}
+
 // The item of a class list that shows the class; -1 (no selection) for an empty or unknown class.
 int ClassItem(const ui::ListBox& list, std::string_view taxClass) {
     for (std::size_t i = 0; i < list.items.size(); ++i)
@@ -231,7 +243,8 @@ std::string NextNewNumber(System& system, const JournalEdition& edition, ui::For
 // the side takes none: the debit side of the fixed assets, and an account that the registry gives no
 // class, an empty cell or a text that is no class), else what the list shows. A registry cannot hold
 // the reduced rate: on an account registered at the standard rate, the reduced rate shown in the list
-// (a reduced-rate purchase or sale) stays.
+// (a reduced-rate purchase or sale) stays. What a list shows was chosen for the entry in the boxes, or
+// recalled with it: every store and every end of a correction leave both lists showing no class.
 int PostedClassItem(const ui::ListBox& list, int registered) {
     if (registered < 0) return list.selected;
     if (ItemText(list, registered) == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
@@ -243,9 +256,6 @@ struct SideOfEntry {
     int code;
     std::string name;
     int classItem;  // the class item the row stores; -1: none (also in the no-tax edition)
-    // The class item the list shows once the entry is stored: the registered class where the side
-    // takes one, so that a class chosen for one entry is not carried over to the next.
-    int shownClassItem;
 };
 
 SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
@@ -254,7 +264,6 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);
     side.classItem = -1;
-    side.shownClassItem = -1;
     if (!classList.empty()) {
         const auto& list = form.list(classList);
         // The debit side of the fixed assets keeps the class chosen in its list.
@@ -264,7 +273,6 @@ SideOfEntry ReadSide(System& system, ui::Form& form, const JournalEdition& editi
                 : ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
         // A stored correction keeps every class as the list shows it.
         side.classItem = kind == StoreKind::Posting ? PostedClassItem(list, registered) : list.selected;
-        side.shownClassItem = registered < 0 ? list.selected : registered;
     }
     return side;
 }
@@ -297,20 +305,27 @@ int TargetRow(const JournalEdition& edition, const JournalState& state, ui::Form
     return row;
 }
 
-// Both files that the store rewrites are checked before either is written, each for a link to another
-// data file and for a change since the screen took it up.
-void CheckFilesWritable(System& system, const StoreFiles& files) {
-    system.data.checkRewrite(files.journalName, kOpenAgain);
-    if (files.writesCounter) system.data.checkRewrite(files.counterName, kOpenAgain);
+// How the user takes the files up again before storing the entry: the menu's journal button loads
+// both. That reload ends a pending correction, so a correction then goes on to its voucher, recalled
+// again and corrected again.
+std::string TakeUpAgain(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
+    if (!state.recalledRow) return std::string(kOpenAgain);
+    const auto& store = edition.correctionButton.empty() ? edition.postingButton : edition.correctionButton;
+    return "メニューから開き直し、伝票ＮＯ " + std::to_string(*state.recalledRow) + " を「" +
+           form.button(edition.recallButton).caption + "」で呼び出し直して、「" + form.button(store).caption +
+           "」で修正し直してください";
 }
 
-// The row's new cells and the class items that the class lists show once they are stored.
-struct ComposedEntry {
-    std::vector<std::string> cells;
-    int debitShownItem, creditShownItem;
-};
+// Both files that the store rewrites are checked before either is written, each for a link to another
+// data file and for a change since the screen took it up.
+void CheckFilesWritable(System& system, const StoreFiles& files, std::string_view takeUpAgain) {
+    system.data.checkRewrite(files.journalName, takeUpAgain);
+    if (files.writesCounter) system.data.checkRewrite(files.counterName, takeUpAgain);
+}
 
-ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind, int row) {
+// The row's new cells.
+std::vector<std::string> ComposeEntry(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
+                                      int row) {
     const auto& c = JournalLayoutOf(edition.edition);
     const auto debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     const auto credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
@@ -328,7 +343,7 @@ ComposedEntry ComposeEntry(System& system, ui::Form& form, const JournalEdition&
         cell(c.creditClass) = ItemText(form.list(edition.creditClassList), credit.classItem);
     cell(c.amount) = AmountText(*EntryAmount(form.textBox(edition.amountBox).text));
     cell(c.description) = FileCellText(form.textBox(edition.descriptionBox).text);
-    return {std::move(cells), debit.shownClassItem, credit.shownClassItem};
+    return cells;
 }
 
 // Every cell must be one that the journal file can hold; nothing is written otherwise.
@@ -339,16 +354,10 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
                           " 列）: " + journalFile.string());
 }
 
-// Once the entry is stored, each class list shows its account's registered class.
-void ShowRegisteredClasses(ui::Form& form, const JournalEdition& edition, const ComposedEntry& entry) {
-    if (!edition.debitClassList.empty()) form.list(edition.debitClassList).selected = entry.debitShownItem;
-    if (!edition.creditClassList.empty()) form.list(edition.creditClassList).selected = entry.creditShownItem;
-}
-
 // Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
 // row's earlier cells back, so that the grid keeps holding what the file holds.
 void WriteRowAndSave(System& system, ui::Grid& grid, int row, const std::vector<std::string>& cells,
-                     std::string_view journalFile) {
+                     std::string_view journalFile, std::string_view takeUpAgain) {
     std::vector<std::string> before(cells.size());
     for (int col = 0; col < grid.cols(); ++col) {
         const auto i = static_cast<std::size_t>(col);
@@ -356,17 +365,23 @@ void WriteRowAndSave(System& system, ui::Grid& grid, int row, const std::vector<
         grid.setText(row, col, cells[i]);
     }
     try {
-        RewriteGrid(system.data, journalFile, grid, kOpenAgain);
+        RewriteGrid(system.data, journalFile, grid, takeUpAgain);
     } catch (const Failure&) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, before[static_cast<std::size_t>(col)]);
         throw;
     }
 }
 
-void ClearEntryBoxes(ui::Form& form, const JournalEdition& edition) {
+// The boxes of the entry, which a correction corrects.
+void ClearCorrectedBoxes(ui::Form& form, const JournalEdition& edition) {
     for (const auto* box : {&edition.dateBox, &edition.debitBox, &edition.creditBox, &edition.amountBox,
-                            &edition.descriptionBox, &edition.recallBox})
+                            &edition.descriptionBox})
         SetBoxText(form.textBox(*box), {});
+}
+
+void ClearEntryBoxes(ui::Form& form, const JournalEdition& edition) {
+    ClearCorrectedBoxes(form, edition);
+    SetBoxText(form.textBox(edition.recallBox), {});
 }
 
 // Moves the counter on after the entry in `row` is stored: one past a new entry; after a correction
@@ -387,8 +402,8 @@ void AdvanceCounter(System& system, const JournalEdition& edition, ui::Form& for
 }
 
 // Stores the entry in the boxes, in this order: every check that can refuse it (the row, the two
-// files, the cells), then the row and the journal file, then the class lists, the correction state and
-// the entry boxes, then the counter. A refusal leaves the grid and both files as they were; a failed
+// files, the cells), then the row and the journal file, then the correction state, the entry boxes and
+// the class lists, then the counter. A refusal leaves the grid and both files as they were; a failed
 // rewrite of the journal file leaves the grid as it was and the boxes and lists as they are, so that
 // pressing again stores the same entry.
 void WriteEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind,
@@ -396,29 +411,43 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
     const bool correction = state.recalledRow.has_value();
     const StoreFiles files = FilesOfStore(system, edition, correction);
     const int row = TargetRow(edition, state, form, files.journal);
-    CheckFilesWritable(system, files);
-    const auto entry = ComposeEntry(system, form, edition, kind, row);
-    CheckStorable(entry.cells, row, files.journal);
-    WriteRowAndSave(system, form.grid(), row, entry.cells, files.journalName);
+    const std::string takeUpAgain = TakeUpAgain(form, edition, state);
+    CheckFilesWritable(system, files, takeUpAgain);
+    const auto cells = ComposeEntry(system, form, edition, kind, row);
+    CheckStorable(cells, row, files.journal);
+    WriteRowAndSave(system, form.grid(), row, cells, files.journalName, takeUpAgain);
+    state.fileTakenUp = true;
     form.grid().showCell(row, 0);
 
-    ShowRegisteredClasses(form, edition, entry);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
     ClearEntryBoxes(form, edition);
+    ClearClassLists(form, edition);
     AdvanceCounter(system, edition, form, row, correction, files);
 }
 
 // The counter file into the text that holds the next new number, as the journal loads: the next
 // posting rewrites the counter file that the screen took up. An unreadable counter file counts as an
-// unusable counter (and, recorded as not read, refuses the posting's rewrite while it is there).
-void TakeUpCounter(System& system, const JournalEdition& edition, ui::Form& form) {
+// unusable counter (and, recorded as not read, refuses the posting's rewrite while it is there); what
+// the load then says names the file and the cause, as the edition start does.
+std::optional<std::string> TakeUpCounter(System& system, const JournalEdition& edition, ui::Form& form) {
     std::string stored;
+    std::optional<std::string> unread;
     try {
         stored = system.data.readFirstLineOrEmpty(edition.counterFile);
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        unread = "次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください"
+                 "（それまで、伝票番号を保存する登録はできません）。\n" +
+                 std::string(failure.what());
     }
     CounterText(form, edition) = stored;
+    return unread;
+}
+
+// A message of the load, with what it says of the counter file below it.
+std::string WithCounterNote(std::string message, const std::optional<std::string>& counterNote) {
+    if (counterNote) message += "\n" + *counterNote;
+    return message;
 }
 
 // Shows in the voucher label the number that the next posting writes; a recalled number stays while
@@ -456,8 +485,13 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     auto& date = form.textBox(edition.dateBox);
     date.caret = 0;
     date.setFocus();
+    const bool correction = state.recalledRow.has_value();
     try {
         WriteEntry(system, edition, state, kind, form);
+    } catch (const RewriteRefused& refusal) {
+        system.desktop.messageBox(std::string(correction ? kCorrectionNotStored : kEntryNotStored) + "\n" +
+                                      refusal.what(),
+                                  kProgramTitle);
     } catch (const Failure& failure) {
         // The operation's own message, and under it the cause.
         system.desktop.messageBox(std::string(edition.postingFailure) + "\n" + failure.what(), kProgramTitle);
@@ -512,6 +546,8 @@ void EndCorrection(System& system, const JournalEdition& edition) {
     auto& form = system.form(edition.form);
     state.recalledRow.reset();
     ShowCorrectionState(form, edition, state);
+    ClearCorrectedBoxes(form, edition);
+    ClearClassLists(form, edition);
     const std::string next = NextNewNumber(system, edition, form);
     form.label(edition.voucherLabel).caption = next;
     if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = next;
@@ -531,24 +567,42 @@ void LoadJournal(System& system, const JournalEdition& edition) {
         std::error_code ec;
         state.loadRefused = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
         if (state.loadRefused) throw;
-        // A missing file (the first day, before the first posting creates it, or a journal the user
-        // took away) is an empty journal, and refuses no posting: the voucher label still shows the
-        // number that the next posting writes, and the user is told where the file comes from.
+        // A missing file refuses no posting (it is read as missing, and a store may create it): the
+        // voucher label still shows the number that the next posting writes.
+        if (state.fileTakenUp) {
+            // The file that the held journal came from or was written to is gone (a slip in a file
+            // manager, a sync client that deletes and recreates): that is no new journal, so the held
+            // one stays, and the next store writes it back whole, its new entry with it.
+            const auto counterNote = TakeUpCounter(system, edition, form);
+            ShowNextVoucherNumber(form, edition, state);
+            const std::string deleted = "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、"
+                                        "ほかで削除されています: " + file.string() +
+                                        "\nこのプログラムが持っている仕訳（" + std::to_string(EntryCount(grid)) +
+                                        " 件）はそのまま残し、次の登録でファイルに書き戻します";
+            system.desktop.messageBox(WithCounterNote(deleted, counterNote), kProgramTitle);
+            return;
+        }
+        // The first day, before the first posting creates the file: an empty journal, and the user
+        // is told where the file comes from.
         ReplaceTableRows(TableText(), file, grid);
-        TakeUpCounter(system, edition, form);
+        const auto counterNote = TakeUpCounter(system, edition, form);
         ShowNextVoucherNumber(form, edition, state);
-        throw Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
+        throw Notice(WithCounterNote(std::string(edition.missingJournalNotice) + ": " + file.string(), counterNote));
     }
     try {
         ReplaceTableRows(table, file, grid);
     } catch (const Failure&) {
         state.loadRefused = true;  // the grid cannot hold the file
+        state.fileTakenUp = false;  // and holds part of it
         system.data.forget(edition.journalFile);
         throw;
     }
     state.loadRefused = false;
-    TakeUpCounter(system, edition, form);
+    state.fileTakenUp = true;
+    const auto counterNote = TakeUpCounter(system, edition, form);
     ShowNextVoucherNumber(form, edition, state);
+    // The journal is loaded: the screen opens all the same.
+    if (counterNote) system.desktop.messageBox(*counterNote, kProgramTitle);
 }
 
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {

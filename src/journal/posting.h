@@ -48,6 +48,7 @@ struct JournalEdition {
     // stores a pending correction. Tax: the posting button refuses while one is pending, and the
     // correction button stores it.
     std::string postingButton, correctionButton;
+    std::string recallButton;  // recalls the entry that the recall box names
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
@@ -109,6 +110,11 @@ enum class StoreKind {
 
 // Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row;
 // the grid scrolls the row written into view.
+// A failure shows the posting's message box with the cause below it; a store refused because a file
+// is not what the screen took up (RewriteRefused) says that the entry or the correction is not
+// stored, and its cause names the road back (for a correction: the journal opened again from the
+// menu, the voucher recalled again and corrected again), without the posting's words that the input
+// may be wrong.
 void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind);
 
 // Recalls the entry whose voucher number the recall box holds into the entry boxes; the mode label
@@ -117,18 +123,26 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 
 // Ends a pending correction without storing it (the user left the journal screen for the menu, or
 // the journal is loaded again): the voucher label shows the number that the next posting writes,
-// the correction state its end. The entry boxes keep their text. Nothing when none is pending.
+// the correction state its end. The entry boxes empty and the class lists show no class, so that
+// nothing typed for the correction is left for the posting button to store as a new entry; the
+// recall box keeps the voucher's number. Nothing when none is pending.
 void EndCorrection(System& system, const JournalEdition& edition);
 
 // Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);
 // a pending correction ends first (EndCorrection). Afterwards the grid equals the file: line i in row
 // i, every row past the file's last line empty, so a journal put back shorter loses the later rows
-// from the screen as well; a missing file leaves an empty journal, as on the first day, and still
-// fails with its message. The voucher label then shows the number that the next posting writes. A
+// from the screen as well. The voucher label then shows the number that the next posting writes. A
 // load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
 // every store, and the ledgers and statements every computation over the journal, until a later load
-// succeeds; the failure goes on to the caller. A missing file goes on as a Notice that says
-// where the file comes from (missingJournalNotice).
+// succeeds; the failure goes on to the caller. A missing file refuses no store:
+// - on the first day (no journal file taken up yet) the grid is an empty journal, and the load goes
+//   on as a Notice that says where the file comes from (missingJournalNotice);
+// - where the grid holds a journal taken up from the file or written there (JournalState::fileTakenUp),
+//   the file was deleted behind the screen: the grid keeps that journal, a message box says so, and
+//   the load ends normally (the journal screen opens); the next store writes the journal back whole.
+// A counter file that cannot be read counts as an unusable counter, and the load says so in a
+// message box that names the file and the cause (with the missing file's words where there are
+// any); the stores that rewrite the counter file stay refused until it is mended and loaded again.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file

@@ -1,8 +1,8 @@
 # A recalled entry awaits its correction only while the user stays on the journal screen: its menu
 # button ends the correction, and so does every load of the journal (here the paid-support menu's
 # entry-screen button). The NO display then shows the number that the next posting writes, the
-# sign of the pending correction goes, the boxes keep their text, and the next posting writes a new entry: the recalled entry stays as it
-# was. Both editions.
+# sign of the pending correction goes, the entry boxes empty (the recall box keeps the number), and
+# the next posting writes a new entry: the recalled entry stays as it was. Both editions.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command4

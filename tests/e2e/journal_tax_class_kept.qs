@@ -1,7 +1,8 @@
 # Tax posting: where the registry gives an account no class, the class that the user selected for
 # that side is kept and stored. The user-named 270 ("ソフトウェア", named but given no class) takes
 # the selected 軽課税 on the debit side and 免税 on the credit side; an account with a registered
-# class still takes that class whatever the list shows (100 現金: 不課税).
+# class still takes that class whatever the list shows (100 現金: 不課税). After the posting the
+# lists show no class: the next entry's choices are made for it.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

@@ -2,9 +2,8 @@
 # the reduced rate (a registry cannot hold it), for a purchase on the debit side and a sale on the
 # credit side, and the ledger nets it at the reduced rate. Every other choice still gives way to the
 # registered class: 免税 chosen on 仕入金額 720 stores 課税, 軽課税 chosen on 現金 100 (不課税) or on
-# 租税公課 770 (非課税) stores the registered class. Each list then shows its account's registered
-# class, so that a reduced rate is chosen entry by entry: the next sale on 700 with the lists left as
-# they are stores 課税.
+# 租税公課 770 (非課税) stores the registered class. Each list then shows no class, so that a reduced
+# rate is chosen entry by entry: the next sale on 700 with the lists left as they are stores 課税.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

@@ -1,7 +1,8 @@
 # The typical road of the tax edition: the menu loads the journal and shows the journal screen; each
-# posting stores the account names and each side's registered tax class (put into the side's list),
-# except the debit side of 200 to 240, which keeps the list's choice; the journal file (5999 lines)
-# and the counter file are rewritten. Then the screen's help, menu and ledger buttons.
+# posting stores the account names and each side's registered tax class, except the debit side of
+# 200 to 240, which keeps the list's choice; afterwards the lists show no class, as when the screen
+# first opens. The journal file (5999 lines) and the counter file are rewritten. Then the screen's
+# help, menu and ledger buttons.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2
@@ -62,7 +63,7 @@ show Form25.MSFlexGrid1(2,4)
 show Form25.MSFlexGrid1(2,6)
 show Form25.MSFlexGrid1(2,7)
 show Form25.MSFlexGrid1(2,8)
-echo -- debit 100 selects 不課税; the next debit 200 keeps it; 売上 700 is 課税
+echo -- debit 100 takes 不課税, 売上 700 課税; the next debit 200, nothing chosen, stores no class, as the first entry would
 type Form25.Text1 301
 type Form25.Text2 100
 type Form25.Text3 700
@@ -82,7 +83,7 @@ click Form25.Command2
 show Form25.MSFlexGrid1(4,3)
 show Form25.MSFlexGrid1(4,4)
 show Form25.MSFlexGrid1(4,7)
-echo -- the user-named 470 takes its unsaved name and class; the unnamed 940 has no name, and no class registered: it keeps the class its list shows
+echo -- the user-named 470 takes its unsaved name and class; the unnamed 940 has no name, and no class registered: nothing chosen, it stores no class
 type Form25.Text1 331
 type Form25.Text2 940
 type Form25.Text3 470
@@ -114,6 +115,7 @@ click Form26.Command1
 show forms
 type Form25.Text1 401
 type Form25.Text6 書きかけ
+select Form25.List1 免税
 click Form25.Command3
 show forms
 click Form19.Command5

@@ -1,6 +1,7 @@
 # The whole road of a new user of the tax edition: rates 10 % and 8 %, cash opened against capital,
 # a standard-rate sale, a reduced-rate sale (its class given by recall and correction), travel costs
-# and a building fitting paid in cash; the journal, the input-tax ledger and the annual statements, whose
+# and a building fitting paid in cash (its class chosen, as a fixed asset's debit side takes no
+# registered class); the journal, the input-tax ledger and the annual statements, whose
 # balance sheet balances.
 click Form1.Option2
 click Form1.Command1
@@ -54,6 +55,8 @@ type Form25.Text3 100
 type Form25.Text5 55000
 type Form25.Text6 出張旅費
 click Form25.Command2
+echo -- a fixed asset's debit side takes the class chosen for it
+select Form25.List1 課税
 type Form25.Text1 125
 type Form25.Text2 210
 type Form25.Text3 100

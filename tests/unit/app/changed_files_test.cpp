@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/journal_layout.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
@@ -31,7 +32,6 @@ struct Save {
     std::vector<std::string_view> files;        // what the save rewrites
     const char* readAgain;                      // the end of the refusal
     std::function<void(System&)> takeUpAgain;   // the road the refusal names, back to the screen
-    bool recalls = false;                       // a correction: the prepared input recalls an entry
     const char* leaving = nullptr;              // a button that saves and then leaves: its question
 };
 
@@ -78,40 +78,47 @@ void ReopenJournal(System& s, bool tax) {
 const char* const kOpenAgain = "メニューから開き直してください";
 const char* const kToNextPage = "保存していない入力があります。保存せずに次頁に進みますか？";
 const char* const kToMenu = "保存していない入力があります。保存せずにメニューに戻りますか？";
+// A correction's road goes on to the voucher, recalled again and corrected again.
+const char* const kCorrectVoucher1AgainNoTax =
+    "メニューから開き直し、伝票ＮＯ 1 を「修正仕訳呼出」で呼び出し直して、「ＯＫ」で修正し直してください";
+const char* const kCorrectVoucher1AgainTax =
+    "メニューから開き直し、伝票ＮＯ 1 を「修正仕訳呼出」で呼び出し直して、「修正ＯＫ」で修正し直してください";
+// The journal's posting and correction failure texts, which send the user back to the boxes.
+const char* const kInputMayBeWrong[] = {"入力を間違えている可能性があります", "入力をやり直してください"};
 
 const Save kSaves[] = {
     {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
      {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
     {"no-tax correction", false, "form2", [](System& s) { Recall(s, false); }, "Command1",
-     {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }, true},
+     {files::journal, files::counter}, kCorrectVoucher1AgainNoTax, [](System& s) { ReopenJournal(s, false); }},
     {"tax posting", true, "Form25", [](System& s) { TypeEntry(s, true); }, "Command2",
      {files::taxJournal, files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
     {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {files::taxJournal},
-     kOpenAgain, [](System& s) { ReopenJournal(s, true); }, true},
+     kCorrectVoucher1AgainTax, [](System& s) { ReopenJournal(s, true); }},
     {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {files::balanceSheet},
      "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }},
     {"no-tax balance sheet, next page", false, "Form6", Register("Form6", "List2", "620", "Text2", "5,000", "Command3"),
      "Command1", {files::balanceSheet}, "「ファイルを開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form6", "Command4"); }, false, kToNextPage},
+     [](System& s) { Click(s, "Form6", "Command4"); }, kToNextPage},
     {"no-tax income statement, save", false, "Form7", {}, "Command4", {files::incomeStatement},
      "「ファイル開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form7", "Command5"); }},
     {"no-tax income statement, menu", false, "Form7", Register("Form7", "List1", " 940", "Text1", "研修費", "Command1"),
      "Command6", {files::incomeStatement}, "「ファイル開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form7", "Command5"); }, false, kToMenu},
+     [](System& s) { Click(s, "Form7", "Command5"); }, kToMenu},
     {"tax balance sheet, save", true, "Form23", {}, "Command8", {files::taxBalanceSheet},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form23", "Command7"); }},
     {"tax balance sheet, next page", true, "Form23", Register("Form23", "List2", "620", "Text2", "5,000", "Command2"),
      "Command4", {files::taxBalanceSheet}, "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form23", "Command7"); }, false, kToNextPage},
+     [](System& s) { Click(s, "Form23", "Command7"); }, kToNextPage},
     {"tax income statement, save", true, "Form24", {}, "Command5", {files::taxIncomeStatement},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form24", "Command4"); }},
     {"tax income statement, menu", true, "Form24", Register("Form24", "List2", "940", "Text1", "研修費", "Command1"),
      "Command2", {files::taxIncomeStatement}, "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form24", "Command4"); }, false, kToMenu},
+     [](System& s) { Click(s, "Form24", "Command4"); }, kToMenu},
 };
 
 // Starts the edition and goes to the screen as a user does: the journal screen from the menu, a
@@ -144,10 +151,11 @@ void ReplaceOneDigit(const std::filesystem::path& file, std::string bytes) {
 enum class Change { Untouched, Replaced, Deleted };
 
 // Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
-// or left alone. A changed file refuses the save: one message names it and the road back, no file is
-// written (the journal's neither, where the counter changed), the journal's row and the registry's
-// totals are as they were and the screen stays (a button that saves and then leaves asks, over a
-// registration, whether to leave without saving: no). Taken up again by that road, the file is saved.
+// or left alone. A changed file refuses the save: one message names it and the road back (a journal's
+// without saying that the input may be wrong), no file is written (the journal's neither, where the
+// counter changed), the journal's row and the registry's totals are as they were and the screen stays
+// (a button that saves and then leaves asks, over a registration, whether to leave without saving:
+// no). Taken up again by that road, the file is saved.
 TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp) {
     for (const Save& save : kSaves)
         for (std::string_view changed : save.files)
@@ -198,6 +206,10 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                                                        save.readAgain),
                           std::string::npos)
                     << screen.messages[0].text;
+                if (save.screen == std::string("form2") || save.screen == std::string("Form25")) {
+                    for (const char* words : kInputMayBeWrong)
+                        EXPECT_EQ(screen.messages[0].text.find(words), std::string::npos) << screen.messages[0].text;
+                }
                 std::size_t i = 0;
                 for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
                 for (int r = 1; r < grid.rows(); ++r)
@@ -206,13 +218,135 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
 
                 save.takeUpAgain(s);  // a deleted file's road says that it is missing
                 screen.messages.clear();
-                // A deleted journal leaves no entry to correct.
-                if (save.recalls && change == Change::Deleted && changed == save.files[0]) continue;
                 if (save.prepare) save.prepare(s);
                 Click(s, save.screen, save.button);
                 EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
             }
+}
+
+// A correction refused because the journal changed on disk (here a posting of a second copy) names
+// the whole road back: the journal opened again from the menu, the voucher recalled again and
+// corrected again; and it does not say that the input may be wrong. Nothing typed for the correction
+// is stored as a new entry on that road: the reload that ends the pending correction empties the
+// boxes it corrected, so the posting button has nothing to post, and the recalled voucher corrected
+// again is stored over its own row.
+TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "tax" : "no-tax");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const auto journal = dir_ / (tax ? files::taxJournal : files::journal);
+        WriteBytes(journal, Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        WriteBytes(dir_ / (tax ? files::taxCounter : files::counter), "3\r\n");
+        const Save& correction = kSaves[tax ? 3 : 1];
+        ui::HeadlessDesktop screen;
+        Program s(screen, DataFolder(dir_));
+        GoTo(s, correction);
+        auto& form = s.form(correction.screen);
+        const char* recallBox = tax ? "Text8" : "Text7";
+        const char* recallButton = tax ? "Command4" : "Command2";
+        const char* amountBox = tax ? "Text5" : "Text4";
+        const std::vector<std::string> entryBoxes = {"Text1", "Text2", "Text3", amountBox, tax ? "Text6" : "Text5"};
+        auto correctVoucher2 = [&] {
+            form.textBox(recallBox).type("2");
+            form.button(recallButton).click();
+            form.textBox(amountBox).type("2000");
+            form.button(correction.button).click();
+        };
+        const std::string third = tax ? "3\t130\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t700\t他の売上\r\n"
+                                      : "3\t130\t100\t現金\t700\t売上（雑収入含む）\t700\t他の売上\r\n";
+        WriteBytes(journal, Cp932((tax ? kTaxJournal : kNoTaxJournal) + third));
+
+        correctVoucher2();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string refusal = screen.messages[0].text;
+        screen.messages.clear();
+        for (const char* words : kInputMayBeWrong) EXPECT_EQ(refusal.find(words), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find("ほかで書き換えられています。メニューから開き直し、伝票ＮＯ 2 を「" +
+                               form.button(recallButton).caption + "」で呼び出し直して、「" +
+                               form.button(correction.button).caption + "」で修正し直してください"),
+                  std::string::npos)
+            << refusal;
+
+        // The road: the menu, the journal button.
+        ReopenJournal(s, tax);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        for (const auto& box : entryBoxes) EXPECT_EQ(form.textBox(box).text, "") << box;
+        if (tax) {
+            EXPECT_EQ(form.label("Label16").caption, "***");
+        }
+        EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "4");
+        form.button(tax ? "Command2" : "Command1").click();  // the posting button
+        EXPECT_EQ(form.label(tax ? "Label12" : "Label10").caption, "日付エラーです");
+        EXPECT_EQ(form.grid().text(4, 0), "");
+
+        correctVoucher2();
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_EQ(form.grid().text(2, journal::JournalLayoutOf(tax ? Edition::Tax : Edition::NoTax).amount), "2,000");
+        EXPECT_EQ(form.grid().text(3, 0), "3");
+        EXPECT_EQ(form.grid().text(4, 0), "");
+        EXPECT_TRUE(Bytes(journal) == Cp932(Rows(form.grid())));
+    }
+}
+
+// A counter file that its screen cannot read (saved in UTF-8 with a byte-order mark while the program
+// runs): the posting is refused as a changed file; the reload that the refusal names cannot take the
+// counter up and says so, naming the file and the cause as the edition start does, and the journal
+// screen opens all the same. While the file stays so, the posting is refused as a file the program
+// could not read; mended and taken up again by that road, it is rewritten by the next posting.
+TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
+    for (bool tax : {false, true}) {
+        SCOPED_TRACE(tax ? "tax" : "no-tax");
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const auto counter = dir_ / (tax ? files::taxCounter : files::counter);
+        WriteBytes(dir_ / (tax ? files::taxJournal : files::journal), Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        WriteBytes(counter, "3\r\n");
+        const Save& posting = kSaves[tax ? 2 : 0];
+        ui::HeadlessDesktop screen;
+        Program s(screen, DataFolder(dir_));
+        GoTo(s, posting);
+        auto& form = s.form(posting.screen);
+        const std::string bom = "\xEF\xBB\xBF" "3\r\n";
+        WriteBytes(counter, bom);
+
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("書き換えられています。"), std::string::npos) << screen.messages[0].text;
+        screen.messages.clear();
+
+        ReopenJournal(s, tax);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string said = screen.messages[0].text;
+        screen.messages.clear();
+        EXPECT_NE(said.find("ファイルを読み込めません: " + counter.string() + " (1 行目: UTF-8 で保存されています"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("処理を中断しました"), std::string::npos) << said;
+        EXPECT_TRUE(form.visible());
+        EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "3");
+
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find(counter.string() + " は、このプログラムが読み込めていないファイルです。"),
+                  std::string::npos)
+            << screen.messages[0].text;
+        screen.messages.clear();
+        EXPECT_EQ(Bytes(counter), bom);
+        EXPECT_EQ(form.grid().text(3, 0), "");
+
+        WriteBytes(counter, "3\r\n");
+        ReopenJournal(s, tax);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        posting.prepare(s);
+        Click(s, posting.screen, posting.button);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_EQ(form.grid().text(3, 0), "3");
+        EXPECT_EQ(Bytes(counter), "4\r\n");
+    }
 }
 
 // Two copies of the program post to one folder: each takes the other's posting for a change of the

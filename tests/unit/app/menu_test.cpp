@@ -88,10 +88,10 @@ TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
 }
 
 // Every load of the journal leaves the grid equal to the file as it is now: a file put back shorter
-// empties the rows past its last line, a missing file leaves an empty journal (and says so, as on the
-// first day), a file with LF line ends is read line for line, a short or empty line leaves the rest of
-// its row empty. The next posting then writes the file
-// and the new entry only: the entries that were taken away stay away.
+// empties the rows past its last line, a file with LF line ends is read line for line, a short or
+// empty line leaves the rest of its row empty. The next posting then writes the file and the new
+// entry only: the entries that were taken away stay away. (A file deleted is no file put back:
+// Menus.ADeletedJournalFileLeavesTheHeldJournal.)
 TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
     struct Button {
         const char* screen;
@@ -101,9 +101,9 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
     const Button buttons[] = {{"Form13", "Command2", false}, {"Form13", "Command3", false},
                               {"Form39", "Command5", false}, {"Form19", "Command5", true},
                               {"Form19", "Command6", true}};
-    enum class Change { Shortened, Deleted, LfLineEnds, ShortLines };
+    enum class Change { Shortened, LfLineEnds, ShortLines };
     for (const auto& b : buttons)
-        for (Change change : {Change::Shortened, Change::Deleted, Change::LfLineEnds, Change::ShortLines}) {
+        for (Change change : {Change::Shortened, Change::LfLineEnds, Change::ShortLines}) {
             SCOPED_TRACE(std::string(b.screen) + "." + b.button + " " + std::to_string(static_cast<int>(change)));
             const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
             auto row = [&b](int n, const std::string& amount) {
@@ -128,8 +128,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             if (change == Change::ShortLines) lines = {row(1, "1,000"), "", "3\t113"};
             std::string text;
             for (const auto& line : lines) text += line + (change == Change::LfLineEnds ? "\n" : "\r\n");
-            if (change == Change::Deleted) std::filesystem::remove(file);
-            else WriteBytes(file, Cp932(text));
+            WriteBytes(file, Cp932(text));
 
             for (auto* form : std::vector(system.forms.visibleForms())) form->hide();
             desktop.messages.clear();
@@ -143,10 +142,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
                 wanted += std::string(static_cast<std::size_t>(grid.cols() - 1 - fields), '\t');
                 ASSERT_EQ(grid.rowText(r), wanted) << "row " << r;
             }
-            ASSERT_EQ(desktop.messages.size(), change == Change::Deleted ? 1u : 0u);
-            if (change == Change::Deleted) {
-                EXPECT_NE(desktop.messages[0].text.find(file.string()), std::string::npos);
-            }
+            ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
 
             // A posting: voucher 6, the counter's, beside what the file held.
             auto& j = journal;
@@ -162,6 +158,93 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             for (int r = 1; r < grid.rows(); ++r) expected += Cp932(grid.rowText(r)) + "\r\n";
             EXPECT_EQ(saved, expected);
             for (int r = static_cast<int>(lines.size()) + 1; r <= 5; ++r) EXPECT_EQ(grid.text(r, 0), "") << r;
+        }
+}
+
+// A journal file that the program took up (loaded, or written by the first posting) and that is
+// deleted behind it does not cost the journal the program holds: every reload keeps the held journal
+// and says that the file was deleted, from each button that loads the journal, twice over; the
+// journal screen opens (the tax edition's too, which opens only over a journal); and the next posting
+// writes the whole held journal back with its new entry, as a registry's save writes a deleted
+// registry back. (On the first day, with no file taken up, the load still gives an empty journal and
+// says where the file comes from: Menus.JournalButtonsWithoutAJournalFile.)
+TEST_F(Menus, ADeletedJournalFileLeavesTheHeldJournal) {
+    struct Button {
+        const char* screen;
+        const char* button;
+        bool tax;
+        const char* journalScreen;  // shown after the press, where the button opens it
+    };
+    const Button buttons[] = {{"Form13", "Command2", false, "form2"}, {"Form13", "Command3", false, nullptr},
+                              {"Form39", "Command5", false, "form2"}, {"Form19", "Command5", true, "Form25"},
+                              {"Form19", "Command6", true, nullptr}};
+    for (const auto& b : buttons)
+        for (bool posted : {false, true}) {
+            SCOPED_TRACE(std::string(b.screen) + "." + b.button + (posted ? ", a journal made by posting" : ""));
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            ui::HeadlessDesktop screen;
+            Program s(screen, DataFolder(dir_));
+            const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
+            const auto& edition = journal::JournalOf(b.tax ? Edition::Tax : Edition::NoTax);
+            auto& journal = s.form(edition.form);
+            auto post = [&](const std::string& date) {
+                journal.textBox(edition.dateBox).text = date;
+                journal.textBox(edition.debitBox).text = "100";
+                journal.textBox(edition.creditBox).text = "700";
+                journal.textBox(edition.amountBox).text = "500";
+                journal.button(edition.postingButton).click();
+            };
+            int entries = 0;
+            if (posted) {
+                // The first day: the load finds no file; the first posting makes it.
+                journal::StartJournal(s, edition, "");
+                EXPECT_THROW(journal::LoadJournal(s, edition), Notice);
+                post("101");
+                entries = 1;
+            } else {
+                std::string five;
+                for (int n = 1; n <= 5; ++n)
+                    five += b.tax ? std::to_string(n) + "\t11" + std::to_string(n) + "\t100\t現金\t不課税\t700\t売上\t不課税\t1,000\tsale\r\n"
+                                  : std::to_string(n) + "\t11" + std::to_string(n) + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
+                WriteBytes(file, Cp932(five));
+                journal::StartJournal(s, edition, "6");
+                journal::LoadJournal(s, edition);
+                entries = 5;
+            }
+            ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            std::vector<std::string> held;
+            for (int r = 1; r <= entries; ++r) held.push_back(journal.grid().rowText(r));
+            ASSERT_EQ(journal.grid().text(entries, 0), std::to_string(entries));
+            std::filesystem::remove(file);
+
+            for (int press = 1; press <= 2; ++press) {
+                SCOPED_TRACE("press " + std::to_string(press));
+                for (auto* form : std::vector(s.forms.visibleForms())) form->hide();
+                s.form(b.screen).show();
+                s.form(b.screen).button(b.button).click();
+                for (int r = 1; r <= entries; ++r)
+                    EXPECT_EQ(journal.grid().rowText(r), held[static_cast<std::size_t>(r - 1)]) << r;
+                ASSERT_EQ(screen.messages.size(), 1u);
+                const std::string said = screen.messages[0].text;
+                screen.messages.clear();
+                EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+                EXPECT_NE(said.find("削除されています"), std::string::npos) << said;
+                EXPECT_EQ(said.find("処理を中断しました"), std::string::npos) << said;
+                if (b.journalScreen) {
+                    EXPECT_TRUE(s.form(b.journalScreen).visible());
+                }
+                EXPECT_EQ(journal.label(edition.voucherLabel).caption, std::to_string(entries + 1));
+                EXPECT_FALSE(Bytes(file));
+            }
+
+            post("120");
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            EXPECT_EQ(journal.grid().text(entries + 1, 0), std::to_string(entries + 1));
+            std::string expected;
+            for (int r = 1; r < journal.grid().rows(); ++r) expected += Cp932(journal.grid().rowText(r)) + "\r\n";
+            EXPECT_TRUE(Bytes(file) == expected);
+            for (int r = 1; r <= entries; ++r) EXPECT_EQ(journal.grid().rowText(r), held[static_cast<std::size_t>(r - 1)]) << r;
         }
 }
 

@@ -240,7 +240,7 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
 
 // The tax posting's class rule at the edges of the fixed assets 200 to 240: the debit side of those
 // five keeps the class chosen in its list; their credit side, and either side of any other account,
-// takes the class the registry gives, whatever the list shows.
+// takes the class the registry gives, whatever the list shows. Afterwards the list shows no class.
 TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
     auto& form = StartTax();
     const auto& screen = journal::TaxJournal();
@@ -276,13 +276,13 @@ TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
         ++row;
         const std::string expected = c.keepsChosen ? chosen : *registered;
         EXPECT_EQ(form.grid().text(row, c.debitSide ? cells.debitClass : cells.creditClass), expected);
-        EXPECT_EQ(form.list(c.debitSide ? screen.debitClassList : screen.creditClassList).text(), expected);
+        EXPECT_EQ(form.list(c.debitSide ? screen.debitClassList : screen.creditClassList).text(), "");
     }
 }
 
 // 軽課税 chosen on an account registered 課税 holds for that entry only: once a posting or a
-// correction is stored, each list shows its account's registered class again, so that the next entry
-// left as it is stores 課税. A posting whose journal rewrite fails keeps the lists as chosen, and
+// correction is stored, the lists show no class again, so that the next entry left as it is stores
+// 課税. A posting whose journal rewrite fails keeps the lists as chosen, and
 // pressing again stores the reduced rate.
 TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
     auto& form = StartTax();
@@ -305,7 +305,7 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
     form.button("Command2").click();
     ASSERT_TRUE(messageTexts().empty());
     EXPECT_EQ(classes(1), (std::vector<std::string>{"不課税", "軽課税"}));
-    EXPECT_EQ(lists(), (std::vector<std::string>{"不課税", "課税"}));
+    EXPECT_EQ(lists(), (std::vector<std::string>{"", ""}));
 
     sale("3300");
     form.button("Command2").click();
@@ -318,11 +318,96 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
     form.button("Command5").click();
     ASSERT_TRUE(messageTexts().empty());
     EXPECT_EQ(classes(1), (std::vector<std::string>{"不課税", "軽課税"}));
-    EXPECT_EQ(lists(), (std::vector<std::string>{"不課税", "課税"}));
+    EXPECT_EQ(lists(), (std::vector<std::string>{"", ""}));
 
     sale("1100");
     form.button("Command2").click();
     EXPECT_EQ(classes(3), (std::vector<std::string>{"不課税", "課税"}));
+}
+
+// A class reaches an entry only when it was chosen for it. After each posting, stored correction and
+// end of a correction both lists show no class, as when the screen first opens, and a recall shows the
+// recalled entry's classes; so the next entry, typed with the lists left as they are, stores on each
+// side its account's registered class, or, where the side takes none (the debit side of the fixed
+// assets, an account registered without a class), the empty class of the screen's first entry. Over
+// both sides, an account with a registered class and one without, chosen or not, and the next
+// entry's account, on the roads of a posting, a stored correction and a recall left by メニュー.
+TEST_F(JournalTest, AClassReachesOnlyTheEntryItWasChosenFor) {
+    auto& form = StartTax();
+    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    // What each side of an account stores when nothing was chosen for it.
+    struct Account {
+        int code;
+        const char* debitClass;
+        const char* creditClass;
+    };
+    const Account accounts[] = {
+        {720, "課税", "課税"},  // 仕入金額
+        {700, "課税", "課税"},  // 売上
+        {240, "", "課税"},      // 工具器具備品: its debit side takes no registered class
+        {270, "", ""},          // an account registered without a class
+    };
+    const std::string chosen = "軽課税";  // stored wherever it is chosen on these accounts
+    enum class Road { Posting, Correction, Recall };
+    const char* const roadNames[] = {"posting", "correction", "recall"};
+
+    auto lists = [&] { return std::vector<std::string>{form.list("List1").text(), form.list("List2").text()}; };
+    const std::vector<std::string> noClass{"", ""};
+    // Posts an entry whose side under test is the account, the other side cash (100), and returns its row.
+    auto post = [&](bool debit, int code) {
+        const int row = std::stoi(form.label("Label14").caption);
+        Type(form, {{"Text1", "110"}, {"Text2", std::to_string(debit ? code : 100)},
+                    {"Text3", std::to_string(debit ? 100 : code)}, {"Text5", "1100"}});
+        form.button("Command2").click();
+        EXPECT_TRUE(messageTexts().empty());
+        return row;
+    };
+    auto recall = [&](int row) {
+        form.textBox("Text8").type(std::to_string(row));
+        form.button("Command4").click();
+        EXPECT_EQ(form.label("Label16").caption, "修正仕訳");
+    };
+
+    for (Road road : {Road::Posting, Road::Correction, Road::Recall})
+        for (bool debit : {true, false})
+            for (const Account& first : accounts)
+                for (bool choose : {false, true})
+                    for (const Account& next : accounts) {
+                        SCOPED_TRACE(std::string(roadNames[static_cast<int>(road)]) + (debit ? ", debit " : ", credit ") +
+                                     std::to_string(first.code) + (choose ? " chosen" : "") + ", next " +
+                                     std::to_string(next.code));
+                        const char* list = debit ? "List1" : "List2";
+                        const int column = debit ? cells.debitClass : cells.creditClass;
+                        const std::string unchosen = debit ? first.debitClass : first.creditClass;
+                        const std::string stored = choose ? chosen : unchosen;
+                        if (road == Road::Posting) {
+                            if (choose) form.list(list).selectText(chosen);
+                            const int row = post(debit, first.code);
+                            EXPECT_EQ(form.grid().text(row, column), stored);
+                            EXPECT_EQ(lists(), noClass);
+                        } else if (road == Road::Correction) {
+                            const int row = post(debit, first.code);
+                            recall(row);
+                            EXPECT_EQ(form.list(list).text(), unchosen);
+                            if (choose) form.list(list).selectText(chosen);
+                            form.button("Command5").click();
+                            EXPECT_TRUE(messageTexts().empty());
+                            EXPECT_EQ(form.grid().text(row, column), stored);
+                            EXPECT_EQ(lists(), noClass);
+                        } else {
+                            if (choose) form.list(list).selectText(chosen);
+                            const int row = post(debit, first.code);
+                            recall(row);
+                            EXPECT_EQ(form.list(list).text(), stored);
+                            form.button("Command3").click();
+                            system.form("Form19").button("Command5").click();
+                            EXPECT_TRUE(messageTexts().empty());
+                            EXPECT_EQ(form.label("Label16").caption, "***");
+                            EXPECT_EQ(lists(), noClass);
+                        }
+                        const int row = post(debit, next.code);
+                        EXPECT_EQ(form.grid().text(row, column), debit ? next.debitClass : next.creditClass);
+                    }
 }
 
 // A no-tax correction rewrites the counter file with the next new number that the screen holds,
