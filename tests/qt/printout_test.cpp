@@ -3,8 +3,9 @@
 // No two fields of a line overlap, and every amount and code prints whole with its sign. Then the
 // monthly and month-by-month statements of both editions, printed from their screens after a user's
 // road: the texts of each right-aligned column end at one edge on the page, and the monthly titles
-// name their period. The text of every PDF reads back (pdftotext) as the texts printed. The PDFs are
-// kept as screenshots/printouts/<name>.pdf for a look by eye.
+// name their period. And an ordinary year of both editions, whose names print the characters their
+// columns print of them. The text of every PDF reads back (pdftotext) as the texts printed. The PDFs
+// are kept as screenshots/printouts/<name>.pdf for a look by eye.
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPrinter>

@@ -27,6 +27,8 @@ TEST(CellRule, NamesAreCutByCharactersAndAmountsPrintWhole) {
         {FirstRule(9), "一二三四五六七八九十", "一二三四五六七八九"},
         {FirstRule(4), "不課税", "不課税"},
         {FirstRule(9), "", ""},
+        {DescriptionRule(4), "事務所家賃", "事務所家"},
+        {DescriptionRule(20), "売上", "売上"},
     };
     for (const auto& c : cases) EXPECT_EQ(ApplyCellRule(c.rule, c.cell), c.printed) << c.cell;
 }
