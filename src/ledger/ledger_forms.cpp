@@ -280,7 +280,7 @@ const PrintoutDescription& LedgerPrintout(Edition edition) {
                                            {{0, 900, RightRule(4)},
                                             {1, 1600, RightRule(4)},
                                             {2, 2300, FirstRule(9)},
-                                            {3, 4000, FirstRule(20)},
+                                            {3, 4000, DescriptionRule(20)},
                                             {4, 7000, RightRule(11)},
                                             {5, 8500, RightRule(11)},
                                             {6, 10000, RightRule(11)}}};
@@ -290,7 +290,7 @@ const PrintoutDescription& LedgerPrintout(Edition edition) {
                                           {1, 1500, RightRule(4)},
                                           {2, 2100, FirstRule(8)},
                                           {3, 3600, FirstRule(4)},
-                                          {4, 4500, FirstRule(22)},
+                                          {4, 4500, DescriptionRule(22)},
                                           {5, 7200, RightRule(11)},
                                           {6, 8600, RightRule(11)},
                                           {7, 10000, RightRule(11)}}};

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -87,31 +89,73 @@ std::string FromMultiLineText(const QString& text) {
 
 }  // namespace
 
+namespace {
+
+// One mark that steers the wrap of a line: the character and the position in the line it goes before.
+struct PhraseMark {
+    qsizetype before;
+    QChar mark;
+};
+
+// The marks of one line (a text without line breaks): a word joiner where Qt would break inside a
+// phrase, a zero-width space where a phrase ends and Qt would not break.
+std::vector<PhraseMark> PhraseMarks(const QString& line) {
+    // Where the phrases end, in UTF-16 positions of the line.
+    std::vector<bool> phraseEnds(static_cast<std::size_t>(line.size()) + 1, false);
+    qsizetype end = 0;
+    for (const auto& phrase : ui::Phrases(line.toStdString())) {
+        end += QString::fromStdString(phrase).size();
+        phraseEnds[static_cast<std::size_t>(end)] = true;
+    }
+    std::vector<PhraseMark> marks;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        if (line[i].isLowSurrogate()) continue;
+        breaks.setPosition(i);
+        const bool qtBreaks = breaks.isAtBoundary();
+        if (qtBreaks && !phraseEnds[static_cast<std::size_t>(i)]) marks.push_back({i, QChar(0x2060)});
+        if (!qtBreaks && phraseEnds[static_cast<std::size_t>(i)]) marks.push_back({i, QChar(0x200B)});
+    }
+    return marks;
+}
+
+}  // namespace
+
 QString PhrasedText(const std::string& text) {
     const QStringList lines = ToWidgetText(text).split(u'\n');
     QString out;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QString& line = lines[n];
         if (n > 0) out += u'\n';
-        // Where the phrases end, in UTF-16 positions of the line.
-        std::vector<bool> phraseEnds(static_cast<std::size_t>(line.size()) + 1, false);
-        qsizetype end = 0;
-        for (const auto& phrase : ui::Phrases(line.toStdString())) {
-            end += QString::fromStdString(phrase).size();
-            phraseEnds[static_cast<std::size_t>(end)] = true;
+        qsizetype from = 0;
+        for (const PhraseMark& m : PhraseMarks(line)) {
+            out += QStringView(line).mid(from, m.before - from);
+            out += m.mark;
+            from = m.before;
         }
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (i > 0 && !line[i].isLowSurrogate()) {
-                breaks.setPosition(i);
-                const bool qtBreaks = breaks.isAtBoundary();
-                if (qtBreaks && !phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x2060);
-                if (!qtBreaks && phraseEnds[static_cast<std::size_t>(i)]) out += QChar(0x200B);
-            }
-            out += line[i];
-        }
+        out += QStringView(line).mid(from);
     }
     return out;
+}
+
+void PhraseDocument(QTextDocument& document) {
+    // The marks of every paragraph at their places in the document, each line of a paragraph that a
+    // line break divides on its own; put in from the last, so that the places before stay.
+    std::vector<PhraseMark> marks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        qsizetype lineStart = block.position();
+        for (const QString& line : block.text().split(QChar::LineSeparator)) {
+            for (const PhraseMark& m : PhraseMarks(line)) marks.push_back({lineStart + m.before, m.mark});
+            lineStart += line.size() + 1;
+        }
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (auto m = marks.rbegin(); m != marks.rend(); ++m) {
+        cursor.setPosition(static_cast<int>(m->before));
+        cursor.insertText(QString(m->mark));
+    }
+    cursor.endEditBlock();
 }
 
 QString WithoutPhraseMarks(QString text) {
@@ -732,10 +776,27 @@ private:
 
 // ---- rich-text box --------------------------------------------------------------------------
 
+// A page that wraps its document between phrases; what a user copies of it is the document's own
+// text, without the marks that steer the wrap.
+class PageBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        QMimeData* copied = QTextBrowser::createMimeDataFromSelection();
+        if (!copied) return copied;
+        const QString text = WithoutPhraseMarks(copied->text()), html = WithoutPhraseMarks(copied->html());
+        copied->setHtml(html);
+        copied->setText(text);
+        return copied;
+    }
+};
+
 class RichTextAdapter : public ControlAdapter {
 public:
     RichTextAdapter(ui::RichTextBox& box, QWidget* parent)
-        : ControlAdapter(box, new QTextBrowser(parent)), box_(box), widget_(static_cast<QTextBrowser*>(widget())) {
+        : ControlAdapter(box, new PageBrowser(parent)), box_(box), widget_(static_cast<QTextBrowser*>(widget())) {
         widget_->setReadOnly(true);
         widget_->setOpenExternalLinks(true);
         widget_->setMinimumSize(TwipsToPixels(widget_, 6000), TwipsToPixels(widget_, 4800));
@@ -754,6 +815,7 @@ protected:
         } else {
             widget_->setPlainText(ToWidgetText(box_.content));
         }
+        PhraseDocument(*widget_->document());
     }
 
 private:

@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QTextDocument;
 class QWidget;
 
 namespace qurel::qt {
@@ -29,6 +30,9 @@ int GridCellPadding(const QWidget* view);
 // (CR LF as LF), and in each line a word joiner where Qt would break inside a phrase and a zero-width
 // space between two phrases where Qt would not, so that the lines break between phrases only.
 QString PhrasedText(const std::string& text);
+// A document as a page shows it: the same marks in each of its paragraphs' lines, so that the page
+// wraps between phrases only.
+void PhraseDocument(QTextDocument& document);
 // The text itself, less the marks that steer its wrap.
 QString WithoutPhraseMarks(QString text);
 

@@ -122,6 +122,11 @@ void QtPrinterDevice::beginDocument() {
     painter_.setPen(Qt::black);
 }
 
+void QtPrinterDevice::setTypeSize(double points) {
+    font_.setPointSizeF(points);
+    if (painter_.isActive()) painter_.setFont(font_);
+}
+
 void QtPrinterDevice::drawText(int xTwips, int yTwips, const std::string& text) {
     if (!painter_.isActive()) throw ui::Failure("プリンターに出力できません");
     QFontMetricsF metrics(font_, printer_);

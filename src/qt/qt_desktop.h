@@ -55,12 +55,14 @@ bool LoadQtJapanese(QCoreApplication& app);
 void RunUserAction(const std::function<void()>& action);
 
 // Paints printouts on a QPrinter: twips map to device units (twips * resolution / 1440) from the
-// printable area's top left, and a text is drawn with its top left at the position.
+// printable area's top left, and a text is drawn with its top left at the position, in the printout
+// face at the type size set (PrinterFont's until then).
 class QtPrinterDevice : public ui::PrinterDevice {
 public:
     explicit QtPrinterDevice(QPrinter& printer);
 
     void beginDocument() override;
+    void setTypeSize(double points) override;
     void drawText(int xTwips, int yTwips, const std::string& text) override;
     void newPage() override;
     void endDocument() override;

@@ -1,12 +1,36 @@
 #include "screens/printout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "base/utf8.h"
 
 namespace qurel {
+
+double PrintoutTypeSize(const PrintoutDescription& d, ui::Printer& printer) {
+    const auto holds = [&] {
+        const int blank = printer.textWidth(" ");
+        for (const auto& name : d.columns) {
+            if (name.rule.kind != CellRule::First) continue;
+            // The position of the field after the name, if any.
+            int next = -1;
+            for (const auto& column : d.columns)
+                if (column.x > name.x && (next < 0 || column.x < next)) next = column.x;
+            if (next < 0) continue;
+            std::string count;
+            for (int i = 0; i < name.rule.n; ++i) count += "\u3000";
+            if (name.x + printer.textWidth(count) + blank > next) return false;
+        }
+        return true;
+    };
+    for (double size : kPrintoutTypeSizes) {
+        printer.setTypeSize(size);
+        if (holds()) return size;
+    }
+    return kPrintoutTypeSizes[std::size(kPrintoutTypeSizes) - 1];
+}
 
 std::string ApplyCellRule(const CellRule& rule, const std::string& cell) {
     if (rule.kind == CellRule::Right) return cell;
@@ -55,6 +79,7 @@ void PrintRow(ui::Printer& printer, const ui::Grid& grid, const PrintoutDescript
 void PrintGrid(ui::Desktop& desktop, const ui::Grid& grid, const PrintoutDescription& d) {
     if (!ShowPrinterDialog(desktop)) return;
     auto& printer = desktop.printer();
+    PrintoutTypeSize(d, printer);
     std::vector<int> edges;
     for (const auto& column : d.columns) edges.push_back(RightEdge(column, printer));
     printer.onNewPage = [&] {

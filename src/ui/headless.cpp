@@ -1,5 +1,7 @@
 #include "ui/headless.h"
 
+#include <cmath>
+
 #include "ui/error.h"
 #include "base/utf8.h"
 
@@ -17,10 +19,12 @@ void CapturePrinter::drawText(int x, int y, const std::string& text) {
     items.push_back({Item::Text, x, y, text});
 }
 
+int CapturePrinter::lineHeightTwips() const { return static_cast<int>(std::lround(24 * typeSize)); }
+
 int CapturePrinter::textWidthTwips(const std::string& text) const {
-    int width = 0;
-    for (char32_t c : DecodeUtf8(text)) width += IsWide(c) ? 200 : 100;
-    return width;
+    int halves = 0;
+    for (char32_t c : DecodeUtf8(text)) halves += IsWide(c) ? 2 : 1;
+    return static_cast<int>(std::lround(10 * typeSize * halves));
 }
 
 void HeadlessDesktop::messageBox(const std::string& text, const std::string& title) {

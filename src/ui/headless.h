@@ -10,8 +10,9 @@
 
 namespace qurel::ui {
 
-// A page of the headless printer: A4 less margins, a 10-point font on 240-twip lines, half-width
-// characters 100 twips wide and full-width ones 200.
+// A page of the headless printer: A4 less margins; at a type of p points, lines of 24p twips,
+// half-width characters 10p twips wide and full-width ones 20p (at 10 points, the size it starts
+// with: 240, 100 and 200).
 class CapturePrinter : public PrinterDevice {
 public:
     struct Item {
@@ -20,15 +21,17 @@ public:
         std::string text;
     };
     void beginDocument() override {}
+    void setTypeSize(double points) override { typeSize = points; }
     void drawText(int x, int y, const std::string& text) override;
     void newPage() override { items.push_back({Item::Page, 0, 0, {}}); }
     void endDocument() override { items.push_back({Item::End, 0, 0, {}}); }
     void abortDocument() override;
     int pageHeightTwips() const override { return pageHeight; }
-    int lineHeightTwips() const override { return 240; }
+    int lineHeightTwips() const override;
     int textWidthTwips(const std::string& text) const override;
 
     int pageHeight = 16000;
+    double typeSize = 10;
     // When set, the next drawText fails (to test a printer failure).
     bool failNext = false;
     std::vector<Item> items;

@@ -1,6 +1,6 @@
 #pragma once
 // The printer as the screens use it: positions in twips from the top left of the printable area,
-// print a text and stay on the line or end the line, end of document. Underneath is a PrinterDevice
+// the type size, print a text and stay on the line or end the line, end of document. Underneath is a PrinterDevice
 // (a real printer, or the headless capture). Long printouts are not lost: a line that would pass
 // the printable height starts a new page, and the printing screen may repeat its header there.
 #include <functional>
@@ -14,6 +14,8 @@ class PrinterDevice {
 public:
     virtual ~PrinterDevice() = default;
     virtual void beginDocument() = 0;
+    // The size of the type the texts are printed and measured in, in points (10 until set).
+    virtual void setTypeSize(double points) = 0;
     virtual void drawText(int xTwips, int yTwips, const std::string& text) = 0;
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
@@ -30,6 +32,8 @@ public:
 
     void setCurrentX(int twips) { x_ = twips; }
     void setCurrentY(int twips) { y_ = twips; }
+    // The type of the texts printed and measured from now on; the line height follows it.
+    void setTypeSize(double points) { device_->setTypeSize(points); }
 
     // Prints at the current position; endLine moves one line of the font down, back to the left edge,
     // otherwise the position moves to the end of the text.

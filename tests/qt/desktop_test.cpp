@@ -2,6 +2,7 @@
 // controls through their own members, grids are read in place, dialogs and the printer.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTranslator>
 #include <QFile>
@@ -812,11 +813,16 @@ TEST_F(DesktopTest, PicturesComeFromTheResourceFolderAndDocumentsShowAsTheyAre) 
     auto* plain = widget<QTextBrowser>("FormA", "RichTextBox2");
     ASSERT_TRUE(html && plain);
     EXPECT_TRUE(html->isReadOnly());
-    EXPECT_EQ(html->toPlainText(), QStringLiteral("申告サポート\n本文"));
-    EXPECT_EQ(plain->toPlainText(), QStringLiteral("a < b\n二行目"));
+    // The characters as they are, between the marks that make the page wrap by phrases; a copy of
+    // the page is its characters alone.
+    EXPECT_EQ(WithoutPhraseMarks(html->toPlainText()), QStringLiteral("申告サポート\n本文"));
+    EXPECT_EQ(WithoutPhraseMarks(plain->toPlainText()), QStringLiteral("a < b\n二行目"));
+    html->selectAll();
+    html->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("申告サポート\n本文"));
 
     run([&] { registry.get("FormA").richText("RichTextBox1").content = "<p>差し替え</p>"; });
-    EXPECT_EQ(html->toPlainText(), QStringLiteral("差し替え"));
+    EXPECT_EQ(WithoutPhraseMarks(html->toPlainText()), QStringLiteral("差し替え"));
 }
 
 // ---- grids ----------------------------------------------------------------------------------

@@ -69,6 +69,38 @@ void CheckLineBreaks(const std::string& name, const QString& shown, std::vector<
                              lines[i].toStdString() + "\"");
 }
 
+// A page's paragraphs wrap between phrases: each line a paragraph wraps onto, at the page's width,
+// begins where one of the paragraph's phrases begins.
+void CheckPageWraps(const std::string& name, const QTextBrowser& page, std::vector<std::string>& faults) {
+    const_cast<QTextBrowser&>(page).grab();  // lays the document out at the page's width
+    for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() < 2) continue;
+        const QString text = block.text();
+        // Where each position of the text stands once the marks that steer the wrap are gone.
+        std::vector<qsizetype> plainAt(static_cast<std::size_t>(text.size()) + 1, 0);
+        for (qsizetype i = 0, plain = 0; i <= text.size(); ++i) {
+            plainAt[static_cast<std::size_t>(i)] = plain;
+            if (i < text.size() && WithoutPhraseMarks(QString(text[i])).size() == 1) ++plain;
+        }
+        const QString plain = WithoutPhraseMarks(text);
+        std::vector<qsizetype> starts;
+        qsizetype at = 0;
+        for (const auto& phrase : ui::Phrases(plain.toStdString())) {
+            starts.push_back(at);
+            at += QString::fromStdString(phrase).size();
+        }
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QTextLine before = layout->lineAt(i - 1), line = layout->lineAt(i);
+            const qsizetype start = plainAt[static_cast<std::size_t>(line.textStart())];
+            if (std::find(starts.begin(), starts.end(), start) != starts.end()) continue;
+            faults.push_back(name + ": a line break inside a phrase: \"" +
+                             WithoutPhraseMarks(text.mid(before.textStart(), before.textLength())).toStdString() + "\" / \"" +
+                             WithoutPhraseMarks(text.mid(line.textStart(), line.textLength())).toStdString() + "\"");
+        }
+    }
+}
+
 // `grid`: the model of a grid widget, whose columns that take the room left may cut their texts.
 void CheckTextWhole(const QWidget& w, const ui::GridControl* grid, std::vector<std::string>& faults) {
     const std::string name = Name(w);
@@ -109,6 +141,10 @@ void CheckTextWhole(const QWidget& w, const ui::GridControl* grid, std::vector<s
         if (!line->text().isEmpty() && room < need)
             faults.push_back(name + ": text \"" + line->text().toStdString() + "\" needs " + std::to_string(need) +
                              " px, the box shows " + std::to_string(room));
+        return;
+    }
+    if (auto* page = qobject_cast<const QTextBrowser*>(&w)) {
+        CheckPageWraps(name, *page, faults);
         return;
     }
     if (auto* box = qobject_cast<const QPlainTextEdit*>(&w)) {

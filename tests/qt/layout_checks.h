@@ -4,7 +4,7 @@
 // overlaps another; a caption over a box stands within the box's horizontal span; no label, button,
 // option, frame title, line box, list item or grid header or cell shows less than its whole text (a
 // grid's column that takes the room left may cut a text at its edge, once it has all that room, and
-// show it whole under the pointer); no label or notice breaks a line inside a phrase; a box of lines is
+// show it whole under the pointer); no label, notice or page breaks a line inside a phrase; a box of lines is
 // neither stretched past its longest line nor taller than its lines; a grid of no more rows than it is
 // meant to show (a statement) shows its last row unscrolled where the screen leaves room; the buttons
 // that end rows of captions line up; buttons of one width hint in one frame show one width.

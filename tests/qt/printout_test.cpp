@@ -3,12 +3,14 @@
 // No two fields of a line overlap, and every amount and code prints whole with its sign. Then the
 // monthly and month-by-month statements of both editions, printed from their screens after a user's
 // road: the texts of each right-aligned column end at one edge on the page, and the monthly titles
-// name their period. The text of every PDF reads back (pdftotext) as the texts printed. The PDFs are
-// kept as screenshots/printouts/<name>.pdf for a look by eye.
+// name their period. And an ordinary year of both editions, whose names print the characters their
+// columns print of them. The text of every PDF reads back (pdftotext) as the texts printed. The PDFs
+// are kept as screenshots/printouts/<name>.pdf for a look by eye.
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include "qt/qt_desktop.h"
 #include "statements/annual/operations.h"
 #include "statements/by_month/forms.h"
+#include "statements/engine/balance_sheet.h"
 #include "statements/monthly/operations.h"
 #include "ui/form.h"
 #include "ui/headless.h"
@@ -45,6 +48,7 @@ public:
         std::string text;
     };
     void beginDocument() override { qt_.beginDocument(); }
+    void setTypeSize(double points) override { qt_.setTypeSize(points); }
     void drawText(int x, int y, const std::string& text) override {
         texts.push_back({x, y, text});
         qt_.drawText(x, y, text);
@@ -55,6 +59,8 @@ public:
     int pageHeightTwips() const override { return qt_.pageHeightTwips(); }
     int lineHeightTwips() const override { return qt_.lineHeightTwips(); }
     int textWidthTwips(const std::string& text) const override { return qt_.textWidthTwips(text); }
+
+    const QFont& font() const { return qt_.font(); }
 
     std::vector<Text> texts;
 
@@ -231,7 +237,7 @@ public:
 
     // Where a text drawn at x (twips) ends on the page, in the printer's device pixels.
     double rightEnd(const RecordingDevice::Text& t) {
-        QFontMetricsF metrics(PrinterFont(), &printer_);
+        QFontMetricsF metrics(device_.font(), &printer_);
         return t.x * printer_.resolution() / 1440.0 + metrics.horizontalAdvance(QString::fromStdString(t.text));
     }
     double pixelsPerTwip() const { return printer_.resolution() / 1440.0; }
@@ -276,23 +282,61 @@ void CheckPrintout(PrintedScreens& screens, const std::vector<RecordingDevice::T
 }
 
 struct Road {
-    std::string edition;
     std::vector<std::string> entryBoxes;  // date, debit, credit, amount, description
-    std::string journal, post, journalMenu;
+    std::string journal, post, journalMenu, ledgerButton;
 };
 
-void PostEntries(PrintedScreens& s, const Road& road) {
-    // Amounts of every length: a large January sale, purchases, a refund that turns a line negative,
-    // an October expense, so that "0" and long figures stand in one column.
-    const std::vector<std::vector<std::string>> entries = {{"105", "100", "700", "1,987,654,321", "売上"},
-                                                           {"210", "720", "100", "123,456", "仕入"},
-                                                           {"315", "810", "100", "-12,340", "通信費の戻り"},
-                                                           {"1005", "860", "100", "5,000", "消耗品"}};
+Road RoadOf(Edition edition) {
+    if (edition == Edition::Tax) return {{"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3", "Command1"};
+    return {{"Text1", "Text2", "Text3", "Text4", "Text5"}, "form2", "Command1", "Command6", "Command5"};
+}
+
+// The README's first day on an empty data folder, to the journal screen with `entries` posted (date,
+// debit, credit, amount, description each): the rates in the tax edition, the files, the openings of
+// cash and 元入金 (1,000,000 each) and the registries saved.
+void FirstDay(PrintedScreens& s, Edition edition, const std::vector<std::vector<std::string>>& entries) {
+    const bool tax = edition == Edition::Tax;
+    s.click("Form1", "Option2");
+    s.click("Form1", "Command1");
+    s.click("Form18", tax ? "Command2" : "Command1");
+    if (tax) {
+        s.type("Form19", "Text1", "10");
+        s.click("Form19", "Command2");
+        s.type("Form19", "Text2", "8");
+        s.click("Form19", "Command7");
+        // The journal file, made on the settings screen, then the registries.
+        s.click("Form19", "Command4");
+        s.answerSave((s.dataFolder() / "data03ca2.txt").string());
+        s.click("Form22", "Command1");
+        s.click("Form22", "Command2");
+        for (const char* code : {"100", "620"}) {
+            s.select("Form23", "List2", code);
+            s.type("Form23", "Text2", "1,000,000");
+            s.click("Form23", "Command2");
+        }
+        s.click("Form23", "Command8");
+        s.click("Form23", "Command4");
+        s.click("Form24", "Command2");
+        s.click("Form19", "Command5");
+    } else {
+        s.click("Form13", "Command1");
+        s.click("Form4", "Command2");
+        for (const char* code : {"100", "620"}) {
+            s.select("Form6", "List2", code);
+            s.type("Form6", "Text2", "1,000,000");
+            s.click("Form6", "Command3");
+        }
+        s.click("Form6", "Command5");
+        s.click("Form6", "Command1");
+        s.click("Form7", "Command6");
+        s.click("Form13", "Command2");
+    }
+    const Road road = RoadOf(edition);
     for (const auto& entry : entries) {
         for (std::size_t i = 0; i < road.entryBoxes.size(); ++i) s.type(road.journal, road.entryBoxes[i], entry[i]);
         s.click(road.journal, road.post);
     }
-    s.click(road.journal, road.journalMenu);
+    s.takeMessages();  // the journal file not there yet, on the no-tax edition's first opening
 }
 
 TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
@@ -301,46 +345,15 @@ TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
         const std::string tag = tax ? "tax_" : "";
         SCOPED_TRACE(tax ? "tax edition" : "no-tax edition");
         PrintedScreens s;
-        s.click("Form1", "Option2");
-        s.click("Form1", "Command1");
-        s.click("Form18", tax ? "Command2" : "Command1");
-        if (tax) {
-            s.type("Form19", "Text1", "10");
-            s.click("Form19", "Command2");
-            s.type("Form19", "Text2", "8");
-            s.click("Form19", "Command7");
-            // The journal file, made on the settings screen, then the registries.
-            s.click("Form19", "Command4");
-            s.answerSave((s.dataFolder() / "data03ca2.txt").string());
-            s.click("Form22", "Command1");
-            s.click("Form22", "Command2");
-            for (const char* code : {"100", "620"}) {
-                s.select("Form23", "List2", code);
-                s.type("Form23", "Text2", "1,000,000");
-                s.click("Form23", "Command2");
-            }
-            s.click("Form23", "Command8");
-            s.click("Form23", "Command4");
-            s.click("Form24", "Command2");
-            s.click("Form19", "Command5");
-            PostEntries(s, {"tax", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3"});
-            s.click("Form19", "Command6");
-        } else {
-            s.click("Form13", "Command1");
-            s.click("Form4", "Command2");
-            for (const char* code : {"100", "620"}) {
-                s.select("Form6", "List2", code);
-                s.type("Form6", "Text2", "1,000,000");
-                s.click("Form6", "Command3");
-            }
-            s.click("Form6", "Command5");
-            s.click("Form6", "Command1");
-            s.click("Form7", "Command6");
-            s.click("Form13", "Command2");
-            PostEntries(s, {"notax", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "form2", "Command1", "Command6"});
-            s.click("Form13", "Command3");
-        }
-        s.takeMessages();  // the journal file not there yet, on the no-tax edition's first opening
+        // Amounts of every length: a large January sale, purchases, a refund that turns a line negative,
+        // an October expense, so that "0" and long figures stand in one column.
+        FirstDay(s, edition,
+                 {{"105", "100", "700", "1,987,654,321", "売上"},
+                  {"210", "720", "100", "123,456", "仕入"},
+                  {"315", "810", "100", "-12,340", "通信費の戻り"},
+                  {"1005", "860", "100", "5,000", "消耗品"}});
+        s.click(RoadOf(edition).journal, RoadOf(edition).journalMenu);
+        s.click(tax ? "Form19" : "Form13", tax ? "Command6" : "Command3");
 
         // October's income statement and balance sheet, then the income statement after the back
         // button, which shows no month's figures.
@@ -376,6 +389,93 @@ TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
             s.click(second, button);
         CheckPrintout(s, s.print(second, tax ? "Command6" : "Command4", tag + "month_by_month_second_half"),
                       statements::MonthByMonthPrintout(edition, statements::Half::Second), "月次推移損益計算書（7月～12月）");
+        for (const auto& m : s.takeMessages()) ADD_FAILURE() << "message on the way: " << m.text;
+    }
+}
+
+// The lines of a PDF's text (pdftotext -layout), each as the words it shows.
+std::vector<QStringList> ReadBackLines(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished() || reader.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext cannot read " << pdf.toStdString() << ": " << reader.errorString().toStdString();
+        return {};
+    }
+    std::vector<QStringList> lines;
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n'))
+        lines.push_back(line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    return lines;
+}
+
+// Whether a line of the PDF shows `words` one after the other.
+bool ShowsOnOneLine(const QString& pdf, const QStringList& words) {
+    for (const QStringList& line : ReadBackLines(pdf))
+        for (qsizetype i = 0; i + words.size() <= line.size(); ++i)
+            if (line.mid(i, words.size()) == words) return true;
+    return false;
+}
+
+// An ordinary year, as a user prints it: the README's first day with a year's sales and expenses, the
+// cash ledger, the annual statements with the full blue-return deduction and the month-end balance
+// sheet of December, kept as screenshots/printouts/ordinary_*.pdf beside the limit cases. Every name
+// prints the count of characters its column prints of it: the income before the blue-return
+// deduction under its code 630 with its figure, the sale's account in the cash ledger.
+TEST(Printouts, AnOrdinaryYearPrintsTheNamesItsColumnsHold) {
+    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        const bool tax = edition == Edition::Tax;
+        const std::string tag = tax ? "ordinary_tax_" : "ordinary_";
+        SCOPED_TRACE(tax ? "tax edition" : "no-tax edition");
+        PrintedScreens s;
+        FirstDay(s, edition,
+                 {{"401", "100", "700", "1,500,000", "売上"},
+                  {"520", "810", "100", "21,433", "電話代"},
+                  {"1130", "920", "100", "200,000", "事務所家賃"}});
+        const Road road = RoadOf(edition);
+        const std::string ledger = tax ? "Form27" : "Form3";
+        s.click(road.journal, road.ledgerButton);
+        s.type(ledger, "Text1", "100");
+        s.click(ledger, tax ? "Command3" : "Command1");
+        auto texts = s.print(ledger, tax ? "Command1" : "Command4", tag + "cash_ledger");
+        CheckPrintout(s, texts, ledger::LedgerPrintout(edition), "現金勘定");
+        const QString sale = QString::fromStdString(s.system().form(ledger).grid().text(2, 2));
+        EXPECT_EQ(sale, tax ? QStringLiteral("売上（雑収入含）") : QStringLiteral("売上（雑収入含む）"));
+        EXPECT_TRUE(ShowsOnOneLine(s.pdf(), {QStringLiteral("401"), QStringLiteral("1"), sale}))
+            << "the cash ledger does not show " << sale.toStdString() << " whole beside its entry";
+
+        s.click(ledger, "Command2");
+        const std::string menu = tax ? "Form29" : "Form9";
+        const std::string annualIncome = tax ? "Form30" : "Form10", annualSheet = tax ? "Form31" : "Form11";
+        s.click(tax ? "Form19" : "Form13", tax ? "Command6" : "Command3");
+        s.click(menu, "Command1");
+        s.click(annualIncome, "Command1");
+        s.select(annualIncome, "List1", "650,000");
+        CheckPrintout(s, s.print(annualIncome, "Command3", tag + "annual_income_statement"),
+                      statements::AnnualIncomeStatementPrintout(edition), "年次損益計算書");
+        s.click(annualIncome, "Command2");
+        s.click(annualSheet, "Command1");
+        CheckPrintout(s, s.print(annualSheet, "Command3", tag + "annual_balance_sheet"),
+                      statements::AnnualBalanceSheetPrintout(edition), "年次貸借対照表");
+        const auto& columns = statements::BalanceSheetColumnsOf(edition);
+        const QString income = QString::fromStdString(s.system().form(annualSheet).grid().text(24, columns.balance[1]));
+        if (!tax) {
+            EXPECT_EQ(income, QStringLiteral("1,278,567"));
+        }
+        ASSERT_FALSE(income.isEmpty());
+        EXPECT_TRUE(ShowsOnOneLine(s.pdf(), {QStringLiteral("630"), QStringLiteral("青色申告特別控除前"), income}))
+            << "the annual balance sheet does not show 630 青色申告特別控除前 " << income.toStdString();
+
+        // December's month-end balance sheet, after December's income statement.
+        s.click(annualSheet, "Command2");
+        s.click(tax ? "Form19" : "Form13", tax ? "Command6" : "Command3");
+        s.click(menu, "Command2");
+        const std::string income12 = tax ? "Form32" : "Form5", sheet12 = tax ? "Form33" : "Form12";
+        s.click(income12, "Command12");
+        s.click(income12, tax ? "Command13" : "Command14");
+        s.click(sheet12, "Command13");
+        CheckPrintout(s, s.print(sheet12, "Command14", tag + "month_end_balance_sheet"),
+                      statements::MonthEndBalanceSheetPrintout(edition), "月次貸借対照表（12月末）");
+        EXPECT_TRUE(ShowsOnOneLine(s.pdf(), {QStringLiteral("630"), QStringLiteral("青色申告特別控除前"), income}))
+            << "the month-end balance sheet does not show 630 青色申告特別控除前 " << income.toStdString();
         for (const auto& m : s.takeMessages()) ADD_FAILURE() << "message on the way: " << m.text;
     }
 }

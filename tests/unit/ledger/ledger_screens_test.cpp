@@ -288,6 +288,9 @@ TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
     EXPECT_EQ(items.front().text, "現金勘定");
     EXPECT_EQ(items.back().kind, ui::CapturePrinter::Item::End);
 
+    // The balances end where the balance field's eleven figures, set from 10000, end, in the type
+    // the printout took.
+    const int balanceEdge = 10000 + desktop.device.textWidthTwips("00000000000");
     int pages = 1, headers = 0, balances = 0;
     std::string lastBalance;
     bool atPageTop = false;
@@ -304,8 +307,7 @@ TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
             atPageTop = false;
         }
         if (item.x == 900 && item.text == "日付") ++headers;
-        // The balances end where the balance field's eleven figures, set from 10000, end.
-        if (item.x + desktop.device.textWidthTwips(item.text) == 11100 && item.text != "残高") {
+        if (item.x + desktop.device.textWidthTwips(item.text) == balanceEdge && item.text != "残高") {
             ++balances;
             lastBalance = item.text;
         }

@@ -438,7 +438,8 @@ TEST_P(StatementsOf, MonthByMonthOpeningEmptiesEveryMonthColumnOfBothHalves) {
 }
 
 // Both half-year printouts print the first 15 characters of a caption and cut it further only where
-// the first month's amount begins: at the headless printer's 100 twips a half-width character, a
+// the first month's amount begins: in their type of 8.5 points (their columns leave a caption of 15
+// full-width characters room at none), 85 twips a half-width character on the headless printer, a
 // caption from 1500 twips has room up to the amount's first digit less a blank.
 TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
     struct Line {
@@ -448,7 +449,7 @@ TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
         {"ABCDEFGHIJKLMNO", "0", "ABCDEFGHIJKLMNO"},
         {"ABCDEFGHIJKLMNOP", "0", "ABCDEFGHIJKLMNO"},
         {"青色申告特別控除前所得金額", "0", "青色申告特別控除前所得金額"},
-        {"青色申告特別控除前所得金額", "-1,234,567,890", "青色申告特別控除前"},  // the amount from 3400
+        {"青色申告特別控除前所得金額", "-1,234,567,890", "青色申告特別控除前所"},  // the amount from 3445
     };
     std::string layout;
     for (int n = 1; n <= 45; ++n) {
@@ -469,7 +470,8 @@ TEST_P(StatementsOf, MonthByMonthPrintoutsCutACaptionWhereTheFirstMonthBegins) {
         desktop.printerAnswers.push_back(true);
         press(form, button);
         for (std::size_t i = 0; i < std::size(lines); ++i) {
-            const int y = 1500 + 240 * (static_cast<int>(i) + 1);  // the header row prints at 1500
+            // The header row prints at 1500.
+            const int y = 1500 + desktop.device.lineHeightTwips() * (static_cast<int>(i) + 1);
             std::string printed = "(none)";
             for (const auto& item : desktop.device.items)
                 if (item.kind == ui::CapturePrinter::Item::Text && item.x == 1500 && item.y == y) printed = item.text;

@@ -27,6 +27,8 @@ TEST(CellRule, NamesAreCutByCharactersAndAmountsPrintWhole) {
         {FirstRule(9), "一二三四五六七八九十", "一二三四五六七八九"},
         {FirstRule(4), "不課税", "不課税"},
         {FirstRule(9), "", ""},
+        {DescriptionRule(4), "事務所家賃", "事務所家"},
+        {DescriptionRule(20), "売上", "売上"},
     };
     for (const auto& c : cases) EXPECT_EQ(ApplyCellRule(c.rule, c.cell), c.printed) << c.cell;
 }
@@ -73,10 +75,63 @@ TEST(FitFields, NamesAreCutBeforeTheNextFieldAndAmountsPushWhatFollows) {
     }
 }
 
+// The type of a printout: the largest at which each name has room for its count of full-width
+// characters and a blank before the next field's position, at the headless printer's 10 twips a
+// half-width character per point.
+TEST(PrintoutType, TheLargestAtWhichEveryNameHasRoomForItsCount) {
+    struct Case {
+        const char* what;
+        std::vector<PrintColumn> columns;
+        double type;
+    } cases[] = {
+        {"room at the usual type: 1900 + 9 x 200 + a blank of 100 reach 3800",
+         {{0, 900, RightRule(5)}, {1, 1900, FirstRule(9)}, {2, 3800, RightRule(11)}}, 10},
+        {"room from 9.5 points: 1900 + 9 x 190 + 95",
+         {{0, 900, RightRule(5)}, {1, 1900, FirstRule(9)}, {2, 3705, RightRule(11)}}, 9.5},
+        {"the balance sheets' columns: 1900 + 9 x 170 + 85 is the first to end by 3600",
+         {{0, 900, RightRule(5)}, {1, 1900, FirstRule(9)}, {2, 3600, RightRule(11)}, {4, 6100, FirstRule(9)},
+          {5, 7800, RightRule(11)}},
+         8.5},
+        {"every name counts: the second has room at 9 points only",
+         {{1, 1900, FirstRule(9)}, {2, 4000, RightRule(11)}, {4, 6100, FirstRule(9)}, {5, 7810, RightRule(11)}}, 9},
+        {"no room at any type: the smallest", {{1, 1900, FirstRule(15)}, {2, 3900, RightRule(11)}}, 8.5},
+        {"a description asks for no room", {{1, 1900, FirstRule(4)}, {3, 2800, DescriptionRule(20)}, {4, 4000, RightRule(11)}}, 10},
+        {"the field after a name is the next by position, in any order of printing",
+         {{2, 3600, RightRule(11)}, {1, 1900, FirstRule(9)}, {0, 900, RightRule(5)}}, 8.5},
+        {"a name that ends the line has the page's room", {{0, 900, RightRule(5)}, {1, 1900, FirstRule(15)}}, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::CapturePrinter device;
+        ui::Printer printer(device);
+        EXPECT_EQ(PrintoutTypeSize({"", 0, c.columns}, printer), c.type);
+        EXPECT_EQ(device.typeSize, c.type) << "the printer is left at the type chosen";
+    }
+}
+
+// A printout prints in its type: the widths and the lines follow it.
+TEST(PrintoutType, APrintoutIsPrintedInItsType) {
+    ui::HeadlessDesktop desktop;
+    ui::Grid grid(2, 3);
+    grid.setText(1, 0, "330");
+    grid.setText(1, 1, "事業主貸");
+    grid.setText(1, 2, "0");
+    desktop.printerAnswers = {true};
+    PrintGrid(desktop, grid, {"貸借対照表", 3000, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(9)}, {2, 3600, RightRule(11)}}});
+    std::vector<std::string> printed;
+    for (const auto& i : desktop.device.items)
+        if (i.kind == ui::CapturePrinter::Item::Text && i.y > 1500)
+            printed.push_back(std::to_string(i.x) + " " + std::to_string(i.y) + " " + i.text);
+    // At 8.5 points: the second line 204 twips below the first, the code ending at 900 + 5 x 85,
+    // the amount at 3600 + 11 x 85.
+    EXPECT_EQ(printed, (std::vector<std::string>{"1070 1704 330", "1900 1704 事業主貸", "4450 1704 0"}));
+}
+
 struct PrintFixture : ::testing::Test {
     ui::HeadlessDesktop desktop;
     ui::FormRegistry forms{desktop};
-    PrintoutDescription description{"損益計算書", 2200, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(15)},
+    // Names of up to 9 characters: the printer's usual type of 10 points has room for them.
+    PrintoutDescription description{"損益計算書", 2200, {{0, 900, RightRule(5)}, {1, 1900, FirstRule(9)},
                                                          {2, 3900, RightRule(11)}}};
     void SetUp() override {
         forms.define("P", {[](ui::Form& f) {
