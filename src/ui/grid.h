@@ -23,8 +23,8 @@ public:
     Grid& operator=(const Grid& other);
 
     // The table of cells the grid shows.
-    const CellTable& cells() const { return *table_; }
-    CellTable& cells() { return *table_; }
+    const CellTable& table() const { return *table_; }
+    CellTable& table() { return *table_; }
     operator const CellTable&() const { return *table_; }
     operator CellTable&() { return *table_; }
     // Shows a table held elsewhere, which must outlive the grid's use of it; the grid's own cells

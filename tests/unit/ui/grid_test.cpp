@@ -7,11 +7,10 @@
 namespace qurel::ui {
 namespace {
 
-Grid Filled(int rows, int cols) {
-    Grid g(rows, cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) g.setText(r, c, std::to_string(r) + ":" + std::to_string(c));
-    return g;
+// Writes into every cell its place ("2:1").
+void Fill(Grid& g) {
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setText(r, c, std::to_string(r) + ":" + std::to_string(c));
 }
 
 TEST(Grid, CellsOutsideTheGridAreErrors) {
@@ -35,7 +34,8 @@ TEST(Grid, PastingARowFillsFromColumnZeroAndKeepsTheRest) {
         {"x\t\ty", {"x", "", "y", "1:3"}},
     };
     for (const auto& c : cases) {
-        Grid g = Filled(3, 4);
+        Grid g(3, 4);
+        Fill(g);
         g.pasteRow(1, c.text);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(g.text(1, col), c.row[col]) << c.text << " col " << col;
         EXPECT_EQ(g.rowText(1), c.row[0] + "\t" + c.row[1] + "\t" + c.row[2] + "\t" + c.row[3]);
@@ -44,7 +44,8 @@ TEST(Grid, PastingARowFillsFromColumnZeroAndKeepsTheRest) {
 }
 
 TEST(Grid, ClearEmptiesEveryCellAndKeepsTheSize) {
-    Grid g = Filled(4, 3);
+    Grid g(4, 3);
+    Fill(g);
     g.setColWidth(1, 0);
     g.clear();
     EXPECT_EQ(g.rows(), 4);
@@ -55,7 +56,8 @@ TEST(Grid, ClearEmptiesEveryCellAndKeepsTheSize) {
 }
 
 TEST(Grid, ResizingKeepsCells) {
-    Grid g = Filled(3, 3);
+    Grid g(3, 3);
+    Fill(g);
     g.setRows(5);
     EXPECT_EQ(g.text(2, 2), "2:2");
     EXPECT_EQ(g.text(4, 0), "");
