@@ -18,15 +18,14 @@ enum class Align { Left, Center, Right, General };
 class Grid {
 public:
     Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 0);
-    // A copy holds a copy of the cells it shows, as a table of its own.
-    Grid(const Grid& other);
-    Grid& operator=(const Grid& other);
+    // A grid is not a table: copying one would leave unsaid whose cells the copy shows. Copy its
+    // table() to keep the cells.
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
 
     // The table of cells the grid shows.
     const CellTable& table() const { return *table_; }
     CellTable& table() { return *table_; }
-    operator const CellTable&() const { return *table_; }
-    operator CellTable&() { return *table_; }
     // Shows a table held elsewhere, which must outlive the grid's use of it; the grid's own cells
     // are no longer shown. The current cell stays inside the table.
     void showTable(CellTable& table);
