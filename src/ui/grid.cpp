@@ -15,7 +15,6 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
 }
 
 void Grid::showTable(CellTable& table) {
-    const std::uint64_t before = revision();
     table_ = &table;
     own_ = CellTable(1, 1);  // no longer shown
     fitLooks();
@@ -23,9 +22,7 @@ void Grid::showTable(CellTable& table) {
     col_ = std::min(col_, cols() - 1);
     rowToShow_ = std::min(rowToShow_, rows() - 1);
     colToShow_ = std::min(colToShow_, cols() - 1);
-    // Wraps around on purpose: revision() is the sum, and it moves on by one.
-    looksRevision_ = before + 1 - table_->revision();
-    ++shapeRevision_;
+    touchShape();
 }
 
 void Grid::fitLooks() {

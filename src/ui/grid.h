@@ -84,9 +84,17 @@ public:
     // Empties every cell, the header included; the size stays.
     void clear() { table_->clear(); }
 
-    // Moves on every change of a cell or of the looks; the window layer repaints when it moves.
-    std::uint64_t revision() const { return table_->revision() + looksRevision_; }
-    // Bumped when rows, columns, widths or alignments change.
+    // What the window layer repaints on: the revision of the table shown and the grid's own count of
+    // changes of its looks, side by side; it moves on every change of a cell and of the looks, another
+    // table shown included. The looks never move the table's revision: a width, a redraw or a table
+    // shown is no change of the cells to the books that read them.
+    struct Revision {
+        std::uint64_t cells = 0;  // CellTable::revision of the table shown
+        std::uint64_t looks = 0;  // bumped by the redraw, the shape and showTable
+        bool operator==(const Revision&) const = default;
+    };
+    Revision revision() const { return {table_->revision(), looksRevision_}; }
+    // Bumped when rows, columns, widths or alignments change, and when another table is shown.
     std::uint64_t shapeRevision() const { return shapeRevision_; }
 
 private:
@@ -107,7 +115,6 @@ private:
     int rowToShow_ = 0, colToShow_ = 0;
     std::uint64_t showRevision_ = 0;
     bool redraw_ = true;
-    // Unsigned, so that revision() keeps moving forward when another table is shown (showTable).
     std::uint64_t looksRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
 };

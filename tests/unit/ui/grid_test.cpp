@@ -68,5 +68,69 @@ TEST(Grid, ResizingKeepsCells) {
     EXPECT_EQ(g.text(1, 3), "");
 }
 
+// The looks are the grid's, the cells the table's: a change of the looks moves what the window
+// repaints on and leaves the table's revision, which the books take as "the cells changed", where it
+// was; a change of the cells moves both.
+TEST(Grid, TheLooksMoveTheWindowsRevisionAndNotTheTables) {
+    struct Case {
+        const char* change;
+        void (*apply)(Grid&);
+        bool cells;  // a change of the table
+    } cases[] = {
+        {"a cell", [](Grid& g) { g.setText(1, 1, "x"); }, true},
+        {"a pasted row", [](Grid& g) { g.pasteRow(1, "a\tb"); }, true},
+        {"clear", [](Grid& g) { g.clear(); }, true},
+        {"rows", [](Grid& g) { g.setRows(5); }, true},
+        {"columns", [](Grid& g) { g.setCols(4); }, true},
+        {"a width", [](Grid& g) { g.setColWidth(1, 0); }, false},
+        {"an alignment", [](Grid& g) { g.setColAlignment(1, Align::Right); }, false},
+        {"an amounts column", [](Grid& g) { g.setColHoldsAmounts(1, true); }, false},
+        {"a room-left column", [](Grid& g) { g.setColRoomLeft(2, 20); }, false},
+        {"the redraw", [](Grid& g) { g.setRedraw(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Grid g(3, 3);
+        Fill(g);
+        const auto cells = g.table().revision();
+        const auto shown = g.revision();
+        c.apply(g);
+        EXPECT_NE(g.revision(), shown);
+        EXPECT_EQ(g.table().revision() != cells, c.cells);
+    }
+    Grid g(3, 3);
+    Fill(g);
+    const auto cells = g.table().revision();
+    g.setRow(2);
+    g.setCol(2);
+    g.showCell(2, 1);
+    EXPECT_EQ(g.table().revision(), cells) << "the current cell and a cell to show are the grid's";
+}
+
+// Another table shown, whatever number of changes it has seen (fewer, as many or more than the
+// table shown before), moves what the window repaints on, and leaves the table's revision as it was.
+TEST(Grid, ShowingAnotherTableMovesTheWindowsRevision) {
+    for (int writes : {0, 3, 9}) {
+        SCOPED_TRACE(writes);
+        Grid g(3, 3);
+        for (int i = 0; i < 3; ++i) g.setText(1, i, "own");
+        CellTable books(3, 3);
+        for (int i = 0; i < writes; ++i) books.setText(2, i % 3, "books");
+        const auto shown = g.revision();
+        const auto shape = g.shapeRevision();
+        g.showTable(books);
+        EXPECT_NE(g.revision(), shown);
+        EXPECT_NE(g.shapeRevision(), shape);
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes));
+        EXPECT_EQ(&g.table(), &books);
+        g.setColWidth(0, 100);
+        g.setRedraw(false);
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes)) << "the looks are no change of the books";
+        g.setText(1, 0, "x");
+        EXPECT_EQ(books.text(1, 0), "x");
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes) + 1);
+    }
+}
+
 }  // namespace
 }  // namespace qurel::ui
