@@ -1,9 +1,9 @@
 #pragma once
-// The grid: a table of text cells as a screen shows it, with one fixed header row (and optionally
+// The grid: how a screen shows a table of text cells, with one fixed header row (and optionally
 // fixed columns), a current cell, column widths in twips and alignments. The cells are a CellTable
 // (base/cell_table.h): the grid's own, or one held elsewhere that the grid shows (showTable). The
-// grid passes for the table it shows wherever a table is asked for, so the books read and write its
-// cells without knowing the screen.
+// grid is not the table: a caller that means the cells names them (table()), and the books read
+// and write their own tables without knowing the screen that shows them.
 #include <cstdint>
 #include <string>
 #include <string_view>
