@@ -7,31 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "base/cell_table.h"
 #include "bench_journal.h"
 #include "common/numbers.h"
 #include "statements/engine/balance_sheet.h"
 #include "statements/engine/income_statement.h"
-#include "ui/grid.h"
 
 namespace {
 
 using qurel::Edition;
 namespace st = qurel::statements;
 
-qurel::ui::Grid FullJournal(Edition edition) {
-    qurel::ui::Grid grid(qurel::bench::kJournalRows, edition == Edition::NoTax ? 8 : 10);
+qurel::CellTable FullJournal(Edition edition) {
+    qurel::CellTable grid(qurel::bench::kJournalRows, edition == Edition::NoTax ? 8 : 10);
     qurel::bench::FillBusyYear(grid, edition);
     return grid;
 }
 
-qurel::ui::Grid StatementGrid(Edition edition) {
-    qurel::ui::Grid grid(st::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
+qurel::CellTable StatementGrid(Edition edition) {
+    qurel::CellTable grid(st::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
     for (int line = 1; line <= st::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 
-qurel::ui::Grid BalanceSheetGrid(Edition edition) {
-    qurel::ui::Grid grid(26, edition == Edition::NoTax ? 6 : 8);
+qurel::CellTable BalanceSheetGrid(Edition edition) {
+    qurel::CellTable grid(26, edition == Edition::NoTax ? 6 : 8);
     for (int row = 1; row <= 25; ++row) {
         grid.setText(row, 0, std::to_string(90 + 10 * row));
         grid.setText(row, edition == Edition::NoTax ? 3 : 4, std::to_string(390 + 10 * row));

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "base/cell_table.h"
 #include "bench_journal.h"
 #include "common/numbers.h"
 #include "statements/by_month/quarters.h"
 #include "statements/engine/income_statement.h"
-#include "ui/grid.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
 // A busy year: sales and purchases most often, every other entry between two chart accounts, on
 // every day of the year.
-qurel::ui::Grid FullYear() {
-    qurel::ui::Grid grid(kJournalRows, 8);
+qurel::CellTable FullYear() {
+    qurel::CellTable grid(kJournalRows, 8);
     std::vector<std::string> codes;
     for (const auto& account : qurel::accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     qurel::bench::Random random(4711);
@@ -43,16 +43,16 @@ qurel::ui::Grid FullYear() {
     return grid;
 }
 
-qurel::ui::Grid HalfYear() {
-    qurel::ui::Grid grid(st::kStatementLineCount + 1, 8);
+qurel::CellTable HalfYear() {
+    qurel::CellTable grid(st::kStatementLineCount + 1, 8);
     for (int line = 1; line <= st::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 
 struct Screens {
-    qurel::ui::Grid firstHalf = HalfYear(), secondHalf = HalfYear();
+    qurel::CellTable firstHalf = HalfYear(), secondHalf = HalfYear();
     st::QuarterGrids grids(const st::Quarter& q) {
-        return {q.half == st::Half::First ? firstHalf : secondHalf, &firstHalf.cells()};
+        return {q.half == st::Half::First ? firstHalf : secondHalf, &firstHalf};
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/system.h"
+#include "base/cell_table.h"
 #include "bench_journal.h"
 #include "common/cp932.h"
 #include "common/table_file.h"
@@ -37,9 +38,9 @@ public:
         write("data03zei.txt", "10\r\n");
         write("data03zei2.txt", "8\r\n");
 
-        qurel::ui::Grid grid(qurel::bench::kJournalRows, 10);
-        qurel::bench::FillBusyYear(grid, qurel::Edition::Tax);
-        qurel::SaveTableToFile(file("data03ca2.txt"), grid);
+        qurel::CellTable journal(qurel::bench::kJournalRows, 10);
+        qurel::bench::FillBusyYear(journal, qurel::Edition::Tax);
+        qurel::SaveTableToFile(file("data03ca2.txt"), journal);
     }
 };
 

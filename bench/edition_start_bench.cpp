@@ -7,30 +7,32 @@
 
 #include <string>
 
+#include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "bench_journal.h"
 #include "common/cp932.h"
 #include "common/table_file.h"
+#include "journal/journal_state.h"
 #include "ui/headless.h"
 #include "screens/form_names.h"
 
 namespace {
 
 using qurel::Edition;
+using qurel::accounts::Registry;
 
 struct EditionCase {
     Edition edition;
     const char* startButton;  // on Form18
     const char* menu;
-    const char* journalForm;  // whose grid the bench journal is saved from
     const char* registries[2];  // the balance-sheet and income-statement registry screens
     const char* journalFile;
     const char* counterFile;
 };
 
-constexpr EditionCase kNoTax{Edition::NoTax, "Command1", qurel::kNoTaxMenu.name, qurel::kNoTaxJournal.name, {qurel::kNoTaxBalanceSheetRegistry.name, qurel::kNoTaxIncomeStatementRegistry.name}, "data03ca.txt",
+constexpr EditionCase kNoTax{Edition::NoTax, "Command1", qurel::kNoTaxMenu.name, {qurel::kNoTaxBalanceSheetRegistry.name, qurel::kNoTaxIncomeStatementRegistry.name}, "data03ca.txt",
                              "data03no.txt"};
-constexpr EditionCase kTax{Edition::Tax, "Command2", qurel::kTaxMenu.name, qurel::kTaxJournal.name, {qurel::kTaxBalanceSheetRegistry.name, qurel::kTaxIncomeStatementRegistry.name}, "data03ca2.txt",
+constexpr EditionCase kTax{Edition::Tax, "Command2", qurel::kTaxMenu.name, {qurel::kTaxBalanceSheetRegistry.name, qurel::kTaxIncomeStatementRegistry.name}, "data03ca2.txt",
                            "data03no2.txt"};
 
 void Start(qurel::System& system, const EditionCase& e) {
@@ -54,14 +56,15 @@ public:
         qurel::Program system(desktop, qurel::DataFolder{dir()});
         Start(system, e);
         for (const char* registry : e.registries) {
-            auto& grid = system.form(registry).grid();
             const bool balanceSheet = registry == e.registries[0];
+            const auto& table = qurel::accounts::RegistryTableOf(
+                system, e.edition, balanceSheet ? Registry::BalanceSheet : Registry::IncomeStatement);
             const auto name = e.edition == Edition::NoTax
                                   ? (balanceSheet ? qurel::files::balanceSheet : qurel::files::incomeStatement)
                                   : (balanceSheet ? qurel::files::taxBalanceSheet : qurel::files::taxIncomeStatement);
-            qurel::SaveTableToFile(file(name), grid);
+            qurel::SaveTableToFile(file(name), table);
         }
-        auto& journal = system.form(e.journalForm).grid();
+        auto& journal = qurel::journal::JournalTableOf(system, e.edition);
         qurel::bench::FillBusyYear(journal, e.edition);
         qurel::SaveTableToFile(file(e.journalFile), journal);
     }

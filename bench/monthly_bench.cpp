@@ -10,6 +10,7 @@
 
 #include "app/system.h"
 #include "bench_journal.h"
+#include "journal/journal_state.h"
 #include "ui/headless.h"
 #include "screens/form_names.h"
 
@@ -26,21 +27,21 @@ public:
 // An edition's monthly screens with their layouts' codes, the registry's openings of cash and 元入金,
 // and the full journal.
 struct Screens {
-    const char *journal, *statement, *sheet, *registry;
+    const char *statement, *sheet, *registry;
     int amount;               // the statement's amount column
     int rightCode;            // the sheet's right-hand code column
     std::array<int, 2> balance;  // the sheet's balance columns
     std::array<int, 2> opening;  // the registry's opening columns
 };
 const Screens& ScreensOf(qurel::Edition edition) {
-    static const Screens noTax{qurel::kNoTaxJournal.name, qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, qurel::kNoTaxBalanceSheetRegistry.name, 2, 3, {2, 5}, {2, 5}};
-    static const Screens tax{qurel::kTaxJournal.name, qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, qurel::kTaxBalanceSheetRegistry.name, 3, 4, {3, 7}, {3, 7}};
+    static const Screens noTax{qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, qurel::kNoTaxBalanceSheetRegistry.name, 2, 3, {2, 5}, {2, 5}};
+    static const Screens tax{qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, qurel::kTaxBalanceSheetRegistry.name, 3, 4, {3, 7}, {3, 7}};
     return edition == qurel::Edition::NoTax ? noTax : tax;
 }
 
 struct MonthlySystem {
     explicit MonthlySystem(qurel::Edition e) : edition(e), screens(ScreensOf(e)) {
-        qurel::bench::FillBusyYear(system.form(screens.journal).grid(), edition);
+        qurel::bench::FillBusyYear(qurel::journal::JournalTableOf(system, edition), edition);
         auto& statement = system.form(screens.statement).grid();
         for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
         auto& sheet = system.form(screens.sheet).grid();

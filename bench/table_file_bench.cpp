@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/cell_table.h"
 #include "bench_journal.h"
 #include "common/table_file.h"
 #include "screens/grid_files.h"
@@ -17,20 +18,20 @@ namespace fs = std::filesystem;
 constexpr int kJournalRows = 6000;  // header row and 5999 entries
 constexpr int kJournalCols = 8;
 
-void FillJournal(qurel::ui::Grid& grid) {
+void FillJournal(qurel::CellTable& journal) {
     static const char* const cells[kJournalCols] = {"123", "1231", "100", "現金", "700", "売上", "1,234,567",
                                                     "文房具代 ＡＢＣ商店"};
-    for (int r = 1; r < grid.rows(); ++r)
-        for (int c = 0; c < kJournalCols; ++c) grid.setText(r, c, cells[c]);
+    for (int r = 1; r < journal.rows(); ++r)
+        for (int c = 0; c < kJournalCols; ++c) journal.setText(r, c, cells[c]);
 }
 
 void BM_LoadJournal(benchmark::State& state) {
     qurel::bench::TempFolder folder("qurel-bench");
     const fs::path file = folder.file("data03ca.txt");
     {
-        qurel::ui::Grid grid(kJournalRows, kJournalCols);
-        FillJournal(grid);
-        qurel::SaveTableToFile(file, grid);
+        qurel::CellTable journal(kJournalRows, kJournalCols);
+        FillJournal(journal);
+        qurel::SaveTableToFile(file, journal);
     }
     qurel::ui::Grid grid(kJournalRows, kJournalCols);
     for (auto _ : state) {
@@ -45,9 +46,9 @@ BENCHMARK(BM_LoadJournal)->Unit(benchmark::kMillisecond);
 void BM_SaveJournal(benchmark::State& state) {
     qurel::bench::TempFolder folder("qurel-bench");
     const fs::path file = folder.file("data03ca.txt");
-    qurel::ui::Grid grid(kJournalRows, kJournalCols);
-    FillJournal(grid);
-    for (auto _ : state) qurel::SaveTableToFile(file, grid);
+    qurel::CellTable journal(kJournalRows, kJournalCols);
+    FillJournal(journal);
+    for (auto _ : state) qurel::SaveTableToFile(file, journal);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(file)));
 }

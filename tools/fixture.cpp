@@ -8,10 +8,10 @@
 #include <system_error>
 
 #include "app/system.h"
+#include "base/cell_table.h"
 #include "common/cp932.h"
 #include "common/journal_layout.h"
 #include "common/table_file.h"
-#include "ui/grid.h"
 
 namespace qurel::fixture {
 
@@ -99,8 +99,8 @@ std::string Encoded(const std::string& utf8, std::string_view unit, const std::v
 }
 
 std::string ExpandRows(std::string_view text, JournalShape shape) {
-    // The rows go through a grid and out as the journal save writes them.
-    ui::Grid grid(shape.rows + 1, shape.cells);
+    // The rows go through a table and out as the journal save writes them.
+    CellTable table(shape.rows + 1, shape.cells);
     int row = 0;
     bool directed = false;
     for (std::string_view line : FixtureLines(text)) {
@@ -120,7 +120,7 @@ std::string ExpandRows(std::string_view text, JournalShape shape) {
         if (cells != shape.cells)
             throw Error(Numbered("row ", row) + " has " + std::to_string(cells) + " cells; the journal has " +
                         std::to_string(shape.cells) + " (cells are separated by TAB)");
-        grid.pasteRow(row, line);
+        table.pasteRow(row, line);
     }
     if (directed) throw Error("the last line is an @ line without its row");
 
@@ -129,7 +129,7 @@ std::string ExpandRows(std::string_view text, JournalShape shape) {
     lineStart.reserve(static_cast<std::size_t>(shape.rows));
     for (int r = 1; r <= shape.rows; ++r) {
         lineStart.push_back(utf8.size());
-        utf8 += GridRowLine(grid, r);
+        utf8 += GridRowLine(table, r);
     }
     return Encoded(utf8, "row", lineStart);
 }

@@ -992,7 +992,7 @@ private:
     ui::GridControl& control_;
     GridView* view_;
     GridModel* model_;
-    std::uint64_t widthsSeen_ = 0;
+    ui::Grid::Revision widthsSeen_;
     std::uint64_t showSeen_ = 0;
     std::unordered_map<std::string, int> textWidths_;
 };

@@ -30,7 +30,7 @@ public:
 
 private:
     const ui::GridControl* control_;
-    std::uint64_t revisionSeen_;
+    ui::Grid::Revision revisionSeen_;
     std::uint64_t shapeSeen_;
 };
 

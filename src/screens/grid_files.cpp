@@ -27,27 +27,27 @@ private:
 
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    LoadTableFromFile(file, grid);
+    LoadTableFromFile(file, grid.table());
 }
 
 void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteIntoTable(table, file, grid);
+    PasteIntoTable(table, file, grid.table());
 }
 
 void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    ReplaceTableCells(table, file, grid);
+    ReplaceTableCells(table, file, grid.table());
 }
 
 FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    return SaveTableToFile(file, grid);
+    return SaveTableToFile(file, grid.table());
 }
 
 void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
     BulkStep step(grid);
-    data.rewriteTable(name, grid, readAgain);
+    data.rewriteTable(name, grid.table(), readAgain);
 }
 
 }  // namespace qurel

@@ -51,16 +51,17 @@ std::string BasisChange(const Basis& figure, const Basis& now);
 // "<press>の計算が途中で止まりました"; empty when the figure belongs to the state now.
 std::string FigureRefusal(const Basis& figure, const Basis& now, const std::string& press);
 
-// Runs a press's computation, which writes into `grid`. When it fails after it has written a cell,
-// `stopped` records that the press stopped partway (StoppedPartway) before the failure goes on; a
-// failure before the first cell leaves the record as it leaves the cells, as they were.
+// Runs a press's computation, which writes into the report screen's table `report`. When it fails
+// after it has written a cell, `stopped` records that the press stopped partway (StoppedPartway)
+// before the failure goes on; a failure before the first cell leaves the record as it leaves the
+// cells, as they were.
 template <class Compute, class Stopped>
-void ComputeOrRecordStop(const CellTable& grid, Compute&& compute, Stopped&& stopped) {
-    const auto before = grid.revision();
+void ComputeOrRecordStop(const CellTable& report, Compute&& compute, Stopped&& stopped) {
+    const auto before = report.revision();
     try {
         compute();
     } catch (...) {
-        if (grid.revision() != before) stopped();
+        if (report.revision() != before) stopped();
         throw;
     }
 }

@@ -14,37 +14,7 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     col_ = std::min(fixedCols, cols - 1);
 }
 
-Grid::Grid(const Grid& other)
-    : own_(*other.table_), fixedRows_(other.fixedRows_), fixedCols_(other.fixedCols_), widths_(other.widths_),
-      aligns_(other.aligns_), amounts_(other.amounts_), roomLeftChars_(other.roomLeftChars_), row_(other.row_),
-      col_(other.col_), rowToShow_(other.rowToShow_), colToShow_(other.colToShow_),
-      showRevision_(other.showRevision_), redraw_(other.redraw_), looksRevision_(other.looksRevision_),
-      shapeRevision_(other.shapeRevision_) {}
-
-Grid& Grid::operator=(const Grid& other) {
-    if (this == &other) return *this;
-    const std::uint64_t before = revision();
-    own_ = *other.table_;
-    table_ = &own_;
-    fixedRows_ = other.fixedRows_;
-    fixedCols_ = other.fixedCols_;
-    widths_ = other.widths_;
-    aligns_ = other.aligns_;
-    amounts_ = other.amounts_;
-    roomLeftChars_ = other.roomLeftChars_;
-    row_ = other.row_;
-    col_ = other.col_;
-    rowToShow_ = other.rowToShow_;
-    colToShow_ = other.colToShow_;
-    ++showRevision_;
-    redraw_ = other.redraw_;
-    looksRevision_ = before + 1 - own_.revision();
-    ++shapeRevision_;
-    return *this;
-}
-
 void Grid::showTable(CellTable& table) {
-    const std::uint64_t before = revision();
     table_ = &table;
     own_ = CellTable(1, 1);  // no longer shown
     fitLooks();
@@ -52,9 +22,7 @@ void Grid::showTable(CellTable& table) {
     col_ = std::min(col_, cols() - 1);
     rowToShow_ = std::min(rowToShow_, rows() - 1);
     colToShow_ = std::min(colToShow_, cols() - 1);
-    // Wraps around on purpose: revision() is the sum, and it moves on by one.
-    looksRevision_ = before + 1 - table_->revision();
-    ++shapeRevision_;
+    touchShape();
 }
 
 void Grid::fitLooks() {

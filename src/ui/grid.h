@@ -1,9 +1,9 @@
 #pragma once
-// The grid: a table of text cells as a screen shows it, with one fixed header row (and optionally
+// The grid: how a screen shows a table of text cells, with one fixed header row (and optionally
 // fixed columns), a current cell, column widths in twips and alignments. The cells are a CellTable
 // (base/cell_table.h): the grid's own, or one held elsewhere that the grid shows (showTable). The
-// grid passes for the table it shows wherever a table is asked for, so the books read and write its
-// cells without knowing the screen.
+// grid is not the table: a caller that means the cells names them (table()), and the books read
+// and write their own tables without knowing the screen that shows them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,15 +18,14 @@ enum class Align { Left, Center, Right, General };
 class Grid {
 public:
     Grid(int rows, int cols, int fixedRows = 1, int fixedCols = 0);
-    // A copy holds a copy of the cells it shows, as a table of its own.
-    Grid(const Grid& other);
-    Grid& operator=(const Grid& other);
+    // A grid is not a table: copying one would leave unsaid whose cells the copy shows. Copy its
+    // table() to keep the cells.
+    Grid(const Grid&) = delete;
+    Grid& operator=(const Grid&) = delete;
 
     // The table of cells the grid shows.
-    const CellTable& cells() const { return *table_; }
-    CellTable& cells() { return *table_; }
-    operator const CellTable&() const { return *table_; }
-    operator CellTable&() { return *table_; }
+    const CellTable& table() const { return *table_; }
+    CellTable& table() { return *table_; }
     // Shows a table held elsewhere, which must outlive the grid's use of it; the grid's own cells
     // are no longer shown. The current cell stays inside the table.
     void showTable(CellTable& table);
@@ -85,9 +84,17 @@ public:
     // Empties every cell, the header included; the size stays.
     void clear() { table_->clear(); }
 
-    // Moves on every change of a cell or of the looks; the window layer repaints when it moves.
-    std::uint64_t revision() const { return table_->revision() + looksRevision_; }
-    // Bumped when rows, columns, widths or alignments change.
+    // What the window layer repaints on: the revision of the table shown and the grid's own count of
+    // changes of its looks, side by side; it moves on every change of a cell and of the looks, another
+    // table shown included. The looks never move the table's revision: a width, a redraw or a table
+    // shown is no change of the cells to the books that read them.
+    struct Revision {
+        std::uint64_t cells = 0;  // CellTable::revision of the table shown
+        std::uint64_t looks = 0;  // bumped by the redraw, the shape and showTable
+        bool operator==(const Revision&) const = default;
+    };
+    Revision revision() const { return {table_->revision(), looksRevision_}; }
+    // Bumped when rows, columns, widths or alignments change, and when another table is shown.
     std::uint64_t shapeRevision() const { return shapeRevision_; }
 
 private:
@@ -108,7 +115,6 @@ private:
     int rowToShow_ = 0, colToShow_ = 0;
     std::uint64_t showRevision_ = 0;
     bool redraw_ = true;
-    // Unsigned, so that revision() keeps moving forward when another table is shown (showTable).
     std::uint64_t looksRevision_ = 0;
     std::uint64_t shapeRevision_ = 0;
 };

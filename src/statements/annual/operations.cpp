@@ -18,18 +18,19 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.annualIncomeStatement);
-    auto& grid = form.grid();
+    auto& statement = form.grid().table();
     auto& press = ReportStateOf(system).presses[e.annualIncomeStatement];
     ComputeOrRecordStop(
-        grid,
+        statement,
         [&] {
-            const auto target = StatementTargetOf(grid, edition);
+            const auto target = StatementTargetOf(statement, edition);
             ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
             const auto& list = form.list("List1");
             if (list.selected >= 0)
-                ApplyDeduction(grid, target.amountColumn, list.text(), form.button(kIncomeStatementCompute).caption);
+                ApplyDeduction(statement, target.amountColumn, list.text(),
+                               form.button(kIncomeStatementCompute).caption);
             else
-                ClearDeduction(grid, target.amountColumn);
+                ClearDeduction(statement, target.amountColumn);
         },
         [&] { press[kIncomeStatementCompute] = StoppedPartway(); });
     // Recorded once every line is written; a press that stops partway is recorded as such.
@@ -38,7 +39,7 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
 
 void ChooseAnnualDeduction(System& system, Edition edition) {
     auto& form = system.form(ReportEditionOf(edition).annualIncomeStatement);
-    ApplyDeduction(form.grid(), StatementAmountColumn(edition), form.list("List1").text(),
+    ApplyDeduction(form.grid().table(), StatementAmountColumn(edition), form.list("List1").text(),
                    form.button(kIncomeStatementCompute).caption);
 }
 
@@ -61,7 +62,7 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
                          "」は計算できません: " + refusal + "。年次損益計算書の金額表示の「" + compute +
                          "」をもう一度押してください");
     }
-    auto& sheet = system.form(e.annualBalanceSheet).grid();
+    auto& sheet = system.form(e.annualBalanceSheet).grid().table();
     const std::string carry = AnnualProfitCarried(system, edition);
     ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
                         inputs.opening, inputs.wideOpening, carry, std::nullopt, inputs.taxRates());

@@ -38,8 +38,8 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
 // button writes.
 const QuarterButton* WriterOf(System& system, Edition edition, const CellTable& grid, int line, int column) {
     const auto& e = ReportEditionOf(edition);
-    const CellTable& first = system.form(e.firstHalf).grid().cells();
-    const CellTable& second = system.form(e.secondHalf).grid().cells();
+    const CellTable& first = system.form(e.firstHalf).grid().table();
+    const CellTable& second = system.form(e.secondHalf).grid().table();
     if (&grid != &first && &grid != &second) return nullptr;
     const int offset = column - e.firstMonthColumn;
     if (offset < 0 || offset >= kMonthsPerHalf) return nullptr;
@@ -65,8 +65,8 @@ std::string MonthByMonthTitle(Half half) {
     return half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
 }
 
-const ui::Grid& FirstHalfMonthCells(System& system, Edition edition) {
-    return system.form(ReportEditionOf(edition).firstHalf).grid();
+const CellTable& FirstHalfMonthCells(System& system, Edition edition) {
+    return system.form(ReportEditionOf(edition).firstHalf).grid().table();
 }
 
 void PressQuarterButton(System& system, const QuarterButton& button) {
@@ -79,8 +79,8 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     const auto inputs = ReadStatementInputs(system, button.edition);
     CheckEarlierPresses(system, button, inputs);
     const CellTable* firstHalf =
-        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition).cells() : nullptr;
-    const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid(), firstHalf};
+        quarter.firstMonth == FirstMonthRule::FirstHalfCells ? &FirstHalfMonthCells(system, button.edition) : nullptr;
+    const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid().table(), firstHalf};
     try {
         const auto compute = [&] {
             ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());

@@ -87,8 +87,8 @@ const StatementRecipe& QuarterRecipe(const Quarter& quarter);
 
 // ---- the computation ---------------------------------------------------------------------------
 
-// The grids a press reads and writes: the quarter's own screen and, for a first month that subtracts
-// the first half, the first-half screen.
+// The tables a press reads and writes: the quarter's own screen's and, for a first month that
+// subtracts the first half, the first-half screen's.
 struct QuarterGrids {
     CellTable& screen;
     const CellTable* firstHalf = nullptr;

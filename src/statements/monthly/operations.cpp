@@ -28,19 +28,19 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     auto& form = system.form(e.monthlyIncomeStatement);
     auto& shown = MonthlyFiguresOf(system, edition).incomeStatement;
     LabelOf(system, month.noteLabel).caption = month.note;
-    auto& grid = form.grid();
-    const auto target = StatementTargetOf(grid, edition);
+    auto& statement = form.grid().table();
+    const auto target = StatementTargetOf(statement, edition);
     shown.reset();
     ComputeOrRecordStop(
-        grid,
+        statement,
         [&] {
-            grid.setText(1, target.amountColumn, {});
+            statement.setText(1, target.amountColumn, {});
             ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1,
                                    kLastComputedLine, MonthlyStatementRecipe(edition));
         },
         [&] { ReportStateOf(system).carriers[CarrierKey(month)] = {{}, StoppedPartway()}; });
     shown = month.month;
-    const std::string& income = grid.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    const std::string& income = statement.text(kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.carrier).caption = income;
     ReportStateOf(system).carriers[CarrierKey(month)] = {income, basis};
     LabelOf(system, month.promptLabel).caption = month.prompt;
@@ -65,9 +65,9 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
                      incomeButton + "」をもう一度押してください");
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
-    ComputeBalanceSheet(form.grid(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd), inputs.journal,
-                        inputs.opening, inputs.wideOpening, carried->second.text, DateBound{month.bound},
-                        inputs.taxRates());
+    ComputeBalanceSheet(form.grid().table(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd),
+                        inputs.journal, inputs.opening, inputs.wideOpening, carried->second.text,
+                        DateBound{month.bound}, inputs.taxRates());
     shown = month.month;
 }
 

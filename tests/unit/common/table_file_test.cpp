@@ -30,7 +30,7 @@ std::string Numbered(std::string_view prefix, int n, std::string_view suffix = "
     return s;
 }
 
-// What Filled puts into a cell.
+// What Fill puts into a cell.
 std::string Cell(int r, int c) { return Numbered(Numbered("r", r, "c"), c); }
 
 class TableFileTest : public ::testing::Test {
@@ -64,12 +64,10 @@ protected:
         return names;
     }
 
-    // A grid whose every cell names its place ("r2c3"), header included.
-    static ui::Grid Filled(int rows, int cols) {
-        ui::Grid grid(rows, cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) grid.setText(r, c, Cell(r, c));
-        return grid;
+    // Writes into every cell of the grid the name of its place ("r2c3"), header included.
+    static void Fill(ui::Grid& grid) {
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) grid.setText(r, c, Cell(r, c));
     }
 
     // Runs f, which must fail with exactly this text.
@@ -94,10 +92,10 @@ protected:
 
 TEST_F(TableFileTest, GridRowLineJoinsCellsByTab) {
     ui::Grid grid(3, 4);
-    EXPECT_EQ(GridRowLine(grid, 1), "\t\t\t\r\n");
+    EXPECT_EQ(GridRowLine(grid.table(), 1), "\t\t\t\r\n");
     grid.setText(1, 0, "100");
     grid.setText(1, 2, "現金");
-    EXPECT_EQ(GridRowLine(grid, 1), "100\t\t現金\t\r\n");
+    EXPECT_EQ(GridRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
 }
 
 // A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
@@ -137,7 +135,8 @@ TEST_F(TableFileTest, LoadOfShortFileKeepsTheRowsBeyond) {
     std::string file;
     for (int i = 1; i <= 10; ++i) file += Numbered("a", i, "\tb\tc\td\te\tf\r\n");
     WriteBytes(path("t.txt"), file);
-    ui::Grid grid = Filled(26, 6);
+    ui::Grid grid(26, 6);
+    Fill(grid);
     LoadGridFromFile(path("t.txt"), grid);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.text(0, c), Cell(0, c));
     for (int r = 1; r <= 10; ++r) {
@@ -154,7 +153,8 @@ TEST_F(TableFileTest, LoadOfTooLongFileFailsAfterFillingEveryRow) {
     std::string file;
     for (int i = 1; i <= 26; ++i) file += Numbered("line", i, "\r\n");
     WriteBytes(path("t.txt"), file);
-    ui::Grid grid = Filled(26, 6);
+    ui::Grid grid(26, 6);
+    Fill(grid);
     grid.setRow(7);
     grid.setCol(3);
     ExpectFailure([&] { LoadGridFromFile(path("t.txt"), grid); },
@@ -180,7 +180,8 @@ TEST_F(TableFileTest, EmptyLinesPastTheLastRowAreIgnored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path("t.txt"), "a\r\nb\r\n" + c.tail);
-        ui::Grid grid = Filled(3, 2);
+        ui::Grid grid(3, 2);
+        Fill(grid);
         if (c.failsAt == 0) {
             LoadGridFromFile(path("t.txt"), grid);
         } else {
@@ -216,7 +217,8 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
         WriteBytes(path("t.txt"), c.bytes);
         const std::string wanted = "ファイルを読み込めません: " + path("t.txt").string() + " (" +
                                    std::to_string(c.line) + " 行目: " + c.why;
-        ui::Grid grid = Filled(6, 2);
+        ui::Grid grid(6, 2);
+        Fill(grid);
         try {
             LoadGridFromFile(path("t.txt"), grid);
             ADD_FAILURE() << "loaded";
@@ -254,7 +256,8 @@ TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WriteBytes(path("t.txt"), c.line + "\r\n");
-        ui::Grid grid = Filled(3, 4);
+        ui::Grid grid(3, 4);
+        Fill(grid);
         LoadGridFromFile(path("t.txt"), grid);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.text(1, col), c.row[static_cast<std::size_t>(col)]);
         EXPECT_EQ(grid.text(2, 0), "r2c0");
@@ -284,7 +287,8 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path("t.txt"), c.bytes);
-        ui::Grid grid = Filled(5, 2);
+        ui::Grid grid(5, 2);
+        Fill(grid);
         LoadGridFromFile(path("t.txt"), grid);
         for (int r = 1; r < 5; ++r) {
             std::size_t i = static_cast<std::size_t>(r - 1);
@@ -355,7 +359,8 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
                         if (line < 11 || place.lineEnd) file += "\r\n";
                     }
                     WriteBytes(path("t.txt"), file);
-                    ui::Grid grid = Filled(shape.rows + 1, shape.cols);
+                    ui::Grid grid(shape.rows + 1, shape.cols);
+                    Fill(grid);
                     if (!surplus.refused) {
                         paste(path("t.txt"), grid);
                         if (std::string(road.first) != "CheckTableFits") {
@@ -417,7 +422,8 @@ TEST_F(TableFileTest, LookAlikeCharactersSettleAfterOneSave) {
 }
 
 TEST_F(TableFileTest, CurrentCellAndRedrawAfterSave) {
-    ui::Grid grid = Filled(6, 3);
+    ui::Grid grid(6, 3);
+    Fill(grid);
     grid.setRow(4);
     grid.setCol(2);
     std::vector<bool> redrawWhileWriting;
@@ -432,7 +438,8 @@ TEST_F(TableFileTest, CurrentCellAndRedrawAfterSave) {
 }
 
 TEST_F(TableFileTest, MissingFileOrFolder) {
-    ui::Grid grid = Filled(3, 2);
+    ui::Grid grid(3, 2);
+    Fill(grid);
     grid.setRow(2);
     const fs::path inMissingFolder = path("nowhere") / "t.txt";
     for (const fs::path& file : {path("missing.txt"), inMissingFolder}) {
@@ -480,7 +487,8 @@ TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
     WriteBytes(path("one.txt"), "");
     ExpectFailure([&] { ReadFirstLine(path("one.txt")); }, "ファイルが空です: " + path("one.txt").string());
     EXPECT_EQ(ReadFirstLineOrEmpty(path("one.txt")), "");
-    ui::Grid grid = Filled(3, 2);
+    ui::Grid grid(3, 2);
+    Fill(grid);
     LoadGridFromFile(path("one.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
 }
@@ -496,7 +504,8 @@ TEST_F(TableFileTest, OneLineAndTextFiles) {
     WriteTextFile(path("made.txt"), "現金");
     EXPECT_EQ(ReadBytes(path("made.txt")), "\x8C\xBB\x8B\xE0");
     EXPECT_EQ(ReadFirstLine(path("made.txt")), "現金");
-    ui::Grid grid = Filled(3, 2);
+    ui::Grid grid(3, 2);
+    Fill(grid);
     LoadGridFromFile(path("made.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "現金\tr1c1");
     EXPECT_EQ(grid.rowText(2), "r2c0\tr2c1");

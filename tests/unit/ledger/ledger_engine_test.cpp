@@ -1,4 +1,4 @@
-// The ledger engine on journal grids built cell by cell: the balance side, the typed code, the
+// The ledger engine on journal tables built cell by cell: the balance side, the typed code, the
 // selection of lines and their amounts, the order, the running balance, and the agreement of every
 // ledger with the statements' sums of the same journal.
 #include "ledger/ledger.h"
@@ -54,9 +54,9 @@ struct Entry {
     std::string debitClass = "不課税", creditClass = "不課税";
 };
 
-ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 2) {
+CellTable Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 2) {
     const auto& j = journal::JournalLayoutOf(edition);
-    ui::Grid grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
+    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const int row = static_cast<int>(i) + 1;
@@ -89,7 +89,7 @@ std::vector<std::string> Show(const std::vector<LedgerLine>& lines) {
 
 const tax::TaxRates kRates{0.10, 0.08};
 
-std::vector<LedgerLine> Lines(const ui::Grid& journal, Edition edition, const std::string& code,
+std::vector<LedgerLine> Lines(const CellTable& journal, Edition edition, const std::string& code,
                               std::optional<tax::Suspense> taxParts = std::nullopt,
                               const tax::TaxRates* rates = nullptr) {
     LedgerQuery query;
@@ -275,7 +275,7 @@ TEST(LedgerGrid, WriteReplacesTheBodyAndKeepsTheHeader) {
 // ---- agreement with the statements ---------------------------------------------------------
 
 // A busy journal over every chart code and class, with amounts that give halves at 4 percent.
-ui::Grid BusyJournal(Edition edition) {
+CellTable BusyJournal(Edition edition) {
     std::vector<std::string> codes;
     for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税", ""};

@@ -122,7 +122,7 @@ protected:
     // (in the tax edition sales are taxed, other accounts not).
     void writeJournal(const std::string& amount, int row = 1, const char* debit = "100", const char* credit = "700") {
         const auto& c = journal::JournalLayoutOf(e().edition);
-        ui::Grid journal(journal::kJournalEntryRows + 1, e().edition == Edition::Tax ? 10 : 8);
+        CellTable journal(journal::kJournalEntryRows + 1, e().edition == Edition::Tax ? 10 : 8);
         journal.setText(row, c.voucher, std::to_string(row));
         journal.setText(row, c.date, "110");
         journal.setText(row, c.debitCode, debit);

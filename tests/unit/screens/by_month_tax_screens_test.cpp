@@ -57,7 +57,7 @@ protected:
 
     void writeJournal(const std::vector<JournalRow>& rows) {
         const auto& c = journal::JournalLayoutOf(Edition::Tax);
-        ui::Grid journal(kJournalRows, 10);
+        CellTable journal(kJournalRows, 10);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int row = static_cast<int>(i) + 1;
             const auto& r = rows[i];

@@ -13,6 +13,7 @@
 #include "common/journal_layout.h"
 #include "common/table_file.h"
 #include "editions.h"
+#include "journal/journal_state.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
 
@@ -189,9 +190,8 @@ const Change kChanges[] = {
      }},
     {"a journal file loaded again", "仕訳日記帳", false,
      [](Driver& d) {
-         auto& grid = d.system.form(d.e.journal).grid();
-         const auto& c = journal::JournalLayoutOf(d.e.edition);
-         ui::Grid copy = grid;
+        const auto& c = journal::JournalLayoutOf(d.e.edition);
+        CellTable copy = journal::JournalTableOf(d.system, d.e.edition);
          copy.setText(1, c.amount, "7,000");
          SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
@@ -214,7 +214,7 @@ protected:
     // income statement there, after lines 1 to 20.
     void writeBooks(bool stopAtLine21 = false) {
         const auto& c = journal::JournalLayoutOf(e().edition);
-        ui::Grid journal(6000, e().tax ? 10 : 8);
+        CellTable journal(6000, e().tax ? 10 : 8);
         const char* entries[][4] = {{"110", "100", "700", "5,000"}, {"710", "100", "700", "2,000"},
                                     {"1010", "100", "700", "4,000"}, {"120", "900", "100", "abc"}};
         const int rows = stopAtLine21 ? 4 : 3;
@@ -329,7 +329,7 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         // The January sale's amount no longer reads as a number, and the journal is loaded again: the
         // income statement's computation now stops at its first line and leaves line 43 as it was.
         const auto edition = e().edition;
-        ui::Grid copy = system2.form(e().journal).grid();
+        CellTable copy = journal::JournalTableOf(system2, edition);
         copy.setText(1, journal::JournalLayoutOf(edition).amount, "abc");
         SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
         journal::LoadJournal(system2, journal::JournalOf(edition));

@@ -34,9 +34,9 @@ constexpr int kEntries = 400;
 // A journal as posting leaves it: chart codes on both sides, every class text (and none), amounts
 // from a small return to a large sale, and dates on every month's first and last day (29 February
 // included) and in between.
-ui::Grid RandomJournal(Edition edition, unsigned seed) {
+CellTable RandomJournal(Edition edition, unsigned seed) {
     const auto& cells = journal::JournalLayoutOf(edition);
-    ui::Grid journal(journal::kJournalEntryRows + 1, edition == Edition::Tax ? 10 : 8);
+    CellTable journal(journal::kJournalEntryRows + 1, edition == Edition::Tax ? 10 : 8);
     std::vector<int> dates = {229};
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)

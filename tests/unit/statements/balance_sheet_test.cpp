@@ -35,7 +35,7 @@ OpeningBalance Openings(std::map<std::pair<Side, int>, std::int32_t> balances) {
 
 struct Sheet {
     Edition edition;
-    ui::Grid grid;
+    CellTable grid;
     explicit Sheet(Edition e) : edition(e), grid(BalanceSheetGrid(e)) {}
     const BalanceSheetColumns& cols() const { return BalanceSheetRecipeOf(edition).columns; }
     const std::string& asset(int row) const { return grid.text(row, cols().balance[0]); }

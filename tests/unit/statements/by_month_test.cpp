@@ -14,17 +14,18 @@ namespace {
 
 using testing::Entry;
 
-// The two half-year grids of the no-tax edition with the standard codes, as a load leaves them.
+// The tables of the two half-year screens of the no-tax edition with the standard codes, as a load
+// leaves them.
 struct Screens {
-    ui::Grid firstHalf = Half();
-    ui::Grid secondHalf = Half();
+    CellTable firstHalf = Half();
+    CellTable secondHalf = Half();
 
-    static ui::Grid Half() {
-        ui::Grid grid(kStatementLineCount + 1, 8);
+    static CellTable Half() {
+        CellTable grid(kStatementLineCount + 1, 8);
         for (int line = 1; line <= kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
         return grid;
     }
-    ui::Grid& of(const Quarter& quarter) { return quarter.half == Half::First ? firstHalf : secondHalf; }
+    CellTable& of(const Quarter& quarter) { return quarter.half == Half::First ? firstHalf : secondHalf; }
     // The cell of a line in a month (1 to 12) on the screen that shows the month.
     const std::string& cell(int line, int month) const {
         return (month <= 6 ? firstHalf : secondHalf).text(line, MonthGridColumn(Edition::NoTax, month));
@@ -40,14 +41,14 @@ const QuarterButton& ButtonOf(int quarter, int which) {
 }
 
 // Presses button `which` (0: lines 1 to 24, 1: lines 25 to 43) of the quarter.
-void Press(const ui::Grid& journalGrid, Screens& screens, int quarter, int which) {
+void Press(const CellTable& journalGrid, Screens& screens, int quarter, int which) {
     const auto& button = ButtonOf(quarter, which);
     const auto& q = QuarterOf(Edition::NoTax, quarter);
     const JournalView journal(journalGrid, Edition::NoTax);
-    ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf.cells()}, button.firstLine, button.lastLine, nullptr);
+    ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf}, button.firstLine, button.lastLine, nullptr);
 }
 
-void PressAll(const ui::Grid& journal, Screens& screens) {
+void PressAll(const CellTable& journal, Screens& screens) {
     for (int quarter = 1; quarter <= 4; ++quarter)
         for (int which = 0; which < 2; ++which) Press(journal, screens, quarter, which);
 }
@@ -149,7 +150,7 @@ TEST(QuarterTable, ButtonsAndDerivedLines) {
 // ---- the year ----------------------------------------------------------------------------------
 
 // A busy journal over every account of the statement and a few others, dated over the whole year.
-ui::Grid BusyJournal() {
+CellTable BusyJournal() {
     std::vector<Entry> entries;
     unsigned seed = 7;
     auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
@@ -169,7 +170,7 @@ ui::Grid BusyJournal() {
     return testing::Journal(Edition::NoTax, entries, 20);
 }
 
-std::int32_t Cumulative(const ui::Grid& journalGrid, int line, int bound) {
+std::int32_t Cumulative(const CellTable& journalGrid, int line, int bound) {
     const JournalView journal(journalGrid, Edition::NoTax);
     return CumulativeAmount(journal, std::to_string(690 + 10 * line), StatementLineOf(line).sign, DateBound{bound},
                             nullptr);

@@ -1,13 +1,13 @@
 #pragma once
-// Small journals and report grids for the statement engine, built cell by cell.
+// Small journals and report tables for the statement engine, built cell by cell.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/edition.h"
+#include "base/cell_table.h"
 #include "base/failure.h"
+#include "common/edition.h"
 #include "statements/engine/income_statement.h"
-#include "ui/grid.h"
 
 namespace qurel::testing {
 
@@ -18,11 +18,11 @@ struct Entry {
     std::string date = "110";
 };
 
-// A journal grid of the edition: the header row, the entries in rows 1 to n, then `emptyRows` rows
+// A journal table of the edition: the header row, the entries in rows 1 to n, then `emptyRows` rows
 // never posted (every cell empty).
-inline ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 3) {
+inline CellTable Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 3) {
     const auto& c = journal::JournalLayoutOf(edition);
-    ui::Grid grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
+    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const auto& e = entries[static_cast<std::size_t>(i)];
         const int row = i + 1;
@@ -39,18 +39,18 @@ inline ui::Grid Journal(Edition edition, const std::vector<Entry>& entries, int 
     return grid;
 }
 
-// An income-statement report grid with the standard codes 700 to 1140 in column 0.
-inline ui::Grid StatementGrid(Edition edition) {
-    ui::Grid grid(statements::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
+// The table of an income-statement report with the standard codes 700 to 1140 in column 0.
+inline CellTable StatementGrid(Edition edition) {
+    CellTable grid(statements::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
     for (int line = 1; line <= statements::kStatementLineCount; ++line)
         grid.setText(line, 0, std::to_string(chart::StatementCodeOfLine(line)));
     return grid;
 }
 
-// A balance-sheet report grid with the standard codes (90 + 10 r and 390 + 10 r) in both code columns.
-inline ui::Grid BalanceSheetGrid(Edition edition) {
+// The table of a balance-sheet report with the standard codes (90 + 10 r and 390 + 10 r) in both code columns.
+inline CellTable BalanceSheetGrid(Edition edition) {
     const int rightCode = edition == Edition::NoTax ? 3 : 4;
-    ui::Grid grid(26, edition == Edition::NoTax ? 6 : 8);
+    CellTable grid(26, edition == Edition::NoTax ? 6 : 8);
     for (int row = 1; row <= 25; ++row) {
         grid.setText(row, 0, std::to_string(chart::AssetCodeOfRow(row)));
         grid.setText(row, rightCode, std::to_string(chart::RightCodeOfRow(row)));
@@ -68,7 +68,7 @@ inline std::string FailureOf(const std::function<void()>& f) {
     return "(no failure)";
 }
 
-inline std::vector<std::string> Column(const ui::Grid& grid, int col, int first, int last) {
+inline std::vector<std::string> Column(const CellTable& grid, int col, int first, int last) {
     std::vector<std::string> out;
     for (int row = first; row <= last; ++row) out.push_back(grid.text(row, col));
     return out;

@@ -28,7 +28,7 @@ std::vector<std::string> Expected(const std::map<int, std::string>& amounts) {
     return out;
 }
 
-std::vector<std::string> Amounts(const ui::Grid& grid, int col) { return testing::Column(grid, col, 1, kLastComputedLine); }
+std::vector<std::string> Amounts(const CellTable& grid, int col) { return testing::Column(grid, col, 1, kLastComputedLine); }
 
 TEST(StatementTable, KindsAndSigns) {
     std::vector<int> summed, credit, derived;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/registry_forms.h"
 #include "common/table_file.h"
 #include "fixtures.h"
 #include "journal/journal_state.h"
@@ -298,8 +299,10 @@ TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
     post(2, "120", "810", "課税", "100", "不課税", "110");
     ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
     ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12));
-    SaveTableToFile(dir_ / "data03sa2.txt", system.form("Form24").grid());
-    SaveTableToFile(dir_ / "data03ba2.txt", system.form("Form23").grid());
+    SaveTableToFile(dir_ / "data03sa2.txt",
+                    accounts::RegistryTableOf(system, Edition::Tax, accounts::Registry::IncomeStatement));
+    SaveTableToFile(dir_ / "data03ba2.txt",
+                    accounts::RegistryTableOf(system, Edition::Tax, accounts::Registry::BalanceSheet));
     system.form("Form33").show();
     system.form("Form33").button("Command15").click();  // back: both layouts loaded again
     ASSERT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;

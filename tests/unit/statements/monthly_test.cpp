@@ -117,7 +117,7 @@ struct MonthlyStatement {
     const std::string& line(int n) const { return grid.text(n, StatementAmountColumn(edition)); }
 
     Edition edition;
-    ui::Grid grid;
+    CellTable grid;
 };
 
 // Only the debit pass of line 2 reads the date as a double: beyond 16 bits it compares by value,
@@ -162,7 +162,7 @@ TEST(MonthlyRecipe, TheOrderOfALinesPasses) {
 // ---- the month-end balance sheet -------------------------------------------------------------
 
 struct MonthEndSheet {
-    ui::Grid grid = BalanceSheetGrid(Edition::NoTax);
+    CellTable grid = BalanceSheetGrid(Edition::NoTax);
     void fill(const std::string& text) {
         for (int row = 1; row <= 25; ++row)
             for (int col : {2, 5}) grid.setText(row, col, text);

@@ -16,13 +16,13 @@ namespace {
 using testing::Journal;
 
 // A month-by-month screen: code, caption, six month columns 2 to 7, codes 700 to 1140.
-ui::Grid HalfYearGrid() {
-    ui::Grid grid(kStatementLineCount + 1, 8);
+CellTable HalfYearGrid() {
+    CellTable grid(kStatementLineCount + 1, 8);
     for (int line = 1; line <= kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(chart::StatementCodeOfLine(line)));
     return grid;
 }
 
-std::vector<std::string> Cells(const ui::Grid& grid, int line, int first, int last) {
+std::vector<std::string> Cells(const CellTable& grid, int line, int first, int last) {
     std::vector<std::string> out;
     for (int col = first; col <= last; ++col) out.push_back(grid.text(line, col));
     return out;
@@ -32,18 +32,18 @@ std::vector<std::string> Cells(const ui::Grid& grid, int line, int first, int la
 // take them from the quarter table.
 const Quarter& NoTaxQuarter(int number) { return QuarterOf(Edition::NoTax, number); }
 const StatementRecipe& RecipeOf(int quarter) { return QuarterRecipe(NoTaxQuarter(quarter)); }
-std::vector<MonthColumn> ColumnsOf(int quarter, ui::Grid& screen, const CellTable* firstHalf = nullptr) {
+std::vector<MonthColumn> ColumnsOf(int quarter, CellTable& screen, const CellTable* firstHalf = nullptr) {
     return QuarterColumns(NoTaxQuarter(quarter), {screen, firstHalf});
 }
 // A quarter's first month alone.
-std::vector<MonthColumn> FirstMonthOf(int quarter, ui::Grid& screen, const CellTable* firstHalf = nullptr) {
+std::vector<MonthColumn> FirstMonthOf(int quarter, CellTable& screen, const CellTable* firstHalf = nullptr) {
     return {ColumnsOf(quarter, screen, firstHalf).front()};
 }
 
 // Worked by hand: sales 1,000 in January, 2,000 less a 300 return (dated 229) in February, 4,000 in
 // March; purchases 500 in January and 700 in March; 50 of 通信費 dated 230 (March: February's bound is
 // 230); closing inventory 100 in March; 9,999 of sales in April.
-ui::Grid QuarterJournal() {
+CellTable QuarterJournal() {
     return Journal(Edition::NoTax, {{"100", "700", "1,000", {}, {}, "110"},
                                     {"100", "700", "2,000", {}, {}, "215"},
                                     {"700", "100", "300", {}, {}, "229"},
@@ -97,7 +97,7 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     first.setText(1, 2, "1,000");
     first.setText(1, 5, "9,999");
     for (int col = 6; col <= 7; ++col) first.setText(1, col, "0");
-    const auto july = FirstMonthOf(3, second, &first.cells());
+    const auto july = FirstMonthOf(3, second, &first);
     ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1);
     EXPECT_EQ(second.text(1, 2), "0");
     // A prior cell that is no number fails at the line's month, after its passes.

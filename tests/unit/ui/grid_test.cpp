@@ -12,11 +12,10 @@
 namespace qurel::ui {
 namespace {
 
-Grid Filled(int rows, int cols) {
-    Grid g(rows, cols);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) g.setText(r, c, std::to_string(r) + ":" + std::to_string(c));
-    return g;
+// Writes into every cell its place ("2:1").
+void Fill(Grid& g) {
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) g.setText(r, c, std::to_string(r) + ":" + std::to_string(c));
 }
 
 TEST(Grid, CellsOutsideTheGridAreErrors) {
@@ -40,7 +39,8 @@ TEST(Grid, PastingARowFillsFromColumnZeroAndKeepsTheRest) {
         {"x\t\ty", {"x", "", "y", "1:3"}},
     };
     for (const auto& c : cases) {
-        Grid g = Filled(3, 4);
+        Grid g(3, 4);
+        Fill(g);
         g.pasteRow(1, c.text);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(g.text(1, col), c.row[col]) << c.text << " col " << col;
         EXPECT_EQ(g.rowText(1), c.row[0] + "\t" + c.row[1] + "\t" + c.row[2] + "\t" + c.row[3]);
@@ -49,7 +49,8 @@ TEST(Grid, PastingARowFillsFromColumnZeroAndKeepsTheRest) {
 }
 
 TEST(Grid, ClearEmptiesEveryCellAndKeepsTheSize) {
-    Grid g = Filled(4, 3);
+    Grid g(4, 3);
+    Fill(g);
     g.setColWidth(1, 0);
     g.clear();
     EXPECT_EQ(g.rows(), 4);
@@ -60,7 +61,8 @@ TEST(Grid, ClearEmptiesEveryCellAndKeepsTheSize) {
 }
 
 TEST(Grid, ResizingKeepsCells) {
-    Grid g = Filled(3, 3);
+    Grid g(3, 3);
+    Fill(g);
     g.setRows(5);
     EXPECT_EQ(g.text(2, 2), "2:2");
     EXPECT_EQ(g.text(4, 0), "");
@@ -69,6 +71,70 @@ TEST(Grid, ResizingKeepsCells) {
     g.setCols(4);
     EXPECT_EQ(g.text(1, 2), "1:2");
     EXPECT_EQ(g.text(1, 3), "");
+}
+
+// The looks are the grid's, the cells the table's: a change of the looks moves what the window
+// repaints on and leaves the table's revision, which the books take as "the cells changed", where it
+// was; a change of the cells moves both.
+TEST(Grid, TheLooksMoveTheWindowsRevisionAndNotTheTables) {
+    struct Case {
+        const char* change;
+        void (*apply)(Grid&);
+        bool cells;  // a change of the table
+    } cases[] = {
+        {"a cell", [](Grid& g) { g.setText(1, 1, "x"); }, true},
+        {"a pasted row", [](Grid& g) { g.pasteRow(1, "a\tb"); }, true},
+        {"clear", [](Grid& g) { g.clear(); }, true},
+        {"rows", [](Grid& g) { g.setRows(5); }, true},
+        {"columns", [](Grid& g) { g.setCols(4); }, true},
+        {"a width", [](Grid& g) { g.setColWidth(1, 0); }, false},
+        {"an alignment", [](Grid& g) { g.setColAlignment(1, Align::Right); }, false},
+        {"an amounts column", [](Grid& g) { g.setColHoldsAmounts(1, true); }, false},
+        {"a room-left column", [](Grid& g) { g.setColRoomLeft(2, 20); }, false},
+        {"the redraw", [](Grid& g) { g.setRedraw(false); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Grid g(3, 3);
+        Fill(g);
+        const auto cells = g.table().revision();
+        const auto shown = g.revision();
+        c.apply(g);
+        EXPECT_NE(g.revision(), shown);
+        EXPECT_EQ(g.table().revision() != cells, c.cells);
+    }
+    Grid g(3, 3);
+    Fill(g);
+    const auto cells = g.table().revision();
+    g.setRow(2);
+    g.setCol(2);
+    g.showCell(2, 1);
+    EXPECT_EQ(g.table().revision(), cells) << "the current cell and a cell to show are the grid's";
+}
+
+// Another table shown, whatever number of changes it has seen (fewer, as many or more than the
+// table shown before), moves what the window repaints on, and leaves the table's revision as it was.
+TEST(Grid, ShowingAnotherTableMovesTheWindowsRevision) {
+    for (int writes : {0, 3, 9}) {
+        SCOPED_TRACE(writes);
+        Grid g(3, 3);
+        for (int i = 0; i < 3; ++i) g.setText(1, i, "own");
+        CellTable books(3, 3);
+        for (int i = 0; i < writes; ++i) books.setText(2, i % 3, "books");
+        const auto shown = g.revision();
+        const auto shape = g.shapeRevision();
+        g.showTable(books);
+        EXPECT_NE(g.revision(), shown);
+        EXPECT_NE(g.shapeRevision(), shape);
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes));
+        EXPECT_EQ(&g.table(), &books);
+        g.setColWidth(0, 100);
+        g.setRedraw(false);
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes)) << "the looks are no change of the books";
+        g.setText(1, 0, "x");
+        EXPECT_EQ(books.text(1, 0), "x");
+        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes) + 1);
+    }
 }
 
 }  // namespace
@@ -89,13 +155,14 @@ CellTable FilledTable(int rows, int cols) {
 // A grid shows the table from then on: its own cells are gone, what either writes the other reads,
 // and its columns' looks follow the table's columns.
 TEST(GridOverATable, ShowsTheTableAndWritesIntoIt) {
-    Grid g = Filled(3, 2);
+    Grid g(3, 2);
+    Fill(g);
     g.setColWidth(1, 0);
     g.setRow(2);
     g.setCol(1);
     CellTable table = FilledTable(2, 4);
     g.showTable(table);
-    EXPECT_EQ(&g.cells(), &table);
+    EXPECT_EQ(&g.table(), &table);
     EXPECT_EQ(g.rows(), 2);
     EXPECT_EQ(g.cols(), 4);
     EXPECT_EQ(g.rowText(1), "t1:0\tt1:1\tt1:2\tt1:3");
@@ -155,9 +222,10 @@ TEST(GridOverATable, CellsMoveTheTablesRevisionAndLooksOnlyTheGrids) {
         CellTable table = FilledTable(4, 3);
         Grid g(1, 1);
         g.showTable(table);
-        const std::uint64_t tableBefore = table.revision(), gridBefore = g.revision(), shapeBefore = g.shapeRevision();
+        const std::uint64_t tableBefore = table.revision(), shapeBefore = g.shapeRevision();
+        const auto gridBefore = g.revision();
         c.change(g, table);
-        EXPECT_GT(g.revision(), gridBefore) << "the window repaints";
+        EXPECT_NE(g.revision(), gridBefore) << "the window repaints";
         EXPECT_EQ(table.revision() > tableBefore, c.table);
         EXPECT_EQ(table.revision() == tableBefore, !c.table);
         EXPECT_EQ(g.shapeRevision() > shapeBefore, c.shape);
@@ -172,17 +240,18 @@ TEST(GridOverATable, CellsMoveTheTablesRevisionAndLooksOnlyTheGrids) {
 // Showing a table moves the grid's revision onward from where it stood, whatever revision the
 // table has, so the window never mistakes the new cells for the ones it painted.
 TEST(GridOverATable, ShowingATableMovesTheGridsRevisionOnward) {
-    Grid g = Filled(3, 3);
+    Grid g(3, 3);
+    Fill(g);
     for (int i = 0; i < 50; ++i) g.setText(1, 1, "x");
     CellTable low(3, 3), high = FilledTable(3, 3);
     for (int i = 0; i < 100; ++i) high.setText(0, 0, "y");
-    std::uint64_t last = g.revision();
+    auto last = g.revision();
     for (CellTable* t : {&low, &high, &low}) {
         g.showTable(*t);
-        EXPECT_GT(g.revision(), last);
+        EXPECT_NE(g.revision(), last);
         last = g.revision();
         t->setText(1, 1, "z");
-        EXPECT_GT(g.revision(), last) << "a write of the table shown moves the grid's";
+        EXPECT_NE(g.revision(), last) << "a write of the table shown moves the grid's";
         last = g.revision();
     }
 }
