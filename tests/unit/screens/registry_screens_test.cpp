@@ -593,7 +593,9 @@ void StartEdition(Program& program, const RegistryScreen& screen) {
 
 void Register(Program& program, const RegistryScreen& screen) {
     auto& form = program.form(screen.form);
-    for (const auto& [control, text] : screen.registration) {
+    for (const auto& step : screen.registration) {
+        const auto& control = step.first;
+        const auto& text = step.second;
         if (!text) form.button(control).click();
         else if (form.control(control).kind() == ui::ControlKind::ListBox) ASSERT_TRUE(form.list(control).selectText(text));
         else program.forms.runEvent([&] { form.textBox(control).type(text); });
@@ -672,8 +674,9 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
                                                       {Change::Utf8, "saved in UTF-8"},
                                                       {Change::ReadOnly, "made read-only"}};
     for (const auto& s : kRegistryScreens)
-        for (const auto& [change, what] : changes)
+        for (const auto& [changeOf, what] : changes)
             for (bool input : {true, false}) {
+                const Change change = changeOf;  // a lambda below captures it
                 SCOPED_TRACE(std::string(s.form) + ", " + what + (input ? ", over input" : ", nothing entered"));
                 const auto folder = dir_ / s.form / std::to_string(static_cast<int>(change)) / std::to_string(input);
                 std::filesystem::create_directories(folder);
