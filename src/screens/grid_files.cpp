@@ -1,26 +1,29 @@
 #include "screens/grid_files.h"
 
 namespace qurel {
+
+void GridWatch::stepBegins() {
+    grid_.setRedraw(false);
+    if (grid_.cols() > 0) grid_.setCol(0);
+}
+
+void GridWatch::stepEnds() {
+    grid_.setRedraw(true);
+    if (grid_.cols() > 0) grid_.setCol(0);
+    if (grid_.rows() > 1) grid_.setRow(1);
+}
+
 namespace {
 
 // Redraw off while a bulk step runs; afterwards, however the step ends, redraw on and the current
 // cell at row 1, column 0.
 class BulkStep {
 public:
-    explicit BulkStep(ui::Grid& grid) : grid_(grid) {
-        grid_.setRedraw(false);
-        if (grid_.cols() > 0) grid_.setCol(0);
-    }
-    ~BulkStep() {
-        grid_.setRedraw(true);
-        if (grid_.cols() > 0) grid_.setCol(0);
-        if (grid_.rows() > 1) grid_.setRow(1);
-    }
-    BulkStep(const BulkStep&) = delete;
-    BulkStep& operator=(const BulkStep&) = delete;
+    explicit BulkStep(ui::Grid& grid) : watch_(grid), step_(&watch_) {}
 
 private:
-    ui::Grid& grid_;
+    GridWatch watch_;
+    books::WatchedStep step_;
 };
 
 }  // namespace

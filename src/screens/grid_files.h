@@ -6,11 +6,25 @@
 #include <filesystem>
 #include <string_view>
 
+#include "books/table_watch.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
 #include "ui/grid.h"
 
 namespace qurel {
+
+// A screen's grid watching a bulk step of the books on the table it shows: the redraw is off while the
+// step runs, and afterwards (also after a failure) the redraw is on and the current cell is row 1,
+// column 0, as after the steps below.
+class GridWatch final : public books::TableWatch {
+public:
+    explicit GridWatch(ui::Grid& grid) : grid_(grid) {}
+    void stepBegins() override;
+    void stepEnds() override;
+
+private:
+    ui::Grid& grid_;
+};
 
 // LoadTableFromFile into the grid's cells.
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
