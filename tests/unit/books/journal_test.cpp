@@ -186,9 +186,14 @@ TEST_P(JournalBook, ACorrectionRewritesItsRowAlone) {
     StoreEntry(journal, data, Entry(110, 5000), std::nullopt, "again");
     StoreEntry(journal, data, Entry(111, 6000), std::nullopt, "again");
     const std::string counterBefore = Bytes(counterFile());
+    // The tax edition's correction does not even try the counter file: one it could not rewrite is
+    // no failure of the correction.
+    if (GetParam() == Edition::Tax)
+        fs::permissions(counterFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     const auto corrected = StoreEntry(journal, data, Entry(115, 5500, "訂正"), 1, "again");
     EXPECT_EQ(corrected.row, 1);
+    EXPECT_EQ(corrected.counterFailure, std::nullopt);
     EXPECT_EQ(RowOf(1), Line(115, 5500, 1, "訂正"));
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
     EXPECT_EQ(journal.counter, "3");
