@@ -226,19 +226,19 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
-// A created file that replaced a data file that a started edition holds on a screen: that screen
-// takes up the new file, so that the screen and the file agree (otherwise the next save would write
-// the replaced data back).
+// A created file that replaced a data file whose book a started edition holds: the book takes up the
+// new file, so that the book and the file agree (otherwise the next save would write the replaced data
+// back).
 void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
         const auto& journal = journal::JournalOf(edition);
-        if (system.forms.created(journal.form)) {
+        if (journal::JournalBookOf(system, edition).started) {
             const auto& rules = books::JournalRulesOf(edition);
             if (SameFile(created, system.data.file(rules.journalFile))) journal::JournalFileReplaced(system, journal);
             if (SameFile(created, system.data.file(rules.counterFile))) journal::CounterFileReplaced(system, journal);
         }
         for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement})
-            if (system.forms.created(accounts::RegistryForm(edition, registry)) &&
+            if (accounts::RegistryBookOf(system, edition, registry).started &&
                 SameFile(created, system.data.file(accounts::RegistryFile(edition, registry))))
                 accounts::LoadRegistryAfresh(system, edition, registry);
     }

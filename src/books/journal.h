@@ -58,6 +58,9 @@ struct Journal {
     // file that exists, a store): should the file be missing later, it was deleted behind the program,
     // and the table keeps that journal for the next store to write back whole.
     bool fileTakenUp = false;
+    // The edition's start took up the counter: the edition's books are in use, so a journal or counter
+    // file replaced on disk is taken up again (a run starts one edition).
+    bool started = false;
 };
 
 // ---- voucher numbers -------------------------------------------------------------------------

@@ -357,42 +357,53 @@ void EndCorrection(System& system, const JournalEdition& edition) {
     ShowVoucherNumbers(form, edition, book, state);
 }
 
+namespace {
+
+// The voucher labels of the journal screen, where it exists, show the book's counter.
+void ShowCounterWhereShown(System& system, const JournalEdition& edition) {
+    if (ui::Form* form = system.forms.find(edition.form))
+        ShowVoucherNumbers(*form, edition, BookOf(system, edition), JournalStateOf(system, edition.edition));
+}
+
+}  // namespace
+
 void LoadJournal(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
     auto& book = BookOf(system, edition);
-    const auto& state = JournalStateOf(system, edition.edition);
     // The recalled row may hold another entry once the file is pasted over the table.
     EndCorrection(system, edition);
-    GridWatch watch(form.grid());
+    ScreenWatch watch(system, edition.form, book.table);
     std::optional<std::string> message;
     try {
         message = books::LoadJournal(book, system.data, &watch);
     } catch (const Failure&) {
-        ShowVoucherNumbers(form, edition, book, state);
+        ShowCounterWhereShown(system, edition);
         throw;
     }
-    ShowVoucherNumbers(form, edition, book, state);
+    ShowCounterWhereShown(system, edition);
     // The journal is loaded (or kept, its file deleted): the screen opens all the same.
     if (message) system.desktop.messageBox(*message, kProgramTitle);
 }
 
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {
-    auto& form = system.form(edition.form);
     auto& state = JournalStateOf(system, edition.edition);
     auto& book = BookOf(system, edition);
     state.recalledRow.reset();
     book.counter = counterText;
-    ShowVoucherNumbers(form, edition, book, state);
+    book.started = true;
+    if (ui::Form* form = system.forms.find(edition.form)) ShowJournalBook(system, edition, *form);
+}
+
+void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& form) {
+    const auto& state = JournalStateOf(system, edition.edition);
+    ShowVoucherNumbers(form, edition, BookOf(system, edition), state);
     ShowCorrectionState(form, edition, state);
 }
 
 void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {
-    auto& form = system.form(edition.form);
-    auto& book = BookOf(system, edition);
-    books::CounterFileReplaced(book, system.data);
-    ShowVoucherNumbers(form, edition, book, JournalStateOf(system, edition.edition));
+    books::CounterFileReplaced(BookOf(system, edition), system.data);
+    ShowCounterWhereShown(system, edition);
 }
 
 }  // namespace qurel::journal

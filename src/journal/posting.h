@@ -21,6 +21,9 @@
 namespace qurel {
 class System;
 }
+namespace qurel::ui {
+class Form;
+}
 
 namespace qurel::journal {
 
@@ -114,7 +117,8 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // (books::LoadJournal: what the table holds afterwards, what a refused or missing file does) for the
 // menus' journal and statements buttons; a pending correction ends first (EndCorrection). The voucher
 // labels then show the number that the next posting writes, the journal screen's grid comes home to
-// its first entry row, and what the load has to say shows in a message box (a journal file deleted
+// its first entry row (at once, or as the screen is built: ShowBooksTable), and what the load has to
+// say shows in a message box (a journal file deleted
 // behind the program, an unreadable counter file); a failure, and the first day's Notice, go on to
 // the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
@@ -126,7 +130,13 @@ void JournalFileReplaced(System& system, const JournalEdition& edition);
 void CounterFileReplaced(System& system, const JournalEdition& edition);
 
 // An edition start: any pending correction ends, and the counter text read from the counter file
-// becomes the book's counter, which the voucher labels show.
+// becomes the book's counter, which the voucher labels show; the edition's journal counts as started
+// (books::Journal::started). No screen is made for it.
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);
+
+// The journal screen shows the book: its voucher labels the counter (or a recalled number), its mode
+// label the correction state. Where the screen exists it shows them after every step; a screen built
+// later shows them as it is built.
+void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& form);
 
 }  // namespace qurel::journal
