@@ -12,9 +12,10 @@
 qurel_layer(base HOLDS base)
 # The platform layer: forms, controls, grids, the desktop; no Qt, no knowledge of the books.
 qurel_layer(ui HOLDS ui USES base)
-# The books: numbers, files, the data folder, the tax rule, the journal as it is read, the statement
-# engine. They read and write tables of cells and know nothing of the platform or the screens.
-qurel_layer(books HOLDS common statements/engine USES base)
+# The books: the journal with its counter and its store (books/), numbers, files, the data folder, the
+# tax rule, the journal as it is read, the statement engine. They read and write tables of cells and
+# know nothing of the platform or the screens.
+qurel_layer(books HOLDS books common statements/engine USES base)
 # What every screen shares: the running system as the screens see it, the navigation rule, the values
 # handed between screens, the screens by name, the parts and printouts they are built of, a grid and
 # its data file.

@@ -7,6 +7,7 @@
 #include "accounts/registry_printouts.h"
 #include "common/data_files.h"
 #include "screens/form_names.h"
+#include "screens/grid_files.h"
 #include "screens/screen_parts.h"
 #include "screens/system.h"
 
@@ -305,18 +306,22 @@ CellTable BornRegistry(Edition edition, Registry registry) {
 }
 
 // The four registries, each born at its first use.
-struct RegistryTables {
-    std::map<std::pair<Edition, Registry>, CellTable> tables;
+struct RegistryBooks {
+    std::map<std::pair<Edition, Registry>, books::RegistryBook> books;
 };
 
 }  // namespace
 
-CellTable& RegistryTableOf(System& system, Edition edition, Registry registry) {
-    auto& tables = system.state<RegistryTables>().tables;
+books::RegistryBook& RegistryBookOf(System& system, Edition edition, Registry registry) {
+    auto& held = system.state<RegistryBooks>().books;
     const auto key = std::pair{edition, registry};
-    auto it = tables.find(key);
-    if (it == tables.end()) it = tables.emplace(key, BornRegistry(edition, registry)).first;
+    auto it = held.find(key);
+    if (it == held.end()) it = held.emplace(key, books::RegistryBook(BornRegistry(edition, registry))).first;
     return it->second;
+}
+
+CellTable& RegistryTableOf(System& system, Edition edition, Registry registry) {
+    return RegistryBookOf(system, edition, registry).table;
 }
 
 void Form6_Form_Load(ui::Form& form) { LoadBalanceSheetRegistry(form, NoTaxBalanceSheetRegistry()); }
@@ -489,7 +494,7 @@ void DefineAccountForms(System& system) {
                             void (*load)(ui::Form&)) {
         system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
-                                       f.grid().showTable(accounts::RegistryTableOf(system, edition, registry));
+                                       ShowBooksTable(system, f.grid(), accounts::RegistryTableOf(system, edition, registry));
                                        accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },

@@ -12,7 +12,9 @@
 
 #include "accounts/default_charts.h"
 #include "base/cell_table.h"
+#include "books/registry_book.h"
 #include "common/edition.h"
+#include "common/table_file.h"
 #include "screens/program_texts.h"
 #include "ui/form.h"
 #include "ui/grid_columns.h"
@@ -73,7 +75,7 @@ struct BalanceSheetRegistryEdition {
     std::vector<int> assetTotalRows, rightTotalRows;
     std::string nextForm;  // the income-statement registry screen of the edition
     std::string menuForm;
-    std::string reloadButton;  // reads the file into the grid again
+    std::string reloadButton;  // reads the file into the registry again
 };
 
 struct IncomeStatementRegistryEdition {
@@ -86,7 +88,7 @@ struct IncomeStatementRegistryEdition {
     Edition edition;
     Registration naming;  // in the tax edition it writes the line's class too
     std::string menuForm;
-    std::string reloadButton;  // reads the file into the grid again
+    std::string reloadButton;  // reads the file into the registry again
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();
@@ -112,19 +114,26 @@ CellTable DefaultRegistryTable(Edition edition, Registry registry);
 // start has read, and whose screen was never opened, reads as the default chart. The registry screen's
 // grid shows it; every other reader reads it here, without opening any screen.
 CellTable& RegistryTableOf(System& system, Edition edition, Registry registry);
+// The registry with what the system knows of it beside its cells: whether the edition's start took
+// its file up, whether it holds a registration that its file does not.
+books::RegistryBook& RegistryBookOf(System& system, Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
 const std::string& RegistryForm(Edition edition, Registry registry);
 const std::string& RegistryFile(Edition edition, Registry registry);
-// The cells of one row of the registry's grid, and of one line of its file.
+// The cells of one row of the registry's table, and of one line of its file.
 int RegistryColumns(Edition edition, Registry registry);
-// Loads the registry file into its screen as an edition start does: every row first goes back to
-// the default chart, so the rows beyond the file's last line show it, and the screen and the file
-// agree. A missing file counts as empty.
+// Loads the registry file into the registry as an edition start does: every row first goes back to
+// the default chart, so the rows beyond the file's last line hold it, and the registry and the file
+// agree. A missing file counts as empty. No screen is made for it; the registry screen, where it
+// exists, shows the result with its grid's current cell home.
 void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
-// Whether a registry screen opened in this run (a run starts one edition) holds input that its file
-// does not: a registration since its last save or load, or a text typed into a registration's box
-// and not registered yet. A screen the user has left keeps its input: the balance-sheet registry's
-// menu button leaves without saving, as does a button that saves before it leaves once its save was
+// The edition start's registry file, read and checked already, into the registry over its default
+// chart; the registry counts as started (books::RegistryBook::started). No screen is made for it.
+void StartRegistry(System& system, Edition edition, Registry registry, const TableText& read);
+// Whether a registry holds input that its file does not: a registration since its last save or
+// load (books::RegistryBook::unsaved), or a text typed into a registration's box of its screen and
+// not registered yet. A screen the user has left keeps its input: the balance-sheet registry's menu
+// button leaves without saving, as does a button that saves before it leaves once its save was
 // refused and the user said so, and the statements go on reading its cells.
 bool RegistriesHoldUnsavedInput(System& system);
 

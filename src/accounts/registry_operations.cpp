@@ -2,7 +2,6 @@
 // tables (registry_forms.cpp) say which cells, rows, lists and screens each one uses.
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,13 +20,6 @@ namespace {
 
 constexpr const char* kRegistrationFailure = "エラーが発生しました。入力を間違えている可能性があります";
 
-// The registry screens (by form) whose grid holds registrations that their file does not hold yet.
-struct UnsavedRegistries {
-    std::set<std::string> forms;
-};
-
-std::set<std::string>& Unsaved(System& system) { return system.state<UnsavedRegistries>().forms; }
-
 // ---- the shared operations ------------------------------------------------------------------
 
 // Registration by list choice: the chosen code's cells receive the values and the grid scrolls them
@@ -35,7 +27,7 @@ std::set<std::string>& Unsaved(System& system) { return system.state<UnsavedRegi
 // With no code chosen nothing is registered and nothing emptied: a notice names the list to choose
 // from, and what was typed stays for the next try. The registration guards itself: a failure shows
 // its message and ends the operation where it stands.
-void RegisterByListChoice(System& system, ui::Form& form, const Registration& registration) {
+void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& book, const Registration& registration) {
     const std::string chosen = form.list(registration.codeList).text();
     if (chosen.empty())
         throw Notice("「" + form.label(registration.section).caption +
@@ -43,15 +35,15 @@ void RegisterByListChoice(System& system, ui::Form& form, const Registration& re
     try {
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
-            auto& grid = form.grid();
-            Unsaved(system).insert(form.name());
+            book.unsaved = true;
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
-                grid.setText(target.row, target.cols[i],
-                             value.source == RegistrationValue::Box ? FileCellText(form.textBox(value.control).text)
-                                                                    : form.list(value.control).text());
+                book.table.setText(target.row, target.cols[i],
+                                   value.source == RegistrationValue::Box
+                                       ? FileCellText(form.textBox(value.control).text)
+                                       : form.list(value.control).text());
             }
-            grid.showCell(target.row, target.cols.front());
+            form.grid().showCell(target.row, target.cols.front());
             break;
         }
         for (const auto& box : registration.clearBoxes) form.textBox(box).text.clear();
@@ -73,32 +65,46 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
     return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
 }
 
+// A registry file, read and checked, pasted over the registry's rows (which its screen shows).
+void PasteRegistryFile(System& system, Edition edition, Registry registry, const TableText& read) {
+    auto& table = RegistryTableOf(system, edition, registry);
+    ScreenWatch watch(system, RegistryForm(edition, registry), table);
+    books::WatchedStep step(&watch);
+    PasteIntoTable(read, system.data.file(RegistryFile(edition, registry)), table);
+}
+
 // Totals and balance check, then the save. The file (its link, and that it is still what the screen
 // took up) and both totals are checked before anything is written, so a link to another data file, a
 // file changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the grid and
 // the file as they were.
+// The registry's file rewritten from its table, which the registry screen shows.
+void RewriteRegistry(System& system, Edition edition, Registry registry, std::string_view readAgain) {
+    auto& book = RegistryBookOf(system, edition, registry);
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    books::WatchedStep step(&watch);
+    system.data.rewriteTable(RegistryFile(edition, registry), book.table, readAgain);
+    book.unsaved = false;
+}
+
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);
     system.data.checkRewrite(e.file, readAgain);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
-    auto& grid = form.grid();
-    grid.setText(kTotalsRow, e.assetOpening, asset);
-    grid.setText(kTotalsRow, e.rightOpening, right);
+    auto& table = RegistryTableOf(system, e.edition, Registry::BalanceSheet);
+    table.setText(kTotalsRow, e.assetOpening, asset);
+    table.setText(kTotalsRow, e.rightOpening, right);
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
-    RewriteGrid(system.data, e.file, grid, readAgain);
-    Unsaved(system).erase(e.form);
+    RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain);
 }
 
-void SaveRegistry(System& system, const std::string& form, const std::string& file, const std::string& reloadButton) {
-    auto& screen = system.form(form);
-    RewriteGrid(system.data, file, screen.grid(), ReadAgain(screen, reloadButton));
-    Unsaved(system).erase(form);
+void SaveRegistry(System& system, Edition edition, Registry registry, const std::string& reloadButton) {
+    RewriteRegistry(system, edition, registry, ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton));
 }
 
-// The registry file into the registry as an edition start reads it: checked against the grid before
+// The registry file into the registry as an edition start reads it: checked against the table before
 // anything changes, then every row back to the default chart and the file over it, so the registry
 // holds what its file gives and counts as saved. A file that does not fit is refused whole, and
 // nothing of the read is recorded. A missing file counts as empty only where the caller says so.
@@ -106,45 +112,47 @@ void LoadAfresh(System& system, Edition edition, Registry registry, bool missing
     const std::string& name = RegistryFile(edition, registry);
     const auto file = system.data.file(name);
     const TableText table = system.data.readTable(name, missingAllowed);
-    auto& grid = system.form(RegistryForm(edition, registry)).grid();
+    auto& book = RegistryBookOf(system, edition, registry);
+    auto& cells = book.table;
     try {
-        CheckTableFits(table, file, grid.rows() - 1, grid.cols());
+        CheckTableFits(table, file, cells.rows() - 1, cells.cols());
     } catch (const Failure&) {
         system.data.forget(name);
         throw;
     }
     const CellTable defaults = DefaultRegistryTable(edition, registry);
-    for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
-        grid.pasteRow(row, defaults.rowText(row));
+    for (int row = 1; row < cells.rows() && row < defaults.rows(); ++row) {
+        for (int col = 0; col < cells.cols(); ++col) cells.setText(row, col, {});
+        cells.pasteRow(row, defaults.rowText(row));
     }
-    PasteTableText(table, file, grid);
-    Unsaved(system).erase(RegistryForm(edition, registry));
+    PasteRegistryFile(system, edition, registry, table);
+    book.unsaved = false;
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is
 // refused, and the registry keeps what it holds (its save writes it back).
 void ReloadRegistry(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
 
-// Whether the screen holds input that its file does not: a registration since the last save or load,
-// or a text typed into a registration's box and not registered yet. Leaving the screen keeps both.
-bool HoldsUnsavedInput(System& system, ui::Form& form, const std::vector<const Registration*>& registrations) {
-    if (Unsaved(system).count(form.name())) return true;
-    for (const Registration* registration : registrations)
-        for (const auto& value : registration->values)
-            if (value.source == RegistrationValue::Box && !form.textBox(value.control).text.empty()) return true;
-    return false;
+// The registrations of a registry screen.
+std::vector<const Registration*> RegistrationsOf(Edition edition, Registry registry) {
+    if (registry == Registry::BalanceSheet) {
+        const auto& bs = BalanceSheetRegistry(edition);
+        return {&bs.naming, &bs.opening, &bs.taxClass};
+    }
+    return {&IncomeStatementRegistry(edition).naming};
 }
 
-// The registrations of a registry screen; none for another form.
-std::vector<const Registration*> RegistrationsOf(const std::string& form) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        const auto& bs = BalanceSheetRegistry(edition);
-        if (bs.form == form) return {&bs.naming, &bs.opening, &bs.taxClass};
-        const auto& is = IncomeStatementRegistry(edition);
-        if (is.form == form) return {&is.naming};
-    }
-    return {};
+// Whether the registry holds input that its file does not: a registration since the last save or
+// load, or a text typed into a registration's box of its screen and not registered yet. Leaving the
+// screen keeps both.
+bool HoldsUnsavedInput(System& system, Edition edition, Registry registry) {
+    if (RegistryBookOf(system, edition, registry).unsaved) return true;
+    ui::Form* form = system.forms.find(RegistryForm(edition, registry));
+    if (!form) return false;
+    for (const Registration* registration : RegistrationsOf(edition, registry))
+        for (const auto& value : registration->values)
+            if (value.source == RegistrationValue::Box && !form->textBox(value.control).text.empty()) return true;
+    return false;
 }
 
 // A button that saves the registry and then leaves its screen for `target`. Every screen can be
@@ -153,13 +161,14 @@ std::vector<const Registration*> RegistrationsOf(const std::string& form) {
 // that its file does not, otherwise when the user says yes to the question of going on without saving
 // (`leaving`: where to). No keeps the screen. The input stays in the registry, and the end of the
 // program asks for it.
-void SaveThenLeave(System& s, const std::string& form, const std::function<void()>& save, const std::string& target,
-                   std::string_view leaving) {
+void SaveThenLeave(System& s, Edition edition, Registry registry, const std::string& reloadButton,
+                   const std::string& target, std::string_view leaving) {
+    const std::string& form = RegistryForm(edition, registry);
     try {
-        save();
+        SaveRegistry(s, edition, registry, reloadButton);
     } catch (const Failure& failure) {
         s.forms.showFailure(failure);
-        if (HoldsUnsavedInput(s, s.form(form), RegistrationsOf(form)) &&
+        if (HoldsUnsavedInput(s, edition, registry) &&
             !s.desktop.confirm(UnsavedInputQuestion(leaving), kUnsavedInputTitle))
             return;
     }
@@ -168,18 +177,15 @@ void SaveThenLeave(System& s, const std::string& form, const std::function<void(
 
 // ---- Form6 and Form23, the balance-sheet registries --------------------------------------------
 
-void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) {
-    RegisterByListChoice(s, s.form(e.form), e.naming);
+void RegisterOnBalanceSheet(System& s, const BalanceSheetRegistryEdition& e, const Registration& registration) {
+    RegisterByListChoice(s, s.form(e.form), RegistryBookOf(s, e.edition, Registry::BalanceSheet), registration);
 }
-void RegisterOpeningBalance(System& s, const BalanceSheetRegistryEdition& e) {
-    RegisterByListChoice(s, s.form(e.form), e.opening);
-}
-void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) {
-    RegisterByListChoice(s, s.form(e.form), e.taxClass);
-}
-// Next page: the grid is saved as it stands (no totals), then the income-statement registry shows.
+void NameFreeAccount(System& s, const BalanceSheetRegistryEdition& e) { RegisterOnBalanceSheet(s, e, e.naming); }
+void RegisterOpeningBalance(System& s, const BalanceSheetRegistryEdition& e) { RegisterOnBalanceSheet(s, e, e.opening); }
+void RegisterTaxClass(System& s, const BalanceSheetRegistryEdition& e) { RegisterOnBalanceSheet(s, e, e.taxClass); }
+// Next page: the registry is saved as it stands (no totals), then the income-statement registry shows.
 void NextPage(System& s, const BalanceSheetRegistryEdition& e) {
-    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.nextForm, "次頁に進みますか");
+    SaveThenLeave(s, e.edition, Registry::BalanceSheet, e.reloadButton, e.nextForm, "次頁に進みますか");
 }
 
 const BalanceSheetRegistryEdition& NoTaxBs() { return NoTaxBalanceSheetRegistry(); }
@@ -204,25 +210,24 @@ void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs(
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
 
 void NameFreeLine(System& s, const IncomeStatementRegistryEdition& e) {
-    RegisterByListChoice(s, s.form(e.form), e.naming);
+    RegisterByListChoice(s, s.form(e.form), RegistryBookOf(s, e.edition, Registry::IncomeStatement), e.naming);
 }
-// Menu: the grid is saved, then the main menu shows.
+// Menu: the registry is saved, then the main menu shows.
 void SaveAndLeaveToMenu(System& s, const IncomeStatementRegistryEdition& e) {
-    SaveThenLeave(s, e.form, [&] { SaveRegistry(s, e.form, e.file, e.reloadButton); }, e.menuForm,
-                  "メニューに戻りますか");
+    SaveThenLeave(s, e.edition, Registry::IncomeStatement, e.reloadButton, e.menuForm, "メニューに戻りますか");
 }
 
 const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementRegistry(); }
 const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistry(); }
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
-void Form7_Command4_Click(System& s) { SaveRegistry(s, NoTaxIs().form, NoTaxIs().file, NoTaxIs().reloadButton); }
+void Form7_Command4_Click(System& s) { SaveRegistry(s, Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton); }
 void Form7_Command5_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::IncomeStatement); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
-void Form24_Command5_Click(System& s) { SaveRegistry(s, TaxIs().form, TaxIs().file, TaxIs().reloadButton); }
+void Form24_Command5_Click(System& s) { SaveRegistry(s, Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton); }
 void Form24_Command4_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::IncomeStatement); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
@@ -277,12 +282,14 @@ void LoadRegistryAfresh(System& system, Edition edition, Registry registry) { Lo
 
 bool RegistriesHoldUnsavedInput(System& system) {
     for (Edition edition : {Edition::NoTax, Edition::Tax})
-        for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement}) {
-            const std::string& name = RegistryForm(edition, registry);
-            ui::Form* form = system.forms.find(name);
-            if (form && HoldsUnsavedInput(system, *form, RegistrationsOf(name))) return true;
-        }
+        for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
+            if (HoldsUnsavedInput(system, edition, registry)) return true;
     return false;
+}
+
+void StartRegistry(System& system, Edition edition, Registry registry, const TableText& read) {
+    PasteRegistryFile(system, edition, registry, read);
+    RegistryBookOf(system, edition, registry).started = true;
 }
 
 void AttachRegistryOperations(System& system, ui::Form& form) {

@@ -1,6 +1,6 @@
 // The two main menus, Form13 (no-tax) and Form19 (tax, with the consumption-tax rate boxes), and the
 // two settings screens, Form4 (no-tax) and Form22 (tax), with the name box that the edition start fills.
-// The menus switch to the edition's screens and reload the journal file into the journal screen's grid
+// The menus switch to the edition's screens and load the journal file into the edition's journal
 // whenever they open the journal or the statements; the settings screens register the user's name and
 // create data files through the Save dialog.
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "books/journal.h"
 #include "common/data_files.h"
 #include "screens/form_names.h"
 #include "common/numbers.h"
@@ -37,9 +38,9 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
     return label;
 }
 
-// The journal file into the journal screen's JournalGrid (journal::LoadJournal): one whole row per
-// line with the grid's redraw off, the rows below the file's last line emptied, so that the grid holds
-// the file as it is now and a second load in the same run changes nothing.
+// The journal file into the edition's journal (journal::LoadJournal): one whole row per line, the rows
+// below the file's last line emptied, so that the journal holds the file as it is now and a second load
+// in the same run changes nothing.
 void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
@@ -50,8 +51,8 @@ void Form13_Command2_Click(System& system) {
     ReloadJournal(system, Edition::NoTax);
 }
 
-// Statements button: the statements read the journal screen's grid, so the journal loads although
-// the journal screen stays hidden.
+// Statements button: the statements read the journal, so it loads although the journal screen stays
+// hidden.
 void Form13_Command3_Click(System& system) {
     ScreenSwitch(system, kNoTaxStatementsMenu.name, kNoTaxMenu.name);
     ReloadJournal(system, Edition::NoTax);
@@ -225,18 +226,19 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
-// A created file that replaced a data file that a started edition holds on a screen: that screen
-// takes up the new file, so that the screen and the file agree (otherwise the next save would write
-// the replaced data back).
+// A created file that replaced a data file whose book a started edition holds: the book takes up the
+// new file, so that the book and the file agree (otherwise the next save would write the replaced data
+// back).
 void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
         const auto& journal = journal::JournalOf(edition);
-        if (system.forms.created(journal.form)) {
-            if (SameFile(created, system.data.file(journal.journalFile))) journal::JournalFileReplaced(system, journal);
-            if (SameFile(created, system.data.file(journal.counterFile))) journal::CounterFileReplaced(system, journal);
+        if (journal::JournalBookOf(system, edition).started) {
+            const auto& rules = books::JournalRulesOf(edition);
+            if (SameFile(created, system.data.file(rules.journalFile))) journal::JournalFileReplaced(system, journal);
+            if (SameFile(created, system.data.file(rules.counterFile))) journal::CounterFileReplaced(system, journal);
         }
         for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement})
-            if (system.forms.created(accounts::RegistryForm(edition, registry)) &&
+            if (accounts::RegistryBookOf(system, edition, registry).started &&
                 SameFile(created, system.data.file(accounts::RegistryFile(edition, registry))))
                 accounts::LoadRegistryAfresh(system, edition, registry);
     }

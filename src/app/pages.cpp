@@ -283,7 +283,7 @@ constexpr std::array<SupportPage, 4> kSupportPages = {{
 }};
 
 // "入力画面" opens the journal screen the way the menu's journal button does: the screen shows, the
-// support menu hides, then the journal file is pasted into the JournalGrid (redraw off for the load).
+// support menu hides, then the journal file is loaded into the journal, which the screen's grid shows.
 void Form39_Command5_Click(System& system) {
     ScreenSwitch(system, kNoTaxJournal.name, kSupportMenu.name);
     journal::LoadJournal(system, journal::NoTaxJournal());

@@ -15,7 +15,6 @@
 #include "screens/program_texts.h"
 #include "screens/screen_parts.h"
 #include "common/table_file.h"
-#include "screens/grid_files.h"
 #include "journal/posting.h"
 
 namespace qurel {
@@ -129,33 +128,23 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
     return read;
 }
 
-// Once the edition's menu shows, its files fill their screens: the name into the settings screen, the
-// journal and its counter, the two registries.
-void FillEditionScreens(System& system, Edition edition, const EditionFiles& read) {
-    struct Screens {
-        const char* settings;
-        const char* balanceSheetRegistry;
-        const char* incomeStatementRegistry;
-        std::string_view balanceSheetFile, incomeStatementFile;
-    };
-    static const Screens noTax{kNoTaxSettings.name, kNoTaxBalanceSheetRegistry.name, kNoTaxIncomeStatementRegistry.name,
-                               files::balanceSheet, files::incomeStatement};
-    static const Screens tax{kTaxSettings.name, kTaxBalanceSheetRegistry.name, kTaxIncomeStatementRegistry.name,
-                             files::taxBalanceSheet, files::taxIncomeStatement};
-    const Screens& s = edition == Edition::Tax ? tax : noTax;
-    system.form(s.settings).textBox("Text1").text = read.name;
+// Once the edition's menu shows, its files fill the books and the settings screen: the name into the
+// settings screen's box, the counter into the journal, the two registry files into their registries.
+// The journal and registry screens are not made for it: each shows its book when it is first opened.
+void FillEditionBooks(System& system, Edition edition, const EditionFiles& read) {
+    const auto& settings = edition == Edition::Tax ? kTaxSettings : kNoTaxSettings;
+    system.form(settings.name).textBox("Text1").text = read.name;
     journal::StartJournal(system, journal::JournalOf(edition), read.counter);
-    PasteTableText(read.balanceSheet, system.data.file(s.balanceSheetFile), system.form(s.balanceSheetRegistry).grid());
-    PasteTableText(read.incomeStatement, system.data.file(s.incomeStatementFile),
-                   system.form(s.incomeStatementRegistry).grid());
+    accounts::StartRegistry(system, edition, accounts::Registry::BalanceSheet, read.balanceSheet);
+    accounts::StartRegistry(system, edition, accounts::Registry::IncomeStatement, read.incomeStatement);
 }
 
-// The no-tax edition: the menu shows first, then the edition's files fill their screens.
+// The no-tax edition: the menu shows first, then the edition's files fill its books.
 void Form18_Command1_Click(System& system) {
     auto read = ReadEditionFiles(system, Edition::NoTax);
     if (!read) return;
     ScreenSwitch(system, kNoTaxMenu.name, kEditionChoice.name);
-    FillEditionScreens(system, Edition::NoTax, *read);
+    FillEditionBooks(system, Edition::NoTax, *read);
 }
 
 // The tax edition: the rate boxes are filled before the menu shows.
@@ -166,7 +155,7 @@ void Form18_Command2_Click(System& system) {
     menu.textBox("Text1").text = read->standardRate;
     menu.textBox("Text2").text = read->reducedRate;
     ScreenSwitch(system, kTaxMenu.name, kEditionChoice.name);
-    FillEditionScreens(system, Edition::Tax, *read);
+    FillEditionBooks(system, Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {

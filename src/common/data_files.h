@@ -59,8 +59,8 @@ struct DataFolder {
     // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
     // with how the user takes the file up again.
     void checkRewrite(std::string_view name, std::string_view readAgain) const;
-    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded. (A screen's grid goes through
-    // RewriteGrid, screens/grid_files.h.)
+    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded. (A screen that shows the table
+    // watches the step: screens/grid_files.h.)
     void rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
 

@@ -1,8 +1,8 @@
 #pragma once
-// The journal as everything outside the journal screens reads it: an edition's JournalGrid with its
+// The journal as everything outside the journal screens reads it: an edition's journal table with its
 // layout, the two sides of an entry and the amount cell as a number. The statements and the ledgers
 // reach the journal only through this view (journal::JournalViewOf hands it out); posting and
-// correction write it (journal/posting.h).
+// correction write it (books/journal.h).
 #include <string>
 
 #include "common/edition.h"
@@ -13,8 +13,8 @@ namespace qurel::journal {
 
 enum class EntrySide { Debit, Credit };
 
-// An edition's journal grid (the JournalGrid of form2 or Form25) with the edition's journal layout;
-// the class columns are kNoColumn in the no-tax edition. Entry rows are 1 to lastRow().
+// An edition's journal table (books::Journal, which the journal screens form2 and Form25 show) with the
+// edition's journal layout; the class columns are kNoColumn in the no-tax edition. Entry rows are 1 to lastRow().
 struct JournalView {
     JournalView(const CellTable& journalGrid, Edition journalEdition)
         : grid(journalGrid), edition(journalEdition), layout(JournalLayoutOf(journalEdition)) {}

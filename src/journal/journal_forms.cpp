@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/form_names.h"
+#include "screens/grid_files.h"
 #include "common/journal_layout.h"
 #include "screens/screen_parts.h"
 #include "journal/journal_state.h"
@@ -278,13 +279,15 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
-                                      form.grid().showTable(journal::JournalTableOf(s, Edition::NoTax));
+                                      ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, Edition::NoTax));
+                                      journal::ShowJournalBook(s, journal::NoTaxJournal(), form);
                                       Attachform2(s, form, links);
                                   },
                                   form2_Form_Load});
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
-                                       form.grid().showTable(journal::JournalTableOf(s, Edition::Tax));
+                                       ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, Edition::Tax));
+                                       journal::ShowJournalBook(s, journal::TaxJournal(), form);
                                        AttachForm25(s, form, links);
                                    },
                                    Form25_Form_Load});

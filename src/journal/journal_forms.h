@@ -1,5 +1,6 @@
 #pragma once
-// The journal screens form2 (no-tax) and Form25 (tax) with their JournalGrids and buttons.
+// The journal screens form2 (no-tax) and Form25 (tax): their entry boxes, the grid that shows the
+// edition's journal, and their buttons.
 #include <functional>
 
 #include "common/edition.h"

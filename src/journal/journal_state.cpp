@@ -3,8 +3,6 @@
 #include <optional>
 
 #include "base/failure.h"
-#include "common/journal_layout.h"
-#include "journal/posting.h"
 #include "screens/system.h"
 
 namespace qurel::journal {
@@ -16,10 +14,9 @@ struct JournalStates {
     JournalState noTax, tax;
 };
 
-// Both editions' journals, each made at its first use (a run starts one edition): the header row and
-// the entry rows, a cell for each column of the edition's layout.
-struct JournalTables {
-    std::optional<CellTable> noTax, tax;
+// Both editions' journals, each made at its first use (a run starts one edition).
+struct JournalBooks {
+    std::optional<books::Journal> noTax, tax;
 };
 
 }  // namespace
@@ -29,21 +26,24 @@ JournalState& JournalStateOf(System& system, Edition edition) {
     return edition == Edition::Tax ? states.tax : states.noTax;
 }
 
-CellTable& JournalTableOf(System& system, Edition edition) {
-    auto& tables = system.state<JournalTables>();
-    auto& table = edition == Edition::Tax ? tables.tax : tables.noTax;
-    if (!table) table.emplace(kJournalEntryRows + 1, JournalLayoutOf(edition).description + 1);
-    return *table;
+books::Journal& JournalBookOf(System& system, Edition edition) {
+    auto& held = system.state<JournalBooks>();
+    auto& book = edition == Edition::Tax ? held.tax : held.noTax;
+    if (!book) book.emplace(edition);
+    return *book;
 }
 
+CellTable& JournalTableOf(System& system, Edition edition) { return JournalBookOf(system, edition).table; }
+
 JournalView JournalViewOf(System& system, Edition edition) {
-    // After a refused load the grid does not hold what the journal file holds: figures computed over
+    // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
-    if (JournalStateOf(system, edition).loadRefused)
+    const auto& book = JournalBookOf(system, edition);
+    if (book.loadRefused)
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
-                      system.data.file(JournalOf(edition).journalFile).string());
-    return JournalView(JournalTableOf(system, edition), edition);
+                      system.data.file(books::JournalRulesOf(edition).journalFile).string());
+    return JournalView(book.table, edition);
 }
 
 }  // namespace qurel::journal

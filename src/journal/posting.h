@@ -1,17 +1,13 @@
 #pragma once
-// Journal entry and correction, one routine for both editions.
+// Journal entry and correction on the two journal screens, one routine for both editions.
 //
 // The two journal screens (form2 in the no-tax edition, Form25 in the tax edition) differ in their
-// control names, their grid columns, their files, their messages and in how a correction is stored;
-// all of that is data (JournalEdition). The operations below read and write the screens through those
-// names only.
-//
-// Voucher numbers. Row r of the JournalGrid holds the entry with voucher number r (1 to 5999). The
-// counter text (the labels set at the edition start, the counter file) is read as a whole number:
-// empty, no number or below 1 counts as 1, and when the row it names or a later row holds an entry it
-// becomes one past the last row that holds one. So a new posting never lands on an entry, and the
-// counter never goes back. A correction is an explicit state: the recalled row, set only by a recall
-// that found an entry; storing it rewrites that row alone.
+// control names, their grid columns, their messages and in how a correction is stored; all of that is
+// data (JournalEdition, and books::JournalRulesOf for what the books do differently). The screens map
+// their boxes to an entry (books::JournalEntry) and a recalled entry back into the boxes; the journal's
+// rules (which row an entry goes to, the store and its rollback, the voucher counter, the loads) are
+// the books' (books/journal.h). The voucher labels show the book's counter; a correction is an
+// explicit state of the screen: the recalled row, set only by a recall that found an entry.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +17,12 @@
 #include "common/edition.h"
 #include "common/journal_layout.h"
 #include "journal/journal_state.h"
-#include "ui/grid.h"
 
 namespace qurel {
 class System;
+}
+namespace qurel::ui {
+class Form;
 }
 
 namespace qurel::journal {
@@ -36,9 +34,9 @@ struct JournalEdition {
     // The entry boxes, in the order the entry checks read them, then the description and the recall box.
     std::string dateBox, debitBox, creditBox, amountBox, descriptionBox, recallBox;
     std::string messageLine;   // the red line of the entry checks
-    std::string voucherLabel;  // the number that the next store writes
-    // The label that keeps the next new number while a recalled number is shown; empty: the edition
-    // has none and takes the number back from its counter file.
+    std::string voucherLabel;  // the number that the next store writes (books::Journal::counter)
+    // The label that shows the counter while a recalled number is shown; empty: the edition has none
+    // (and its book keeps no counter meanwhile: books::JournalRules::counterKeptThroughCorrection).
     std::string counterLabel;
     // The label that shows the correction state: kCorrectionPending while a recalled entry awaits its
     // correction, else noCorrectionCaption.
@@ -50,12 +48,7 @@ struct JournalEdition {
     std::string postingButton, correctionButton;
     std::string recallButton;  // recalls the entry that the recall box names
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
-    std::string_view journalFile, counterFile;
     std::string_view postingFailure;  // the posting's own message box text
-    // What a load says while the journal file is not made yet: where it comes from.
-    std::string_view missingJournalNotice;
-    // Whether storing a correction rewrites the counter file with the next new number.
-    bool correctionWritesCounter;
 };
 
 const JournalEdition& NoTaxJournal();
@@ -93,14 +86,6 @@ inline constexpr std::string_view kNoCorrection = "***";
 // text is no number or the yen leave the signed 32-bit range.
 std::optional<std::int32_t> EntryAmount(std::string_view text);
 
-// ---- voucher numbers -------------------------------------------------------------------------
-
-bool RowHoldsEntry(const ui::Grid& journal, int row);
-// The last row that holds an entry; 0 when the journal is empty.
-int LastEntryRow(const ui::Grid& journal);
-// The next new voucher number for a counter text (see the head of this file).
-int NextVoucherNumber(std::string_view counterText, const ui::Grid& journal);
-
 // ---- operations ------------------------------------------------------------------------------
 
 enum class StoreKind {
@@ -128,36 +113,30 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
 // recall box keeps the voucher's number. Nothing when none is pending.
 void EndCorrection(System& system, const JournalEdition& edition);
 
-// Loads the journal file into the journal screen's grid (the menus' journal and statements buttons);
-// a pending correction ends first (EndCorrection). Afterwards the grid equals the file: line i in row
-// i, every row past the file's last line empty, so a journal put back shorter loses the later rows
-// from the screen as well. The voucher label then shows the number that the next posting writes. A
-// load that fails on a file that exists (refused, or longer than the grid) makes the screen refuse
-// every store, and the ledgers and statements every computation over the journal, until a later load
-// succeeds; the failure goes on to the caller. A missing file refuses no store:
-// - on the first day (no journal file taken up yet) the grid is an empty journal, and the load goes
-//   on as a Notice that says where the file comes from (missingJournalNotice);
-// - where the grid holds a journal taken up from the file or written there (JournalState::fileTakenUp),
-//   the file was deleted behind the screen: the grid keeps that journal, a message box says so, and
-//   the load ends normally (the journal screen opens); the next store writes the journal back whole.
-// A counter file that cannot be read counts as an unusable counter, and the load says so in a
-// message box that names the file and the cause (with the missing file's words where there are
-// any); the stores that rewrite the counter file stay refused until it is mended and loaded again.
+// Loads the journal file into the edition's journal and its counter file into the counter
+// (books::LoadJournal: what the table holds afterwards, what a refused or missing file does) for the
+// menus' journal and statements buttons; a pending correction ends first (EndCorrection). The voucher
+// labels then show the number that the next posting writes, the journal screen's grid comes home to
+// its first entry row (at once, or as the screen is built: ShowBooksTable), and what the load has to
+// say shows in a message box (a journal file deleted
+// behind the program, an unreadable counter file); a failure, and the first day's Notice, go on to
+// the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
 // The journal file or the counter file has been replaced by a new one (the settings screens' file
-// creation): the screen takes it up again, so that screen and file agree and no later store writes
+// creation): the books take it up again, so that they and the file agree and no later store writes
 // the replaced entries back. A new journal file is loaded as LoadJournal does.
 void JournalFileReplaced(System& system, const JournalEdition& edition);
 void CounterFileReplaced(System& system, const JournalEdition& edition);
 
 // An edition start: any pending correction ends, and the counter text read from the counter file
-// goes into the voucher labels.
+// becomes the book's counter, which the voucher labels show; the edition's journal counts as started
+// (books::Journal::started). No screen is made for it.
 void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);
 
-// The text that holds the edition's next new voucher number while no correction is pending: the
-// no-tax journal screen's counter label, the tax journal screen's voucher label. The edition start
-// and a replaced counter file write it; the next posting reads it.
-std::string& CounterText(System& system, Edition edition);
+// The journal screen shows the book: its voucher labels the counter (or a recalled number), its mode
+// label the correction state. Where the screen exists it shows them after every step; a screen built
+// later shows them as it is built.
+void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& form);
 
 }  // namespace qurel::journal

@@ -4,13 +4,50 @@
 // (also after a failure) the redraw is on and the current cell is row 1, column 0 (a grid of the
 // header row alone keeps its current row).
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "books/table_watch.h"
 #include "common/data_files.h"
 #include "common/table_file.h"
 #include "ui/grid.h"
 
 namespace qurel {
+
+// A screen's grid watching a bulk step of the books on the table it shows: the redraw is off while the
+// step runs, and afterwards (also after a failure) the redraw is on and the current cell is row 1,
+// column 0, as after the steps below.
+class GridWatch final : public books::TableWatch {
+public:
+    explicit GridWatch(ui::Grid& grid) : grid_(grid) {}
+    void stepBegins() override;
+    void stepEnds() override;
+
+private:
+    ui::Grid& grid_;
+};
+
+class System;
+
+// A bulk step of the books on a table that a screen shows: the screen's grid watches it where the
+// screen exists (GridWatch); where the screen does not exist yet, its grid comes home when it is built
+// and shows the table (ShowBooksTable), as it would have come home after the step.
+class ScreenWatch final : public books::TableWatch {
+public:
+    ScreenWatch(System& system, const std::string& form, const CellTable& table);
+    void stepBegins() override;
+    void stepEnds() override;
+
+private:
+    System& system_;
+    const CellTable& table_;
+    std::optional<GridWatch> grid_;
+};
+
+// A screen's grid, as the screen is built, shows a table of the books (ui::Grid::showTable); where a
+// bulk step wrote the table before the screen existed (ScreenWatch), the current cell comes home.
+void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table);
 
 // LoadTableFromFile into the grid's cells.
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);

@@ -1,10 +1,9 @@
-// The entry checks, the amount and description cells and the voucher-number rule, as plain functions.
+// The entry checks and the amount and description cells, as plain functions.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "journal/posting.h"
-#include "ui/grid.h"
 
 namespace qurel::journal {
 namespace {
@@ -88,35 +87,6 @@ TEST(EntryChecks, AmountRounding) {
     for (const auto& [text, yen] : cases) EXPECT_EQ(EntryAmount(text), yen) << text;
     EXPECT_EQ(EntryAmount(""), std::nullopt);
     EXPECT_EQ(EntryAmount("abc"), std::nullopt);
-}
-
-// The next new voucher number: the counter as a whole number (1 when it names no journal row: none,
-// below 1 or beyond 5999), raised to one past the last row that holds an entry when that row lies at
-// or beyond it.
-TEST(VoucherNumbers, CounterAgainstTheJournal) {
-    ui::Grid empty(6000, 8);
-    ui::Grid used(6000, 8);
-    for (int row : {1, 2, 3, 5}) used.setText(row, 0, std::to_string(row));
-    used.setText(7, 7, "摘要だけの行");  // any cell makes an entry
-    struct Case {
-        const char* counter;
-        int onEmpty, onUsed;
-    };
-    const Case cases[] = {
-        {"", 1, 8},     {"abc", 1, 8},   {"0", 1, 8},       {"-5", 1, 8},     {"1", 1, 8},
-        {"4", 4, 8},    {"7", 7, 8},     {"8", 8, 8},       {"12", 12, 12},   {" 12 ", 12, 12},
-        {"11.5", 12, 12}, {"5999", 5999, 5999}, {"6000", 1, 8},   {"99999", 1, 8},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(NextVoucherNumber(c.counter, empty), c.onEmpty) << c.counter;
-        EXPECT_EQ(NextVoucherNumber(c.counter, used), c.onUsed) << c.counter;
-    }
-    EXPECT_EQ(LastEntryRow(empty), 0);
-    EXPECT_EQ(LastEntryRow(used), 7);
-    EXPECT_FALSE(RowHoldsEntry(used, 6));
-    used.setText(5999, 3, "現金");
-    EXPECT_EQ(NextVoucherNumber("1", used), 6000);  // only an entry in the last row makes the journal full
-    EXPECT_EQ(NextVoucherNumber("99999", used), 6000);
 }
 
 }  // namespace

@@ -100,13 +100,13 @@ TEST_F(JournalTest, TheNextPostingLandsWhereTheCounterTextPoints) {
         SCOPED_TRACE(tax ? "Form25" : "form2");
         const Edition edition = tax ? Edition::Tax : Edition::NoTax;
         auto& form = tax ? StartTax("4") : StartNoTax("4");
-        EXPECT_EQ(journal::CounterText(system, edition), "4");
-        journal::CounterText(system, edition) = "7";
+        EXPECT_EQ(journal::JournalBookOf(system, edition).counter, "4");
+        journal::JournalBookOf(system, edition).counter = "7";
         Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"}});
         form.button(tax ? "Command2" : "Command1").click();
         EXPECT_EQ(form.grid().text(7, 0), "7");
         EXPECT_EQ(form.grid().text(4, 0), "");
-        EXPECT_EQ(journal::CounterText(system, edition), "8");
+        EXPECT_EQ(journal::JournalBookOf(system, edition).counter, "8");
     }
 }
 
@@ -468,7 +468,7 @@ TEST_F(JournalTest, APendingCorrectionShowsAndTheGridShowsTheRowTouched) {
                 journal += std::to_string(n) +
                            (tax ? "\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
                                 : "\t110\t810\t交通費\t100\t現金\t3,000\t電車\r\n");
-            WriteCp932(file(screen.journalFile), journal);
+            WriteCp932(file(books::JournalRulesOf(screen.edition).journalFile), journal);
             auto& form = tax ? StartTax("41") : StartNoTax("41");
             auto& mode = form.label(s.modeLabel);
             EXPECT_EQ(mode.caption, s.none) << "at the start";

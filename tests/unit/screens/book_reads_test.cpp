@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "accounts/registry_forms.h"
+#include "books/journal.h"
+#include "journal/journal_state.h"
 #include "common/data_files.h"
 #include "common/journal_layout.h"
 #include "common/numbers.h"
@@ -154,36 +156,54 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Editions, BookReads, ::testing::ValuesIn(kEditions), EditionTestName);
 
-// The edition start creates the edition's journal and registry screens and leaves them hidden: the
-// registries hold their files over the default chart, the journal holds nothing until the main menu
-// loads it. The other edition's screens are never created.
-TEST_P(BookReads, TheEditionStartCreatesItsJournalAndRegistryScreensHidden) {
+// What the edition start loads, before any journal or registry screen shows: the balance-sheet
+// registry holds its file over the default chart, the income-statement registry (its file missing)
+// the default chart, the journal's counter the counter file's text, and the journal nothing until the
+// main menu loads it. The other edition's books stay as they are born, and no journal or registry
+// screen is shown.
+TEST_P(BookReads, TheEditionStartLoadsItsRegistriesAndItsCounter) {
+    using accounts::Registry;
     writeBooks();
-    const std::vector<std::string> screens[] = {{"form2", "Form6", "Form7"}, {"Form25", "Form23", "Form24"}};
-    const auto& own = screens[e().edition == Edition::Tax];
-    const auto& other = screens[e().edition == Edition::NoTax];
+    WriteCp932(dir_ / std::string(books::JournalRulesOf(e().edition).counterFile), "4\r\n");
+    const Edition other = e().edition == Edition::Tax ? Edition::NoTax : Edition::Tax;
+    const char* screens[] = {"form2", "Form6", "Form7", "Form25", "Form23", "Form24"};
+    auto shown = [&](const char* name) {
+        const ui::Form* form = system.forms.find(name);
+        return form && form->visible();
+    };
     auto d = driver();
-    system.start();
-    d.form("Form1").option("Option2").click();
-    d.press("Form1", "Command1");
-    for (const auto& list : screens)
-        for (const auto& name : list) EXPECT_FALSE(system.forms.created(name)) << name;
+    d.start();
+    for (const char* name : screens) EXPECT_FALSE(shown(name)) << name;
 
-    d.press("Form18", e().editionButton);
-    for (const auto& name : own) {
-        EXPECT_TRUE(system.forms.created(name)) << name;
-        EXPECT_FALSE(system.form(name).visible()) << name;
-    }
-    for (const auto& name : other) EXPECT_FALSE(system.forms.created(name)) << name;
     const auto& r = accounts::BalanceSheetRegistry(e().edition);
-    EXPECT_EQ(d.grid(e().registry).text(1, r.assetOpening), "1,000");
-    EXPECT_EQ(d.grid(e().registry).text(20, r.assetName), "保証金");
-    EXPECT_EQ(d.grid(e().registry).text(2, r.assetName), "当座預金");
-    EXPECT_EQ(d.grid(e().journal).rowText(1), std::string(d.grid(e().journal).cols() - 1, '\t'));
+    const auto& balanceSheet = accounts::RegistryTableOf(system, e().edition, Registry::BalanceSheet);
+    EXPECT_EQ(balanceSheet.text(1, r.assetOpening), "1,000");
+    EXPECT_EQ(balanceSheet.text(20, r.assetName), "保証金");
+    EXPECT_EQ(balanceSheet.text(2, r.assetName), "当座預金");
+    auto defaultRows = [](Edition edition, Registry registry) {
+        const CellTable chart = accounts::DefaultRegistryTable(edition, registry);
+        std::vector<std::string> rows;
+        for (int row = 1; row < chart.rows(); ++row) rows.push_back(chart.rowText(row));
+        return rows;
+    };
+    auto rowsOf = [](const CellTable& table) {
+        std::vector<std::string> rows;
+        for (int row = 1; row < table.rows(); ++row) rows.push_back(table.rowText(row));
+        return rows;
+    };
+    EXPECT_EQ(rowsOf(accounts::RegistryTableOf(system, e().edition, Registry::IncomeStatement)),
+              defaultRows(e().edition, Registry::IncomeStatement));
+    for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
+        EXPECT_EQ(rowsOf(accounts::RegistryTableOf(system, other, registry)), defaultRows(other, registry));
+    const auto& journal = journal::JournalTableOf(system, e().edition);
+    EXPECT_EQ(journal.rowText(1), std::string(static_cast<std::size_t>(journal.cols() - 1), '\t'));
+    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter, "4");
+    EXPECT_EQ(journal::JournalBookOf(system, other).counter, "");
 
     d.press(e().mainMenu, e().statementsButton);
-    EXPECT_EQ(d.grid(e().journal).text(1, journal::JournalLayoutOf(e().edition).amount), sale());
-    EXPECT_FALSE(system.form(e().journal).visible());
+    EXPECT_EQ(journal.text(1, journal::JournalLayoutOf(e().edition).amount), sale());
+    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter, "4");
+    for (const char* name : screens) EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(d.messages(), "");
 }
 
@@ -238,12 +258,13 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         const std::string cash = AmountText(opening + (road.journalRead ? gross() : 0));
         const std::string sales = road.journalRead ? "5,000" : "0";
 
+        const bool registryScreenMade = system2.forms.created(e().registry);
         ledgerScreen();
         d.buildLedger("100");
         const auto& ledger = d.grid(e().ledger);
         EXPECT_EQ(ledger.text(1, e().ledgerBalanceCol), road.fileOpenings ? "1,000" : "0");
         EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), road.journalRead ? cash : "0");
-        EXPECT_EQ(system2.forms.created(e().registry), road.started);
+        EXPECT_EQ(system2.forms.created(e().registry), registryScreenMade);
 
         statements("Command1");
         d.press(e().annualIncome, "Command1");

@@ -1,4 +1,5 @@
 // The journal screens and the ledger screens as their set-up leaves them, and their first touch.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "common/journal_layout.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
+#include "ui/headless.h"
 
 namespace qurel::testing {
 namespace {
@@ -161,6 +163,49 @@ TEST_F(Journal, FirstTouchCreatesTheScreenAndRunsItsSetUpOnce) {
         EXPECT_EQ(grid(formName).rows(), 6000);
     }
     EXPECT_FALSE(system.form("form2").label("Label13").visible());
+}
+
+// The journal screen shows the journal as the books hold it, whenever it is made: made after the
+// statements button loaded the journal (the screen hidden and not yet made), it shows the loaded rows,
+// the counter in its voucher labels and its current cell home (row 1, column 0), as a screen that
+// existed during the load; made where no load ran, it keeps the current cell it is built with.
+TEST_F(Journal, AScreenMadeAfterTheLoadShowsTheJournalWithItsCurrentCellHome) {
+    struct Case {
+        bool tax;
+        const char *journalFile, *counterFile, *line, *editionButton, *menu, *statementsButton, *form;
+        std::vector<const char*> voucherLabels;
+    };
+    const Case cases[] = {
+        {false, "data03ca.txt", "data03no.txt", "1\t110\t100\t現金\t700\t売上\t5,000\t売上", "Command1", "Form13",
+         "Command3", "form2", {"Label12", "Label13"}},
+        {true, "data03ca2.txt", "data03no2.txt", "1\t110\t100\t現金\t不課税\t700\t売上\t課税\t5,500\t売上",
+         "Command2", "Form19", "Command6", "Form25", {"Label14"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        ui::HeadlessDesktop screen;
+        const auto folder = dir_ / c.form;
+        std::filesystem::create_directories(folder);
+        WriteCp932(folder / c.journalFile, std::string(c.line) + "\r\n");
+        WriteCp932(folder / c.counterFile, "1\r\n");
+        {
+            Program fresh(screen, DataFolder{folder});
+            const auto& built = fresh.form(c.form).grid();
+            EXPECT_EQ(std::pair(built.row(), built.col()), std::pair(0, 0));
+        }
+        Program run(screen, DataFolder{folder});
+        run.start();
+        run.form("Form1").option("Option2").click();
+        run.form("Form1").button("Command1").click();
+        run.form("Form18").button(c.editionButton).click();
+        run.form(c.menu).button(c.statementsButton).click();
+        ASSERT_EQ(run.forms.find(c.form), nullptr) << "the load makes no journal screen";
+
+        auto& form = run.form(c.form);
+        EXPECT_EQ(form.grid().rowText(1), c.line);
+        EXPECT_EQ(std::pair(form.grid().row(), form.grid().col()), std::pair(1, 0));
+        for (const char* label : c.voucherLabels) EXPECT_EQ(form.label(label).caption, "2") << label;
+    }
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ public:
         WriteOneLineFile(dir / files::standardRate, "10");
         WriteOneLineFile(dir / files::reducedRate, "8");
         auto journal = RandomJournal(e, seed);
-        SaveTableToFile(dir / journal::JournalOf(e).journalFile, journal);
+        SaveTableToFile(dir / books::JournalRulesOf(e).journalFile, journal);
 
         system_.start();
         system_.form("Form1").option("Option2").click();

@@ -28,12 +28,12 @@ TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
 TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     ui::HeadlessDesktop otherDesktop;
     Program other(otherDesktop, DataFolder{dir_});
-    journal::JournalStateOf(system, Edition::Tax).loadRefused = true;
+    journal::JournalBookOf(system, Edition::Tax).loadRefused = true;
 
     EXPECT_THROW(journal::JournalViewOf(system, Edition::Tax), Failure);
     EXPECT_NO_THROW(journal::JournalViewOf(system, Edition::NoTax));
     EXPECT_NO_THROW(journal::JournalViewOf(other, Edition::Tax));
-    EXPECT_FALSE(journal::JournalStateOf(other, Edition::Tax).loadRefused);
+    EXPECT_FALSE(journal::JournalBookOf(other, Edition::Tax).loadRefused);
 }
 
 }  // namespace

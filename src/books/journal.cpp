@@ -1,0 +1,275 @@
+#include "books/journal.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/failure.h"
+#include "common/cp932.h"
+#include "common/journal_layout.h"
+#include "common/numbers.h"
+#include "common/table_file.h"
+
+namespace qurel::books {
+
+namespace {
+
+constexpr std::string_view kNoTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca.txt はまだありません。最初の仕訳を登録すると作られます";
+constexpr std::string_view kTaxJournalNotYet =
+    "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
+    "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
+// How the user takes the journal and counter files up again: the menu's journal button loads both.
+constexpr std::string_view kOpenAgain = "メニューから開き直してください";
+
+}  // namespace
+
+const JournalRules& JournalRulesOf(Edition edition) {
+    static const JournalRules noTax{
+        .journalFile = files::journal,
+        .counterFile = files::counter,
+        .missingJournalNotice = kNoTaxJournalNotYet,
+        .correctionWritesCounter = true,
+        .counterKeptThroughCorrection = true,
+    };
+    static const JournalRules tax{
+        .journalFile = files::taxJournal,
+        .counterFile = files::taxCounter,
+        .missingJournalNotice = kTaxJournalNotYet,
+        .correctionWritesCounter = false,
+        .counterKeptThroughCorrection = false,
+    };
+    return edition == Edition::Tax ? tax : noTax;
+}
+
+Journal::Journal(Edition e)
+    : edition(e), table(journal::kJournalEntryRows + 1, journal::JournalLayoutOf(e).description + 1) {}
+
+// ---- voucher numbers -------------------------------------------------------------------------
+
+bool RowHoldsEntry(const CellTable& journal, int row) {
+    for (int col = 0; col < journal.cols(); ++col)
+        if (!journal.text(row, col).empty()) return true;
+    return false;
+}
+
+int LastEntryRow(const CellTable& journal) {
+    for (int row = journal.rows() - 1; row >= kFirstEntryRow; --row)
+        if (RowHoldsEntry(journal, row)) return row;
+    return 0;
+}
+
+int EntryCount(const CellTable& journal) {
+    int count = 0;
+    for (int row = kFirstEntryRow; row < journal.rows(); ++row)
+        if (RowHoldsEntry(journal, row)) ++count;
+    return count;
+}
+
+int NextVoucherNumber(std::string_view counterText, const CellTable& journal) {
+    // A counter that names no journal row (no number, below 1, beyond the last row) is unusable and
+    // counts as 1, which the journal's last entry then moves on.
+    int counter = ReadInt32(counterText).value_or(1);
+    if (counter < kFirstEntryRow || counter >= journal.rows()) counter = 1;
+    return std::max(counter, LastEntryRow(journal) + 1);
+}
+
+int NextVoucherNumber(const Journal& journal) { return NextVoucherNumber(journal.counter, journal.table); }
+
+std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal) {
+    const auto number = ReadInt16(typed);
+    if (!number) return std::nullopt;
+    const int row = *number;
+    if (row < kFirstEntryRow || row >= journal.rows() || !RowHoldsEntry(journal, row)) return std::nullopt;
+    return row;
+}
+
+// ---- storing an entry ------------------------------------------------------------------------
+
+std::vector<std::string> EntryCells(Edition edition, const JournalEntry& entry, int row) {
+    const auto& c = journal::JournalLayoutOf(edition);
+    std::vector<std::string> cells(static_cast<std::size_t>(c.description + 1));
+    auto cell = [&cells](int col) -> std::string& { return cells[static_cast<std::size_t>(col)]; };
+    cell(c.voucher) = std::to_string(row);
+    cell(c.date) = std::to_string(entry.date);
+    cell(c.debitCode) = std::to_string(entry.debit.code);
+    cell(c.debitName) = entry.debit.name;
+    cell(c.creditCode) = std::to_string(entry.credit.code);
+    cell(c.creditName) = entry.credit.name;
+    if (c.debitClass != kNoColumn) cell(c.debitClass) = entry.debit.taxClass;
+    if (c.creditClass != kNoColumn) cell(c.creditClass) = entry.credit.taxClass;
+    cell(c.amount) = AmountText(entry.yen);
+    cell(c.description) = FileCellText(entry.description);
+    return cells;
+}
+
+namespace {
+
+// The row that the store writes: the corrected row, else the next new voucher number. A journal that
+// could not be loaded, or one without a free row, refuses the store.
+int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
+    if (journal.loadRefused)
+        throw Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
+                      "メニューから開き直してください: " +
+                      data.file(JournalRulesOf(journal.edition).journalFile).string());
+    const int row = corrected ? *corrected : NextVoucherNumber(journal);
+    if (row >= journal.table.rows())
+        throw Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table)) +
+                      " 件）。これ以上登録できません");
+    return row;
+}
+
+// Every cell must be one that the journal file can hold; nothing is written otherwise.
+void CheckStorable(const std::vector<std::string>& cells, int row, const std::filesystem::path& journalFile) {
+    for (std::size_t col = 0; col < cells.size(); ++col)
+        if (!Cp932CanHold(cells[col]))
+            throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
+                          " 列）: " + journalFile.string());
+}
+
+// Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
+// row's earlier cells back, so that the table keeps holding what the file holds.
+void WriteRowAndSave(CellTable& table, DataFolder& data, int row, const std::vector<std::string>& cells,
+                     std::string_view journalFile, std::string_view takeUpAgain, TableWatch* watch) {
+    std::vector<std::string> before(cells.size());
+    for (int col = 0; col < table.cols(); ++col) {
+        const auto i = static_cast<std::size_t>(col);
+        before[i] = table.text(row, col);
+        table.setText(row, col, cells[i]);
+    }
+    try {
+        WatchedStep step(watch);
+        data.rewriteTable(journalFile, table, takeUpAgain);
+    } catch (const Failure&) {
+        for (int col = 0; col < table.cols(); ++col) table.setText(row, col, before[static_cast<std::size_t>(col)]);
+        throw;
+    }
+}
+
+// The next new voucher number while a correction is pending or just stored: the counter where the
+// edition keeps it, else the counter file's (an unreadable counter file counts as an unusable counter).
+std::string NextNewNumber(const Journal& journal, DataFolder& data) {
+    const auto& rules = JournalRulesOf(journal.edition);
+    if (rules.counterKeptThroughCorrection) return std::to_string(NextVoucherNumber(journal));
+    std::string stored;
+    try {
+        stored = data.readFirstLineOrEmpty(rules.counterFile);
+    } catch (const Failure&) {
+    }
+    return std::to_string(NextVoucherNumber(stored, journal.table));
+}
+
+}  // namespace
+
+StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
+                       std::string_view takeUpAgain, TableWatch* watch) {
+    const auto& rules = JournalRulesOf(journal.edition);
+    const bool writesCounter = !corrected || rules.correctionWritesCounter;
+    const int row = TargetRow(journal, data, corrected);
+    // Both files that the store rewrites are checked before either is written, each for a link to
+    // another data file and for a change since it was taken up.
+    data.checkRewrite(rules.journalFile, takeUpAgain);
+    if (writesCounter) data.checkRewrite(rules.counterFile, takeUpAgain);
+    const auto cells = EntryCells(journal.edition, entry, row);
+    CheckStorable(cells, row, data.file(rules.journalFile));
+    WriteRowAndSave(journal.table, data, row, cells, rules.journalFile, takeUpAgain, watch);
+    journal.fileTakenUp = true;
+
+    // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
+    StoredEntry stored{row, std::nullopt};
+    journal.counter = corrected ? NextNewNumber(journal, data) : std::to_string(row + 1);
+    try {
+        if (writesCounter) data.rewriteOneLine(rules.counterFile, journal.counter, kOpenAgain);
+    } catch (const Failure& failure) {
+        stored.counterFailure = failure.what();
+    }
+    return stored;
+}
+
+void EndCorrection(Journal& journal, DataFolder& data) { journal.counter = NextNewNumber(journal, data); }
+
+// ---- the journal and counter files -----------------------------------------------------------
+
+namespace {
+
+// The counter file into the counter, as the journal loads: the next posting rewrites the counter file
+// that was taken up. An unreadable counter file counts as an unusable counter (and, recorded as not
+// read, refuses the posting's rewrite while it is there); what the load then says names the file and
+// the cause, as the edition start does. The counter then moves on to the next new voucher number.
+std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
+    std::string stored;
+    std::optional<std::string> unread;
+    try {
+        stored = data.readFirstLineOrEmpty(JournalRulesOf(journal.edition).counterFile);
+    } catch (const Failure& failure) {
+        unread = "次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください"
+                 "（それまで、伝票番号を保存する登録はできません）。\n" +
+                 std::string(failure.what());
+    }
+    journal.counter = std::move(stored);
+    journal.counter = std::to_string(NextVoucherNumber(journal));
+    return unread;
+}
+
+// A message of the load, with what it says of the counter file below it.
+std::string WithCounterNote(std::string message, const std::optional<std::string>& counterNote) {
+    if (counterNote) message += "\n" + *counterNote;
+    return message;
+}
+
+void ReplaceRows(Journal& journal, const TableText& table, const std::filesystem::path& file, TableWatch* watch) {
+    WatchedStep step(watch);
+    ReplaceTableCells(table, file, journal.table);
+}
+
+}  // namespace
+
+std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, TableWatch* watch) {
+    const auto& rules = JournalRulesOf(journal.edition);
+    const auto file = data.file(rules.journalFile);
+    TableText table;
+    try {
+        table = data.readTable(rules.journalFile);
+    } catch (const Failure&) {
+        std::error_code ec;
+        journal.loadRefused =
+            std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        if (journal.loadRefused) throw;
+        // A missing file refuses no posting (it is read as missing, and a store may create it).
+        if (journal.fileTakenUp) {
+            // The file that the held journal came from or was written to is gone (a slip in a file
+            // manager, a sync client that deletes and recreates): that is no new journal, so the held
+            // one stays, and the next store writes it back whole, its new entry with it.
+            const auto counterNote = TakeUpCounter(journal, data);
+            const std::string deleted = "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、"
+                                        "ほかで削除されています: " + file.string() +
+                                        "\nこのプログラムが持っている仕訳（" +
+                                        std::to_string(EntryCount(journal.table)) +
+                                        " 件）はそのまま残し、次の登録でファイルに書き戻します";
+            return WithCounterNote(deleted, counterNote);
+        }
+        // The first day, before the first posting creates the file: an empty journal, and the user is
+        // told where the file comes from.
+        ReplaceRows(journal, TableText(), file, watch);
+        const auto counterNote = TakeUpCounter(journal, data);
+        throw Notice(WithCounterNote(std::string(rules.missingJournalNotice) + ": " + file.string(), counterNote));
+    }
+    try {
+        ReplaceRows(journal, table, file, watch);
+    } catch (const Failure&) {
+        journal.loadRefused = true;   // the table cannot hold the file
+        journal.fileTakenUp = false;  // and holds part of it
+        data.forget(rules.journalFile);
+        throw;
+    }
+    journal.loadRefused = false;
+    journal.fileTakenUp = true;
+    return TakeUpCounter(journal, data);
+}
+
+void CounterFileReplaced(Journal& journal, DataFolder& data) {
+    journal.counter = data.readFirstLineOrEmpty(JournalRulesOf(journal.edition).counterFile);
+    journal.counter = std::to_string(NextVoucherNumber(journal));
+}
+
+}  // namespace qurel::books

@@ -1,0 +1,146 @@
+#pragma once
+// An edition's journal in the books: the table of its entries and its voucher counter, with the rules
+// of which row an entry goes to, how an entry (a posting or a correction) is stored in the journal
+// file and taken back when that fails, how the counter moves on, and how the journal and counter files
+// are loaded. Nothing here knows a screen: the journal screens map their boxes to a JournalEntry and
+// show the table and the counter.
+//
+// Voucher numbers. Row r of the table holds the entry with voucher number r (1 to 5999). The counter
+// text (as read from the counter file, set by the edition start) is read as a whole number: empty, no
+// number or below 1 counts as 1, and when the row it names or a later row holds an entry it becomes
+// one past the last row that holds one. So a new posting never lands on an entry, and the counter
+// never goes back. A correction rewrites the row it corrects alone.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/cell_table.h"
+#include "books/table_watch.h"
+#include "common/data_files.h"
+#include "common/edition.h"
+
+namespace qurel::books {
+
+// The first row of the table that holds an entry: row 0 is the header row.
+inline constexpr int kFirstEntryRow = 1;
+
+// What the two editions' journals differ in, besides their layout (journal::JournalLayoutOf).
+struct JournalRules {
+    std::string_view journalFile, counterFile;
+    // What a load says while the journal file is not made yet: where it comes from.
+    std::string_view missingJournalNotice;
+    // Whether storing a correction rewrites the counter file with the next new number.
+    bool correctionWritesCounter;
+    // Whether the counter goes on holding the next new number while a correction is pending. Where it
+    // does not (the tax edition, whose one voucher label shows the recalled number meanwhile), the
+    // next new number is taken back from the counter file when the correction ends.
+    bool counterKeptThroughCorrection;
+};
+const JournalRules& JournalRulesOf(Edition edition);
+
+// An edition's journal as the running system holds it.
+struct Journal {
+    explicit Journal(Edition edition);
+
+    Edition edition;
+    // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout.
+    CellTable table;
+    // The next new voucher number as last set: the counter file's text as the edition start or a load
+    // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
+    std::string counter;
+    // The last load of the journal file failed on a file that exists: the table does not hold what
+    // the file holds, so nothing may be stored (a store rewrites the file from the table) until a load
+    // succeeds, and nothing computed over it.
+    bool loadRefused = false;
+    // The table holds a journal that was taken up from the journal file or written there (a load of a
+    // file that exists, a store): should the file be missing later, it was deleted behind the program,
+    // and the table keeps that journal for the next store to write back whole.
+    bool fileTakenUp = false;
+    // The edition's start took up the counter: the edition's books are in use, so a journal or counter
+    // file replaced on disk is taken up again (a run starts one edition).
+    bool started = false;
+};
+
+// ---- voucher numbers -------------------------------------------------------------------------
+
+bool RowHoldsEntry(const CellTable& journal, int row);
+// The last row that holds an entry; 0 when the journal is empty.
+int LastEntryRow(const CellTable& journal);
+int EntryCount(const CellTable& journal);
+// The next new voucher number for a counter text (see the head of this file).
+int NextVoucherNumber(std::string_view counterText, const CellTable& journal);
+// The next new voucher number of the journal's own counter.
+int NextVoucherNumber(const Journal& journal);
+// The row that a recall names: a voucher number 1 to 5999 whose row holds an entry; none otherwise.
+std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal);
+
+// ---- storing an entry ------------------------------------------------------------------------
+
+// One side of an entry: the account's code and name, and its tax class (empty: none, and always in
+// the no-tax edition).
+struct EntrySide {
+    int code = 0;
+    std::string name;
+    std::string taxClass;
+};
+
+// An entry as it is stored; its voucher number is the row it goes to.
+struct JournalEntry {
+    std::int32_t date = 0;
+    EntrySide debit, credit;
+    std::int32_t yen = 0;
+    std::string description;  // as typed: a TAB or a line end becomes a blank in the cell
+};
+
+// The cells of the entry in the given row, one for each column of the edition's layout.
+std::vector<std::string> EntryCells(Edition edition, const JournalEntry& entry, int row);
+
+// What a store did once the entry is in the table and the journal file: its row, and, where the
+// counter file could not be rewritten with the next number after it, why (the entry is stored all
+// the same).
+struct StoredEntry {
+    int row;
+    std::optional<std::string> counterFailure;
+};
+
+// Stores the entry: over the row `corrected` (a correction), else as a new entry at the next new
+// voucher number. In this order: every check that can refuse it (Failure: a journal whose load was
+// refused, a full journal; RewriteRefused: a journal or counter file that is not what was taken up,
+// `takeUpAgain` ending its text; Failure: a cell that code page 932 cannot hold), then the row and the
+// journal file, then the counter. A refusal leaves the table and both files as they were; a failed
+// rewrite of the journal file puts the row's earlier cells back, so that the table keeps holding what
+// the file holds. The counter then holds one past a new entry, or after a correction the next new
+// number as it stood; the counter file is rewritten with it unless the store is a correction of an
+// edition that leaves the counter file alone then. The watch sees the journal file's rewrite.
+StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
+                       std::string_view takeUpAgain, TableWatch* watch = nullptr);
+
+// A pending correction ended without a store: the counter holds the next new number again (where
+// the edition keeps none meanwhile, taken back from the counter file; one that cannot be read counts
+// as an unusable counter).
+void EndCorrection(Journal& journal, DataFolder& data);
+
+// ---- the journal and counter files -----------------------------------------------------------
+
+// Loads the journal file into the table and the counter file into the counter. Afterwards the table
+// equals the file: line i in row i, every row past the file's last line empty. A load that fails on
+// a file that exists (refused, or longer than the table) refuses every store, and every computation
+// over the journal, until a later load succeeds; the failure goes on to the caller. A missing file
+// refuses no store:
+// - on the first day (no journal file taken up yet) the table is an empty journal, and the load fails
+//   as a Notice that says where the file comes from (missingJournalNotice);
+// - where the table holds a journal taken up from the file or written there (fileTakenUp), the file
+//   was deleted behind the program: the table keeps that journal, and the load gives the message that
+//   says so; the next store writes the journal back whole.
+// A counter file that cannot be read counts as an unusable counter, and the load says so in a message
+// that names the file and the cause; the stores that rewrite the counter file stay refused until it is
+// mended and loaded again. Otherwise the counter moves on at once (NextVoucherNumber). Gives the
+// message for the user where there is one; the watch sees the table's bulk step.
+std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, TableWatch* watch = nullptr);
+
+// The counter file has been replaced: the counter takes it up again.
+void CounterFileReplaced(Journal& journal, DataFolder& data);
+
+}  // namespace qurel::books
