@@ -109,12 +109,13 @@ void LoadAfresh(System& system, Edition edition, Registry registry, bool missing
         system.data.forget(name);
         throw;
     }
+    const std::uint64_t before = grid.cells().revision();  // the load begins with the default chart
     const CellTable defaults = DefaultRegistryTable(edition, registry);
     for (int row = 1; row < grid.rows() && row < defaults.rows(); ++row) {
         for (int col = 0; col < grid.cols(); ++col) grid.setText(row, col, {});
         grid.pasteRow(row, defaults.rowText(row));
     }
-    PasteTableText(table, file, grid);
+    PasteTableText(system.data, name, table, grid, before);
     Unsaved(system).erase(RegistryForm(edition, registry));
 }
 

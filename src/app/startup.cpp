@@ -145,8 +145,8 @@ void FillEditionScreens(System& system, Edition edition, const EditionFiles& rea
     const Screens& s = edition == Edition::Tax ? tax : noTax;
     system.form(s.settings).textBox("Text1").text = read.name;
     journal::StartJournal(system, journal::JournalOf(edition), read.counter);
-    PasteTableText(read.balanceSheet, system.data.file(s.balanceSheetFile), system.form(s.balanceSheetRegistry).grid());
-    PasteTableText(read.incomeStatement, system.data.file(s.incomeStatementFile),
+    PasteTableText(system.data, s.balanceSheetFile, read.balanceSheet, system.form(s.balanceSheetRegistry).grid());
+    PasteTableText(system.data, s.incomeStatementFile, read.incomeStatement,
                    system.form(s.incomeStatementRegistry).grid());
 }
 

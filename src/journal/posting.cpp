@@ -534,13 +534,13 @@ void LoadJournal(System& system, const JournalEdition& edition) {
         // A missing file (the first day, before the first posting creates it, or a journal the user
         // took away) is an empty journal, and refuses no posting: the voucher label still shows the
         // number that the next posting writes, and the user is told where the file comes from.
-        ReplaceTableRows(TableText(), file, grid);
+        ReplaceTableRows(system.data, edition.journalFile, TableText(), grid);
         TakeUpCounter(system, edition, form);
         ShowNextVoucherNumber(form, edition, state);
         throw Notice(std::string(edition.missingJournalNotice) + ": " + file.string());
     }
     try {
-        ReplaceTableRows(table, file, grid);
+        ReplaceTableRows(system.data, edition.journalFile, table, grid);
     } catch (const Failure&) {
         state.loadRefused = true;  // the grid cannot hold the file
         system.data.forget(edition.journalFile);

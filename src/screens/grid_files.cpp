@@ -40,6 +40,25 @@ void ReplaceTableRows(const TableText& table, const std::filesystem::path& file,
     ReplaceTableCells(table, file, grid);
 }
 
+void PasteTableText(DataFolder& data, std::string_view name, const TableText& table, ui::Grid& grid,
+                    std::optional<std::uint64_t> before) {
+    const std::uint64_t began = before.value_or(grid.cells().revision());
+    {
+        BulkStep step(grid);
+        PasteIntoTable(table, data.file(name), grid.cells());
+    }
+    data.tookUp(name, grid.cells(), began, table);
+}
+
+void ReplaceTableRows(DataFolder& data, std::string_view name, const TableText& table, ui::Grid& grid) {
+    const std::uint64_t began = grid.cells().revision();
+    {
+        BulkStep step(grid);
+        ReplaceTableCells(table, data.file(name), grid.cells());
+    }
+    data.tookUp(name, grid.cells(), began, table);
+}
+
 FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     return SaveTableToFile(file, grid);
@@ -47,7 +66,7 @@ FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
 
 void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
     BulkStep step(grid);
-    data.rewriteTable(name, grid, readAgain);
+    data.rewriteTable(name, grid.cells(), readAgain);
 }
 
 }  // namespace qurel
