@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "common/journal_layout.h"
 #include "journal/posting.h"
@@ -44,6 +45,21 @@ JournalView JournalViewOf(System& system, Edition edition) {
                       "メニューから開き直してください: " +
                       system.data.file(JournalOf(edition).journalFile).string());
     return JournalView(JournalTableOf(system, edition), edition);
+}
+
+BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read) {
+    BooksVersion books{.journal = system.data.versionOf(JournalOf(edition).journalFile, JournalTableOf(system, edition)),
+                       .registries = std::nullopt,
+                       .rates = read.rates};
+    if (read.registries) {
+        auto registry = [&system, edition](accounts::Registry which) {
+            return system.data.versionOf(accounts::RegistryFile(edition, which),
+                                         accounts::RegistryTableOf(system, edition, which));
+        };
+        books.registries = RegistriesVersion{registry(accounts::Registry::BalanceSheet),
+                                             registry(accounts::Registry::IncomeStatement)};
+    }
+    return books;
 }
 
 }  // namespace qurel::journal
