@@ -65,12 +65,19 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
     return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
 }
 
-// A registry file, read and checked, pasted over the registry's rows (which its screen shows).
-void PasteRegistryFile(System& system, Edition edition, Registry registry, const TableText& read) {
+// A registry file, read and checked, pasted over the registry's rows (which its screen shows), and
+// recorded for the books' version: the load began at the revision `before` (the default chart's reset
+// included, where the load starts with one).
+void PasteRegistryFile(System& system, Edition edition, Registry registry, const TableText& read,
+                       std::uint64_t before) {
     auto& table = RegistryTableOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), table);
-    books::WatchedStep step(&watch);
-    PasteIntoTable(read, system.data.file(RegistryFile(edition, registry)), table);
+    const std::string& name = RegistryFile(edition, registry);
+    {
+        ScreenWatch watch(system, RegistryForm(edition, registry), table);
+        books::WatchedStep step(&watch);
+        PasteIntoTable(read, system.data.file(name), table);
+    }
+    system.data.tookUp(name, table, before, read);
 }
 
 // Totals and balance check, then the save. The file (its link, and that it is still what the screen
@@ -120,12 +127,13 @@ void LoadAfresh(System& system, Edition edition, Registry registry, bool missing
         system.data.forget(name);
         throw;
     }
+    const std::uint64_t before = cells.revision();  // the load begins with the default chart
     const CellTable defaults = DefaultRegistryTable(edition, registry);
     for (int row = 1; row < cells.rows() && row < defaults.rows(); ++row) {
         for (int col = 0; col < cells.cols(); ++col) cells.setText(row, col, {});
         cells.pasteRow(row, defaults.rowText(row));
     }
-    PasteRegistryFile(system, edition, registry, table);
+    PasteRegistryFile(system, edition, registry, table, before);
     book.unsaved = false;
 }
 
@@ -288,7 +296,7 @@ bool RegistriesHoldUnsavedInput(System& system) {
 }
 
 void StartRegistry(System& system, Edition edition, Registry registry, const TableText& read) {
-    PasteRegistryFile(system, edition, registry, read);
+    PasteRegistryFile(system, edition, registry, read, RegistryTableOf(system, edition, registry).revision());
     RegistryBookOf(system, edition, registry).started = true;
 }
 

@@ -1,6 +1,7 @@
 #include "books/journal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -217,9 +218,15 @@ std::string WithCounterNote(std::string message, const std::optional<std::string
     return message;
 }
 
-void ReplaceRows(Journal& journal, const TableText& table, const std::filesystem::path& file, TableWatch* watch) {
-    WatchedStep step(watch);
-    ReplaceTableCells(table, file, journal.table);
+// The rows of the journal file into the table, recorded for the books' version once they are in.
+void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table, TableWatch* watch) {
+    const auto& name = JournalRulesOf(journal.edition).journalFile;
+    const std::uint64_t began = journal.table.revision();
+    {
+        WatchedStep step(watch);
+        ReplaceTableCells(table, data.file(name), journal.table);
+    }
+    data.tookUp(name, journal.table, began, table);
 }
 
 }  // namespace
@@ -250,12 +257,12 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
         }
         // The first day, before the first posting creates the file: an empty journal, and the user is
         // told where the file comes from.
-        ReplaceRows(journal, TableText(), file, watch);
+        ReplaceRows(journal, data, TableText(), watch);
         const auto counterNote = TakeUpCounter(journal, data);
         throw Notice(WithCounterNote(std::string(rules.missingJournalNotice) + ": " + file.string(), counterNote));
     }
     try {
-        ReplaceRows(journal, table, file, watch);
+        ReplaceRows(journal, data, table, watch);
     } catch (const Failure&) {
         journal.loadRefused = true;   // the table cannot hold the file
         journal.fileTakenUp = false;  // and holds part of it

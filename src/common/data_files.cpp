@@ -101,12 +101,23 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain)
 
 void DataFolder::rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain) {
     checkRewrite(name, readAgain);
-    taken_.insert_or_assign(std::string(name), SaveTableToFile(file(name), grid));
+    const FileDigest written = SaveTableToFile(file(name), grid);
+    taken_.insert_or_assign(std::string(name), written);
+    versions_[std::string(name)].saved(grid, written);
 }
 
 void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
     checkRewrite(name, readAgain);
     taken_.insert_or_assign(std::string(name), WriteOneLineFile(file(name), text));
+}
+
+void DataFolder::tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read) {
+    versions_[std::string(name)].loaded(table, before, read.digest());
+}
+
+std::uint64_t DataFolder::versionOf(std::string_view name, const CellTable& table) const {
+    const auto it = versions_.find(name);
+    return it == versions_.end() ? TableVersion().of(table) : it->second.of(table);
 }
 
 }  // namespace qurel

@@ -1,6 +1,7 @@
 #pragma once
 // The data folder and the data files it holds, by their fixed names.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "base/failure.h"
+#include "common/books_version.h"
 #include "common/table_file.h"
 
 namespace qurel {
@@ -35,6 +37,11 @@ public:
 // so two running systems on one folder see each other's saves as changes. Reads for any other purpose
 // (the statements read the registry files for their layouts) are no reads of a screen that saves and
 // record nothing.
+//
+// The folder also keeps the version of each table that the running system holds and loads from and
+// saves to one of its files (common/books_version.h), by the file's name: rewriteTable records its
+// save, and the load of a table from what readTable read is recorded by tookUp once it has succeeded
+// (a screen's grid loads through screens/grid_files.h, which does so).
 struct DataFolder {
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
@@ -59,14 +66,22 @@ struct DataFolder {
     // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
     // with how the user takes the file up again.
     void checkRewrite(std::string_view name, std::string_view readAgain) const;
-    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded. (A screen that shows the table
-    // watches the step: screens/grid_files.h.)
+    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; a table's save is recorded for
+    // its version too. (A screen that shows the table watches the step: screens/grid_files.h.)
     void rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
+
+    // What readTable read of the file (`read`) has been loaded into the table that the file holds,
+    // which held revision `before` when the load began (TableVersion::loaded).
+    void tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read);
+    // The version of what the file's table holds now (TableVersion::of).
+    std::uint64_t versionOf(std::string_view name, const CellTable& table) const;
 
 private:
     // By file name: the digest last read or written, nullopt for a file read as missing.
     std::map<std::string, std::optional<FileDigest>, std::less<>> taken_;
+    // By file name: the version of the table loaded from and saved to it.
+    std::map<std::string, TableVersion, std::less<>> versions_;
 };
 
 // The data files, by their fixed names.

@@ -42,6 +42,7 @@ struct TaxRates {
     double standard = 0;
     double reduced = 0;
     double of(Rate rate) const { return rate == Rate::Standard ? standard : reduced; }
+    bool operator==(const TaxRates&) const = default;
 };
 
 // One rate file's first line as a fraction: the percentage as typed divided by 100. A line that is

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "screens/system.h"
 
@@ -44,6 +45,22 @@ JournalView JournalViewOf(System& system, Edition edition) {
                       "メニューから開き直してください: " +
                       system.data.file(books::JournalRulesOf(edition).journalFile).string());
     return JournalView(book.table, edition);
+}
+
+BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read) {
+    BooksVersion version{.journal = system.data.versionOf(books::JournalRulesOf(edition).journalFile,
+                                                        JournalTableOf(system, edition)),
+                       .registries = std::nullopt,
+                       .rates = read.rates};
+    if (read.registries) {
+        auto registry = [&system, edition](accounts::Registry which) {
+            return system.data.versionOf(accounts::RegistryFile(edition, which),
+                                         accounts::RegistryTableOf(system, edition, which));
+        };
+        version.registries = RegistriesVersion{registry(accounts::Registry::BalanceSheet),
+                                             registry(accounts::Registry::IncomeStatement)};
+    }
+    return version;
 }
 
 }  // namespace qurel::journal

@@ -1,12 +1,15 @@
 #pragma once
 // An edition's journal, held by the running system; what a journal screen keeps besides its controls,
-// for the whole run; and the journal as the ledgers and statements read it.
+// for the whole run; the journal as the ledgers and statements read it, and the version of the books
+// they read.
 #include <optional>
 
 #include "base/cell_table.h"
 #include "books/journal.h"
+#include "common/books_version.h"
 #include "common/edition.h"
 #include "common/journal_view.h"
+#include "common/tax_rule.h"
 
 namespace qurel {
 class System;
@@ -32,5 +35,16 @@ CellTable& JournalTableOf(System& system, Edition edition);
 // refused (a file that exists but could not be read), the table is not the journal: the view is
 // refused too (Failure naming the file), before anything is computed.
 JournalView JournalViewOf(System& system, Edition edition);
+// What a reader reads of the books besides the journal: the registries (openings, names), and the
+// rates as it read them (none: it reads none, as in the no-tax edition).
+struct BooksRead {
+    bool registries = false;
+    std::optional<tax::TaxRates> rates;
+};
+// The version of the edition's books as a reader reads them now: the journal's and, where read, the
+// two registries' (each as its loads, saves and writes left it: common/books_version.h), with the
+// rates the reader read. A reader records it with what it computes or builds and takes that up again
+// only over the same books (SameBooks).
+BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read);
 
 }  // namespace qurel::journal

@@ -100,7 +100,8 @@ void Build(System& system, const LedgerKind& kind) {
 
     WriteLedger(form.grid(), screen.ledger, opening, lines);
     form.label("Label4").caption = title;
-    LedgerBuiltOverTheJournal(system, kind.edition);
+    LedgerStateOf(system, kind.edition).builtOver =
+        journal::BooksVersionOf(system, kind.edition, {.registries = true, .rates = rates});
 }
 
 }  // namespace

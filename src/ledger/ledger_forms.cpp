@@ -2,7 +2,7 @@
 // output-tax ledgers) and Form27's help page Form28. The builds are ledger_build.cpp's over the ledger
 // engine (ledger.h);
 // this file holds the screens, their set-ups, the clear, print and navigation buttons, what a screen
-// keeps of the journal its ledger was built over, and the opening of a ledger screen from its journal.
+// keeps of the books its ledger was built over, and the opening of a ledger screen from its journal.
 #include "ledger/ledger_forms.h"
 
 #include <array>
@@ -87,19 +87,6 @@ void ResetScreen(System& system, Edition edition, std::string_view noHeader) {
     box.caret = 0;
     form.label("Label4").caption.clear();
     LedgerStateOf(system, edition).builtOver.reset();
-}
-
-// Whether the journal holds what it held when the ledger was built: its revision has not moved, or
-// its cells are the same (a load of the same file rewrites every cell with the text it had).
-bool StillTheJournal(const JournalAsBuilt& built, const CellTable& journal) {
-    if (journal.revision() == built.revision) return true;
-    if (built.cells.size() != static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()))
-        return false;
-    auto cell = built.cells.begin();
-    for (int row = 1; row < journal.rows(); ++row)
-        for (int col = 0; col < journal.cols(); ++col)
-            if (journal.text(row, col) != *cell++) return false;
-    return true;
 }
 
 void PrintLedger(System& system, Edition edition) {
@@ -302,20 +289,18 @@ LedgerState& LedgerStateOf(System& system, Edition edition) {
     return edition == Edition::Tax ? states.tax : states.noTax;
 }
 
-void LedgerBuiltOverTheJournal(System& system, Edition edition) {
-    const auto& journal = journal::JournalTableOf(system, edition);
-    JournalAsBuilt built{journal.revision(), {}};
-    built.cells.reserve(static_cast<std::size_t>(journal.rows() - 1) * static_cast<std::size_t>(journal.cols()));
-    for (int row = 1; row < journal.rows(); ++row)
-        for (int col = 0; col < journal.cols(); ++col) built.cells.push_back(journal.text(row, col));
-    LedgerStateOf(system, edition).builtOver = std::move(built);
-}
-
 void OpenLedgerScreen(System& system, Edition edition) {
     const auto& screen = LedgerScreenOf(edition);
     ScreenSwitch(system, std::string(screen.form), std::string(screen.journalForm));
     const auto& built = LedgerStateOf(system, edition).builtOver;
-    if (screen.alwaysAfresh || (built && !StillTheJournal(*built, journal::JournalTableOf(system, edition))))
+    if (screen.alwaysAfresh) {
+        ResetScreen(system, edition, ColumnsOf(edition)[1].header);
+        return;
+    }
+    // The books now, as a build reads them: the journal and the registries (the opening line, the
+    // name); the screen that starts afresh every time is the tax edition's, so these are the no-tax
+    // edition's books, which hold no rates.
+    if (built && !SameBooks(*built, journal::BooksVersionOf(system, edition, {.registries = true, .rates = {}})))
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 

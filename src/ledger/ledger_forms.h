@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "common/books_version.h"
 #include "common/edition.h"
 #include "screens/printout.h"
 #include "ledger/ledger.h"
@@ -29,27 +29,22 @@ std::optional<std::string> LedgerAccountName(System& system, Edition edition, st
 // and hands them to the ledger engine (ledger.h).
 void BuildLedger(System& system, const LedgerKind& kind);
 
-// What a ledger screen keeps besides its controls, for the whole run: the journal that the ledger it
-// shows was built over, as it stood then (the journal grid's revision and its rows); none while the
-// screen shows no ledger (none built yet, emptied by "クリアー" or by starting afresh, or a typed code
-// that is no account code).
-struct JournalAsBuilt {
-    std::uint64_t revision = 0;
-    std::vector<std::string> cells;  // rows 1 on, row by row
-};
+// What a ledger screen keeps besides its controls, for the whole run: the books that the ledger it
+// shows was built over (their version, journal::BooksVersionOf: the journal its lines come from, the
+// registries its opening line and its name come from, the rates it read); none while the screen shows
+// no ledger (none built yet, emptied by "クリアー" or by starting afresh, or a typed code that is no
+// account code).
 struct LedgerState {
-    std::optional<JournalAsBuilt> builtOver;
+    std::optional<BooksVersion> builtOver;
 };
 LedgerState& LedgerStateOf(System& system, Edition edition);
-// Records that the edition's ledger screen now shows a ledger of the journal as it stands.
-void LedgerBuiltOverTheJournal(System& system, Edition edition);
 
 // The journal's "画面元帳": the ledger screen shows and the journal hides. A ledger screen shows a
-// ledger only over the journal it was built from: where the journal has changed since (a posting, a
-// correction, a load of another file; a load of the same file is no change), the screen starts
-// afresh: the grid holds its set-up headers and one empty row, the code box and the name line are
-// empty. Otherwise it shows as it was left, except in the tax edition, whose screen starts afresh
-// every time (LedgerScreen::alwaysAfresh).
+// ledger only over the books it was built from (SameBooks): where they have changed since (a posting,
+// a correction, a load of another file, a registration), the screen starts afresh: the grid holds its
+// set-up headers and one empty row, the code box and the name line are empty; a load of the same file
+// is no change. Otherwise it shows as it was left, except in the tax edition, whose screen starts
+// afresh every time (LedgerScreen::alwaysAfresh).
 void OpenLedgerScreen(System& system, Edition edition);
 
 // The printout of an edition's ledger screen; the title is the name line followed by "勘定".

@@ -57,6 +57,7 @@ void PasteTableText(const TableText& table, const std::filesystem::path& file, u
 void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // SaveTableToFile from the grid's cells.
 FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+
 // DataFolder::rewriteTable from the grid's cells.
 void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain);
 

@@ -5,8 +5,11 @@
 //
 // A layout is the chart of accounts as the edition's registry file holds it (rows beyond a short
 // file's end, and every row of a missing one, as the registry screen shows them: the default chart).
-// The load reads the file, not the registry screen's grid, so a registry change reaches the
-// statements once it is saved.
+// The load reads the file, not the registry table (accounts::RegistryTableOf), so a registry change
+// reaches the statements' codes and names once it is saved; the openings that the balance sheets
+// read are the table's, as registered. A report screen holds the layout it was loaded with until its
+// next load, and its figures go by that layout (its generation, ReportState), not by the registries'
+// version (common/books_version.h).
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -4,29 +4,26 @@
 //
 // A figure carried from one press to another (a month's carrier to its month-end balance sheet, the
 // annual income before the deduction to the annual balance sheet, the cells that a later quarter
-// button reads) is only right over the journal, the rates and the layout it was computed from. A press
-// records that basis; the press that takes the figure up compares it with its own and refuses a figure
-// of another state.
+// button reads) is only right over the books and the layout it was computed from. A press records
+// that basis; the press that takes the figure up compares it with its own and refuses a figure of
+// other books (SameBooks, the rule every reader of the books follows) or of another layout.
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
-#include "common/tax_rule.h"
+#include "common/books_version.h"
 #include "screens/system.h"
 
 namespace qurel::statements {
 
-// What a press computed its figures over: the edition's journal as it stood (the JournalGrid's
-// revision, which moves with every change of a cell), the tax edition's rates as it read them, and
-// the layout of the screen it wrote into (its generation).
+// What a press computed its figures over: the edition's books as it read them (their version: the
+// journal, the registries, the tax edition's rates; journal::BooksVersionOf), and the layout of the
+// screen it wrote into (its generation).
 //
 // A press that stopped partway has no basis: some of its figures are new, the others those of an
-// earlier press or none, so no later press takes them up, whatever the journal, the rates and the
-// layouts are then.
+// earlier press or none, so no later press takes them up, whatever the books and the layouts are then.
 struct Basis {
-    std::uint64_t journal = 0;
-    std::optional<tax::TaxRates> rates;
+    BooksVersion books;
     std::uint64_t layout = 0;
     bool stoppedPartway = false;
 };

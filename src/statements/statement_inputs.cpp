@@ -20,26 +20,28 @@ StatementInputs ReadStatementInputs(System& system, Edition edition) {
     WideOpening wide = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryWideOpening(system, edition, row, side);
     };
-    return {edition, journal::JournalViewOf(system, edition), rates, std::move(opening), std::move(wide)};
+    JournalView journal = journal::JournalViewOf(system, edition);
+    // The figures of a press go by the journal, the rates and the layout, not by any registry: a
+    // layout is the registry file as the statements menu loaded it (report_layouts.h), and the
+    // openings that the balance sheets read go into no figure that a later press takes up.
+    BooksVersion books = journal::BooksVersionOf(system, edition, {.registries = false, .rates = rates});
+    return {edition, journal, rates, std::move(opening), std::move(wide), std::move(books)};
 }
 
 Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen) {
-    return {inputs.journal.grid.revision(), inputs.rates, LayoutGeneration(system, screen)};
+    return {inputs.books, LayoutGeneration(system, screen)};
 }
 
 std::string BasisChange(const Basis& figure, const Basis& now) {
-    auto sameRates = [](const std::optional<tax::TaxRates>& a, const std::optional<tax::TaxRates>& b) {
-        if (a.has_value() != b.has_value()) return false;
-        return !a || (a->standard == b->standard && a->reduced == b->reduced);
-    };
+    const BooksChange books = ChangeOfBooks(figure.books, now.books);
     std::string changed;
     auto add = [&changed](const char* what) {
         if (!changed.empty()) changed += "と";
         changed += what;
     };
-    if (figure.journal != now.journal) add("仕訳日記帳");
-    if (!sameRates(figure.rates, now.rates)) add("消費税率");
-    if (figure.layout != now.layout) add("勘定科目の表");
+    if (books.journal) add("仕訳日記帳");
+    if (books.rates) add("消費税率");
+    if (books.registries || figure.layout != now.layout) add("勘定科目の表");
     return changed;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What a statement press reads from the system before it computes anything, built once per press and
 // handed to every computation of the press: the edition's journal (journal::JournalViewOf), the tax
-// edition's rates read and checked, and the balance-sheet registry's opening balances.
+// edition's rates read and checked, the balance-sheet registry's opening balances, and the version of
+// the books so read.
 #include <optional>
 #include <string>
 
+#include "common/books_version.h"
 #include "common/edition.h"
 #include "common/journal_view.h"
 #include "common/tax_rule.h"
@@ -24,6 +26,8 @@ struct StatementInputs {
     // empty cell is 0, a cell that is no number fails naming the account.
     OpeningBalance opening;
     WideOpening wideOpening;
+    // The books the press reads (journal::BooksVersionOf, with the rates above).
+    BooksVersion books;
 
     // What the engine's computations take: the rates, or nullptr in the no-tax edition.
     const tax::TaxRates* taxRates() const { return rates ? &*rates : nullptr; }
@@ -36,13 +40,14 @@ StatementInputs ReadStatementInputs(System& system, Edition edition);
 // The two rate files, read and checked; a press reads them before it writes anything.
 tax::TaxRates ReadStatementRates(System& system);
 
-// The basis of a press that computes on the report screen `screen` over these inputs: the journal's
-// revision, the rates, the generation of the screen's layout (ReportState).
+// The basis of a press that computes on the report screen `screen` over these inputs: the books it
+// reads, the generation of the screen's layout (ReportState).
 Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen);
 
 // What differs between the basis that a figure was computed over and a press's basis now, in the
-// words of the refusal: "仕訳日記帳", "消費税率" and "勘定科目の表", those that differ joined by "と";
-// empty when the figure belongs to the state now.
+// words of the refusal: "仕訳日記帳" (the journal), "消費税率" (the rates) and "勘定科目の表" (a
+// registry, or the layout), those that differ joined by "と"; empty when the figure belongs to the
+// books and the layout now.
 std::string BasisChange(const Basis& figure, const Basis& now);
 
 // Why a figure that `press` ("「１月～３月の売上ー経費」", "年次損益計算書") computed over `figure` is

@@ -3,7 +3,8 @@
 // any change of the journal or of the rates in between, however it came about, over another layout
 // than the later press computes over, or left by a press that stopped partway, the later press
 // refuses before it writes anything and names the button to press again; pressed again in order, the
-// figures are those that a fresh start on the same files computes.
+// figures are those that a fresh start on the same files computes. A load of the same journal file is
+// no change: the figure is taken up, and is what a fresh start computes.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -158,7 +159,7 @@ std::pair<std::string, std::string> TakingPress(const Carry& c, const EditionCas
 // A change of the state between the two presses, as any road to the journal or the rates makes it.
 struct Change {
     const char* name;
-    const char* what;  // the word of the refusal
+    const char* what;  // the word of the refusal; none where the road leaves the books as they were
     bool taxOnly;
     Road make;
 };
@@ -196,10 +197,10 @@ const Change kChanges[] = {
          SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
      }},
-    // The same file loaded again rewrites every cell with the text it had: a figure computed before is
-    // refused all the same (no road of the screens takes one up across such a load: the statements
-    // menu loads the layouts too).
-    {"the same journal file loaded again", "仕訳日記帳", false,
+    // The same file loaded again gives every cell the text it had: the books are the same, and a figure
+    // computed before is taken up (no road of the screens takes one up across such a load: the
+    // statements menu loads the layouts too).
+    {"the same journal file loaded again", nullptr, false,
      [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }},
     {"a rate", "消費税率", true,
      [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
@@ -281,6 +282,11 @@ TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAg
             change.make(d);
             ASSERT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
             d.press(screen, button);
+            if (!change.what) {
+                EXPECT_TRUE(desktop2.messages.empty()) << desktop2.messages[0].text;
+                EXPECT_EQ(rowsOf(system2, carry.resultScreen(e())), freshResult(carry));
+                continue;
+            }
             ASSERT_EQ(desktop2.messages.size(), 1u);
             const std::string& refusal = desktop2.messages[0].text;
             EXPECT_NE(refusal.find("「" + caption + "」は計算できません"), std::string::npos) << refusal;

@@ -32,6 +32,7 @@ struct EditionCase {
     const char* openingList, *openingBox, *openingOk;
     const char* classCodeList, *classList, *classOk;
     const char* registrySave, *registryNextPage, *registryMenuButton;
+    const char* registryReload;  // the file-open button: the registry file loaded again
     // The income-statement registry (the balance-sheet registry's next page): a free line named, with
     // its class in the tax edition (no class list in the no-tax edition); the menu button saves first.
     const char* incomeRegistry;
@@ -96,6 +97,7 @@ inline const EditionCase kNoTaxEdition{
     .registrySave = "Command5",
     .registryNextPage = "Command1",
     .registryMenuButton = "Command6",
+    .registryReload = "Command4",
     .incomeRegistry = "Form7",
     .lineList = "List1",
     .lineBox = "Text1",
@@ -163,6 +165,7 @@ inline const EditionCase kTaxEdition{
     .registrySave = "Command8",
     .registryNextPage = "Command4",
     .registryMenuButton = "Command5",
+    .registryReload = "Command7",
     .incomeRegistry = "Form24",
     .lineList = "List2",
     .lineBox = "Text1",
