@@ -9,9 +9,9 @@
 
 #include "base/cell_table.h"
 #include "bench_journal.h"
-#include "common/numbers.h"
-#include "statements/engine/balance_sheet.h"
-#include "statements/engine/income_statement.h"
+#include "books/numbers.h"
+#include "books/engine/balance_sheet.h"
+#include "books/engine/income_statement.h"
 
 namespace {
 

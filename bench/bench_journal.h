@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "common/edition.h"
-#include "common/journal_layout.h"
-#include "common/numbers.h"
+#include "books/edition.h"
+#include "books/journal_layout.h"
+#include "books/numbers.h"
 #include "ui/grid.h"
 
 namespace qurel::bench {

@@ -9,9 +9,9 @@
 #include "accounts/account_chart.h"
 #include "base/cell_table.h"
 #include "bench_journal.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "statements/by_month/quarters.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/income_statement.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "app/system.h"
 #include "base/cell_table.h"
 #include "bench_journal.h"
-#include "common/cp932.h"
-#include "common/table_file.h"
+#include "books/cp932.h"
+#include "books/table_file.h"
 #include "ui/headless.h"
 #include "screens/form_names.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/system.h"
 #include "bench_journal.h"
-#include "common/cp932.h"
+#include "books/cp932.h"
 #include "ui/headless.h"
 #include "screens/form_names.h"
 

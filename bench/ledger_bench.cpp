@@ -9,7 +9,7 @@
 
 #include "app/system.h"
 #include "bench_journal.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "journal/journal_state.h"
 #include "journal/posting.h"
 #include "ledger/ledger_forms.h"

@@ -7,7 +7,7 @@
 
 #include "base/cell_table.h"
 #include "bench_journal.h"
-#include "common/table_file.h"
+#include "books/table_file.h"
 #include "screens/grid_files.h"
 #include "ui/grid.h"
 

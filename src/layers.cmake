@@ -1,7 +1,7 @@
 # The layers of the program, bottom to top: the folders (or single files) each one holds and the layers
 # right below it. A file may include the files of its own layer and of every layer that its layer's
-# USES reach, nothing else. A file belongs to the layer that holds the longest part of its path, so
-# statements/engine/ is in the books and the rest of statements/ in the statements screens.
+# USES reach, nothing else. A file belongs to the layer that holds the longest part of its path (qt/main.cpp
+# is the program, the rest of qt/ the Qt platform).
 #
 # The libraries (src/CMakeLists.txt) take their sources from these layers, and the build checks every
 # #include in src/, "..." and <...>, against this table (cmake/check_layers.cmake): an include that
@@ -12,10 +12,10 @@
 qurel_layer(base HOLDS base)
 # The platform layer: forms, controls, grids, the desktop; no Qt, no knowledge of the books.
 qurel_layer(ui HOLDS ui USES base)
-# The books: the journal with its counter and its store (books/), numbers, files, the data folder, the
-# tax rule, the journal as it is read, the statement engine. They read and write tables of cells and
-# know nothing of the platform or the screens.
-qurel_layer(books HOLDS books common statements/engine USES base)
+# The books (books/): the journal with its counter and its store, the registries, numbers, files, the
+# data folder, the tax rule, the journal as it is read, the statement engine (books/engine/). They read
+# and write tables of cells and know nothing of the platform or the screens.
+qurel_layer(books HOLDS books USES base)
 # What every screen shares: the running system as the screens see it, the navigation rule, the values
 # handed between screens, the screens by name, the parts and printouts they are built of, a grid and
 # its data file.

@@ -9,9 +9,9 @@
 
 #include "app/system.h"
 #include "base/cell_table.h"
-#include "common/cp932.h"
-#include "common/journal_layout.h"
-#include "common/table_file.h"
+#include "books/cp932.h"
+#include "books/journal_layout.h"
+#include "books/table_file.h"
 
 namespace qurel::fixture {
 

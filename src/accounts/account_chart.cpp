@@ -4,7 +4,7 @@
 
 #include "accounts/registry_forms.h"
 #include "base/failure.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "screens/system.h"
 
 namespace qurel::accounts {

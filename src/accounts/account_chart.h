@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/chart_geometry.h"
-#include "common/edition.h"
+#include "books/chart_geometry.h"
+#include "books/edition.h"
 
 namespace qurel {
 class System;

@@ -8,11 +8,11 @@
 #include <array>
 #include <string_view>
 
-#include "common/chart_geometry.h"
+#include "books/chart_geometry.h"
 
 namespace qurel::accounts {
 
-// The chart's shape and codes (common/chart_geometry.h).
+// The chart's shape and codes (books/chart_geometry.h).
 using chart::AssetCodeOfRow;
 using chart::kBalanceSheetRows;
 using chart::kFirstRightCode;

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "accounts/registry_printouts.h"
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "screens/form_names.h"
 #include "screens/grid_files.h"
 #include "screens/screen_parts.h"

@@ -16,12 +16,12 @@
 #include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "books/journal.h"
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "screens/form_names.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "screens/program_texts.h"
 #include "screens/screen_parts.h"
-#include "common/table_file.h"
+#include "books/table_file.h"
 #include "journal/posting.h"
 
 namespace qurel {

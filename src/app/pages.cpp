@@ -10,7 +10,7 @@
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
 #include "journal/posting.h"
-#include "common/table_file.h"
+#include "books/table_file.h"
 
 namespace qurel {
 

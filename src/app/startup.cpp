@@ -8,13 +8,13 @@
 #include "accounts/default_charts.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
-#include "common/data_files.h"
-#include "common/edition.h"
+#include "books/data_files.h"
+#include "books/edition.h"
 #include "base/failure.h"
 #include "screens/form_names.h"
 #include "screens/program_texts.h"
 #include "screens/screen_parts.h"
-#include "common/table_file.h"
+#include "books/table_file.h"
 #include "journal/posting.h"
 
 namespace qurel {

@@ -1,7 +1,7 @@
 #include "app/system.h"
 
 #include "accounts/registry_forms.h"
-#include "common/cp932.h"
+#include "books/cp932.h"
 #include "screens/form_names.h"
 #include "screens/program_texts.h"
 #include "journal/journal_forms.h"

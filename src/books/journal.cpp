@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "base/failure.h"
-#include "common/cp932.h"
-#include "common/journal_layout.h"
-#include "common/numbers.h"
-#include "common/table_file.h"
+#include "books/cp932.h"
+#include "books/journal_layout.h"
+#include "books/numbers.h"
+#include "books/table_file.h"
 
 namespace qurel::books {
 

@@ -18,8 +18,8 @@
 
 #include "base/cell_table.h"
 #include "books/table_watch.h"
-#include "common/data_files.h"
-#include "common/edition.h"
+#include "books/data_files.h"
+#include "books/edition.h"
 
 namespace qurel::books {
 

@@ -11,7 +11,7 @@
 
 #include "screens/form_names.h"
 #include "screens/grid_files.h"
-#include "common/journal_layout.h"
+#include "books/journal_layout.h"
 #include "screens/screen_parts.h"
 #include "journal/journal_state.h"
 #include "journal/posting.h"

@@ -3,7 +3,7 @@
 // edition's journal, and their buttons.
 #include <functional>
 
-#include "common/edition.h"
+#include "books/edition.h"
 
 namespace qurel {
 

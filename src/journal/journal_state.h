@@ -6,10 +6,10 @@
 
 #include "base/cell_table.h"
 #include "books/journal.h"
-#include "common/books_version.h"
-#include "common/edition.h"
-#include "common/journal_view.h"
-#include "common/tax_rule.h"
+#include "books/books_version.h"
+#include "books/edition.h"
+#include "books/journal_view.h"
+#include "books/tax_rule.h"
 
 namespace qurel {
 class System;
@@ -42,7 +42,7 @@ struct BooksRead {
     std::optional<tax::TaxRates> rates;
 };
 // The version of the edition's books as a reader reads them now: the journal's and, where read, the
-// two registries' (each as its loads, saves and writes left it: common/books_version.h), with the
+// two registries' (each as its loads, saves and writes left it: books/books_version.h), with the
 // rates the reader read. A reader records it with what it computes or builds and takes that up again
 // only over the same books (SameBooks).
 BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read);

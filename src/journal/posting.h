@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/edition.h"
-#include "common/journal_layout.h"
+#include "books/edition.h"
+#include "books/journal_layout.h"
 #include "journal/journal_state.h"
 
 namespace qurel {

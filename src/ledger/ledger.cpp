@@ -7,8 +7,8 @@
 #include <map>
 
 #include "base/failure.h"
-#include "common/chart_geometry.h"
-#include "common/numbers.h"
+#include "books/chart_geometry.h"
+#include "books/numbers.h"
 #include "screens/form_names.h"
 
 namespace qurel::ledger {

@@ -6,7 +6,7 @@
 //   form, "0100" finding the sides stored as "100"), one line per side, so an entry with the code on
 //   both sides gives a debit line and a credit line; the input-tax and output-tax ledgers also list,
 //   beside the sides posted to 260 and 460 directly, the tax part of every journal side whose tax goes
-//   to that suspense account by the one tax rule (common/tax_rule.h);
+//   to that suspense account by the one tax rule (books/tax_rule.h);
 // - a line's amount is what the side counts on the account: the gross amount in the no-tax edition,
 //   in the tax edition the tax-exclusive amount where the tax rule splits the side, else the gross
 //   amount; a tax line's amount is the side's tax part. Amounts are the steps of the same running sums
@@ -30,9 +30,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/edition.h"
-#include "common/journal_view.h"
-#include "common/tax_rule.h"
+#include "books/edition.h"
+#include "books/journal_view.h"
+#include "books/tax_rule.h"
 #include "ui/grid.h"
 
 namespace qurel::ledger {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/journal_layout.h"
+#include "books/journal_layout.h"
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
 #include "journal/journal_state.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "common/books_version.h"
-#include "common/edition.h"
+#include "books/books_version.h"
+#include "books/edition.h"
 #include "screens/printout.h"
 #include "ledger/ledger.h"
 

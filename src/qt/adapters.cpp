@@ -41,7 +41,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "qt/grid_model.h"
 #include "qt/qt_desktop.h"
 #include "ui/form.h"

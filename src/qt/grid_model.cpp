@@ -4,7 +4,7 @@
 #include <QBrush>
 #include <QPalette>
 
-#include "common/numbers.h"
+#include "books/numbers.h"
 
 namespace qurel::qt {
 

@@ -1,5 +1,5 @@
 #pragma once
-// A screen's grid and its data file: the table-file operations of common/table_file.h applied to the
+// A screen's grid and its data file: the table-file operations of books/table_file.h applied to the
 // cells the grid shows, as one bulk step of the grid. The redraw is off while a step runs; afterwards
 // (also after a failure) the redraw is on and the current cell is row 1, column 0 (a grid of the
 // header row alone keeps its current row).
@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "books/table_watch.h"
-#include "common/data_files.h"
-#include "common/table_file.h"
+#include "books/data_files.h"
+#include "books/table_file.h"
 #include "ui/grid.h"
 
 namespace qurel {

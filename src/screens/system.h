@@ -12,7 +12,7 @@
 #include <string>
 #include <typeindex>
 
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/failure.h"
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "screens/form_names.h"
 #include "screens/system.h"
 

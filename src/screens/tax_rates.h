@@ -4,7 +4,7 @@
 // user where the rates are set: the rate's box on the tax edition's menu and the button beside it, as
 // their captions read there. A rate never registered stops it with a notice (a step to take first);
 // a rate file that holds no usable rate with a failure.
-#include "common/tax_rule.h"
+#include "books/tax_rule.h"
 
 namespace qurel {
 

@@ -9,7 +9,7 @@
 // reaches the statements' codes and names once it is saved; the openings that the balance sheets
 // read are the table's, as registered. A report screen holds the layout it was loaded with until its
 // next load, and its figures go by that layout (its generation, ReportState), not by the registries'
-// version (common/books_version.h).
+// version (books/books_version.h).
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -20,14 +20,14 @@
 #include <utility>
 #include <vector>
 
-#include "common/chart_geometry.h"
-#include "common/data_files.h"
-#include "common/edition.h"
+#include "books/chart_geometry.h"
+#include "books/data_files.h"
+#include "books/edition.h"
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
-#include "common/table_file.h"
-#include "statements/engine/balance_sheet.h"
-#include "statements/engine/income_statement.h"
+#include "books/table_file.h"
+#include "books/engine/balance_sheet.h"
+#include "books/engine/income_statement.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/grid_columns.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "common/books_version.h"
+#include "books/books_version.h"
 #include "screens/system.h"
 
 namespace qurel::statements {

@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "common/books_version.h"
-#include "common/edition.h"
-#include "common/journal_view.h"
-#include "common/tax_rule.h"
+#include "books/books_version.h"
+#include "books/edition.h"
+#include "books/journal_view.h"
+#include "books/tax_rule.h"
 #include "screens/system.h"
-#include "statements/engine/balance_sheet.h"
+#include "books/engine/balance_sheet.h"
 #include "statements/report_state.h"
 #include "base/cell_table.h"
 

@@ -30,7 +30,7 @@
 #include "qt/qt_desktop.h"
 #include "statements/annual/operations.h"
 #include "statements/by_month/forms.h"
-#include "statements/engine/balance_sheet.h"
+#include "books/engine/balance_sheet.h"
 #include "statements/monthly/operations.h"
 #include "ui/form.h"
 #include "ui/headless.h"

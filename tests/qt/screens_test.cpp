@@ -36,8 +36,8 @@
 #include "layout_checks.h"
 #include "box_answerer.h"
 #include "qt/qt_desktop.h"
-#include "common/cp932.h"
-#include "common/data_files.h"
+#include "books/cp932.h"
+#include "books/data_files.h"
 #include "statements/monthly/forms.h"
 
 namespace qurel::qt {

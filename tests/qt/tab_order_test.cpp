@@ -18,7 +18,7 @@
 
 #include "app/system.h"
 #include "box_answerer.h"
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "qt/qt_desktop.h"
 
 namespace qurel::qt {

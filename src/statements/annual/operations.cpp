@@ -1,9 +1,9 @@
 #include "statements/annual/operations.h"
 
 #include "base/failure.h"
-#include "statements/engine/balance_sheet.h"
-#include "statements/engine/deduction.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/balance_sheet.h"
+#include "books/engine/deduction.h"
+#include "books/engine/income_statement.h"
 #include "statements/report_layouts.h"
 #include "statements/statement_inputs.h"
 

@@ -5,7 +5,7 @@
 //
 // None of them guards itself: a failure abandons the operation with the generic message, the cells
 // already written keep their new text and no file is touched.
-#include "common/edition.h"
+#include "books/edition.h"
 #include "screens/printout.h"
 #include "screens/system.h"
 #include "ui/form.h"

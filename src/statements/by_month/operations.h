@@ -9,7 +9,7 @@
 // rates or another layout than the press's own screen holds, or left when it stopped partway, are
 // never read: the press is refused before it writes anything, with a message naming what changed (or
 // the press that stopped) and the button to press again.
-#include "common/edition.h"
+#include "books/edition.h"
 #include "screens/system.h"
 #include "statements/by_month/quarters.h"
 #include "statements/report_layouts.h"

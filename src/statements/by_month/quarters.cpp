@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/failure.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 
 namespace qurel::statements {
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "common/edition.h"
-#include "common/tax_rule.h"
-#include "statements/engine/income_statement.h"
+#include "books/edition.h"
+#include "books/tax_rule.h"
+#include "books/engine/income_statement.h"
 #include "statements/report_layouts.h"
 #include "ui/grid.h"
 

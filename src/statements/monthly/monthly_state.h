@@ -3,7 +3,7 @@
 // the month whose figures each of them shows, which its printout's title names.
 #include <optional>
 
-#include "common/edition.h"
+#include "books/edition.h"
 #include "screens/system.h"
 
 namespace qurel::statements {

@@ -1,6 +1,6 @@
 #include "statements/monthly/months.h"
 
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "statements/monthly/forms.h"
 #include "statements/report_layouts.h"
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "common/edition.h"
-#include "statements/engine/income_statement.h"
+#include "books/edition.h"
+#include "books/engine/income_statement.h"
 
 namespace qurel::statements {
 

@@ -6,8 +6,8 @@
 
 #include "base/failure.h"
 #include "statements/annual/operations.h"
-#include "statements/engine/balance_sheet.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/balance_sheet.h"
+#include "books/engine/income_statement.h"
 #include "statements/monthly/forms.h"
 #include "statements/monthly/monthly_state.h"
 #include "statements/report_layouts.h"

@@ -6,7 +6,7 @@
 //
 // None of them guards itself: a failure abandons the press with the generic message, the cells
 // already written keep their new text and no file is touched.
-#include "common/edition.h"
+#include "books/edition.h"
 #include "screens/system.h"
 #include <optional>
 #include <string>

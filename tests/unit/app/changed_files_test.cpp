@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/journal_layout.h"
+#include "books/journal_layout.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {

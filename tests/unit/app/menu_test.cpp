@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/table_file.h"
+#include "books/table_file.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
 

@@ -12,10 +12,10 @@
 
 #include "base/failure.h"
 #include "books/journal.h"
-#include "common/cp932.h"
-#include "common/data_files.h"
-#include "common/journal_layout.h"
-#include "common/table_file.h"
+#include "books/cp932.h"
+#include "books/data_files.h"
+#include "books/journal_layout.h"
+#include "books/table_file.h"
 
 namespace qurel::books {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "common/journal_layout.h"
-#include "common/table_file.h"
+#include "books/journal_layout.h"
+#include "books/table_file.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
 

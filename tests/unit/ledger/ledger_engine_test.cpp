@@ -11,8 +11,8 @@
 
 #include "accounts/account_chart.h"
 #include "base/failure.h"
-#include "common/numbers.h"
-#include "statements/engine/journal_sums.h"
+#include "books/numbers.h"
+#include "books/engine/journal_sums.h"
 
 namespace qurel::ledger {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/journal_layout.h"
-#include "common/numbers.h"
-#include "common/table_file.h"
+#include "books/journal_layout.h"
+#include "books/numbers.h"
+#include "books/table_file.h"
 #include "statements/by_month/quarters.h"
 #include "statements/monthly/forms.h"
 #include "system_fixture.h"

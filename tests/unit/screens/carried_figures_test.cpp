@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "accounts/registry_forms.h"
-#include "common/journal_layout.h"
-#include "common/table_file.h"
+#include "books/journal_layout.h"
+#include "books/table_file.h"
 #include "editions.h"
 #include "journal/journal_state.h"
 #include "journal/posting.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
-#include "common/journal_layout.h"
+#include "books/journal_layout.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
 #include "ui/headless.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "common/cp932.h"
+#include "books/cp932.h"
 #include "screens/form_names.h"
 #include "system_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
-#include "common/data_files.h"
-#include "common/table_file.h"
+#include "books/data_files.h"
+#include "books/table_file.h"
 #include "editions.h"
 #include "system_fixture.h"
 #include "ui/headless.h"

@@ -24,7 +24,7 @@
 
 #include "accounts/account_chart.h"
 #include "app/system.h"
-#include "common/data_files.h"
+#include "books/data_files.h"
 #include "editions.h"
 #include "fixture.h"
 #include "statements/by_month/quarters.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "accounts/registry_forms.h"
-#include "common/cp932.h"
-#include "common/journal_layout.h"
-#include "common/numbers.h"
+#include "books/cp932.h"
+#include "books/journal_layout.h"
+#include "books/numbers.h"
 #include "editions.h"
 #include "system_fixture.h"
 

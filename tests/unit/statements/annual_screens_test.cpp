@@ -6,7 +6,7 @@
 #include "fixtures.h"
 #include "journal/journal_state.h"
 #include "statements/annual/operations.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/income_statement.h"
 #include "system_fixture.h"
 
 namespace qurel::statements {

@@ -1,4 +1,4 @@
-#include "statements/engine/balance_sheet.h"
+#include "books/engine/balance_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "accounts/default_charts.h"
 #include "base/failure.h"
 #include "fixtures.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/income_statement.h"
 
 namespace qurel::statements {
 namespace {

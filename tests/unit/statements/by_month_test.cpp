@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/income_statement.h"
 
 namespace qurel::statements {
 namespace {

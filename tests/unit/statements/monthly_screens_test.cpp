@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "accounts/registry_forms.h"
-#include "common/table_file.h"
+#include "books/table_file.h"
 #include "fixtures.h"
 #include "journal/journal_state.h"
-#include "statements/engine/balance_sheet.h"
+#include "books/engine/balance_sheet.h"
 #include "statements/monthly/months.h"
 #include "statements/monthly/operations.h"
 #include "system_fixture.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "common/numbers.h"
+#include "books/numbers.h"
 #include "fixtures.h"
-#include "statements/engine/balance_sheet.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/balance_sheet.h"
+#include "books/engine/income_statement.h"
 #include "statements/monthly/forms.h"
 #include "statements/monthly/months.h"
 #include "statements/report_layouts.h"

@@ -8,7 +8,7 @@
 #include "base/failure.h"
 #include "fixtures.h"
 #include "statements/by_month/quarters.h"
-#include "statements/engine/income_statement.h"
+#include "books/engine/income_statement.h"
 
 namespace qurel::statements {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/edition.h"
+#include "books/edition.h"
 
 namespace qurel::testing {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/system.h"
-#include "common/cp932.h"
+#include "books/cp932.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {

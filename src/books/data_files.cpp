@@ -1,0 +1,123 @@
+#include "books/data_files.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "base/failure.h"
+#include "books/table_file.h"
+
+namespace qurel {
+
+DataFolder DataFolder::Default() {
+    const char* home = std::getenv("HOME");
+    return DataFolder(std::filesystem::path(home && *home ? home : ".") / "qurel");
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where a path stands: its folder with every link resolved, and its own name as it is.
+fs::path Place(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    const fs::path folder = fs::weakly_canonical(absolute.parent_path(), ec);
+    return (ec ? absolute.parent_path() : folder) / absolute.filename();
+}
+
+// Whether a rewrite's target is the data file (or, where that is a link, the file it leads to).
+bool SameFile(const fs::path& target, const fs::path& dataFile) {
+    std::error_code ec;
+    if (fs::exists(target, ec) && fs::exists(dataFile, ec)) return fs::equivalent(target, dataFile, ec);
+    return Place(target) == Place(dataFile);
+}
+
+}  // namespace
+
+fs::path DataFolder::fileToSave(std::string_view name) const {
+    fs::path path = file(name);
+    checkSave(path);
+    return path;
+}
+
+void DataFolder::checkSave(const fs::path& saved) const {
+    std::error_code ec;
+    if (fs::symlink_status(saved, ec).type() != fs::file_type::symlink) return;
+    const fs::path target = SaveTarget(saved);
+    for (std::string_view name : files::all) {
+        const fs::path other = file(name);
+        if (Place(other) == Place(saved)) continue;  // the file being saved
+        if (SameFile(target, other))
+            throw Failure("保存できません: " + fs::absolute(saved, ec).lexically_normal().string() +
+                          " はシンボリックリンクで、リンク先が別のデータファイル " +
+                          fs::absolute(other, ec).lexically_normal().string() +
+                          " です。書き込むとそのファイルの内容が失われます");
+    }
+}
+
+TableText DataFolder::readTable(std::string_view name, bool missingAllowed) {
+    forget(name);
+    const fs::path path = file(name);
+    try {
+        TableText table = ReadTableFile(path, missingAllowed);
+        taken_.insert_or_assign(std::string(name), table.digest());
+        return table;
+    } catch (const Failure&) {
+        // A read refused for want of a file read it as missing.
+        std::error_code ec;
+        if (fs::symlink_status(path, ec).type() == fs::file_type::not_found)
+            taken_.insert_or_assign(std::string(name), std::nullopt);
+        throw;
+    }
+}
+
+std::string DataFolder::readFirstLineOrEmpty(std::string_view name) {
+    forget(name);
+    std::optional<FileDigest> digest;
+    std::string line = ReadFirstLineOrEmpty(file(name), &digest);
+    taken_.insert_or_assign(std::string(name), digest);
+    return line;
+}
+
+void DataFolder::forget(std::string_view name) {
+    if (auto it = taken_.find(name); it != taken_.end()) taken_.erase(it);
+}
+
+void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain) const {
+    const fs::path path = file(name);
+    checkSave(path);
+    const std::optional<FileDigest> now = DigestOfFile(path);
+    const auto taken = taken_.find(name);
+    if (taken == taken_.end() ? !now : taken->second == now) return;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
+    if (taken == taken_.end())
+        throw RewriteRefused(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
+    const char* change = !taken->second ? "作られています" : now ? "書き換えられています" : "削除されています";
+    throw RewriteRefused(head + "このプログラムが最後に読み込むか保存した後に、ほかで" + change + "。" +
+                         std::string(readAgain));
+}
+
+void DataFolder::rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain) {
+    checkRewrite(name, readAgain);
+    const FileDigest written = SaveTableToFile(file(name), grid);
+    taken_.insert_or_assign(std::string(name), written);
+    versions_[std::string(name)].saved(grid, written);
+}
+
+void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
+    checkRewrite(name, readAgain);
+    taken_.insert_or_assign(std::string(name), WriteOneLineFile(file(name), text));
+}
+
+void DataFolder::tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read) {
+    versions_[std::string(name)].loaded(table, before, read.digest());
+}
+
+std::uint64_t DataFolder::versionOf(std::string_view name, const CellTable& table) const {
+    const auto it = versions_.find(name);
+    return it == versions_.end() ? TableVersion().of(table) : it->second.of(table);
+}
+
+}  // namespace qurel

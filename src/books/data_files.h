@@ -1,0 +1,105 @@
+#pragma once
+// The data folder and the data files it holds, by their fixed names.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/failure.h"
+#include "books/books_version.h"
+#include "books/table_file.h"
+
+namespace qurel {
+
+// A rewrite that DataFolder::checkRewrite refuses because the file is not what its screen took up
+// (changed, made or deleted since, or never read): nothing the user typed is wrong, and nothing was
+// written.
+class RewriteRefused : public Failure {
+public:
+    using Failure::Failure;
+};
+
+// The folder that holds every data file (~/qurel/ by default), and what the running program last
+// took up from each of the files that a screen rewrites whole from what it holds (the journals and
+// counters of both editions, the registries).
+//
+// Those screens read and rewrite their files through the folder, which keeps for each file the digest
+// of the bytes last read there or written, or that the file was missing. Before such a rewrite the
+// file must still be that: a file replaced since (by a copy put back, by a second copy of the program
+// posting to the same folder) or deleted refuses the rewrite, which writes nothing; the screen has to
+// take the file up again first. A file that was missing and still is has not changed. A read that
+// failed, or a read that its screen could not take up (forget), leaves nothing recorded, as does a
+// file never read: such a file refuses the rewrite while it exists. Each folder keeps its own record,
+// so two running systems on one folder see each other's saves as changes. Reads for any other purpose
+// (the statements read the registry files for their layouts) are no reads of a screen that saves and
+// record nothing.
+//
+// The folder also keeps the version of each table that the running system holds and loads from and
+// saves to one of its files (books/books_version.h), by the file's name: rewriteTable records its
+// save, and the load of a table from what readTable read is recorded by tookUp once it has succeeded
+// (a screen's grid loads through screens/grid_files.h, which does so).
+struct DataFolder {
+    DataFolder() = default;
+    explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
+
+    std::filesystem::path dir;
+    std::filesystem::path file(std::string_view name) const { return dir / std::string(name); }
+    // A data file by its fixed name, about to be rewritten (checkSave).
+    std::filesystem::path fileToSave(std::string_view name) const;
+    // A file that is a symbolic link is saved through the link, but never over another of the
+    // folder's data files: a link that leads to one (a counter linked to a registry, say) refuses the
+    // save with a Failure naming both, before anything is written.
+    void checkSave(const std::filesystem::path& file) const;
+    static DataFolder Default();
+
+    // Reads for a screen that rewrites the file, recorded: ReadTableFile (a missing file fails unless
+    // allowed, and is recorded as missing all the same) and ReadFirstLineOrEmpty.
+    TableText readTable(std::string_view name, bool missingAllowed = false);
+    std::string readFirstLineOrEmpty(std::string_view name);
+    // The screen could not take up what was read (a table longer than its grid): nothing is recorded.
+    void forget(std::string_view name);
+    // Refuses a rewrite of the file from its screen, naming the file: checkSave, and the file still
+    // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
+    // with how the user takes the file up again.
+    void checkRewrite(std::string_view name, std::string_view readAgain) const;
+    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; a table's save is recorded for
+    // its version too. (A screen that shows the table watches the step: screens/grid_files.h.)
+    void rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain);
+    void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
+
+    // What readTable read of the file (`read`) has been loaded into the table that the file holds,
+    // which held revision `before` when the load began (TableVersion::loaded).
+    void tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read);
+    // The version of what the file's table holds now (TableVersion::of).
+    std::uint64_t versionOf(std::string_view name, const CellTable& table) const;
+
+private:
+    // By file name: the digest last read or written, nullopt for a file read as missing.
+    std::map<std::string, std::optional<FileDigest>, std::less<>> taken_;
+    // By file name: the version of the table loaded from and saved to it.
+    std::map<std::string, TableVersion, std::less<>> versions_;
+};
+
+// The data files, by their fixed names.
+namespace files {
+inline constexpr std::string_view userName = "data03aa.txt";
+inline constexpr std::string_view balanceSheet = "data03ba.txt";
+inline constexpr std::string_view taxBalanceSheet = "data03ba2.txt";
+inline constexpr std::string_view incomeStatement = "data03sa.txt";
+inline constexpr std::string_view taxIncomeStatement = "data03sa2.txt";
+inline constexpr std::string_view standardRate = "data03zei.txt";
+inline constexpr std::string_view reducedRate = "data03zei2.txt";
+inline constexpr std::string_view journal = "data03ca.txt";
+inline constexpr std::string_view taxJournal = "data03ca2.txt";
+inline constexpr std::string_view counter = "data03no.txt";
+inline constexpr std::string_view taxCounter = "data03no2.txt";
+inline constexpr std::array<std::string_view, 11> all = {userName,   balanceSheet, taxBalanceSheet, incomeStatement,
+                                                         taxIncomeStatement, standardRate, reducedRate, journal,
+                                                         taxJournal, counter,      taxCounter};
+}  // namespace files
+
+}  // namespace qurel

@@ -1,0 +1,148 @@
+#include "books/engine/journal_index.h"
+
+#include "base/failure.h"
+#include "books/numbers.h"
+
+namespace qurel::statements {
+
+namespace {
+
+[[noreturn]] void DateFailure(const std::string& dateText, int voucher) {
+    throw Failure("仕訳NO " + std::to_string(voucher) + " の日付が正しくありません: \"" + dateText + "\"");
+}
+
+}  // namespace
+
+bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
+    if (bound.test == DateTest::Real) {
+        if (const auto date = ReadDouble(dateText)) return *date <= bound.limit - 1;
+    } else if (const auto date = ReadInt16(dateText)) {
+        return *date < bound.limit;
+    }
+    DateFailure(dateText, voucher);
+}
+
+JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides)
+    : journal_(journal), slotByCode_(kTableCodes, -1) {
+    int slots = 0;
+    for (const auto& code : codes) {
+        if (code.empty() || slotOf(code) >= 0) continue;
+        const auto plain = tax::PlainCode(code);
+        if (plain && *plain < kTableCodes)
+            slotByCode_[*plain] = static_cast<std::int16_t>(slots);
+        else
+            otherCodes_.emplace_back(code, slots);
+        ++slots;
+    }
+    const auto groups = static_cast<std::size_t>(slots) * 2;
+
+    const auto& g = journal.grid;
+    const int last = journal.lastRow();
+    const bool split = splitSides && journal.edition == Edition::Tax;
+    struct SideColumns {
+        EntrySide side;
+        int code, taxClass;
+    };
+    const SideColumns sides[] = {
+        {EntrySide::Debit, journal.codeColumn(EntrySide::Debit), journal.classColumn(EntrySide::Debit)},
+        {EntrySide::Credit, journal.codeColumn(EntrySide::Credit), journal.classColumn(EntrySide::Credit)}};
+    // The rows found, in journal order with their groups, then placed group by group below.
+    struct Found {
+        int group, row;
+    };
+    std::vector<Found> found;
+    found.reserve(static_cast<std::size_t>(last) * 2);
+    cells_.resize(static_cast<std::size_t>(last + 1));
+    for (int row = 1; row <= last; ++row) {
+        bool gathered = false;
+        for (int s = 0; s < 2; ++s) {
+            const std::string& code = g.text(row, sides[s].code);
+            if (code.empty()) continue;
+            const auto plain = tax::PlainCode(code);
+            const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
+            if (slot >= 0) found.push_back({slot * 2 + s, row}), gathered = true;
+            if (!split || !plain) continue;
+            const auto account = tax::ClassifyAccount(*plain);
+            if (account == tax::AccountClass::Other) continue;
+            const auto rate = tax::NettingRate(account, g.text(row, sides[s].taxClass));
+            if (rate) split_.push_back({row, sides[s].side, *plain, *rate}), gathered = true;
+        }
+        if (gathered) convertAhead(row);
+    }
+
+    // Each group's start is the count of the groups before it; rows keep their journal order.
+    groupStart_.assign(groups + 1, 0);
+    for (const auto& f : found) ++groupStart_[static_cast<std::size_t>(f.group) + 1];
+    for (std::size_t group = 0; group < groups; ++group) groupStart_[group + 1] += groupStart_[group];
+    groupRows_.resize(found.size());
+    std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
+    for (const auto& f : found) groupRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(f.group)]++)] = f.row;
+
+}
+
+void JournalIndex::convertAhead(int row) {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    if (const auto amount = ReadDouble(journal_.grid.text(row, journal_.layout.amount))) {
+        cells.amount = *amount;
+        cells.read |= kAmountRead;
+    }
+    if (const auto date = ReadInt16(journal_.grid.text(row, journal_.layout.date))) {
+        cells.wholeDate = *date;
+        cells.read |= kWholeDateRead;
+    }
+}
+
+int JournalIndex::slotOf(std::string_view code) const {
+    if (const auto plain = tax::PlainCode(code); plain && *plain < kTableCodes) return slotByCode_[*plain];
+    return otherSlot(code);
+}
+
+int JournalIndex::otherSlot(std::string_view code) const {
+    for (const auto& [text, slot] : otherCodes_)
+        if (text == code) return slot;
+    return -1;
+}
+
+std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) const {
+    if (code.empty()) return {};
+    const int slot = slotOf(code);
+    if (slot < 0) throw ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
+    const auto group = static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1);
+    const auto begin = static_cast<std::size_t>(groupStart_[group]);
+    return std::span<const int>(groupRows_).subspan(begin, static_cast<std::size_t>(groupStart_[group + 1]) - begin);
+}
+
+double JournalIndex::readAmount(int row) const {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    cells.amount = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+    cells.read |= kAmountRead;
+    return cells.amount;
+}
+
+namespace {
+
+// A row's date read, a failure naming the row.
+template <class Value>
+Value ConvertDate(const JournalView& journal, int row, std::optional<Value> (*read)(std::string_view)) {
+    const auto& text = journal.grid.text(row, journal.layout.date);
+    if (const auto date = read(text)) return *date;
+    DateFailure(text, row);
+}
+
+}  // namespace
+
+double JournalIndex::readRealDate(int row) const {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    cells.realDate = ConvertDate(journal_, row, ReadDouble);
+    cells.read |= kRealDateRead;
+    return cells.realDate;
+}
+
+std::int16_t JournalIndex::readWholeDate(int row) const {
+    auto& cells = cells_[static_cast<std::size_t>(row)];
+    cells.wholeDate = ConvertDate(journal_, row, ReadInt16);
+    cells.read |= kWholeDateRead;
+    return cells.wholeDate;
+}
+
+}  // namespace qurel::statements

@@ -1,0 +1,118 @@
+#pragma once
+// The journal index: one pass over the journal per computation. A computation names the code texts its
+// lines and rows read; the pass walks rows 1 to last once and gathers, in journal order, the rows whose
+// debit or credit code cell holds exactly one of those texts (no trimming, no numeric reading: "0700"
+// and " 700" are not "700"; an empty code names no account and matches nothing). In the tax edition it
+// can also gather every side that the tax rule splits, for the suspense accounts' tax parts.
+//
+// The pass never fails. It converts the amount and the whole-number date of every row it gathers while
+// the row is at hand, and keeps what converts; a cell that does not convert is left as it is. A sum
+// takes a row's numbers from there (or converts the cell then: a date read as a double, a cell the pass
+// left), so each is converted once per computation, and a bad cell fails (Failure naming the
+// voucher) at the first line or row whose sum reaches it, exactly where a scan of the whole journal for
+// that line would have failed. So a computation abandoned at a line keeps the cells written before it.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "books/journal_view.h"
+#include "books/tax_rule.h"
+
+namespace qurel::statements {
+
+using journal::EntrySide;
+using journal::JournalView;
+
+// How a bounded sum reads an entry's date. Whole16: the date text as a signed 16-bit whole number
+// (ToInt16), which must hold, counting below the limit; Real: the text as a double, counting when it is
+// at most limit - 1, so that a date beyond 16 bits simply is or is not below the bound. For every date
+// from -32,768 to 32,767 both select the same entries.
+enum class DateTest { Whole16, Real };
+
+// Entries dated before `limit` count (a month-end bound: 132 counts January). The period has no lower
+// limit.
+struct DateBound {
+    int limit;
+    DateTest test = DateTest::Whole16;
+    friend bool operator==(const DateBound&, const DateBound&) = default;
+};
+// No bound: the whole year, every row whatever its date (the annual statements).
+using Period = std::optional<DateBound>;
+
+// Whether a date cell passes the bound (the bound's conversion rules; `voucher` names the row in a
+// failure: "仕訳NO n の日付が正しくありません").
+bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher);
+
+class JournalIndex {
+public:
+    // A side that the tax rule splits (tax edition): its row, side, plain code and netting rate.
+    struct SplitSide {
+        int row;
+        EntrySide side;
+        int code;
+        tax::Rate rate;
+    };
+
+    // The one pass: the rows of every code in `codes` (both sides; duplicates and empty texts are
+    // fine), and with `splitSides` every split side of the journal (in row order, debit before credit).
+    JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides = false);
+
+    const JournalView& journal() const { return journal_; }
+
+    // The rows, ascending, whose code cell of the side is exactly `code`. A non-empty code that was not
+    // asked for is a ProgramError; the empty code has no rows.
+    std::span<const int> rows(std::string_view code, EntrySide side) const;
+    const std::vector<SplitSide>& splitSides() const { return split_; }
+
+    // The row's amount as a number (journal::JournalAmount), converted on the first call. Inline, as is
+    // the date test: every sum asks them of every row it reaches, mostly of rows already converted.
+    double amount(int row) const {
+        const auto& cells = cells_[static_cast<std::size_t>(row)];
+        return cells.read & kAmountRead ? cells.amount : readAmount(row);
+    }
+    // Whether the row's date passes the bound (WithinPeriod), the date converted once per test.
+    bool within(const DateBound& bound, int row) const {
+        const auto& cells = cells_[static_cast<std::size_t>(row)];
+        if (bound.test == DateTest::Real)
+            return (cells.read & kRealDateRead ? cells.realDate : readRealDate(row)) <= bound.limit - 1;
+        return (cells.read & kWholeDateRead ? cells.wholeDate : readWholeDate(row)) < bound.limit;
+    }
+    bool within(const Period& period, int row) const { return !period || within(*period, row); }
+
+private:
+    int slotOf(std::string_view code) const;
+    int otherSlot(std::string_view code) const;  // a text that is no plain code below kTableCodes
+    // The pass's conversion of a gathered row (one walk through the journal's memory instead of one
+    // per sum); a cell that does not convert stays unread, so the sum that reaches it fails there.
+    void convertAhead(int row);
+    // The first conversions of a row's cells, kept in cells_.
+    double readAmount(int row) const;
+    double readRealDate(int row) const;
+    std::int16_t readWholeDate(int row) const;
+
+    JournalView journal_;
+    // Plain codes below kTableCodes find their slot by value; every other asked text by comparison.
+    static constexpr int kTableCodes = 4096;
+    std::vector<std::int16_t> slotByCode_;
+    std::vector<std::pair<std::string, int>> otherCodes_;
+    // The gathered rows of every slot and side in one vector, group by group: group slot * 2 + side
+    // (side 0 the debit) holds groupRows_[groupStart_[group]] up to groupRows_[groupStart_[group + 1]],
+    // ascending. One vector instead of one per group: the pass allocates once.
+    std::vector<int> groupRows_;
+    std::vector<int> groupStart_;  // one per group, and the end of the last
+    std::vector<SplitSide> split_;
+
+    // Each row's amount and dates, converted on first use (the flags say which are).
+    struct RowCells {
+        double amount = 0, realDate = 0;
+        std::int16_t wholeDate = 0;
+        std::uint8_t read = 0;  // kAmountRead | kWholeDateRead | kRealDateRead
+    };
+    static constexpr std::uint8_t kAmountRead = 1, kWholeDateRead = 2, kRealDateRead = 4;
+    mutable std::vector<RowCells> cells_;
+};
+
+}  // namespace qurel::statements

@@ -1,0 +1,96 @@
+#include "books/engine/journal_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "fixtures.h"
+#include "books/engine/income_statement.h"
+#include "books/engine/journal_sums.h"
+
+namespace qurel::statements {
+namespace {
+
+using testing::FailureOf;
+using testing::Journal;
+
+TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
+    const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
+                                                {"700", "0700", "2"},
+                                                {"12345", "100", "3"},
+                                                {"100", "700", "4"},
+                                                {" 700", "700", "5"}});
+    const std::vector<std::string> codes = {"700", "0700", "12345", "100", "", "700", " 700"};
+    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    auto rows = [&index](std::string_view code, EntrySide side) {
+        const auto found = index.rows(code, side);
+        return std::vector<int>(found.begin(), found.end());
+    };
+    EXPECT_EQ(rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(rows("700", EntrySide::Debit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("0700", EntrySide::Credit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
+    EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
+    EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
+    EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
+    EXPECT_THROW(index.rows("710", EntrySide::Debit), ProgramError);
+}
+
+TEST(JournalIndex, ThePassReadsNoDateOrAmount) {
+    // Bad cells fail only when a sum reaches them, and only for a row that counts.
+    const auto grid = Journal(Edition::NoTax, {{"100", "700", "x", {}, {}, "301"},
+                                                {"810", "100", "5", {}, {}, "no date"},
+                                                {"100", "700", "7", {}, {}, "110"}});
+    const std::vector<std::string> codes = {"700", "810"};
+    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    EXPECT_EQ(IndexedSideSum(index, "700", EntrySide::Credit, DateBound{301}, nullptr).total(), 7);
+    EXPECT_EQ(FailureOf([&] { IndexedSideSum(index, "700", EntrySide::Credit, DateBound{302}, nullptr); }),
+              "仕訳NO 1 の金額が数字ではありません: \"x\"");
+    EXPECT_EQ(FailureOf([&] { IndexedSideSum(index, "810", EntrySide::Debit, DateBound{132}, nullptr); }),
+              "仕訳NO 2 の日付が正しくありません: \"no date\"");
+    EXPECT_EQ(IndexedSideSum(index, "810", EntrySide::Debit, std::nullopt, nullptr).total(), 5);  // no date read
+}
+
+TEST(JournalIndex, SeveralBoundsInOneWalk) {
+    const auto grid = Journal(Edition::NoTax, {{"770", "100", "1", {}, {}, "915"},
+                                                {"770", "100", "20", {}, {}, "931"},
+                                                {"770", "100", "300", {}, {}, "1031"},
+                                                {"770", "100", "4,000", {}, {}, "1032"},
+                                                {"770", "100", "bad", {}, {}, "1232"}});
+    const std::vector<std::string> codes = {"770"};
+    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    const Period bounds[] = {DateBound{1032}, DateBound{931}, DateBound{1131}};
+    tax::SideSum sums[3];
+    IndexedSideSums(index, "770", EntrySide::Debit, bounds, nullptr, sums);
+    EXPECT_EQ(sums[0].total(), 321);
+    EXPECT_EQ(sums[1].total(), 1);
+    EXPECT_EQ(sums[2].total(), 4321);
+    // A bad amount fails at the first bound that counts its row.
+    const Period whole[] = {DateBound{1232}, std::nullopt};
+    EXPECT_EQ(FailureOf([&] { IndexedSideSums(index, "770", EntrySide::Debit, whole, nullptr, sums); }),
+              "仕訳NO 5 の金額が数字ではありません: \"bad\"");
+}
+
+TEST(JournalIndex, AFailureIsReachedAtTheLineThatReadsIt) {
+    // Line 12 (810) has a row with a bad date; one pass gathered it with every other line's rows, and
+    // the statement still writes lines 1 to 11 before it fails, leaving line 12 on as it was.
+    const auto grid = Journal(Edition::NoTax, {{"100", "700", "5,000", {}, {}, "110"},
+                                                {"810", "100", "10", {}, {}, "1x"},
+                                                {"720", "100", "300", {}, {}, "120"}});
+    auto statement = testing::StatementGrid(Edition::NoTax);
+    for (int line = 1; line <= 45; ++line) statement.setText(line, 2, "old");
+    EXPECT_EQ(FailureOf([&] {
+                  ComputeIncomeStatement(JournalView(grid, Edition::NoTax), StatementTargetOf(statement, Edition::NoTax),
+                                         DateBound{132}, nullptr);
+              }),
+              "仕訳NO 2 の日付が正しくありません: \"1x\"");
+    EXPECT_EQ(statement.text(1, 2), "5,000");
+    EXPECT_EQ(statement.text(3, 2), "300");
+    EXPECT_EQ(statement.text(11, 2), "0");
+    for (int line = 12; line <= 45; ++line) EXPECT_EQ(statement.text(line, 2), "old") << line;
+}
+
+}  // namespace
+}  // namespace qurel::statements
