@@ -15,8 +15,7 @@
 
 namespace {
 
-using qurel::Edition;
-namespace st = qurel::statements;
+using qurel::books::Edition;
 
 qurel::CellTable FullJournal(Edition edition) {
     qurel::CellTable grid(qurel::bench::kJournalRows, edition == Edition::NoTax ? 8 : 10);
@@ -25,8 +24,8 @@ qurel::CellTable FullJournal(Edition edition) {
 }
 
 qurel::CellTable StatementGrid(Edition edition) {
-    qurel::CellTable grid(st::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
-    for (int line = 1; line <= st::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    qurel::CellTable grid(qurel::books::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
+    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 
@@ -39,39 +38,39 @@ qurel::CellTable BalanceSheetGrid(Edition edition) {
     return grid;
 }
 
-const qurel::tax::TaxRates kRates{0.1, 0.08};
+const qurel::books::tax::TaxRates kRates{0.1, 0.08};
 
-const qurel::tax::TaxRates* RatesOf(Edition edition) { return edition == Edition::Tax ? &kRates : nullptr; }
+const qurel::books::tax::TaxRates* RatesOf(Edition edition) { return edition == Edition::Tax ? &kRates : nullptr; }
 
 void BM_AnnualIncomeStatement(benchmark::State& state) {
     const auto edition = static_cast<Edition>(state.range(0));
     const auto journalGrid = FullJournal(edition);
-    const st::JournalView journal(journalGrid, edition);
+    const qurel::books::JournalView journal(journalGrid, edition);
     auto grid = StatementGrid(edition);
     for (auto _ : state) {
-        st::ComputeIncomeStatement(journal, st::StatementTargetOf(grid, edition), std::nullopt, RatesOf(edition));
+        qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(grid, edition), std::nullopt, RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
-    const int col = st::StatementAmountColumn(edition);
+    const int col = qurel::books::StatementAmountColumn(edition);
     state.SetLabel("line 1 " + grid.text(1, col) + ", line 32 " + grid.text(32, col) + ", line 43 " + grid.text(43, col));
 }
 
 void BM_AnnualBalanceSheet(benchmark::State& state) {
     const auto edition = static_cast<Edition>(state.range(0));
     const auto journalGrid = FullJournal(edition);
-    const st::JournalView journal(journalGrid, edition);
+    const qurel::books::JournalView journal(journalGrid, edition);
     auto statement = StatementGrid(edition);
-    st::ComputeIncomeStatement(journal, st::StatementTargetOf(statement, edition), std::nullopt, RatesOf(edition));
-    const std::string carry = statement.text(43, st::StatementAmountColumn(edition));
-    const st::OpeningBalance opening = [](int row, qurel::chart::Side side) {
-        return row == (side == qurel::chart::Side::Asset ? 1 : 23) ? 1000000 : 0;
+    qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(statement, edition), std::nullopt, RatesOf(edition));
+    const std::string carry = statement.text(43, qurel::books::StatementAmountColumn(edition));
+    const qurel::books::OpeningBalance opening = [](int row, qurel::books::chart::Side side) {
+        return row == (side == qurel::books::chart::Side::Asset ? 1 : 23) ? 1000000 : 0;
     };
     auto grid = BalanceSheetGrid(edition);
     for (auto _ : state) {
-        st::ComputeBalanceSheet(grid, edition, journal, opening, carry, std::nullopt, RatesOf(edition));
+        qurel::books::ComputeBalanceSheet(grid, edition, journal, opening, carry, std::nullopt, RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
-    const auto& cols = st::BalanceSheetColumnsOf(edition);
+    const auto& cols = qurel::books::BalanceSheetColumnsOf(edition);
     std::string label = "cash " + grid.text(1, cols.balance[0]) + ", assets " + grid.text(25, cols.balance[0]) +
                         ", liabilities and capital " + grid.text(25, cols.balance[1]);
     if (edition == Edition::Tax)

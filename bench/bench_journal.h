@@ -63,8 +63,8 @@ struct Entry {
 };
 
 // Writes the entry into a journal grid of the edition, in row `row`, with the voucher number `row`.
-inline void PutEntry(CellTable& grid, Edition edition, int row, const Entry& entry) {
-    const auto& j = journal::JournalLayoutOf(edition);
+inline void PutEntry(CellTable& grid, books::Edition edition, int row, const Entry& entry) {
+    const auto& j = books::JournalLayoutOf(edition);
     auto put = [&grid, row](int col, const std::string& text) {
         if (col != kNoColumn && !text.empty()) grid.setText(row, col, text);
     };
@@ -84,7 +84,7 @@ inline constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
 // A busy year in a journal grid of the edition: every entry between two chart accounts, sales and
 // purchases most often, dates over the whole year, every class.
-inline void FillBusyYear(CellTable& grid, Edition edition) {
+inline void FillBusyYear(CellTable& grid, books::Edition edition) {
     std::vector<std::string> codes;
     for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税"};
@@ -99,8 +99,8 @@ inline void FillBusyYear(CellTable& grid, Edition edition) {
                 entry.creditCode = codes[random.next() % codes.size()];
         }
         entry.date = std::to_string(101 + (row % 12) * 100 + row % 28);
-        entry.amount = AmountText(100 + static_cast<int>(random.next() % 300000));
-        if (edition == Edition::Tax) {
+        entry.amount = books::AmountText(100 + static_cast<int>(random.next() % 300000));
+        if (edition == books::Edition::Tax) {
             entry.debitClass = classes[random.next() % 6];
             entry.creditClass = classes[random.next() % 6];
         }

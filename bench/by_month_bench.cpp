@@ -15,7 +15,7 @@
 
 namespace {
 
-using qurel::Edition;
+using qurel::books::Edition;
 namespace st = qurel::statements;
 
 constexpr int kJournalRows = 6000;  // the header row and 5999 entries
@@ -37,15 +37,15 @@ qurel::CellTable FullYear() {
                 entry.creditCode = codes[random.next() % codes.size()];
         }
         entry.date = std::to_string(101 + static_cast<int>(random.next() % 12) * 100 + static_cast<int>(random.next() % 31));
-        entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
+        entry.amount = qurel::books::AmountText(100 + static_cast<int>(random.next() % 300000));
         qurel::bench::PutEntry(grid, Edition::NoTax, row, entry);
     }
     return grid;
 }
 
 qurel::CellTable HalfYear() {
-    qurel::CellTable grid(st::kStatementLineCount + 1, 8);
-    for (int line = 1; line <= st::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    qurel::CellTable grid(qurel::books::kStatementLineCount + 1, 8);
+    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 
@@ -61,7 +61,7 @@ void BM_QuarterButton(benchmark::State& state) {
     const auto& button = buttons.at(static_cast<std::size_t>(state.range(0)));
     const auto& quarter = st::QuarterOf(button.edition, button.quarter);
     const auto journalGrid = FullYear();
-    const st::JournalView journal(journalGrid, Edition::NoTax);
+    const qurel::books::JournalView journal(journalGrid, Edition::NoTax);
     Screens screens;
     // Every earlier button first, so that the cells the press reads hold figures.
     for (const auto& earlier : buttons) {

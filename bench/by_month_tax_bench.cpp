@@ -34,20 +34,20 @@ public:
     BenchFolder() : TempFolder("qurel-by-month-tax-bench") {
         std::string layout;
         for (int line = 1; line <= 45; ++line) layout += std::to_string(690 + 10 * line) + "\t科目\t課税\t\r\n";
-        write("data03sa2.txt", qurel::ToCp932(layout).value());
+        write("data03sa2.txt", qurel::books::ToCp932(layout).value());
         write("data03zei.txt", "10\r\n");
         write("data03zei2.txt", "8\r\n");
 
         qurel::CellTable journal(qurel::bench::kJournalRows, 10);
-        qurel::bench::FillBusyYear(journal, qurel::Edition::Tax);
-        qurel::SaveTableToFile(file("data03ca2.txt"), journal);
+        qurel::bench::FillBusyYear(journal, qurel::books::Edition::Tax);
+        qurel::books::SaveTableToFile(file("data03ca2.txt"), journal);
     }
 };
 
 void PressQuarterButton(benchmark::State& state, const Button& button) {
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
     system.form(qurel::kEditionChoice.name).button("Command2").click();
     system.form(qurel::kTaxMenu.name).button("Command6").click();
     system.form(qurel::kTaxStatementsMenu.name).button("Command3").click();

@@ -18,7 +18,7 @@
 
 namespace {
 
-using qurel::Edition;
+using qurel::books::Edition;
 using qurel::accounts::Registry;
 
 struct EditionCase {
@@ -48,25 +48,25 @@ void Start(qurel::System& system, const EditionCase& e) {
 class BenchFolder : public qurel::bench::TempFolder {
 public:
     explicit BenchFolder(const EditionCase& e) : TempFolder("qurel-start-bench") {
-        write(qurel::files::userName, qurel::ToCp932("山田太郎\r\n").value());
+        write(qurel::books::files::userName, qurel::books::ToCp932("山田太郎\r\n").value());
         write(e.counterFile, "6000\r\n");
-        write(qurel::files::standardRate, "10\r\n");
-        write(qurel::files::reducedRate, "8\r\n");
+        write(qurel::books::files::standardRate, "10\r\n");
+        write(qurel::books::files::reducedRate, "8\r\n");
         qurel::ui::HeadlessDesktop desktop;
-        qurel::Program system(desktop, qurel::DataFolder{dir()});
+        qurel::Program system(desktop, qurel::books::DataFolder{dir()});
         Start(system, e);
         for (const char* registry : e.registries) {
             const bool balanceSheet = registry == e.registries[0];
             const auto& table = qurel::accounts::RegistryTableOf(
                 system, e.edition, balanceSheet ? Registry::BalanceSheet : Registry::IncomeStatement);
             const auto name = e.edition == Edition::NoTax
-                                  ? (balanceSheet ? qurel::files::balanceSheet : qurel::files::incomeStatement)
-                                  : (balanceSheet ? qurel::files::taxBalanceSheet : qurel::files::taxIncomeStatement);
-            qurel::SaveTableToFile(file(name), table);
+                                  ? (balanceSheet ? qurel::books::files::balanceSheet : qurel::books::files::incomeStatement)
+                                  : (balanceSheet ? qurel::books::files::taxBalanceSheet : qurel::books::files::taxIncomeStatement);
+            qurel::books::SaveTableToFile(file(name), table);
         }
         auto& journal = qurel::journal::JournalTableOf(system, e.edition);
         qurel::bench::FillBusyYear(journal, e.edition);
-        qurel::SaveTableToFile(file(e.journalFile), journal);
+        qurel::books::SaveTableToFile(file(e.journalFile), journal);
     }
 };
 
@@ -75,7 +75,7 @@ void EditionStart(benchmark::State& state, const EditionCase& e) {
     std::string last;
     for (auto _ : state) {
         qurel::ui::HeadlessDesktop desktop;
-        qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
+        qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
         Start(system, e);
         if (!system.form(e.menu).visible() || !desktop.messages.empty()) {
             state.SkipWithError(("the edition did not start: " +

@@ -48,7 +48,7 @@ public:
             }
             journal += line + "\r\n";
         }
-        write(e.journalFile, qurel::ToCp932(journal).value());
+        write(e.journalFile, qurel::books::ToCp932(journal).value());
         write(e.counterFile, "5999\r\n");
     }
 };
@@ -63,7 +63,7 @@ qurel::ui::Form& OpenJournal(qurel::System& system, const EditionCase& e) {
 void Post(benchmark::State& state, const EditionCase& e) {
     BenchFolder folder(e);
     qurel::ui::HeadlessDesktop desktop;
-    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
     auto& journal = OpenJournal(system, e);
     auto& grid = journal.grid();
     for (auto _ : state) {
@@ -85,7 +85,7 @@ void Post(benchmark::State& state, const EditionCase& e) {
 void Reload(benchmark::State& state, const EditionCase& e) {
     BenchFolder folder(e);
     qurel::ui::HeadlessDesktop desktop;
-    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
     auto& journal = OpenJournal(system, e);
     auto& menu = system.form(e.menu);
     for (auto _ : state) {

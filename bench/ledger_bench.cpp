@@ -17,7 +17,7 @@
 
 namespace {
 
-using qurel::Edition;
+using qurel::books::Edition;
 namespace ledger = qurel::ledger;
 
 constexpr int kEntries = 5999;
@@ -26,8 +26,8 @@ constexpr int kEntries = 5999;
 class BenchFolder : public qurel::bench::TempFolder {
 public:
     BenchFolder() : TempFolder("qurel-ledger-bench") {
-        write(qurel::files::standardRate, "10\r\n");
-        write(qurel::files::reducedRate, "8\r\n");
+        write(qurel::books::files::standardRate, "10\r\n");
+        write(qurel::books::files::reducedRate, "8\r\n");
     }
 };
 
@@ -46,13 +46,13 @@ void FillJournal(qurel::System& system, Edition edition) {
         const auto& other = counters[row % 10 == 0 ? 5 : row % 5];
         const bool cashDebit = row % 2 == 0;
         qurel::bench::Entry entry;
-        entry.date = std::to_string(qurel::MmddDate(1 + static_cast<int>(random.next() % 12),
+        entry.date = std::to_string(qurel::books::MmddDate(1 + static_cast<int>(random.next() % 12),
                                                     1 + static_cast<int>(random.next() % 28)));
         (cashDebit ? entry.debitCode : entry.creditCode) = "100";
         (cashDebit ? entry.debitName : entry.creditName) = "現金";
         (cashDebit ? entry.creditCode : entry.debitCode) = other.code;
         (cashDebit ? entry.creditName : entry.debitName) = other.name;
-        entry.amount = qurel::AmountText(100 + static_cast<int>(random.next() % 300000));
+        entry.amount = qurel::books::AmountText(100 + static_cast<int>(random.next() % 300000));
         entry.description = "文房具代 ＡＢＣ商店";
         if (edition == Edition::Tax) {
             entry.debitClass = classes[random.next() % 5];
@@ -65,7 +65,7 @@ void FillJournal(qurel::System& system, Edition edition) {
 void BuildLedger(benchmark::State& state, const ledger::LedgerKind& kind) {
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::Program system(desktop, qurel::DataFolder{folder.dir()});
+    qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
     FillJournal(system, kind.edition);
     auto& form = system.form(std::string(ledger::LedgerScreenOf(kind.edition).form));
     form.textBox("Text1").text = "100";

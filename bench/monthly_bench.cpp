@@ -19,8 +19,8 @@ namespace {
 class BenchFolder : public qurel::bench::TempFolder {
 public:
     BenchFolder() : TempFolder("qurel-monthly-bench") {
-        write(qurel::files::standardRate, "10\r\n");
-        write(qurel::files::reducedRate, "8\r\n");
+        write(qurel::books::files::standardRate, "10\r\n");
+        write(qurel::books::files::reducedRate, "8\r\n");
     }
 };
 
@@ -33,14 +33,14 @@ struct Screens {
     std::array<int, 2> balance;  // the sheet's balance columns
     std::array<int, 2> opening;  // the registry's opening columns
 };
-const Screens& ScreensOf(qurel::Edition edition) {
+const Screens& ScreensOf(qurel::books::Edition edition) {
     static const Screens noTax{qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, qurel::kNoTaxBalanceSheetRegistry.name, 2, 3, {2, 5}, {2, 5}};
     static const Screens tax{qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, qurel::kTaxBalanceSheetRegistry.name, 3, 4, {3, 7}, {3, 7}};
-    return edition == qurel::Edition::NoTax ? noTax : tax;
+    return edition == qurel::books::Edition::NoTax ? noTax : tax;
 }
 
 struct MonthlySystem {
-    explicit MonthlySystem(qurel::Edition e) : edition(e), screens(ScreensOf(e)) {
+    explicit MonthlySystem(qurel::books::Edition e) : edition(e), screens(ScreensOf(e)) {
         qurel::bench::FillBusyYear(qurel::journal::JournalTableOf(system, edition), edition);
         auto& statement = system.form(screens.statement).grid();
         for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
@@ -54,15 +54,15 @@ struct MonthlySystem {
     const std::string& line(int n) { return system.form(screens.statement).grid().text(n, screens.amount); }
     const std::string& balance(int row, int side) { return system.form(screens.sheet).grid().text(row, screens.balance[side]); }
 
-    qurel::Edition edition;
+    qurel::books::Edition edition;
     const Screens& screens;
     BenchFolder folder;
     qurel::ui::HeadlessDesktop desktop;
-    qurel::Program system{desktop, qurel::DataFolder{folder.dir()}};
+    qurel::Program system{desktop, qurel::books::DataFolder{folder.dir()}};
 };
 
 void BM_MonthlyIncomeStatementDecember(benchmark::State& state) {
-    MonthlySystem s(static_cast<qurel::Edition>(state.range(0)));
+    MonthlySystem s(static_cast<qurel::books::Edition>(state.range(0)));
     for (auto _ : state) {
         s.press(s.screens.statement, "Command12");
         benchmark::DoNotOptimize(s.system.form(s.screens.statement).grid().rows());
@@ -71,27 +71,27 @@ void BM_MonthlyIncomeStatementDecember(benchmark::State& state) {
 }
 
 void BM_MonthEndBalanceSheetDecember(benchmark::State& state) {
-    MonthlySystem s(static_cast<qurel::Edition>(state.range(0)));
+    MonthlySystem s(static_cast<qurel::books::Edition>(state.range(0)));
     s.press(s.screens.statement, "Command12");
     for (auto _ : state) {
         s.press(s.screens.sheet, "Command13");
         benchmark::DoNotOptimize(s.system.form(s.screens.sheet).grid().rows());
     }
     std::string label = "cash " + s.balance(1, 0);
-    if (s.edition == qurel::Edition::Tax)
+    if (s.edition == qurel::books::Edition::Tax)
         label += ", 仮払消費税 " + s.balance(17, 0) + ", 仮受消費税 " + s.balance(7, 1);
     state.SetLabel(label + ", assets " + s.balance(25, 0) + ", liabilities and capital " + s.balance(25, 1));
 }
 
 BENCHMARK(BM_MonthlyIncomeStatementDecember)
     ->ArgName("tax")
-    ->Arg(static_cast<int>(qurel::Edition::NoTax))
-    ->Arg(static_cast<int>(qurel::Edition::Tax))
+    ->Arg(static_cast<int>(qurel::books::Edition::NoTax))
+    ->Arg(static_cast<int>(qurel::books::Edition::Tax))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MonthEndBalanceSheetDecember)
     ->ArgName("tax")
-    ->Arg(static_cast<int>(qurel::Edition::NoTax))
-    ->Arg(static_cast<int>(qurel::Edition::Tax))
+    ->Arg(static_cast<int>(qurel::books::Edition::NoTax))
+    ->Arg(static_cast<int>(qurel::books::Edition::Tax))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

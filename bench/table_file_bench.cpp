@@ -31,7 +31,7 @@ void BM_LoadJournal(benchmark::State& state) {
     {
         qurel::CellTable journal(kJournalRows, kJournalCols);
         FillJournal(journal);
-        qurel::SaveTableToFile(file, journal);
+        qurel::books::SaveTableToFile(file, journal);
     }
     qurel::ui::Grid grid(kJournalRows, kJournalCols);
     for (auto _ : state) {
@@ -48,7 +48,7 @@ void BM_SaveJournal(benchmark::State& state) {
     const fs::path file = folder.file("data03ca.txt");
     qurel::CellTable journal(kJournalRows, kJournalCols);
     FillJournal(journal);
-    for (auto _ : state) qurel::SaveTableToFile(file, journal);
+    for (auto _ : state) qurel::books::SaveTableToFile(file, journal);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(file)));
 }

@@ -89,7 +89,7 @@ std::optional<int> RowDirective(std::string_view line) {
 
 std::string Encoded(const std::string& utf8, std::string_view unit, const std::vector<std::size_t>& lineStart) {
     std::size_t bad = 0;
-    std::optional<std::string> bytes = ToCp932(utf8, &bad);
+    std::optional<std::string> bytes = books::ToCp932(utf8, &bad);
     if (!bytes) {
         auto it = std::upper_bound(lineStart.begin(), lineStart.end(), bad);
         throw Error(Numbered(std::string(unit) + " ", it - lineStart.begin()) +
@@ -129,7 +129,7 @@ std::string ExpandRows(std::string_view text, JournalShape shape) {
     lineStart.reserve(static_cast<std::size_t>(shape.rows));
     for (int r = 1; r <= shape.rows; ++r) {
         lineStart.push_back(utf8.size());
-        utf8 += GridRowLine(table, r);
+        utf8 += books::GridRowLine(table, r);
     }
     return Encoded(utf8, "row", lineStart);
 }
@@ -227,8 +227,8 @@ std::vector<fs::path> FolderFiles(const fs::path& folder) {
 
 JournalShape JournalShapeOf(std::string_view dataFileName) {
     // The description is a journal row's last cell.
-    if (dataFileName == files::journal) return {journal::kNoTaxJournalLayout.description + 1, journal::kJournalEntryRows};
-    if (dataFileName == files::taxJournal) return {journal::kTaxJournalLayout.description + 1, journal::kJournalEntryRows};
+    if (dataFileName == books::files::journal) return {books::kNoTaxJournalLayout.description + 1, books::kJournalEntryRows};
+    if (dataFileName == books::files::taxJournal) return {books::kTaxJournalLayout.description + 1, books::kJournalEntryRows};
     return {};
 }
 
@@ -266,15 +266,15 @@ std::string Difference(std::string_view expected, std::string_view actual, std::
     std::string head = std::string(dataFileName) + " " + Numbered(unit + " ", static_cast<long long>(k + 1));
     if (k == got.size())
         return head + ": the file ends after " + std::to_string(got.size()) + " " + unit + "s; " +
-               std::to_string(want.size()) + " expected\n  expected: " + Quoted(FromCp932(want[k].text));
+               std::to_string(want.size()) + " expected\n  expected: " + Quoted(books::FromCp932(want[k].text));
     if (k == want.size())
         return head + ": " + std::to_string(want.size()) + " " + unit + "s expected, the file goes on\n  actual:   " +
-               Quoted(FromCp932(got[k].text));
+               Quoted(books::FromCp932(got[k].text));
     const RawLine &w = want[k], &g = got[k];
     if (w.text == g.text)
         return head + " ends with " + EndName(g.end) + "; " + EndName(w.end) + " expected\n  text:     " +
-               Quoted(FromCp932(w.text));
-    std::string wText = FromCp932(w.text), gText = FromCp932(g.text);
+               Quoted(books::FromCp932(w.text));
+    std::string wText = books::FromCp932(w.text), gText = books::FromCp932(g.text);
     std::string out = head + Numbered(", column ", FirstDifferingColumn(wText, gText)) + " differs\n  expected: " +
                       Quoted(wText) + "\n  actual:   " + Quoted(gText);
     if (wText == gText) out += "\n  (the bytes differ: expected " + Hex(w.text) + ", actual " + Hex(g.text) + ")";
@@ -287,7 +287,7 @@ std::string FixtureText(std::string_view bytes, std::string_view dataFileName, s
     std::string text;
     if (kind == "lines") {
         for (const RawLine& line : RawLines(bytes)) {
-            text += FromCp932(line.text);
+            text += books::FromCp932(line.text);
             text += '\n';
         }
     } else {
@@ -302,7 +302,7 @@ std::string FixtureText(std::string_view bytes, std::string_view dataFileName, s
             } else {
                 text.append(static_cast<std::size_t>(row - written - 1), '\n');
             }
-            text += FromCp932(line.text);
+            text += books::FromCp932(line.text);
             text += '\n';
             written = row;
         }

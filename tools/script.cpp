@@ -69,7 +69,7 @@ public:
     // The program starts on the data folder; a restart is the user ending it and starting it again.
     void start() {
         system_.reset();
-        system_ = std::make_unique<Program>(desktop_, DataFolder{dataDir_}, resources_);
+        system_ = std::make_unique<Program>(desktop_, books::DataFolder{dataDir_}, resources_);
         system_->start();
     }
 

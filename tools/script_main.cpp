@@ -7,7 +7,7 @@
 #include "script.h"
 
 int main(int argc, char** argv) {
-    qurel::script::Options options{qurel::DataFolder::Default().dir, {}};
+    qurel::script::Options options{qurel::books::DataFolder::Default().dir, {}};
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

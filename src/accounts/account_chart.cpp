@@ -102,13 +102,13 @@ const std::array<ChartAccount, kChartSize> kAccountChart = {{
 
 namespace {
 
-std::string_view FixedName(const ChartAccount& account, Edition edition) {
-    return edition == Edition::Tax ? account.taxName : account.noTaxName;
+std::string_view FixedName(const ChartAccount& account, books::Edition edition) {
+    return edition == books::Edition::Tax ? account.taxName : account.noTaxName;
 }
 
 // The registry cell of a chart code in the given columns of the balance-sheet sides or of the
 // income-statement grid.
-RegistryCellRef CellOf(int code, Edition edition, int BalanceSheetRegistryEdition::*assetCol,
+RegistryCellRef CellOf(int code, books::Edition edition, int BalanceSheetRegistryEdition::*assetCol,
                        int BalanceSheetRegistryEdition::*rightCol, int IncomeStatementRegistryEdition::*lineCol) {
     if (code >= kFirstStatementCode) {
         const auto& e = IncomeStatementRegistry(edition);
@@ -124,7 +124,7 @@ const std::string& CellText(System& system, const RegistryCellRef& cell) {
         .text(cell.row, cell.col);
 }
 
-std::string Name(System& system, Edition edition, const ChartAccount& account) {
+std::string Name(System& system, books::Edition edition, const ChartAccount& account) {
     const auto fixed = FixedName(account, edition);
     if (!fixed.empty()) return std::string(fixed);
     return CellText(system, *NameCell(edition, account.code));
@@ -138,26 +138,26 @@ const ChartAccount* FindChartAccount(int code) {
     return nullptr;
 }
 
-bool IsUserNamed(Edition edition, int code) {
+bool IsUserNamed(books::Edition edition, int code) {
     const auto* account = FindChartAccount(code);
     return account && FixedName(*account, edition).empty();
 }
 
 std::optional<int> ChartCodeOfTyped(std::string_view typed) {
-    const auto value = ReadDouble(typed);
+    const auto value = books::ReadDouble(typed);
     if (!value) return std::nullopt;
     for (const auto& account : kAccountChart)
         if (*value == static_cast<double>(account.code)) return account.code;
     return std::nullopt;
 }
 
-std::optional<std::string> AccountName(System& system, Edition edition, int code) {
+std::optional<std::string> AccountName(System& system, books::Edition edition, int code) {
     const auto* account = FindChartAccount(code);
     if (!account) return std::nullopt;
     return Name(system, edition, *account);
 }
 
-std::optional<RegistryCellRef> NameCell(Edition edition, int code) {
+std::optional<RegistryCellRef> NameCell(books::Edition edition, int code) {
     if (!IsUserNamed(edition, code)) return std::nullopt;
     return CellOf(code, edition, &BalanceSheetRegistryEdition::assetName, &BalanceSheetRegistryEdition::rightName,
                   &IncomeStatementRegistryEdition::captionColumn);
@@ -165,7 +165,7 @@ std::optional<RegistryCellRef> NameCell(Edition edition, int code) {
 
 std::optional<RegistryCellRef> TaxClassCell(int code) {
     if (!FindChartAccount(code)) return std::nullopt;
-    return CellOf(code, Edition::Tax, &BalanceSheetRegistryEdition::assetClass,
+    return CellOf(code, books::Edition::Tax, &BalanceSheetRegistryEdition::assetClass,
                   &BalanceSheetRegistryEdition::rightClass, &IncomeStatementRegistryEdition::classColumn);
 }
 
@@ -179,7 +179,7 @@ std::optional<std::string> RegisteredTaxClass(System& system, int code) {
 
 int BalanceSheetCode(int row, Side side) { return side == Side::Asset ? AssetCodeOfRow(row) : RightCodeOfRow(row); }
 
-std::string AccountLabel(System& system, Edition edition, int row, Side side) {
+std::string AccountLabel(System& system, books::Edition edition, int row, Side side) {
     const int code = BalanceSheetCode(row, side);
     auto name = AccountName(system, edition, code);
     if (!name) {
@@ -196,8 +196,8 @@ namespace {
 template <class AccountText>
 std::int64_t OpeningYen(std::string_view cell, std::int64_t min, std::int64_t max, AccountText account) {
     if (cell.empty()) return 0;
-    if (!ReadDouble(cell)) throw Failure("開始残高が数字ではありません: " + std::string(account()));
-    const auto yen = ReadWholeNumber(cell);
+    if (!books::ReadDouble(cell)) throw Failure("開始残高が数字ではありません: " + std::string(account()));
+    const auto yen = books::ReadWholeNumber(cell);
     if (!yen || *yen < min || *yen > max) throw Failure("開始残高が範囲を超えています: " + std::string(account()));
     return *yen;
 }
@@ -214,23 +214,23 @@ std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view accoun
     return ConvertOpeningBalance(cell, [account] { return account; });
 }
 
-const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side) {
+const std::string& RegistryCodeCell(System& system, books::Edition edition, int row, Side side) {
     const auto& e = BalanceSheetRegistry(edition);
     return RegistryTableOf(system, edition, Registry::BalanceSheet).text(row, side == Side::Asset ? e.assetCode : e.rightCode);
 }
 
-const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side) {
+const std::string& RegistryOpeningCell(System& system, books::Edition edition, int row, Side side) {
     const auto& e = BalanceSheetRegistry(edition);
     return RegistryTableOf(system, edition, Registry::BalanceSheet)
         .text(row, side == Side::Asset ? e.assetOpening : e.rightOpening);
 }
 
-std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side) {
+std::int32_t RegistryOpeningBalance(System& system, books::Edition edition, int row, Side side) {
     return ConvertOpeningBalance(RegistryOpeningCell(system, edition, row, side),
                                  [&] { return AccountLabel(system, edition, row, side); });
 }
 
-std::int64_t RegistryWideOpening(System& system, Edition edition, int row, Side side) {
+std::int64_t RegistryWideOpening(System& system, books::Edition edition, int row, Side side) {
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min(), kMax = std::numeric_limits<std::int64_t>::max();
     return OpeningYen(RegistryOpeningCell(system, edition, row, side), kMin, kMax,
                       [&] { return AccountLabel(system, edition, row, side); });

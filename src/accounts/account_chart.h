@@ -37,7 +37,7 @@ extern const std::array<ChartAccount, kChartSize> kAccountChart;
 
 // The chart's entry for a code; nullptr when the code is not in the chart.
 const ChartAccount* FindChartAccount(int code);
-bool IsUserNamed(Edition edition, int code);
+bool IsUserNamed(books::Edition edition, int code);
 
 // The chart code that a typed code denotes: the text converted to a number with its fraction and
 // compared exactly with the codes ("100", "100.0" and "0100" give 100; "99.5", "105", "340" give
@@ -45,18 +45,18 @@ bool IsUserNamed(Edition edition, int code);
 std::optional<int> ChartCodeOfTyped(std::string_view typed);
 
 // The name that an entry carries for a chart code in the edition; none for a code outside the chart.
-std::optional<std::string> AccountName(System& system, Edition edition, int code);
+std::optional<std::string> AccountName(System& system, books::Edition edition, int code);
 
 // A registry cell: the edition's registry (registry_forms.h: RegistryTableOf), the row and the column.
 struct RegistryCellRef {
-    Edition edition;
+    books::Edition edition;
     bool balanceSheet;  // else the income-statement registry
     int row;
     int col;
 };
 
 // The registry cell that names a user-named account; none for a fixed name or a code outside the chart.
-std::optional<RegistryCellRef> NameCell(Edition edition, int code);
+std::optional<RegistryCellRef> NameCell(books::Edition edition, int code);
 
 // The tax edition's registered class of a chart code (the registry's class cell, as it stands);
 // none for a code outside the chart.
@@ -65,12 +65,12 @@ std::optional<std::string> RegisteredTaxClass(System& system, int code);
 
 // ---- opening balances ------------------------------------------------------------------------
 
-using chart::Side;  // Asset, Right
+using books::chart::Side;  // Asset, Right
 
 // The code of a balance-sheet row's side and the account as messages name it: "現金（100）" (the
 // chart's name, else the registry's name cell for a code outside the chart).
 int BalanceSheetCode(int row, Side side);
-std::string AccountLabel(System& system, Edition edition, int row, Side side);
+std::string AccountLabel(System& system, books::Edition edition, int row, Side side);
 
 // An opening-balance cell as a number of yen, the one reading of an opening that the registry's
 // totals, every balance sheet and the ledgers share: an empty cell counts as 0; a text that is no
@@ -81,12 +81,12 @@ std::string AccountLabel(System& system, Edition edition, int row, Side side);
 std::int32_t OpeningBalanceAmount(std::string_view cell, std::string_view account);
 // The balance-sheet registry's code cell and opening-balance cell of a row's side, as they stand
 // (saved or not).
-const std::string& RegistryCodeCell(System& system, Edition edition, int row, Side side);
-const std::string& RegistryOpeningCell(System& system, Edition edition, int row, Side side);
+const std::string& RegistryCodeCell(System& system, books::Edition edition, int row, Side side);
+const std::string& RegistryOpeningCell(System& system, books::Edition edition, int row, Side side);
 // The opening balance held in the edition's balance-sheet registry at the row's side.
-std::int32_t RegistryOpeningBalance(System& system, Edition edition, int row, Side side);
+std::int32_t RegistryOpeningBalance(System& system, books::Edition edition, int row, Side side);
 // The same whole yen without the 32-bit bound (up to 10^15 in size, beyond it the range failure), for
 // a balance that bounds only its result.
-std::int64_t RegistryWideOpening(System& system, Edition edition, int row, Side side);
+std::int64_t RegistryWideOpening(System& system, books::Edition edition, int row, Side side);
 
 }  // namespace qurel::accounts

@@ -50,8 +50,8 @@ const std::array<BalanceSheetChartRow, kBalanceSheetRows> kBalanceSheetChart = {
 }};
 
 const std::array<SuspenseTaxAccount, 2> kSuspenseTaxAccounts = {{
-    {chart::kInputTaxRow, true, "仮払消費税"},    // 260, input tax
-    {chart::kOutputTaxRow, false, "仮受消費税"},  // 460, output tax
+    {books::chart::kInputTaxRow, true, "仮払消費税"},    // 260, input tax
+    {books::chart::kOutputTaxRow, false, "仮受消費税"},  // 460, output tax
 }};
 
 const std::array<IncomeStatementChartLine, kIncomeStatementLines> kIncomeStatementChart = {{

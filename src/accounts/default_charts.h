@@ -13,16 +13,16 @@
 namespace qurel::accounts {
 
 // The chart's shape and codes (books/chart_geometry.h).
-using chart::AssetCodeOfRow;
-using chart::kBalanceSheetRows;
-using chart::kFirstRightCode;
-using chart::kFirstStatementCode;
-using chart::kIncomeStatementLines;
-using chart::LineOfStatementCode;
-using chart::RightCodeOfRow;
-using chart::RowOfAssetCode;
-using chart::RowOfRightCode;
-using chart::StatementCodeOfLine;
+using books::chart::AssetCodeOfRow;
+using books::chart::kBalanceSheetRows;
+using books::chart::kFirstRightCode;
+using books::chart::kFirstStatementCode;
+using books::chart::kIncomeStatementLines;
+using books::chart::LineOfStatementCode;
+using books::chart::RightCodeOfRow;
+using books::chart::RowOfAssetCode;
+using books::chart::RowOfRightCode;
+using books::chart::StatementCodeOfLine;
 
 // One side of a balance-sheet row. An empty name marks an account the user names (its name cell
 // starts empty). The class is the tax edition's default; empty means none is written.

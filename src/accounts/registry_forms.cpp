@@ -110,7 +110,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         const auto opening = OpeningBalanceCodes();
         return BalanceSheetRegistryEdition{
             .form = kNoTaxBalanceSheetRegistry.name,
-            .file = std::string(files::balanceSheet),
+            .file = std::string(books::files::balanceSheet),
             // The opening balances show amounts: their room is there before the first is typed, so
             // the grid does not outgrow its window then.
             .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400, {}, true},
@@ -120,7 +120,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
             .suspenseTaxAccounts = false,
             .warningLine = "Label2",
             .lists = {{"List1", named}, {"List2", opening}},
-            .edition = Edition::NoTax,
+            .edition = books::Edition::NoTax,
             .naming = {.codeList = "List1", .section = "Label3", .values = {NameBox()},
                        .targets = BalanceSheetTargets(named, 1, 4), .clearBoxes = {"Text1"}},
             .opening = {.codeList = "List2", .section = "Label5", .values = {AmountBox()},
@@ -146,7 +146,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         rightRows.push_back(23);  // 元入金; 事業主借 (22) and row 24 are left out
         return BalanceSheetRegistryEdition{
             .form = kTaxBalanceSheetRegistry.name,
-            .file = std::string(files::taxBalanceSheet),
+            .file = std::string(books::files::taxBalanceSheet),
             .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
                         {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
@@ -154,7 +154,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
             .suspenseTaxAccounts = true,
             .warningLine = "Label6",
             .lists = {{"List1", named}, {"List2", opening}, {"List4", classed}, {"List3", RegistryClasses()}},
-            .edition = Edition::Tax,
+            .edition = books::Edition::Tax,
             .naming = {.codeList = "List1", .section = "Label3(0)", .values = {NameBox()},
                        .targets = BalanceSheetTargets(named, 1, 5), .clearBoxes = {"Text1"}},
             .opening = {.codeList = "List2", .section = "Label3(1)", .values = {AmountBox()},
@@ -174,12 +174,12 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
 const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
         .form = kNoTaxIncomeStatementRegistry.name,
-        .file = std::string(files::incomeStatement),
+        .file = std::string(books::files::incomeStatement),
         .columns = {{"コードNO", 1200}, {"勘定科目", 3500}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = kNoColumn,
         .taxCaptions = false,
         .lists = {{"List1", FreeLineCodes(true)}},
-        .edition = Edition::NoTax,
+        .edition = books::Edition::NoTax,
         .naming = {.codeList = "List1", .section = "Label3", .values = {NameBox()},
                    .targets = FreeLineTargets(true, {1}), .clearBoxes = {"Text1"}},
         .menuForm = kNoTaxMenu.name,
@@ -191,12 +191,12 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
 const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
         .form = kTaxIncomeStatementRegistry.name,
-        .file = std::string(files::taxIncomeStatement),
+        .file = std::string(books::files::taxIncomeStatement),
         .columns = {{"ｺｰﾄﾞ", 700}, {"勘定科目", 4000}, {"消費税", 1900}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = 2,
         .taxCaptions = true,
         .lists = {{"List2", FreeLineCodes(false)}, {"List1", RegistryClasses()}},
-        .edition = Edition::Tax,
+        .edition = books::Edition::Tax,
         // The name and then the class, always together.
         .naming = {.codeList = "List2", .section = "Label4", .values = {NameBox(), {RegistrationValue::List, "List1"}},
                    .targets = FreeLineTargets(false, {1, 2}), .clearBoxes = {"Text1"}},
@@ -206,12 +206,12 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
     return edition;
 }
 
-const BalanceSheetRegistryEdition& BalanceSheetRegistry(Edition edition) {
-    return edition == Edition::Tax ? TaxBalanceSheetRegistry() : NoTaxBalanceSheetRegistry();
+const BalanceSheetRegistryEdition& BalanceSheetRegistry(books::Edition edition) {
+    return edition == books::Edition::Tax ? TaxBalanceSheetRegistry() : NoTaxBalanceSheetRegistry();
 }
 
-const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition) {
-    return edition == Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
+const IncomeStatementRegistryEdition& IncomeStatementRegistry(books::Edition edition) {
+    return edition == books::Edition::Tax ? TaxIncomeStatementRegistry() : NoTaxIncomeStatementRegistry();
 }
 
 // ---- set-up steps ---------------------------------------------------------------------------
@@ -276,7 +276,7 @@ void LoadIncomeStatementRegistry(ui::Form& form, const IncomeStatementRegistryEd
     ui::WriteWidths(grid, e.columns);
 }
 
-CellTable DefaultRegistryTable(Edition edition, Registry registry) {
+CellTable DefaultRegistryTable(books::Edition edition, Registry registry) {
     if (registry == Registry::BalanceSheet) {
         const auto& e = BalanceSheetRegistry(edition);
         CellTable table(kBalanceSheetRows + 1, static_cast<int>(e.columns.size()));
@@ -296,7 +296,7 @@ void WriteHeaderRow(CellTable& table, std::span<const ui::GridColumn> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) table.setText(0, static_cast<int>(c), std::string(columns[c].header));
 }
 
-CellTable BornRegistry(Edition edition, Registry registry) {
+CellTable BornRegistry(books::Edition edition, Registry registry) {
     CellTable table = DefaultRegistryTable(edition, registry);
     if (registry == Registry::BalanceSheet)
         WriteHeaderRow(table, BalanceSheetRegistry(edition).columns);
@@ -307,12 +307,12 @@ CellTable BornRegistry(Edition edition, Registry registry) {
 
 // The four registries, each born at its first use.
 struct RegistryBooks {
-    std::map<std::pair<Edition, Registry>, books::RegistryBook> books;
+    std::map<std::pair<books::Edition, Registry>, books::RegistryBook> books;
 };
 
 }  // namespace
 
-books::RegistryBook& RegistryBookOf(System& system, Edition edition, Registry registry) {
+books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry) {
     auto& held = system.state<RegistryBooks>().books;
     const auto key = std::pair{edition, registry};
     auto it = held.find(key);
@@ -320,7 +320,7 @@ books::RegistryBook& RegistryBookOf(System& system, Edition edition, Registry re
     return it->second;
 }
 
-CellTable& RegistryTableOf(System& system, Edition edition, Registry registry) {
+CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry) {
     return RegistryBookOf(system, edition, registry).table;
 }
 
@@ -490,7 +490,7 @@ namespace qurel {
 
 void DefineAccountForms(System& system) {
     using accounts::Registry;
-    auto define = [&system](const char* name, Edition edition, Registry registry, void (*build)(ui::Form&),
+    auto define = [&system](const char* name, books::Edition edition, Registry registry, void (*build)(ui::Form&),
                             void (*load)(ui::Form&)) {
         system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
@@ -500,13 +500,13 @@ void DefineAccountForms(System& system) {
                                    },
                                    load});
     };
-    define(kNoTaxBalanceSheetRegistry.name, Edition::NoTax, Registry::BalanceSheet, accounts::BuildForm6,
+    define(kNoTaxBalanceSheetRegistry.name, books::Edition::NoTax, Registry::BalanceSheet, accounts::BuildForm6,
            accounts::Form6_Form_Load);
-    define(kTaxBalanceSheetRegistry.name, Edition::Tax, Registry::BalanceSheet, accounts::BuildForm23,
+    define(kTaxBalanceSheetRegistry.name, books::Edition::Tax, Registry::BalanceSheet, accounts::BuildForm23,
            accounts::Form23_Form_Load);
-    define(kNoTaxIncomeStatementRegistry.name, Edition::NoTax, Registry::IncomeStatement, accounts::BuildForm7,
+    define(kNoTaxIncomeStatementRegistry.name, books::Edition::NoTax, Registry::IncomeStatement, accounts::BuildForm7,
            accounts::Form7_Form_Load);
-    define(kTaxIncomeStatementRegistry.name, Edition::Tax, Registry::IncomeStatement, accounts::BuildForm24,
+    define(kTaxIncomeStatementRegistry.name, books::Edition::Tax, Registry::IncomeStatement, accounts::BuildForm24,
            accounts::Form24_Form_Load);
 }
 

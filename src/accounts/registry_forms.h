@@ -69,7 +69,7 @@ struct BalanceSheetRegistryEdition {
     bool suspenseTaxAccounts;  // 260 and 460 are fixed accounts, not named by the user
     std::string warningLine;   // the red label that reports unequal totals
     std::vector<RegistryList> lists;  // in the order the set-up fills them
-    Edition edition;
+    books::Edition edition;
     Registration naming, opening, taxClass;  // taxClass.codeList is empty in the no-tax edition
     // The rows whose opening balances the save adds into row 25, per side.
     std::vector<int> assetTotalRows, rightTotalRows;
@@ -85,7 +85,7 @@ struct IncomeStatementRegistryEdition {
     int codeColumn, captionColumn, classColumn;  // classColumn is kNoColumn in the no-tax edition
     bool taxCaptions;  // the tax edition's wording of lines 1, 34 and 39
     std::vector<RegistryList> lists;
-    Edition edition;
+    books::Edition edition;
     Registration naming;  // in the tax edition it writes the line's class too
     std::string menuForm;
     std::string reloadButton;  // reads the file into the registry again
@@ -95,8 +95,8 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();
 const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry();
 const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry();
 const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry();
-const BalanceSheetRegistryEdition& BalanceSheetRegistry(Edition edition);
-const IncomeStatementRegistryEdition& IncomeStatementRegistry(Edition edition);
+const BalanceSheetRegistryEdition& BalanceSheetRegistry(books::Edition edition);
+const IncomeStatementRegistryEdition& IncomeStatementRegistry(books::Edition edition);
 
 // The warning line's text when the save finds the totals of the two sides unequal.
 inline constexpr const char* kUnbalanced = "貸借があいません";
@@ -108,28 +108,28 @@ enum class Registry { BalanceSheet, IncomeStatement };
 
 // The registry's default chart of accounts into rows 1 to last (codes, names, default tax classes,
 // preset balances); the header row is empty.
-CellTable DefaultRegistryTable(Edition edition, Registry registry);
+CellTable DefaultRegistryTable(books::Edition edition, Registry registry);
 // The edition's registry as the running system holds it for the whole run: the screen's headers and
 // the rows. A registry is born as the default chart (DefaultRegistryTable), so one whose file no
 // start has read, and whose screen was never opened, reads as the default chart. The registry screen's
 // grid shows it; every other reader reads it here, without opening any screen.
-CellTable& RegistryTableOf(System& system, Edition edition, Registry registry);
+CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry);
 // The registry with what the system knows of it beside its cells: whether the edition's start took
 // its file up, whether it holds a registration that its file does not.
-books::RegistryBook& RegistryBookOf(System& system, Edition edition, Registry registry);
+books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
-const std::string& RegistryForm(Edition edition, Registry registry);
-const std::string& RegistryFile(Edition edition, Registry registry);
+const std::string& RegistryForm(books::Edition edition, Registry registry);
+const std::string& RegistryFile(books::Edition edition, Registry registry);
 // The cells of one row of the registry's table, and of one line of its file.
-int RegistryColumns(Edition edition, Registry registry);
+int RegistryColumns(books::Edition edition, Registry registry);
 // Loads the registry file into the registry as an edition start does: every row first goes back to
 // the default chart, so the rows beyond the file's last line hold it, and the registry and the file
 // agree. A missing file counts as empty. No screen is made for it; the registry screen, where it
 // exists, shows the result with its grid's current cell home.
-void LoadRegistryAfresh(System& system, Edition edition, Registry registry);
+void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry);
 // The edition start's registry file, read and checked already, into the registry over its default
 // chart; the registry counts as started (books::RegistryBook::started). No screen is made for it.
-void StartRegistry(System& system, Edition edition, Registry registry, const TableText& read);
+void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read);
 // Whether a registry holds input that its file does not: a registration since its last save or
 // load (books::RegistryBook::unsaved), or a text typed into a registration's box of its screen and
 // not registered yet. A screen the user has left keeps its input: the balance-sheet registry's menu

@@ -40,7 +40,7 @@ void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& b
                 const auto& value = registration.values[i];
                 book.table.setText(target.row, target.cols[i],
                                    value.source == RegistrationValue::Box
-                                       ? FileCellText(form.textBox(value.control).text)
+                                       ? books::FileCellText(form.textBox(value.control).text)
                                        : form.list(value.control).text());
             }
             form.grid().showCell(target.row, target.cols.front());
@@ -55,7 +55,7 @@ void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& b
 
 std::int32_t SideTotal(System& system, const BalanceSheetRegistryEdition& e, const std::vector<int>& rows, Side side) {
     std::int32_t total = 0;
-    for (int row : rows) total = CheckedAdd(total, RegistryOpeningBalance(system, e.edition, row, side));
+    for (int row : rows) total = books::CheckedAdd(total, RegistryOpeningBalance(system, e.edition, row, side));
     return total;
 }
 
@@ -68,14 +68,14 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
 // A registry file, read and checked, pasted over the registry's rows (which its screen shows), and
 // recorded for the books' version: the load began at the revision `before` (the default chart's reset
 // included, where the load starts with one).
-void PasteRegistryFile(System& system, Edition edition, Registry registry, const TableText& read,
+void PasteRegistryFile(System& system, books::Edition edition, Registry registry, const books::TableText& read,
                        std::uint64_t before) {
     auto& table = RegistryTableOf(system, edition, registry);
     const std::string& name = RegistryFile(edition, registry);
     {
         ScreenWatch watch(system, RegistryForm(edition, registry), table);
         books::WatchedStep step(&watch);
-        PasteIntoTable(read, system.data.file(name), table);
+        books::PasteIntoTable(read, system.data.file(name), table);
     }
     system.data.tookUp(name, table, before, read);
 }
@@ -85,7 +85,7 @@ void PasteRegistryFile(System& system, Edition edition, Registry registry, const
 // file changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the grid and
 // the file as they were.
 // The registry's file rewritten from its table, which the registry screen shows.
-void RewriteRegistry(System& system, Edition edition, Registry registry, std::string_view readAgain) {
+void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain) {
     auto& book = RegistryBookOf(system, edition, registry);
     ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
     books::WatchedStep step(&watch);
@@ -107,7 +107,7 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain);
 }
 
-void SaveRegistry(System& system, Edition edition, Registry registry, const std::string& reloadButton) {
+void SaveRegistry(System& system, books::Edition edition, Registry registry, const std::string& reloadButton) {
     RewriteRegistry(system, edition, registry, ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton));
 }
 
@@ -115,14 +115,14 @@ void SaveRegistry(System& system, Edition edition, Registry registry, const std:
 // anything changes, then every row back to the default chart and the file over it, so the registry
 // holds what its file gives and counts as saved. A file that does not fit is refused whole, and
 // nothing of the read is recorded. A missing file counts as empty only where the caller says so.
-void LoadAfresh(System& system, Edition edition, Registry registry, bool missingAllowed) {
+void LoadAfresh(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
     const std::string& name = RegistryFile(edition, registry);
     const auto file = system.data.file(name);
-    const TableText table = system.data.readTable(name, missingAllowed);
+    const books::TableText table = system.data.readTable(name, missingAllowed);
     auto& book = RegistryBookOf(system, edition, registry);
     auto& cells = book.table;
     try {
-        CheckTableFits(table, file, cells.rows() - 1, cells.cols());
+        books::CheckTableFits(table, file, cells.rows() - 1, cells.cols());
     } catch (const Failure&) {
         system.data.forget(name);
         throw;
@@ -139,10 +139,10 @@ void LoadAfresh(System& system, Edition edition, Registry registry, bool missing
 
 // The file-open button: what the next start would show from the file. A file that is not there is
 // refused, and the registry keeps what it holds (its save writes it back).
-void ReloadRegistry(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
+void ReloadRegistry(System& system, books::Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
 
 // The registrations of a registry screen.
-std::vector<const Registration*> RegistrationsOf(Edition edition, Registry registry) {
+std::vector<const Registration*> RegistrationsOf(books::Edition edition, Registry registry) {
     if (registry == Registry::BalanceSheet) {
         const auto& bs = BalanceSheetRegistry(edition);
         return {&bs.naming, &bs.opening, &bs.taxClass};
@@ -153,7 +153,7 @@ std::vector<const Registration*> RegistrationsOf(Edition edition, Registry regis
 // Whether the registry holds input that its file does not: a registration since the last save or
 // load, or a text typed into a registration's box of its screen and not registered yet. Leaving the
 // screen keeps both.
-bool HoldsUnsavedInput(System& system, Edition edition, Registry registry) {
+bool HoldsUnsavedInput(System& system, books::Edition edition, Registry registry) {
     if (RegistryBookOf(system, edition, registry).unsaved) return true;
     ui::Form* form = system.forms.find(RegistryForm(edition, registry));
     if (!form) return false;
@@ -169,7 +169,7 @@ bool HoldsUnsavedInput(System& system, Edition edition, Registry registry) {
 // that its file does not, otherwise when the user says yes to the question of going on without saving
 // (`leaving`: where to). No keeps the screen. The input stays in the registry, and the end of the
 // program asks for it.
-void SaveThenLeave(System& s, Edition edition, Registry registry, const std::string& reloadButton,
+void SaveThenLeave(System& s, books::Edition edition, Registry registry, const std::string& reloadButton,
                    const std::string& target, std::string_view leaving) {
     const std::string& form = RegistryForm(edition, registry);
     try {
@@ -203,7 +203,7 @@ void Form6_Command2_Click(System& s) { NameFreeAccount(s, NoTaxBs()); }
 void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
 void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
-void Form6_Command4_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::BalanceSheet); }
+void Form6_Command4_Click(System& s) { ReloadRegistry(s, books::Edition::NoTax, Registry::BalanceSheet); }
 void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
 void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxBs().form); }
 
@@ -212,7 +212,7 @@ void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
 void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
 void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
 void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
-void Form23_Command7_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::BalanceSheet); }
+void Form23_Command7_Click(System& s) { ReloadRegistry(s, books::Edition::Tax, Registry::BalanceSheet); }
 void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs().form); }
 
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
@@ -229,14 +229,14 @@ const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementReg
 const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistry(); }
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
-void Form7_Command4_Click(System& s) { SaveRegistry(s, Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton); }
-void Form7_Command5_Click(System& s) { ReloadRegistry(s, Edition::NoTax, Registry::IncomeStatement); }
+void Form7_Command4_Click(System& s) { SaveRegistry(s, books::Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton); }
+void Form7_Command5_Click(System& s) { ReloadRegistry(s, books::Edition::NoTax, Registry::IncomeStatement); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
-void Form24_Command5_Click(System& s) { SaveRegistry(s, Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton); }
-void Form24_Command4_Click(System& s) { ReloadRegistry(s, Edition::Tax, Registry::IncomeStatement); }
+void Form24_Command5_Click(System& s) { SaveRegistry(s, books::Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton); }
+void Form24_Command4_Click(System& s) { ReloadRegistry(s, books::Edition::Tax, Registry::IncomeStatement); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
 struct RegistryHandler {
@@ -273,29 +273,29 @@ const RegistryHandler kRegistryHandlers[] = {
 
 }  // namespace
 
-const std::string& RegistryForm(Edition edition, Registry registry) {
+const std::string& RegistryForm(books::Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).form : IncomeStatementRegistry(edition).form;
 }
 
-const std::string& RegistryFile(Edition edition, Registry registry) {
+const std::string& RegistryFile(books::Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).file : IncomeStatementRegistry(edition).file;
 }
 
-int RegistryColumns(Edition edition, Registry registry) {
+int RegistryColumns(books::Edition edition, Registry registry) {
     return static_cast<int>(registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).columns.size()
                                                                : IncomeStatementRegistry(edition).columns.size());
 }
 
-void LoadRegistryAfresh(System& system, Edition edition, Registry registry) { LoadAfresh(system, edition, registry, true); }
+void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) { LoadAfresh(system, edition, registry, true); }
 
 bool RegistriesHoldUnsavedInput(System& system) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax})
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
         for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
             if (HoldsUnsavedInput(system, edition, registry)) return true;
     return false;
 }
 
-void StartRegistry(System& system, Edition edition, Registry registry, const TableText& read) {
+void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read) {
     PasteRegistryFile(system, edition, registry, read, RegistryTableOf(system, edition, registry).revision());
     RegistryBookOf(system, edition, registry).started = true;
 }

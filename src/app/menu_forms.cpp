@@ -41,21 +41,21 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 // The journal file into the edition's journal (journal::LoadJournal): one whole row per line, the rows
 // below the file's last line emptied, so that the journal holds the file as it is now and a second load
 // in the same run changes nothing.
-void ReloadJournal(System& system, Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
+void ReloadJournal(System& system, books::Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
 
 // Journal button: the journal screen shows first, then the journal loads.
 void Form13_Command2_Click(System& system) {
     ScreenSwitch(system, kNoTaxJournal.name, kNoTaxMenu.name);
-    ReloadJournal(system, Edition::NoTax);
+    ReloadJournal(system, books::Edition::NoTax);
 }
 
 // Statements button: the statements read the journal, so it loads although the journal screen stays
 // hidden.
 void Form13_Command3_Click(System& system) {
     ScreenSwitch(system, kNoTaxStatementsMenu.name, kNoTaxMenu.name);
-    ReloadJournal(system, Edition::NoTax);
+    ReloadJournal(system, books::Edition::NoTax);
 }
 
 void BuildForm13(System& system, ui::Form& form) {
@@ -95,13 +95,13 @@ void BuildForm13(System& system, ui::Form& form) {
 // Journal button: here the journal loads before the journal screen shows, so a failed load leaves the
 // menu in front.
 void Form19_Command5_Click(System& system) {
-    ReloadJournal(system, Edition::Tax);
+    ReloadJournal(system, books::Edition::Tax);
     ScreenSwitch(system, kTaxJournal.name, kTaxMenu.name);
 }
 
 void Form19_Command6_Click(System& system) {
     ScreenSwitch(system, kTaxStatementsMenu.name, kTaxMenu.name);
-    ReloadJournal(system, Edition::Tax);
+    ReloadJournal(system, books::Edition::Tax);
 }
 
 // A rate box's registration. Every tax computation reads the rate file and converts its first line,
@@ -110,12 +110,12 @@ void Form19_Command6_Click(System& system) {
 // as typed. The box keeps its text either way.
 void RegisterRate(System& system, const char* box, std::string_view file) {
     const std::string& rate = system.form(kTaxMenu.name).textBox(box).text;
-    const auto value = ReadDouble(rate);
+    const auto value = books::ReadDouble(rate);
     if (!value || *value < 0) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }
-    WriteOneLineFile(system.data.fileToSave(file), rate);
+    books::WriteOneLineFile(system.data.fileToSave(file), rate);
 }
 
 void BuildForm19(System& system, ui::Form& form) {
@@ -130,11 +130,11 @@ void BuildForm19(System& system, ui::Form& form) {
     form.addLabel("Label8", "消費税率設定");
     form.addTextBox("Text1").minWidthTwips = 600;
     form.addLabel("Label9", "％");
-    form.addButton("Command2", "ＯＫ", [&system] { RegisterRate(system, "Text1", files::standardRate); });
+    form.addButton("Command2", "ＯＫ", [&system] { RegisterRate(system, "Text1", books::files::standardRate); });
     form.addLabel("Label12", "軽減税率");
     form.addTextBox("Text2").minWidthTwips = 600;
     form.addLabel("Label13", "％");
-    form.addButton("Command7", "ＯＫ", [&system] { RegisterRate(system, "Text2", files::reducedRate); });
+    form.addButton("Command7", "ＯＫ", [&system] { RegisterRate(system, "Text2", books::files::reducedRate); });
     form.row({"Label8", "Text1", "Label9", "Command2", "Label12", "Text2", "Label13", "Command7"});
 
     Notice(form, "Label10",
@@ -189,7 +189,7 @@ std::string CreatedFileTitle(const SettingsScreen& screen) {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    WriteOneLineFile(system.data.fileToSave(files::userName), system.form(screen.name).textBox("Text1").text);
+    books::WriteOneLineFile(system.data.fileToSave(books::files::userName), system.form(screen.name).textBox("Text1").text);
 }
 
 enum class Creation { Declined, Written, Failed };
@@ -210,10 +210,10 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
         return Creation::Declined;
     try {
         system.data.checkSave(path);
-        if (path.filename() == files::userName)
-            WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
+        if (path.filename() == books::files::userName)
+            books::WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
         else
-            WriteTextFile(path, "");
+            books::WriteTextFile(path, "");
     } catch (const std::exception& failure) {
         system.desktop.messageBox(failure.what(), kProgramTitle);
         return Creation::Failed;
@@ -230,7 +230,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 // new file, so that the book and the file agree (otherwise the next save would write the replaced data
 // back).
 void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& journal = journal::JournalOf(edition);
         if (journal::JournalBookOf(system, edition).started) {
             const auto& rules = books::JournalRulesOf(edition);

@@ -88,18 +88,18 @@ void BuildForm1(System& system, ui::Form& f) {
 struct EditionFiles {
     std::string standardRate, reducedRate;  // the tax edition only
     std::string name, counter;
-    TableText balanceSheet, incomeStatement;
+    books::TableText balanceSheet, incomeStatement;
 };
 
 // A registry file of the edition, read for its screen and checked against the rows and columns of the
 // screen's grid.
-TableText ReadRegistryFile(System& system, Edition edition, accounts::Registry registry) {
+books::TableText ReadRegistryFile(System& system, books::Edition edition, accounts::Registry registry) {
     const std::string& name = accounts::RegistryFile(edition, registry);
-    TableText table = system.data.readTable(name, true);
+    books::TableText table = system.data.readTable(name, true);
     const int rows =
         registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;
     try {
-        CheckTableFits(table, system.data.file(name), rows, accounts::RegistryColumns(edition, registry));
+        books::CheckTableFits(table, system.data.file(name), rows, accounts::RegistryColumns(edition, registry));
     } catch (const Failure&) {
         system.data.forget(name);
         throw;
@@ -107,16 +107,16 @@ TableText ReadRegistryFile(System& system, Edition edition, accounts::Registry r
     return table;
 }
 
-std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
-    const bool tax = edition == Edition::Tax;
+std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edition) {
+    const bool tax = edition == books::Edition::Tax;
     EditionFiles read;
     try {
         if (tax) {
-            read.standardRate = ReadFirstLineOrEmpty(system.data.file(files::standardRate));
-            read.reducedRate = ReadFirstLineOrEmpty(system.data.file(files::reducedRate));
+            read.standardRate = books::ReadFirstLineOrEmpty(system.data.file(books::files::standardRate));
+            read.reducedRate = books::ReadFirstLineOrEmpty(system.data.file(books::files::reducedRate));
         }
-        read.name = ReadFirstLineOrEmpty(system.data.file(files::userName));
-        read.counter = system.data.readFirstLineOrEmpty(tax ? files::taxCounter : files::counter);
+        read.name = books::ReadFirstLineOrEmpty(system.data.file(books::files::userName));
+        read.counter = system.data.readFirstLineOrEmpty(tax ? books::files::taxCounter : books::files::counter);
         read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
         read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
     } catch (const Failure& failure) {
@@ -131,8 +131,8 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, Edition edition) {
 // Once the edition's menu shows, its files fill the books and the settings screen: the name into the
 // settings screen's box, the counter into the journal, the two registry files into their registries.
 // The journal and registry screens are not made for it: each shows its book when it is first opened.
-void FillEditionBooks(System& system, Edition edition, const EditionFiles& read) {
-    const auto& settings = edition == Edition::Tax ? kTaxSettings : kNoTaxSettings;
+void FillEditionBooks(System& system, books::Edition edition, const EditionFiles& read) {
+    const auto& settings = edition == books::Edition::Tax ? kTaxSettings : kNoTaxSettings;
     system.form(settings.name).textBox("Text1").text = read.name;
     journal::StartJournal(system, journal::JournalOf(edition), read.counter);
     accounts::StartRegistry(system, edition, accounts::Registry::BalanceSheet, read.balanceSheet);
@@ -141,21 +141,21 @@ void FillEditionBooks(System& system, Edition edition, const EditionFiles& read)
 
 // The no-tax edition: the menu shows first, then the edition's files fill its books.
 void Form18_Command1_Click(System& system) {
-    auto read = ReadEditionFiles(system, Edition::NoTax);
+    auto read = ReadEditionFiles(system, books::Edition::NoTax);
     if (!read) return;
     ScreenSwitch(system, kNoTaxMenu.name, kEditionChoice.name);
-    FillEditionBooks(system, Edition::NoTax, *read);
+    FillEditionBooks(system, books::Edition::NoTax, *read);
 }
 
 // The tax edition: the rate boxes are filled before the menu shows.
 void Form18_Command2_Click(System& system) {
-    auto read = ReadEditionFiles(system, Edition::Tax);
+    auto read = ReadEditionFiles(system, books::Edition::Tax);
     if (!read) return;
     auto& menu = system.form(kTaxMenu.name);
     menu.textBox("Text1").text = read->standardRate;
     menu.textBox("Text2").text = read->reducedRate;
     ScreenSwitch(system, kTaxMenu.name, kEditionChoice.name);
-    FillEditionBooks(system, Edition::Tax, *read);
+    FillEditionBooks(system, books::Edition::Tax, *read);
 }
 
 void Form18_Command6_Click(System& system) {

@@ -21,19 +21,19 @@ constexpr int kStatementCaptionTwips = 3000;
 
 // What differs between the two menus.
 struct StatementsMenu {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     std::string monthByMonthCaption;
     bool supportButton;  // the paid-support menu, no-tax edition only
     std::vector<std::string> tabOrder;
 };
 
-const StatementsMenu& StatementsMenuOf(Edition edition) {
-    static const StatementsMenu noTax{Edition::NoTax, kNoTaxStatementsMenu.name, "月次推移損益計算書***********", true,
+const StatementsMenu& StatementsMenuOf(books::Edition edition) {
+    static const StatementsMenu noTax{books::Edition::NoTax, kNoTaxStatementsMenu.name, "月次推移損益計算書***********", true,
                                       {"Command1", "Command2", "Command3", "Command4"}};
-    static const StatementsMenu tax{Edition::Tax, kTaxStatementsMenu.name, "月次推移損益計算書************", false,
+    static const StatementsMenu tax{books::Edition::Tax, kTaxStatementsMenu.name, "月次推移損益計算書************", false,
                                     {"Command1", "Command2", "Command3"}};
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 ui::Label& Caption(ui::Form& form, const std::string& name, std::string caption) {
@@ -83,7 +83,7 @@ void BuildStatementsMenu(System& system, const StatementsMenu& m, ui::Form& form
 }  // namespace
 
 void DefineStatementForms(System& system) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& menu = StatementsMenuOf(edition);
         system.forms.define(menu.form, {[&system, &menu](ui::Form& f) { BuildStatementsMenu(system, menu, f); }, {}});
     }

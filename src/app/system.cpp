@@ -9,11 +9,11 @@
 
 namespace qurel {
 
-Program::Program(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
+Program::Program(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_)
     : System(desktop_, std::move(data_), std::move(resources_)) {
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
-    forms.acceptsChar = [](char32_t c) { return Cp932CanHold(c); };
+    forms.acceptsChar = [](char32_t c) { return books::Cp932CanHold(c); };
     // Every road that ends the program (any window's close box, a menu's end button) ends it at once,
     // but first asks while a registry holds input that its file does not: no keeps the program where
     // it was, yes ends it without writing.

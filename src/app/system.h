@@ -10,7 +10,7 @@ namespace qurel {
 
 class Program : public System {
 public:
-    Program(ui::Desktop& desktop, DataFolder data, std::filesystem::path resources = DefaultResources());
+    Program(ui::Desktop& desktop, books::DataFolder data, std::filesystem::path resources = DefaultResources());
 };
 
 // The screens that the program itself holds: start-up, the menus and settings, the pages, the

@@ -1,6 +1,6 @@
 #include "books/books_version.h"
 
-namespace qurel {
+namespace qurel::books {
 
 void TableVersion::loaded(const CellTable& table, std::uint64_t before, const std::optional<FileDigest>& bytes) {
     const bool again = stepped_ && before == revisionAfter_ && bytes == bytes_;
@@ -29,4 +29,4 @@ bool SameBooks(const BooksVersion& a, const BooksVersion& b) {
     return !change.journal && !change.registries && !change.rates;
 }
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -16,7 +16,7 @@
 #include "books/table_file.h"
 #include "books/tax_rule.h"
 
-namespace qurel {
+namespace qurel::books {
 
 // The version of what a table held by the running system holds, the table being loaded from and
 // saved to one data file (a journal, a registry). A version is a revision of the table
@@ -79,4 +79,4 @@ BooksChange ChangeOfBooks(const BooksVersion& then, const BooksVersion& now);
 // Whether two versions are of the same books: the same journal, registries and rates.
 bool SameBooks(const BooksVersion& a, const BooksVersion& b);
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -3,7 +3,7 @@
 // the 25 balance-sheet rows (24 account rows and the totals row) and the 45 income-statement lines (43
 // that a statement computes and the two of the blue-return deduction), and the code that each row or
 // line carries in the default chart.
-namespace qurel::chart {
+namespace qurel::books::chart {
 
 inline constexpr int kBalanceSheetRows = 25;         // rows 1 to 25 of the grid; row 25 holds the totals
 inline constexpr int kBalanceSheetAccountRows = 24;  // rows 1 to 24 hold accounts
@@ -39,4 +39,4 @@ inline constexpr int kProfitCarryRow = RowOfRightCode(630);         // the incom
 static_assert(kOwnerDrawingsRow == kBalanceSheetAccountRows && kProfitCarryRow == kBalanceSheetAccountRows,
               "事業主貸 and the carried income close their sides, just above the totals");
 
-}  // namespace qurel::chart
+}  // namespace qurel::books::chart

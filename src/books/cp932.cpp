@@ -12,7 +12,7 @@
 #include "base/failure.h"
 #include "base/utf8.h"
 
-namespace qurel {
+namespace qurel::books {
 
 namespace {
 
@@ -254,4 +254,4 @@ bool Cp932CanHold(std::string_view utf8) {
     return Encode(conv, utf8.substr(i), nullptr).has_value();
 }
 
-}  // namespace qurel
+}  // namespace qurel::books

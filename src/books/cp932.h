@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace qurel {
+namespace qurel::books {
 
 // The text in code page 932; nullopt when some character cannot be held (or the UTF-8 is invalid).
 // When failedAt is given, a failure stores there the byte offset in utf8 of the first such character.
@@ -28,4 +28,4 @@ bool Cp932CanHold(char32_t c);
 // Whether code page 932 can hold every character of the text (false for invalid UTF-8).
 bool Cp932CanHold(std::string_view utf8);
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -6,7 +6,7 @@
 #include "base/failure.h"
 #include "books/table_file.h"
 
-namespace qurel {
+namespace qurel::books {
 
 DataFolder DataFolder::Default() {
     const char* home = std::getenv("HOME");
@@ -120,4 +120,4 @@ std::uint64_t DataFolder::versionOf(std::string_view name, const CellTable& tabl
     return it == versions_.end() ? TableVersion().of(table) : it->second.of(table);
 }
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -13,7 +13,7 @@
 #include "books/books_version.h"
 #include "books/table_file.h"
 
-namespace qurel {
+namespace qurel::books {
 
 // A rewrite that DataFolder::checkRewrite refuses because the file is not what its screen took up
 // (changed, made or deleted since, or never read): nothing the user typed is wrong, and nothing was
@@ -102,4 +102,4 @@ inline constexpr std::array<std::string_view, 11> all = {userName,   balanceShee
                                                          taxJournal, counter,      taxCounter};
 }  // namespace files
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -44,7 +44,7 @@ const JournalRules& JournalRulesOf(Edition edition) {
 }
 
 Journal::Journal(Edition e)
-    : edition(e), table(journal::kJournalEntryRows + 1, journal::JournalLayoutOf(e).description + 1) {}
+    : edition(e), table(kJournalEntryRows + 1, JournalLayoutOf(e).description + 1) {}
 
 // ---- voucher numbers -------------------------------------------------------------------------
 
@@ -88,7 +88,7 @@ std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal)
 // ---- storing an entry ------------------------------------------------------------------------
 
 std::vector<std::string> EntryCells(Edition edition, const JournalEntry& entry, int row) {
-    const auto& c = journal::JournalLayoutOf(edition);
+    const auto& c = JournalLayoutOf(edition);
     std::vector<std::string> cells(static_cast<std::size_t>(c.description + 1));
     auto cell = [&cells](int col) -> std::string& { return cells[static_cast<std::size_t>(col)]; };
     cell(c.voucher) = std::to_string(row);

@@ -26,7 +26,7 @@ namespace qurel::books {
 // The first row of the table that holds an entry: row 0 is the header row.
 inline constexpr int kFirstEntryRow = 1;
 
-// What the two editions' journals differ in, besides their layout (journal::JournalLayoutOf).
+// What the two editions' journals differ in, besides their layout (JournalLayoutOf).
 struct JournalRules {
     std::string_view journalFile, counterFile;
     // What a load says while the journal file is not made yet: where it comes from.
@@ -80,7 +80,7 @@ std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal)
 
 // One side of an entry: the account's code and name, and its tax class (empty: none, and always in
 // the no-tax edition).
-struct EntrySide {
+struct EntryAccount {
     int code = 0;
     std::string name;
     std::string taxClass;
@@ -89,7 +89,7 @@ struct EntrySide {
 // An entry as it is stored; its voucher number is the row it goes to.
 struct JournalEntry {
     std::int32_t date = 0;
-    EntrySide debit, credit;
+    EntryAccount debit, credit;
     std::int32_t yen = 0;
     std::string description;  // as typed: a TAB or a line end becomes a blank in the cell
 };

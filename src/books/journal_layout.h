@@ -5,7 +5,7 @@
 #include "base/cell_table.h"
 #include "books/edition.h"
 
-namespace qurel::journal {
+namespace qurel::books {
 
 // A journal holds the entries 1 to 5999: one grid row below the header and one file line each.
 inline constexpr int kJournalEntryRows = 5999;
@@ -51,4 +51,4 @@ inline const JournalLayout& JournalLayoutOf(Edition edition) {
     return edition == Edition::Tax ? kTaxJournalLayout : kNoTaxJournalLayout;
 }
 
-}  // namespace qurel::journal
+}  // namespace qurel::books

@@ -9,7 +9,7 @@
 #include "books/journal_layout.h"
 #include "base/cell_table.h"
 
-namespace qurel::journal {
+namespace qurel::books {
 
 enum class EntrySide { Debit, Credit };
 
@@ -30,4 +30,4 @@ struct JournalView {
 // (Failure "仕訳NO n の金額が数字ではありません").
 double JournalAmount(const std::string& text, int voucher);
 
-}  // namespace qurel::journal
+}  // namespace qurel::books

@@ -7,7 +7,7 @@
 
 #include "base/failure.h"
 
-namespace qurel {
+namespace qurel::books {
 
 namespace {
 
@@ -268,4 +268,4 @@ bool IsRealDay(int mmdd) {
     return month >= 1 && month <= 12 && day >= 1 && day <= LastDay(month);
 }
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qurel {
+namespace qurel::books {
 
 // Text to number, the one rule for every text that the program reads as a number. Accepted:
 // half-width blanks and TABs around; an optional sign (+ or -); the whole part in ASCII digits, where
@@ -61,4 +61,4 @@ int MonthEndBound(int month);
 // Whether the date names a day of the calendar: month 1 to 12, day 1 to the month's last (229 counts).
 bool IsRealDay(int mmdd);
 
-}  // namespace qurel
+}  // namespace qurel::books

@@ -18,7 +18,7 @@
 #include "books/cp932.h"
 #include "base/failure.h"
 
-namespace qurel {
+namespace qurel::books {
 
 namespace fs = std::filesystem;
 
@@ -483,4 +483,4 @@ void SetWriteFailureHook(std::function<bool(std::size_t bytesWritten)> hook) {
 }
 }  // namespace detail
 
-}  // namespace qurel
+}  // namespace qurel::books

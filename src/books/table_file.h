@@ -34,7 +34,7 @@
 
 #include "base/cell_table.h"
 
-namespace qurel {
+namespace qurel::books {
 
 // A file's bytes in brief: their length and a 64-bit hash of them. Two versions of a data file that
 // differ in any byte have different digests (but for a coincidence of the hash), whatever their
@@ -134,4 +134,4 @@ namespace detail {
 void SetWriteFailureHook(std::function<bool(std::size_t bytesWritten)> hook);
 }  // namespace detail
 
-}  // namespace qurel
+}  // namespace qurel::books

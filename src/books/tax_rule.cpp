@@ -10,7 +10,7 @@
 #include "books/numbers.h"
 #include "books/table_file.h"
 
-namespace qurel::tax {
+namespace qurel::books::tax {
 
 double RateFromLine(std::string_view line, const std::filesystem::path& file) {
     const std::string where = file.string();
@@ -152,4 +152,4 @@ std::int64_t SideSum::taxPart(Rate rate) const {
     return taxedGross_[i] - net_[i];
 }
 
-}  // namespace qurel::tax
+}  // namespace qurel::books::tax

@@ -27,7 +27,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qurel::tax {
+namespace qurel::books::tax {
 
 // The class texts that carry tax, as the journal stores them.
 inline constexpr std::string_view kStandardClass = "課税";
@@ -142,4 +142,4 @@ std::int32_t RoundedSum(std::int32_t sum, double amount);
 // The net part of a tax-inclusive amount: A / (1 + rate), in double precision.
 double NetOfTax(double amount, double rate);
 
-}  // namespace qurel::tax
+}  // namespace qurel::books::tax

@@ -38,7 +38,7 @@ constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {"ｺｰﾄﾞ", 650, R},
     {"貸方科目", 1850, L},
     {"金額", 1400, R, true},
-    {.header = "摘要", .widthTwips = 4000, .align = L, .roomLeftChars = journal::kNoTaxJournalLayout.descriptionChars},
+    {.header = "摘要", .widthTwips = 4000, .align = L, .roomLeftChars = books::kNoTaxJournalLayout.descriptionChars},
 }};
 
 // The tax-edition JournalGrid: TaxJournalEntry cells.
@@ -52,7 +52,7 @@ constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
     {"貸方科目", 1500, L},
     {"消費税", 800, R},
     {"金額", 1500, R, true},
-    {.header = "摘要", .widthTwips = 3500, .align = L, .roomLeftChars = journal::kTaxJournalLayout.descriptionChars},
+    {.header = "摘要", .widthTwips = 3500, .align = L, .roomLeftChars = books::kTaxJournalLayout.descriptionChars},
 }};
 
 // The tax classes an entry's side can take, in list order ("軽課税" exists only here).
@@ -132,13 +132,13 @@ void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalCol
 
 // "ＯＫ": posts the entry, or stores the recalled entry over its own row.
 void form2_Command1_Click(System& system) {
-    journal::StoreEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, Edition::NoTax),
+    journal::StoreEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, books::Edition::NoTax),
                         journal::StoreKind::Posting);
 }
 
 // "修正仕訳呼出": the entry numbered in Text7 comes back into the boxes.
 void form2_Command2_Click(System& system) {
-    journal::RecallEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, Edition::NoTax));
+    journal::RecallEntry(system, journal::NoTaxJournal(), journal::JournalStateOf(system, books::Edition::NoTax));
 }
 
 // "ヘルプ": the help page opens on top; the journal screen stays visible.
@@ -146,7 +146,7 @@ void form2_Command3_Click(System& system) { OpenPageOnTop(system, kNoTaxJournalH
 
 // "画面元帳": the ledger screen as it was last left, or afresh where the journal has changed since its
 // ledger was built.
-void form2_Command5_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, Edition::NoTax); }
+void form2_Command5_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, books::Edition::NoTax); }
 
 // "メニュー": leaving for the menu ends a pending correction (the menu loads the journal afresh when it
 // opens this screen again).
@@ -236,11 +236,11 @@ void Form25_Form_Load(ui::Form& form) {
 }
 
 // "画面元帳" (LedgerReset): the ledger screen opens afresh.
-void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, Edition::Tax); }
+void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, books::Edition::Tax); }
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
 void Form25_Command2_Click(System& system) {
-    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax),
+    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, books::Edition::Tax),
                         journal::StoreKind::Posting);
 }
 
@@ -252,12 +252,12 @@ void Form25_Command3_Click(System& system) {
 
 // "修正仕訳呼出": the entry numbered in Text8 comes back into the boxes and lists.
 void Form25_Command4_Click(System& system) {
-    journal::RecallEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax));
+    journal::RecallEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, books::Edition::Tax));
 }
 
 // "修正ＯＫ": stores the recalled entry over its own row.
 void Form25_Command5_Click(System& system) {
-    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, Edition::Tax),
+    journal::StoreEntry(system, journal::TaxJournal(), journal::JournalStateOf(system, books::Edition::Tax),
                         journal::StoreKind::Correction);
 }
 
@@ -279,14 +279,14 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
-                                      ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, Edition::NoTax));
+                                      ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, books::Edition::NoTax));
                                       journal::ShowJournalBook(s, journal::NoTaxJournal(), form);
                                       Attachform2(s, form, links);
                                   },
                                   form2_Form_Load});
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
-                                       ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, Edition::Tax));
+                                       ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, books::Edition::Tax));
                                        journal::ShowJournalBook(s, journal::TaxJournal(), form);
                                        AttachForm25(s, form, links);
                                    },

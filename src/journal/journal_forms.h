@@ -13,7 +13,7 @@ class System;
 struct JournalScreenLinks {
     // The journal's "画面元帳": the edition's ledger screen shows and the journal hides; the ledger
     // screen shows a ledger only over the journal it was built from (ledger::OpenLedgerScreen).
-    std::function<void(System&, Edition)> openLedger;
+    std::function<void(System&, books::Edition)> openLedger;
 };
 
 // Registers the two journal screens.

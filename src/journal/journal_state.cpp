@@ -22,21 +22,21 @@ struct JournalBooks {
 
 }  // namespace
 
-JournalState& JournalStateOf(System& system, Edition edition) {
+JournalState& JournalStateOf(System& system, books::Edition edition) {
     auto& states = system.state<JournalStates>();
-    return edition == Edition::Tax ? states.tax : states.noTax;
+    return edition == books::Edition::Tax ? states.tax : states.noTax;
 }
 
-books::Journal& JournalBookOf(System& system, Edition edition) {
+books::Journal& JournalBookOf(System& system, books::Edition edition) {
     auto& held = system.state<JournalBooks>();
-    auto& book = edition == Edition::Tax ? held.tax : held.noTax;
+    auto& book = edition == books::Edition::Tax ? held.tax : held.noTax;
     if (!book) book.emplace(edition);
     return *book;
 }
 
-CellTable& JournalTableOf(System& system, Edition edition) { return JournalBookOf(system, edition).table; }
+CellTable& JournalTableOf(System& system, books::Edition edition) { return JournalBookOf(system, edition).table; }
 
-JournalView JournalViewOf(System& system, Edition edition) {
+books::JournalView JournalViewOf(System& system, books::Edition edition) {
     // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
     const auto& book = JournalBookOf(system, edition);
@@ -44,11 +44,11 @@ JournalView JournalViewOf(System& system, Edition edition) {
         throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       system.data.file(books::JournalRulesOf(edition).journalFile).string());
-    return JournalView(book.table, edition);
+    return books::JournalView(book.table, edition);
 }
 
-BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read) {
-    BooksVersion version{.journal = system.data.versionOf(books::JournalRulesOf(edition).journalFile,
+books::BooksVersion BooksVersionOf(System& system, books::Edition edition, const BooksRead& read) {
+    books::BooksVersion version{.journal = system.data.versionOf(books::JournalRulesOf(edition).journalFile,
                                                         JournalTableOf(system, edition)),
                        .registries = std::nullopt,
                        .rates = read.rates};
@@ -57,7 +57,7 @@ BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& re
             return system.data.versionOf(accounts::RegistryFile(edition, which),
                                          accounts::RegistryTableOf(system, edition, which));
         };
-        version.registries = RegistriesVersion{registry(accounts::Registry::BalanceSheet),
+        version.registries = books::RegistriesVersion{registry(accounts::Registry::BalanceSheet),
                                              registry(accounts::Registry::IncomeStatement)};
     }
     return version;

@@ -22,29 +22,29 @@ struct JournalState {
 };
 
 // The state of an edition's journal screen; the system holds it for the whole run.
-JournalState& JournalStateOf(System& system, Edition edition);
+JournalState& JournalStateOf(System& system, books::Edition edition);
 
 // An edition's journal in the books (books/journal.h): its table, its counter and whether the table
 // holds what the journal file holds, kept by the running system for the whole run (an empty journal
 // until the edition's start loads the journal file). The journal screen's grid shows its table and
 // its voucher labels the counter; nothing needs a screen to post to it or read it.
-books::Journal& JournalBookOf(System& system, Edition edition);
+books::Journal& JournalBookOf(System& system, books::Edition edition);
 // The one way to an edition's journal table: the header row and the entry rows 1 to 5999.
-CellTable& JournalTableOf(System& system, Edition edition);
+CellTable& JournalTableOf(System& system, books::Edition edition);
 // The journal as the ledgers and statements read it. Where the last load of the journal file was
 // refused (a file that exists but could not be read), the table is not the journal: the view is
 // refused too (Failure naming the file), before anything is computed.
-JournalView JournalViewOf(System& system, Edition edition);
+books::JournalView JournalViewOf(System& system, books::Edition edition);
 // What a reader reads of the books besides the journal: the registries (openings, names), and the
 // rates as it read them (none: it reads none, as in the no-tax edition).
 struct BooksRead {
     bool registries = false;
-    std::optional<tax::TaxRates> rates;
+    std::optional<books::tax::TaxRates> rates;
 };
 // The version of the edition's books as a reader reads them now: the journal's and, where read, the
 // two registries' (each as its loads, saves and writes left it: books/books_version.h), with the
 // rates the reader read. A reader records it with what it computes or builds and takes that up again
 // only over the same books (SameBooks).
-BooksVersion BooksVersionOf(System& system, Edition edition, const BooksRead& read);
+books::BooksVersion BooksVersionOf(System& system, books::Edition edition, const BooksRead& read);
 
 }  // namespace qurel::journal

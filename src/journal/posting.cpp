@@ -36,7 +36,7 @@ constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 2
 
 const JournalEdition& NoTaxJournal() {
     static const JournalEdition edition{
-        .edition = Edition::NoTax,
+        .edition = books::Edition::NoTax,
         .form = kNoTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
@@ -61,7 +61,7 @@ const JournalEdition& NoTaxJournal() {
 
 const JournalEdition& TaxJournal() {
     static const JournalEdition edition{
-        .edition = Edition::Tax,
+        .edition = books::Edition::Tax,
         .form = kTaxJournal.name,
         .dateBox = "Text1",
         .debitBox = "Text2",
@@ -84,12 +84,12 @@ const JournalEdition& TaxJournal() {
     return edition;
 }
 
-const JournalEdition& JournalOf(Edition edition) { return edition == Edition::Tax ? TaxJournal() : NoTaxJournal(); }
+const JournalEdition& JournalOf(books::Edition edition) { return edition == books::Edition::Tax ? TaxJournal() : NoTaxJournal(); }
 
 // ---- entry checks ----------------------------------------------------------------------------
 
 std::optional<std::int32_t> EntryAmount(std::string_view text) {
-    const auto value = ReadDouble(text);
+    const auto value = books::ReadDouble(text);
     if (!value) return std::nullopt;
     const double yen = std::round(*value);
     if (yen < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
@@ -101,8 +101,8 @@ std::optional<std::int32_t> EntryAmount(std::string_view text) {
 namespace {
 
 bool NamesRealDay(std::string_view text) {
-    const auto date = ReadInt32(text);
-    return date && IsRealDay(*date);
+    const auto date = books::ReadInt32(text);
+    return date && books::IsRealDay(*date);
 }
 
 bool NamesChartCode(std::string_view text) { return accounts::ChartCodeOfTyped(text).has_value(); }
@@ -195,14 +195,14 @@ std::string ItemText(const ui::ListBox& list, int item) {
 // recalled with it: every store and every end of a correction leave both lists showing no class.
 int PostedClassItem(const ui::ListBox& list, int registered) {
     if (registered < 0) return list.selected;
-    if (ItemText(list, registered) == tax::kStandardClass && ItemText(list, list.selected) == tax::kReducedClass)
+    if (ItemText(list, registered) == books::tax::kStandardClass && ItemText(list, list.selected) == books::tax::kReducedClass)
         return list.selected;
     return registered;
 }
 
-books::EntrySide ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
+books::EntryAccount ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
                           const std::string& box, const std::string& classList, bool debit) {
-    books::EntrySide side;
+    books::EntryAccount side;
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);
     if (!classList.empty()) {
@@ -223,7 +223,7 @@ books::JournalEntry EntryOfBoxes(System& system, ui::Form& form, const JournalEd
     books::JournalEntry entry;
     entry.debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
     entry.credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
-    entry.date = ToInt32(form.textBox(edition.dateBox).text);
+    entry.date = books::ToInt32(form.textBox(edition.dateBox).text);
     entry.yen = *EntryAmount(form.textBox(edition.amountBox).text);
     entry.description = form.textBox(edition.descriptionBox).text;
     return entry;
@@ -305,7 +305,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     const bool correction = state.recalledRow.has_value();
     try {
         WriteEntry(system, edition, state, kind, form);
-    } catch (const RewriteRefused& refusal) {
+    } catch (const books::RewriteRefused& refusal) {
         system.desktop.messageBox(std::string(correction ? kCorrectionNotStored : kEntryNotStored) + "\n" +
                                       refusal.what(),
                                   kProgramTitle);
@@ -323,7 +323,7 @@ void RecallEntry(System& system, const JournalEdition& edition, JournalState& st
         system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;
     }
-    const auto& c = JournalLayoutOf(edition.edition);
+    const auto& c = books::JournalLayoutOf(edition.edition);
     const int r = *row;
     form.label(edition.voucherLabel).caption = std::to_string(r);
     SetBoxText(form.textBox(edition.dateBox), journal.text(r, c.date));

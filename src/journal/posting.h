@@ -29,7 +29,7 @@ namespace qurel::journal {
 
 // What differs between the two journal screens (the grid's cells are JournalLayoutOf(edition)).
 struct JournalEdition {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     // The entry boxes, in the order the entry checks read them, then the description and the recall box.
     std::string dateBox, debitBox, creditBox, amountBox, descriptionBox, recallBox;
@@ -53,7 +53,7 @@ struct JournalEdition {
 
 const JournalEdition& NoTaxJournal();
 const JournalEdition& TaxJournal();
-const JournalEdition& JournalOf(Edition edition);
+const JournalEdition& JournalOf(books::Edition edition);
 
 
 // ---- entry checks ----------------------------------------------------------------------------

@@ -17,13 +17,13 @@ namespace {
 
 // The codes that bound the balance sides, in the chart's geometry: the balance sheet's last code on
 // each side (chart::kLastAssetCode 340, chart::kLastRightCode 640), and the income statement's lines.
-using chart::kLastAssetCode;
-using chart::kLastRightCode;
-constexpr int kSalesCode = chart::StatementCodeOfLine(1);                                  // 700 売上
-constexpr int kPurchasesCode = chart::StatementCodeOfLine(3);                              // 720 仕入
-constexpr int kClosingInventoryCode = chart::StatementCodeOfLine(5);                       // 740 期末商品棚卸
-constexpr int kLastExpenseCode = chart::StatementCodeOfLine(31);                           // 1000
-constexpr int kLastAllowanceReversalCode = chart::StatementCodeOfLine(36);                 // 1050
+using books::chart::kLastAssetCode;
+using books::chart::kLastRightCode;
+constexpr int kSalesCode = books::chart::StatementCodeOfLine(1);                                  // 700 売上
+constexpr int kPurchasesCode = books::chart::StatementCodeOfLine(3);                              // 720 仕入
+constexpr int kClosingInventoryCode = books::chart::StatementCodeOfLine(5);                       // 740 期末商品棚卸
+constexpr int kLastExpenseCode = books::chart::StatementCodeOfLine(31);                           // 1000
+constexpr int kLastAllowanceReversalCode = books::chart::StatementCodeOfLine(36);                 // 1050
 
 }  // namespace
 
@@ -40,9 +40,9 @@ BalanceSide NormalBalanceSide(std::int64_t code) {
 
 // ---- screens and kinds -----------------------------------------------------------------------
 
-const LedgerScreen& LedgerScreenOf(Edition edition) {
+const LedgerScreen& LedgerScreenOf(books::Edition edition) {
     // The no-tax ledger: date, NO, counter account, description, debit, credit, balance, (hidden).
-    static const LedgerScreen noTax{Edition::NoTax,
+    static const LedgerScreen noTax{books::Edition::NoTax,
                                     kNoTaxLedger.name,
                                     kNoTaxMenu.name,
                                     kNoTaxJournal.name,
@@ -57,7 +57,7 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
                                      .balance = 6}};
     // The tax ledger: date, NO, counter account, class, description, debit, credit, balance, (two
     // hidden).
-    static const LedgerScreen tax{Edition::Tax,
+    static const LedgerScreen tax{books::Edition::Tax,
                                   kTaxLedger.name,
                                   kTaxMenu.name,
                                   kTaxJournal.name,
@@ -70,23 +70,23 @@ const LedgerScreen& LedgerScreenOf(Edition edition) {
                                    .debit = 5,
                                    .credit = 6,
                                    .balance = 7}};
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 using K = LedgerKind;
-const LedgerKind kNoTaxAccountLedger{Edition::NoTax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
+const LedgerKind kNoTaxAccountLedger{books::Edition::NoTax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
                                      K::Opening::Registry, false, true};
-const LedgerKind kTaxAccountLedger{Edition::Tax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
+const LedgerKind kTaxAccountLedger{books::Edition::Tax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
                                    K::Opening::Registry, true, true};
-const LedgerKind kInputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kInputTaxCode, tax::Suspense::InputTax,
+const LedgerKind kInputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kInputTaxCode, books::tax::Suspense::InputTax,
                                  K::Title::Fixed, "仮払消費税", K::Opening::ZeroWhenListed, false, false};
-const LedgerKind kOutputTaxLedger{Edition::Tax, K::Account::Fixed, tax::kOutputTaxCode, tax::Suspense::OutputTax,
+const LedgerKind kOutputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kOutputTaxCode, books::tax::Suspense::OutputTax,
                                   K::Title::Fixed, "仮受消費税", K::Opening::ZeroWhenListed, false, false};
 
 // ---- codes and names -------------------------------------------------------------------------
 
 std::optional<std::int32_t> TypedLedgerCode(std::string_view typed) {
-    const auto value = ReadDouble(typed);
+    const auto value = books::ReadDouble(typed);
     if (!value || *value != std::floor(*value)) return std::nullopt;
     if (*value < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         *value > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
@@ -109,26 +109,26 @@ public:
         std::int32_t tax;      // its tax part (0 for a side counted gross)
     };
 
-    Step add(std::string_view code, SideIndex side, double amount, std::optional<tax::Rate> rate,
-             const tax::TaxRates* rates) {
+    Step add(std::string_view code, SideIndex side, double amount, std::optional<books::tax::Rate> rate,
+             const books::tax::TaxRates* rates) {
         auto it = sums_.find(code);
-        if (it == sums_.end()) it = sums_.emplace(std::string(code), std::array<tax::SideSum, 2>{}).first;
-        tax::SideSum& sum = it->second[side];
+        if (it == sums_.end()) it = sums_.emplace(std::string(code), std::array<books::tax::SideSum, 2>{}).first;
+        books::tax::SideSum& sum = it->second[side];
         if (!rate) {
             const std::int64_t before = sum.gross();
             sum.addGross(amount);
-            return {CheckedInt32(sum.gross() - before), 0};
+            return {books::CheckedInt32(sum.gross() - before), 0};
         }
         const std::int64_t netBefore = sum.net(*rate);
         const std::int64_t grossBefore = sum.taxedGross(*rate);
         sum.add(amount, rate, *rates);
         const std::int64_t net = sum.net(*rate) - netBefore;
         const std::int64_t gross = sum.taxedGross(*rate) - grossBefore;
-        return {CheckedInt32(net), CheckedInt32(gross - net)};
+        return {books::CheckedInt32(net), books::CheckedInt32(gross - net)};
     }
 
 private:
-    std::map<std::string, std::array<tax::SideSum, 2>, std::less<>> sums_;
+    std::map<std::string, std::array<books::tax::SideSum, 2>, std::less<>> sums_;
 };
 
 const std::string kNoText;
@@ -139,9 +139,9 @@ const std::string& CellOrEmpty(const CellTable& grid, int row, int col) {
 
 }  // namespace
 
-std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& view, const LedgerQuery& query) {
+std::vector<LedgerLine> SelectLedgerLines(const books::JournalView& view, const LedgerQuery& query) {
     const CellTable& journal = view.grid;
-    const journal::JournalLayout& layout = view.layout;
+    const books::JournalLayout& layout = view.layout;
     struct SideCells {
         SideIndex index;
         int code, name, taxClass;
@@ -163,15 +163,15 @@ std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& view, cons
             if (!direct && !query.taxParts) continue;
 
             const std::string& taxClass = CellOrEmpty(journal, row, side.taxClass);
-            std::optional<tax::Rate> rate;
-            if (query.rates) rate = tax::NettingRate(tax::ClassifyAccountText(code), taxClass);
+            std::optional<books::tax::Rate> rate;
+            if (query.rates) rate = books::tax::NettingRate(books::tax::ClassifyAccountText(code), taxClass);
             // A tax line: a side that the rule splits, on an account whose tax goes to this ledger's
             // suspense account (a split account's code is always a plain code).
-            const auto plain = tax::PlainCode(code);
-            const bool taxLine = !direct && rate && plain && tax::SuspenseOf(*plain) == *query.taxParts;
+            const auto plain = books::tax::PlainCode(code);
+            const bool taxLine = !direct && rate && plain && books::tax::SuspenseOf(*plain) == *query.taxParts;
             if (!direct && !taxLine) continue;
 
-            const double posted = journal::JournalAmount(journal.text(row, layout.amount), row);
+            const double posted = books::JournalAmount(journal.text(row, layout.amount), row);
             const auto step = sums.add(code, side.index, posted, rate, query.rates);
             LedgerLine line;
             line.date = journal.text(row, layout.date);
@@ -202,7 +202,7 @@ struct SortKey {
 SortKey KeyOf(const std::string& text) {
     SortKey key{text.empty(), false, 0, &text};
     if (key.empty) return key;
-    if (const auto value = ReadDouble(text)) {
+    if (const auto value = books::ReadDouble(text)) {
         key.numeric = true;
         key.value = *value;
     }
@@ -240,8 +240,8 @@ void SortLedgerLines(std::vector<LedgerLine>& lines) {
 void RunBalances(std::vector<LedgerLine>& lines, std::int32_t opening, BalanceSide side) {
     std::int32_t balance = opening;
     for (auto& line : lines) {
-        balance = side == BalanceSide::Debit ? CheckedSub(CheckedAdd(line.debit, balance), line.credit)
-                                             : CheckedAdd(line.credit, CheckedSub(balance, line.debit));
+        balance = side == BalanceSide::Debit ? books::CheckedSub(books::CheckedAdd(line.debit, balance), line.credit)
+                                             : books::CheckedAdd(line.credit, books::CheckedSub(balance, line.debit));
         line.balance = balance;
     }
 }
@@ -266,9 +266,9 @@ void WriteLedger(ui::Grid& grid, const LedgerLayout& layout, const LedgerOpening
         grid.setText(row, layout.counter, line.counter);
         if (layout.taxClass != kNoColumn) grid.setText(row, layout.taxClass, line.taxClass);
         grid.setText(row, layout.description, line.description);
-        grid.setText(row, layout.debit, LedgerAmountText(line.debit));
-        grid.setText(row, layout.credit, LedgerAmountText(line.credit));
-        grid.setText(row, layout.balance, LedgerAmountText(line.balance));
+        grid.setText(row, layout.debit, books::LedgerAmountText(line.debit));
+        grid.setText(row, layout.credit, books::LedgerAmountText(line.credit));
+        grid.setText(row, layout.balance, books::LedgerAmountText(line.balance));
         ++row;
     }
 }

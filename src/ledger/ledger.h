@@ -49,14 +49,14 @@ BalanceSide NormalBalanceSide(std::int64_t code);
 
 // ---- the two screens -------------------------------------------------------------------------
 
-// Where an edition's ledger grid shows the cells it takes from the journal (journal::JournalLayoutOf);
+// Where an edition's ledger grid shows the cells it takes from the journal (books::JournalLayoutOf);
 // taxClass is kNoColumn in the no-tax edition.
 struct LedgerLayout {
     int date, no, counter, taxClass, description, debit, credit, balance;
 };
 
 struct LedgerScreen {
-    Edition edition;
+    books::Edition edition;
     std::string_view form;         // the ledger screen
     std::string_view menuForm;     // where "メニュー" leads
     std::string_view journalForm;  // the journal screen whose "画面元帳" opens it
@@ -65,7 +65,7 @@ struct LedgerScreen {
     bool alwaysAfresh;
     LedgerLayout ledger;
 };
-const LedgerScreen& LedgerScreenOf(Edition edition);
+const LedgerScreen& LedgerScreenOf(books::Edition edition);
 
 // ---- the four ledgers ------------------------------------------------------------------------
 
@@ -74,10 +74,10 @@ struct LedgerKind {
     enum class Title { AccountName, Fixed };
     enum class Opening { Registry, ZeroWhenListed };
 
-    Edition edition;
+    books::Edition edition;
     Account account;
     int fixedCode;                          // Account::Fixed
-    std::optional<tax::Suspense> taxParts;  // also lists the tax parts that go to this suspense account
+    std::optional<books::tax::Suspense> taxParts;  // also lists the tax parts that go to this suspense account
     Title title;
     std::string_view fixedTitle;  // Title::Fixed
     Opening opening;
@@ -121,15 +121,15 @@ struct LedgerOpening {
 // What one build selects and how it counts.
 struct LedgerQuery {
     std::string code;                       // the account's code cell text, "100"
-    std::optional<tax::Suspense> taxParts;  // the suspense account whose tax parts are listed too
-    const tax::TaxRates* rates = nullptr;   // the tax edition's rates; none in the no-tax edition
+    std::optional<books::tax::Suspense> taxParts;  // the suspense account whose tax parts are listed too
+    const books::tax::TaxRates* rates = nullptr;   // the tax edition's rates; none in the no-tax edition
     bool showsClass = false;
 };
 
 // The lines of a ledger in journal row order, before sorting (no balances yet). Failures: an amount
 // that is no number in a row that gives a line ("仕訳NO n の金額が数字ではありません"), a running sum
 // beyond the signed 32-bit range.
-std::vector<LedgerLine> SelectLedgerLines(const journal::JournalView& journal, const LedgerQuery& query);
+std::vector<LedgerLine> SelectLedgerLines(const books::JournalView& journal, const LedgerQuery& query);
 // Sorts by date, then NO (each as a number where both cells are numbers, an empty cell first), keeping
 // the order of selection among lines of the same entry.
 void SortLedgerLines(std::vector<LedgerLine>& lines);

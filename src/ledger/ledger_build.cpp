@@ -30,8 +30,8 @@ constexpr std::array<LedgerSpelling, 3> kLedgerSpellings = {{
 
 }  // namespace
 
-std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code) {
-    if (edition == Edition::Tax && (code == tax::kInputTaxCode || code == tax::kOutputTaxCode)) return std::nullopt;
+std::optional<std::string> LedgerAccountName(System& system, books::Edition edition, std::int32_t code) {
+    if (edition == books::Edition::Tax && (code == books::tax::kInputTaxCode || code == books::tax::kOutputTaxCode)) return std::nullopt;
     for (const auto& spelling : kLedgerSpellings)
         if (spelling.code == code) return std::string(spelling.name);
     return accounts::AccountName(system, edition, code);
@@ -45,8 +45,8 @@ namespace {
 // the code on either side, as registered; "0" for an empty cell, above 640 and for a code that no
 // registry row carries. A registry no start has filled reads as the default chart
 // (accounts::RegistryTableOf).
-LedgerOpening RegistryOpening(System& system, Edition edition, std::int32_t code, const std::string& codeText) {
-    if (code > chart::kLastRightCode) return {};
+LedgerOpening RegistryOpening(System& system, books::Edition edition, std::int32_t code, const std::string& codeText) {
+    if (code > books::chart::kLastRightCode) return {};
     for (int row = 1; row < accounts::kTotalsRow; ++row) {
         for (auto side : {accounts::Side::Asset, accounts::Side::Right}) {
             if (accounts::RegistryCodeCell(system, edition, row, side) != codeText) continue;
@@ -64,8 +64,8 @@ void Build(System& system, const LedgerKind& kind) {
     const auto& screen = LedgerScreenOf(kind.edition);
     auto& form = system.form(std::string(screen.form));
 
-    std::optional<tax::TaxRates> rates;
-    if (kind.edition == Edition::Tax)
+    std::optional<books::tax::TaxRates> rates;
+    if (kind.edition == books::Edition::Tax)
         rates = ReadRegisteredTaxRates(system);
 
     std::int32_t code = kind.fixedCode;

@@ -36,7 +36,7 @@ constexpr std::array<GridColumn, 8> kLedgerColumns = {{
     {"日付", 650, R},
     {"ＮＯ", 650, R},
     {"相手科目", 2000, L},
-    {.header = "摘要", .widthTwips = 3300, .align = L, .roomLeftChars = journal::kNoTaxJournalLayout.descriptionChars},
+    {.header = "摘要", .widthTwips = 3300, .align = L, .roomLeftChars = books::kNoTaxJournalLayout.descriptionChars},
     {"借方金額", 1450, R, true},
     {"貸方金額", 1450, R, true},
     {"残高", 1450, R, true},
@@ -49,7 +49,7 @@ constexpr std::array<GridColumn, 10> kTaxLedgerColumns = {{
     {"ＮＯ", 700, R},
     {"相手科目", 1800, L},
     {"消費税", 1000, L},
-    {.header = "摘要", .widthTwips = 3000, .align = L, .roomLeftChars = journal::kTaxJournalLayout.descriptionChars},
+    {.header = "摘要", .widthTwips = 3000, .align = L, .roomLeftChars = books::kTaxJournalLayout.descriptionChars},
     {"借方金額", 1500, R, true},
     {"貸方金額", 1500, R, true},
     {"残高", 1500, R, true},
@@ -62,8 +62,8 @@ constexpr int kTaxLedgerRows = 3600;  // as created; every opening resets it to 
 // After "クリアー" the NO column is headed with half-width letters.
 constexpr std::string_view kClearedNoHeader = "伝票NO";
 
-std::span<const GridColumn> ColumnsOf(Edition edition) {
-    if (edition == Edition::Tax) return kTaxLedgerColumns;
+std::span<const GridColumn> ColumnsOf(books::Edition edition) {
+    if (edition == books::Edition::Tax) return kTaxLedgerColumns;
     return kLedgerColumns;
 }
 
@@ -74,7 +74,7 @@ struct LedgerStates {
 // Starts a ledger screen afresh: the whole grid emptied, header included, then the header row and one
 // empty row with the headers written again (column 1's as given; widths and alignments stay), then the
 // code box and the name line emptied. The screen then shows no ledger.
-void ResetScreen(System& system, Edition edition, std::string_view noHeader) {
+void ResetScreen(System& system, books::Edition edition, std::string_view noHeader) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     const auto columns = ColumnsOf(edition);
     auto& grid = form.grid();
@@ -89,7 +89,7 @@ void ResetScreen(System& system, Edition edition, std::string_view noHeader) {
     LedgerStateOf(system, edition).builtOver.reset();
 }
 
-void PrintLedger(System& system, Edition edition) {
+void PrintLedger(System& system, books::Edition edition) {
     auto& form = system.form(std::string(LedgerScreenOf(edition).form));
     PrintoutDescription description = LedgerPrintout(edition);
     description.title = form.label("Label4").caption + "勘定";
@@ -159,15 +159,15 @@ void Form3_Command1_Click(System& system) { BuildLedger(system, kNoTaxAccountLed
 
 // "メニュー" and "申告・相談有料サポート窓口": the screen keeps its ledger.
 void Form3_Command2_Click(System& system) {
-    ScreenSwitch(system, std::string(LedgerScreenOf(Edition::NoTax).menuForm), kNoTaxLedger.name);
+    ScreenSwitch(system, std::string(LedgerScreenOf(books::Edition::NoTax).menuForm), kNoTaxLedger.name);
 }
 void Form3_Command6_Click(System& system) { ScreenSwitch(system, kSupportMenu.name, kNoTaxLedger.name); }
 
 // "クリアー": an empty ledger, code box and name line.
-void Form3_Command3_Click(System& system) { ResetScreen(system, Edition::NoTax, kClearedNoHeader); }
+void Form3_Command3_Click(System& system) { ResetScreen(system, books::Edition::NoTax, kClearedNoHeader); }
 
 // "印　刷".
-void Form3_Command4_Click(System& system) { PrintLedger(system, Edition::NoTax); }
+void Form3_Command4_Click(System& system) { PrintLedger(system, books::Edition::NoTax); }
 
 void AttachForm3(System& system, ui::Form& form) {
     form.button("Command1").onClick = [&system] { Form3_Command1_Click(system); };
@@ -210,14 +210,14 @@ void Form27_Command5_Click(System& system) { BuildLedger(system, kInputTaxLedger
 void Form27_Command6_Click(System& system) { BuildLedger(system, kOutputTaxLedger); }
 
 // "クリアー".
-void Form27_Command4_Click(System& system) { ResetScreen(system, Edition::Tax, kClearedNoHeader); }
+void Form27_Command4_Click(System& system) { ResetScreen(system, books::Edition::Tax, kClearedNoHeader); }
 
 // "印　刷".
-void Form27_Command1_Click(System& system) { PrintLedger(system, Edition::Tax); }
+void Form27_Command1_Click(System& system) { PrintLedger(system, books::Edition::Tax); }
 
 // "メニュー".
 void Form27_Command2_Click(System& system) {
-    ScreenSwitch(system, std::string(LedgerScreenOf(Edition::Tax).menuForm), kTaxLedger.name);
+    ScreenSwitch(system, std::string(LedgerScreenOf(books::Edition::Tax).menuForm), kTaxLedger.name);
 }
 
 // "ヘルプ": the help page opens on top; the ledger screen stays visible.
@@ -261,7 +261,7 @@ void BuildForm28(System& system, ui::Form& form) {
 
 }  // namespace
 
-const PrintoutDescription& LedgerPrintout(Edition edition) {
+const PrintoutDescription& LedgerPrintout(books::Edition edition) {
     static const PrintoutDescription noTax{{},
                                            3900,
                                            {{0, 900, RightRule(4)},
@@ -281,15 +281,15 @@ const PrintoutDescription& LedgerPrintout(Edition edition) {
                                           {5, 7200, RightRule(11)},
                                           {6, 8600, RightRule(11)},
                                           {7, 10000, RightRule(11)}}};
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
-LedgerState& LedgerStateOf(System& system, Edition edition) {
+LedgerState& LedgerStateOf(System& system, books::Edition edition) {
     auto& states = system.state<LedgerStates>();
-    return edition == Edition::Tax ? states.tax : states.noTax;
+    return edition == books::Edition::Tax ? states.tax : states.noTax;
 }
 
-void OpenLedgerScreen(System& system, Edition edition) {
+void OpenLedgerScreen(System& system, books::Edition edition) {
     const auto& screen = LedgerScreenOf(edition);
     ScreenSwitch(system, std::string(screen.form), std::string(screen.journalForm));
     const auto& built = LedgerStateOf(system, edition).builtOver;
@@ -300,7 +300,7 @@ void OpenLedgerScreen(System& system, Edition edition) {
     // The books now, as a build reads them: the journal and the registries (the opening line, the
     // name); the screen that starts afresh every time is the tax edition's, so these are the no-tax
     // edition's books, which hold no rates.
-    if (built && !SameBooks(*built, journal::BooksVersionOf(system, edition, {.registries = true, .rates = {}})))
+    if (built && !books::SameBooks(*built, journal::BooksVersionOf(system, edition, {.registries = true, .rates = {}})))
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 

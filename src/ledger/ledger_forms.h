@@ -22,7 +22,7 @@ namespace qurel::ledger {
 // cell as it stands), in the ledgers' own spelling for 700 "売上（雑収入含）", 1030 "貸倒引当金（戻入）"
 // and 1080 "貸倒引当金（繰入）". None for a code outside the chart, and in the tax edition for 260 and
 // 460, whose ledgers are the suspense-tax buttons'.
-std::optional<std::string> LedgerAccountName(System& system, Edition edition, std::int32_t code);
+std::optional<std::string> LedgerAccountName(System& system, books::Edition edition, std::int32_t code);
 
 // The build of one ledger on its screen: the buttons "ＯＫ" / "Ｏ　Ｋ", "仮払消費税" and "仮受消費税".
 // It reads the typed code, the rates, the registry's opening and the journal (journal::JournalViewOf),
@@ -35,9 +35,9 @@ void BuildLedger(System& system, const LedgerKind& kind);
 // no ledger (none built yet, emptied by "クリアー" or by starting afresh, or a typed code that is no
 // account code).
 struct LedgerState {
-    std::optional<BooksVersion> builtOver;
+    std::optional<books::BooksVersion> builtOver;
 };
-LedgerState& LedgerStateOf(System& system, Edition edition);
+LedgerState& LedgerStateOf(System& system, books::Edition edition);
 
 // The journal's "画面元帳": the ledger screen shows and the journal hides. A ledger screen shows a
 // ledger only over the books it was built from (SameBooks): where they have changed since (a posting,
@@ -45,9 +45,9 @@ LedgerState& LedgerStateOf(System& system, Edition edition);
 // set-up headers and one empty row, the code box and the name line are empty; a load of the same file
 // is no change. Otherwise it shows as it was left, except in the tax edition, whose screen starts
 // afresh every time (LedgerScreen::alwaysAfresh).
-void OpenLedgerScreen(System& system, Edition edition);
+void OpenLedgerScreen(System& system, books::Edition edition);
 
 // The printout of an edition's ledger screen; the title is the name line followed by "勘定".
-const PrintoutDescription& LedgerPrintout(Edition edition);
+const PrintoutDescription& LedgerPrintout(books::Edition edition);
 
 }  // namespace qurel::ledger

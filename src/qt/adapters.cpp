@@ -950,7 +950,7 @@ private:
                 if (text.empty() || c == roomLeft) continue;
                 auto [it, fresh] = textWidths_.try_emplace(text, 0);
                 if (fresh) {
-                    bool amount = text.find(',') != std::string::npos && IsNumber(text);
+                    bool amount = text.find(',') != std::string::npos && books::IsNumber(text);
                     it->second = amount ? std::max(widestAmount, metrics.horizontalAdvance(QString::fromStdString(text)))
                                         : metrics.horizontalAdvance(QString::fromStdString(text));
                 }

@@ -33,7 +33,7 @@ Qt::Alignment ToQt(ui::Align align, const std::string& text) {
     case ui::Align::General: break;
     }
     // General: what reads as a number stands to the right.
-    return (IsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    return (books::IsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 }  // namespace
 

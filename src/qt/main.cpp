@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     parser.addOption(dataOption);
     parser.process(app);
 
-    qurel::DataFolder data = qurel::DataFolder::Default();
+    qurel::books::DataFolder data = qurel::books::DataFolder::Default();
     if (parser.isSet(dataOption)) data.dir = parser.value(dataOption).toStdString();
 
     qurel::qt::QtDesktop desktop;

@@ -67,25 +67,25 @@ private:
 
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    LoadTableFromFile(file, grid.table());
+    books::LoadTableFromFile(file, grid.table());
 }
 
-void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
+void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    PasteIntoTable(table, file, grid.table());
+    books::PasteIntoTable(table, file, grid.table());
 }
 
-void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
+void ReplaceTableRows(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    ReplaceTableCells(table, file, grid.table());
+    books::ReplaceTableCells(table, file, grid.table());
 }
 
-FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
+books::FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
-    return SaveTableToFile(file, grid.table());
+    return books::SaveTableToFile(file, grid.table());
 }
 
-void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
+void RewriteGrid(books::DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
     BulkStep step(grid);
     data.rewriteTable(name, grid.table(), readAgain);
 }

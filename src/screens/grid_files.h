@@ -52,13 +52,13 @@ void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table);
 // LoadTableFromFile into the grid's cells.
 void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
 // PasteIntoTable into the grid's cells.
-void PasteTableText(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // ReplaceTableCells of the grid's cells.
-void ReplaceTableRows(const TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+void ReplaceTableRows(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
 // SaveTableToFile from the grid's cells.
-FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
+books::FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
 
 // DataFolder::rewriteTable from the grid's cells.
-void RewriteGrid(DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain);
+void RewriteGrid(books::DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain);
 
 }  // namespace qurel

@@ -6,7 +6,7 @@
 
 namespace qurel {
 
-System::System(ui::Desktop& desktop_, DataFolder data_, std::filesystem::path resources_)
+System::System(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_)
     : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {}
 
 std::filesystem::path System::DefaultResources() {

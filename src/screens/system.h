@@ -21,7 +21,7 @@ namespace qurel {
 class System {
 public:
     // A system with no form registered yet, on the desktop, the data folder and the documents.
-    System(ui::Desktop& desktop, DataFolder data, std::filesystem::path resources);
+    System(ui::Desktop& desktop, books::DataFolder data, std::filesystem::path resources);
     System(const System&) = delete;
     System& operator=(const System&) = delete;
     virtual ~System() = default;
@@ -44,7 +44,7 @@ public:
 
     ui::Desktop& desktop;
     ui::FormRegistry forms;
-    DataFolder data;
+    books::DataFolder data;
     std::filesystem::path resources;
 
     // The documents shipped with the program: beside the executable, else in the source tree.

@@ -18,8 +18,8 @@ struct RateBox {
     const char* label;
     const char* button;
 };
-constexpr RateBox kStandardRateBox{files::standardRate, "Label8", "Command2"};
-constexpr RateBox kReducedRateBox{files::reducedRate, "Label12", "Command7"};
+constexpr RateBox kStandardRateBox{books::files::standardRate, "Label8", "Command2"};
+constexpr RateBox kReducedRateBox{books::files::reducedRate, "Label12", "Command7"};
 
 std::string WhereTheRateIsSet(System& system, const RateBox& box) {
     auto& menu = system.form(kTaxMenu.name);
@@ -29,7 +29,7 @@ std::string WhereTheRateIsSet(System& system, const RateBox& box) {
 
 double RegisteredRate(System& system, const RateBox& box) {
     try {
-        return tax::ReadRate(system.data.file(box.file));
+        return books::tax::ReadRate(system.data.file(box.file));
     } catch (const Notice& notice) {
         throw Notice(std::string(notice.what()) + "\n" + WhereTheRateIsSet(system, box));
     } catch (const Failure& failure) {
@@ -39,8 +39,8 @@ double RegisteredRate(System& system, const RateBox& box) {
 
 }  // namespace
 
-tax::TaxRates ReadRegisteredTaxRates(System& system) {
-    tax::TaxRates rates;
+books::tax::TaxRates ReadRegisteredTaxRates(System& system) {
+    books::tax::TaxRates rates;
     rates.standard = RegisteredRate(system, kStandardRateBox);
     rates.reduced = RegisteredRate(system, kReducedRateBox);
     return rates;

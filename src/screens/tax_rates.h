@@ -11,6 +11,6 @@ namespace qurel {
 class System;
 
 // The standard and then the reduced rate.
-tax::TaxRates ReadRegisteredTaxRates(System& system);
+books::tax::TaxRates ReadRegisteredTaxRates(System& system);
 
 }  // namespace qurel

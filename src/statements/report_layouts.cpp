@@ -25,13 +25,13 @@ GridLayout& LayoutOf(System& system, const std::string& screen) { return ReportS
 
 }  // namespace
 
-LayoutFile ReadLayout(System& system, Edition edition, Layout layout) {
+LayoutFile ReadLayout(System& system, books::Edition edition, Layout layout) {
     const auto& e = ReportEditionOf(edition);
     const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
-    TableText table = ReadTableFile(file, true);
+    books::TableText table = books::ReadTableFile(file, true);
     const auto registry =
         layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    CheckTableFits(table, file, LayoutRows(layout), accounts::RegistryColumns(edition, registry));
+    books::CheckTableFits(table, file, LayoutRows(layout), accounts::RegistryColumns(edition, registry));
     return {edition, layout, file, std::move(table)};
 }
 

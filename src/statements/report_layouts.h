@@ -47,14 +47,14 @@ enum class Layout {
 
 enum class Half { First, Second };  // January to June, July to December
 
-using chart::kBalanceSheetRows;
-using chart::kIncomeStatementLines;
+using books::chart::kBalanceSheetRows;
+using books::chart::kIncomeStatementLines;
 inline constexpr int kMonthsPerHalf = 6;
 
 // The report screens and files of one edition: the one table of the statement families' screens that
 // the screen builders, the layout loads and the operations all read.
 struct ReportEdition {
-    Edition edition;
+    books::Edition edition;
     std::string mainMenu;        // Form13, Form19
     std::string incomeStatementFile;
     std::string balanceSheetFile;
@@ -69,40 +69,40 @@ struct ReportEdition {
     std::vector<ui::GridColumn> balanceSheetColumns;
 };
 
-inline const ReportEdition& ReportEditionOf(Edition edition) {
+inline const ReportEdition& ReportEditionOf(books::Edition edition) {
     static const ReportEdition noTax{
-        .edition = Edition::NoTax,
+        .edition = books::Edition::NoTax,
         .mainMenu = kNoTaxMenu.name,
-        .incomeStatementFile = std::string(files::incomeStatement),
-        .balanceSheetFile = std::string(files::balanceSheet),
+        .incomeStatementFile = std::string(books::files::incomeStatement),
+        .balanceSheetFile = std::string(books::files::balanceSheet),
         .annualIncomeStatement = kNoTaxAnnualIncomeStatement.name,
         .annualBalanceSheet = kNoTaxAnnualBalanceSheet.name,
         .monthlyIncomeStatement = kNoTaxMonthlyIncomeStatement.name,
         .monthlyBalanceSheet = kNoTaxMonthEndBalanceSheet.name,
         .firstHalf = kNoTaxFirstHalf.name,
         .secondHalf = kNoTaxSecondHalf.name,
-        .balanceColumns = BalanceSheetColumnsOf(Edition::NoTax).balance,
-        .firstMonthColumn = StatementAmountColumn(Edition::NoTax),
+        .balanceColumns = books::BalanceSheetColumnsOf(books::Edition::NoTax).balance,
+        .firstMonthColumn = books::StatementAmountColumn(books::Edition::NoTax),
         .balanceSheetColumns = {{"コード", 600}, {"勘定科目", 1500}, {"残高", 1500, {}, true},
                                 {"コード", 600}, {"勘定科目", 3000}, {"残高", 1500, {}, true}},
     };
     static const ReportEdition tax{
-        .edition = Edition::Tax,
+        .edition = books::Edition::Tax,
         .mainMenu = kTaxMenu.name,
-        .incomeStatementFile = std::string(files::taxIncomeStatement),
-        .balanceSheetFile = std::string(files::taxBalanceSheet),
+        .incomeStatementFile = std::string(books::files::taxIncomeStatement),
+        .balanceSheetFile = std::string(books::files::taxBalanceSheet),
         .annualIncomeStatement = kTaxAnnualIncomeStatement.name,
         .annualBalanceSheet = kTaxAnnualBalanceSheet.name,
         .monthlyIncomeStatement = kTaxMonthlyIncomeStatement.name,
         .monthlyBalanceSheet = kTaxMonthEndBalanceSheet.name,
         .firstHalf = kTaxFirstHalf.name,
         .secondHalf = kTaxSecondHalf.name,
-        .balanceColumns = BalanceSheetColumnsOf(Edition::Tax).balance,
-        .firstMonthColumn = StatementAmountColumn(Edition::Tax),
+        .balanceColumns = books::BalanceSheetColumnsOf(books::Edition::Tax).balance,
+        .firstMonthColumn = books::StatementAmountColumn(books::Edition::Tax),
         .balanceSheetColumns = {{"コード", 700}, {"勘定科目", 2000}, {"", 0}, {"残高", 1500, {}, true},
                                 {"コード", 700}, {"勘定科目", 3000}, {"", 0}, {"残高", 1500, {}, true}},
     };
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 // The columns that a layout load empties after the file has been pasted: the amount column of an
@@ -132,10 +132,10 @@ inline void EmptyColumn(ui::Grid& grid, int col) {
 
 // An edition's layout file of one kind, read and checked, ready to be put into a report grid.
 struct LayoutFile {
-    Edition edition;
+    books::Edition edition;
     Layout layout;
     std::filesystem::path file;
-    TableText table;
+    books::TableText table;
 };
 
 // Reads and checks the layout file (the balance-sheet registry file for a balance sheet, else the
@@ -144,7 +144,7 @@ struct LayoutFile {
 // a folder under its name, more lines than the layout has rows) fails with a Failure naming it.
 // Every statement button reads all its files first, so that a refused one stops it before it shows
 // or changes any screen.
-LayoutFile ReadLayout(System& system, Edition edition, Layout layout);
+LayoutFile ReadLayout(System& system, books::Edition edition, Layout layout);
 
 // Puts a layout read by ReadLayout into the report screen's grid: line i pasted into row i, the rows
 // beyond the file's last line given the edition's default chart (codes and names), as the registry
@@ -167,7 +167,7 @@ bool LayoutEmptied(System& system, const std::string& screen);
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
 inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& columns) {
     ui::WriteHeaders(grid, columns);
-    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(chart::AssetCodeOfRow(row)));
+    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(books::chart::AssetCodeOfRow(row)));
     ui::WriteWidths(grid, columns);
 }
 

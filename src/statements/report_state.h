@@ -23,7 +23,7 @@ namespace qurel::statements {
 // A press that stopped partway has no basis: some of its figures are new, the others those of an
 // earlier press or none, so no later press takes them up, whatever the books and the layouts are then.
 struct Basis {
-    BooksVersion books;
+    books::BooksVersion books;
     std::uint64_t layout = 0;
     bool stoppedPartway = false;
 };

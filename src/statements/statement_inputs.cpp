@@ -9,22 +9,22 @@
 
 namespace qurel::statements {
 
-tax::TaxRates ReadStatementRates(System& system) { return ReadRegisteredTaxRates(system); }
+books::tax::TaxRates ReadStatementRates(System& system) { return ReadRegisteredTaxRates(system); }
 
-StatementInputs ReadStatementInputs(System& system, Edition edition) {
-    std::optional<tax::TaxRates> rates;
-    if (edition == Edition::Tax) rates = ReadStatementRates(system);
-    OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
+StatementInputs ReadStatementInputs(System& system, books::Edition edition) {
+    std::optional<books::tax::TaxRates> rates;
+    if (edition == books::Edition::Tax) rates = ReadStatementRates(system);
+    books::OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryOpeningBalance(system, edition, row, side);
     };
-    WideOpening wide = [&system, edition](int row, accounts::Side side) {
+    books::WideOpening wide = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryWideOpening(system, edition, row, side);
     };
-    JournalView journal = journal::JournalViewOf(system, edition);
+    books::JournalView journal = journal::JournalViewOf(system, edition);
     // The figures of a press go by the journal, the rates and the layout, not by any registry: a
     // layout is the registry file as the statements menu loaded it (report_layouts.h), and the
     // openings that the balance sheets read go into no figure that a later press takes up.
-    BooksVersion books = journal::BooksVersionOf(system, edition, {.registries = false, .rates = rates});
+    books::BooksVersion books = journal::BooksVersionOf(system, edition, {.registries = false, .rates = rates});
     return {edition, journal, rates, std::move(opening), std::move(wide), std::move(books)};
 }
 
@@ -33,7 +33,7 @@ Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& 
 }
 
 std::string BasisChange(const Basis& figure, const Basis& now) {
-    const BooksChange books = ChangeOfBooks(figure.books, now.books);
+    const books::BooksChange books = books::ChangeOfBooks(figure.books, now.books);
     std::string changed;
     auto add = [&changed](const char* what) {
         if (!changed.empty()) changed += "と";

@@ -18,27 +18,27 @@
 namespace qurel::statements {
 
 struct StatementInputs {
-    Edition edition;
-    JournalView journal;
-    std::optional<tax::TaxRates> rates;  // the tax edition's; none in the no-tax edition
+    books::Edition edition;
+    books::JournalView journal;
+    std::optional<books::tax::TaxRates> rates;  // the tax edition's; none in the no-tax edition
     // The registry's opening balance of a row in whole yen, within 32 bits
     // (accounts::RegistryOpeningBalance) and not bounded to them (accounts::RegistryWideOpening). An
     // empty cell is 0, a cell that is no number fails naming the account.
-    OpeningBalance opening;
-    WideOpening wideOpening;
+    books::OpeningBalance opening;
+    books::WideOpening wideOpening;
     // The books the press reads (journal::BooksVersionOf, with the rates above).
-    BooksVersion books;
+    books::BooksVersion books;
 
     // What the engine's computations take: the rates, or nullptr in the no-tax edition.
-    const tax::TaxRates* taxRates() const { return rates ? &*rates : nullptr; }
+    const books::tax::TaxRates* taxRates() const { return rates ? &*rates : nullptr; }
 };
 
 // Reads the inputs of a press. In the tax edition the two rate files are read and checked first, so a
 // missing or bad rate stops the press before anything is written.
-StatementInputs ReadStatementInputs(System& system, Edition edition);
+StatementInputs ReadStatementInputs(System& system, books::Edition edition);
 
 // The two rate files, read and checked; a press reads them before it writes anything.
-tax::TaxRates ReadStatementRates(System& system);
+books::tax::TaxRates ReadStatementRates(System& system);
 
 // The basis of a press that computes on the report screen `screen` over these inputs: the books it
 // reads, the generation of the screen's layout (ReportState).

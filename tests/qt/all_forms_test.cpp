@@ -21,7 +21,7 @@ namespace {
 TEST(AllForms, EveryFormShowsInAWindowOfItsOwn) {
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
 
     // A set-up step may meet a missing data file and say so; the box is answered and noted.

@@ -27,7 +27,7 @@ namespace {
 
 class ConsentTest : public testing::Test {
 protected:
-    ConsentTest() : system(desktop, DataFolder{data.path().toStdString()}) { desktop.setResources(system.resources); }
+    ConsentTest() : system(desktop, books::DataFolder{data.path().toStdString()}) { desktop.setResources(system.resources); }
     ~ConsentTest() override { desktop.dropWindows(); }
 
     QWidget* window(const std::string& form) { return desktop.window(form); }
@@ -171,7 +171,7 @@ protected:
         QWidget* w = window(form);
         EXPECT_EQ(RunLoop(w, [w] { w->close(); }), 0) << "yes: the program ends";
         EXPECT_EQ(yes.texts, std::vector<std::string>{question});
-        EXPECT_FALSE(std::filesystem::exists(system.data.file(files::balanceSheet))) << "ended without saving";
+        EXPECT_FALSE(std::filesystem::exists(system.data.file(books::files::balanceSheet))) << "ended without saving";
     }
 };
 

@@ -114,12 +114,12 @@ std::vector<Case> Printouts() {
         {"income_statement_registry", &IncomeStatementRegistryPrintout()},
         {"tax_balance_sheet_registry", &TaxBalanceSheetRegistryPrintout()},
         {"tax_income_statement_registry", &TaxIncomeStatementRegistryPrintout()},
-        {"ledger", &ledger::LedgerPrintout(Edition::NoTax)},
-        {"tax_ledger", &ledger::LedgerPrintout(Edition::Tax)},
-        {"annual_income_statement", &statements::AnnualIncomeStatementPrintout(Edition::NoTax)},
-        {"tax_annual_income_statement", &statements::AnnualIncomeStatementPrintout(Edition::Tax)},
-        {"annual_balance_sheet", &statements::AnnualBalanceSheetPrintout(Edition::NoTax)},
-        {"tax_annual_balance_sheet", &statements::AnnualBalanceSheetPrintout(Edition::Tax)},
+        {"ledger", &ledger::LedgerPrintout(books::Edition::NoTax)},
+        {"tax_ledger", &ledger::LedgerPrintout(books::Edition::Tax)},
+        {"annual_income_statement", &statements::AnnualIncomeStatementPrintout(books::Edition::NoTax)},
+        {"tax_annual_income_statement", &statements::AnnualIncomeStatementPrintout(books::Edition::Tax)},
+        {"annual_balance_sheet", &statements::AnnualBalanceSheetPrintout(books::Edition::NoTax)},
+        {"tax_annual_balance_sheet", &statements::AnnualBalanceSheetPrintout(books::Edition::Tax)},
     };
 }
 
@@ -199,7 +199,7 @@ class PrintedScreens {
 public:
     PrintedScreens() : printer_(QPrinter::HighResolution), device_(printer_), desktop_(device_) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
-        system_ = std::make_unique<Program>(desktop_, DataFolder{data_.path().toStdString()});
+        system_ = std::make_unique<Program>(desktop_, books::DataFolder{data_.path().toStdString()});
         system_->start();
     }
 
@@ -286,16 +286,16 @@ struct Road {
     std::string journal, post, journalMenu, ledgerButton;
 };
 
-Road RoadOf(Edition edition) {
-    if (edition == Edition::Tax) return {{"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3", "Command1"};
+Road RoadOf(books::Edition edition) {
+    if (edition == books::Edition::Tax) return {{"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3", "Command1"};
     return {{"Text1", "Text2", "Text3", "Text4", "Text5"}, "form2", "Command1", "Command6", "Command5"};
 }
 
 // The README's first day on an empty data folder, to the journal screen with `entries` posted (date,
 // debit, credit, amount, description each): the rates in the tax edition, the files, the openings of
 // cash and 元入金 (1,000,000 each) and the registries saved.
-void FirstDay(PrintedScreens& s, Edition edition, const std::vector<std::vector<std::string>>& entries) {
-    const bool tax = edition == Edition::Tax;
+void FirstDay(PrintedScreens& s, books::Edition edition, const std::vector<std::vector<std::string>>& entries) {
+    const bool tax = edition == books::Edition::Tax;
     s.click("Form1", "Option2");
     s.click("Form1", "Command1");
     s.click("Form18", tax ? "Command2" : "Command1");
@@ -340,8 +340,8 @@ void FirstDay(PrintedScreens& s, Edition edition, const std::vector<std::vector<
 }
 
 TEST(Printouts, MonthlyAndMonthByMonthStatementsOfBothEditions) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        const bool tax = edition == Edition::Tax;
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        const bool tax = edition == books::Edition::Tax;
         const std::string tag = tax ? "tax_" : "";
         SCOPED_TRACE(tax ? "tax edition" : "no-tax edition");
         PrintedScreens s;
@@ -421,8 +421,8 @@ bool ShowsOnOneLine(const QString& pdf, const QStringList& words) {
 // prints the count of characters its column prints of it: the income before the blue-return
 // deduction under its code 630 with its figure, the sale's account in the cash ledger.
 TEST(Printouts, AnOrdinaryYearPrintsTheNamesItsColumnsHold) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        const bool tax = edition == Edition::Tax;
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        const bool tax = edition == books::Edition::Tax;
         const std::string tag = tax ? "ordinary_tax_" : "ordinary_";
         SCOPED_TRACE(tax ? "tax edition" : "no-tax edition");
         PrintedScreens s;
@@ -455,7 +455,7 @@ TEST(Printouts, AnOrdinaryYearPrintsTheNamesItsColumnsHold) {
         s.click(annualSheet, "Command1");
         CheckPrintout(s, s.print(annualSheet, "Command3", tag + "annual_balance_sheet"),
                       statements::AnnualBalanceSheetPrintout(edition), "年次貸借対照表");
-        const auto& columns = statements::BalanceSheetColumnsOf(edition);
+        const auto& columns = books::BalanceSheetColumnsOf(edition);
         const QString income = QString::fromStdString(s.system().form(annualSheet).grid().text(24, columns.balance[1]));
         if (!tax) {
             EXPECT_EQ(income, QStringLiteral("1,278,567"));

@@ -264,7 +264,7 @@ TEST_P(Screens, EveryWindowFitsTheScreenAndShowsItsTextsWhole) {
 
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
 
     // Message boxes (a computation's notes, a missing file) are answered and noted.
@@ -318,7 +318,7 @@ TEST_P(Screens, ARegistryShowsEveryColumnAsBalancesAreTyped) {
     const bool tax = std::string(GetParam()) == "tax";
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
     const std::string registry = tax ? "Form23" : "Form6";
@@ -355,7 +355,7 @@ TEST_P(Screens, ARegistrationScrollsItsRowIntoView) {
     const bool tax = std::string(GetParam()) == "tax";
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
     struct Registration {
@@ -409,7 +409,7 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
         QByteArray value;
         ~RestoreHome() { qputenv("HOME", value); }
     } restore{oldHome};
-    const DataFolder data = DataFolder::Default();
+    const books::DataFolder data = books::DataFolder::Default();
     ASSERT_EQ(data.dir.string(), (home.path() + QStringLiteral("/qurel")).toStdString());
 
     QtDesktop desktop;
@@ -436,7 +436,7 @@ TEST(FirstDay, TheSaveDialogOpensInTheDataFolderOnAnEmptyHome) {
     timer.stop();
 
     EXPECT_EQ(opened.toStdString(), data.dir.string());
-    EXPECT_TRUE(std::filesystem::is_regular_file(data.file(files::taxJournal)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.file(books::files::taxJournal)));
     Perform(system, Click("Form22", "Command3"));
     Perform(system, Click("Form19", "Command5"));
     EXPECT_TRUE(system.form("Form25").visible()) << "the journal screen opens over the file saved";
@@ -458,9 +458,9 @@ JournalRoad RoadTo(const std::string& edition) {
     const std::vector<Step> start = {Click("Form1", "Option2"), Click("Form1", "Command1")};
     if (edition == "notax")
         return {Join(start, std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command2")}),
-                "form2", "Form16", "Label4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", files::journal};
+                "form2", "Form16", "Label4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", books::files::journal};
     return {Join(start, std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command5")}),
-            "Form25", "Form26", "Label7", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", files::taxJournal};
+            "Form25", "Form26", "Label7", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", books::files::taxJournal};
 }
 
 // The journal window opens at one size whatever the journal holds: on the first day, over an empty
@@ -471,7 +471,7 @@ TEST_P(Screens, TheJournalWindowKeepsItsSizeWhateverTheJournalHolds) {
     const std::string edition = GetParam();
     const JournalRoad road = RoadTo(edition);
     QTemporaryDir data;
-    const DataFolder folder{data.path().toStdString()};
+    const books::DataFolder folder{data.path().toStdString()};
     std::ofstream(folder.file(road.file)) << "";  // the first day's file creation leaves the journal empty
     const std::string description =
         "事務所家賃十二月分　大家株式会社へ振込手数料込みの支払い　来月分の前払家賃と契約更新料を含む";
@@ -526,13 +526,13 @@ TEST_P(Screens, TheJournalShowsTheRowItTouched) {
     const bool tax = edition == "tax";
     const JournalRoad road = RoadTo(edition);
     QTemporaryDir data;
-    const DataFolder folder{data.path().toStdString()};
+    const books::DataFolder folder{data.path().toStdString()};
     std::string journal;
     for (int n = 1; n <= 40; ++n)
         journal += std::to_string(n) + (tax ? "\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
                                             : "\t110\t810\t交通費\t100\t現金\t3,000\t電車\r\n");
-    std::ofstream(folder.file(road.file), std::ios::binary) << ToCp932(journal).value();
-    std::ofstream(folder.file(tax ? files::taxCounter : files::counter), std::ios::binary) << "41\r\n";
+    std::ofstream(folder.file(road.file), std::ios::binary) << books::ToCp932(journal).value();
+    std::ofstream(folder.file(tax ? books::files::taxCounter : books::files::counter), std::ios::binary) << "41\r\n";
 
     QtDesktop desktop;
     Program system(desktop, folder);
@@ -604,7 +604,7 @@ TEST(SaveDialog, AnExistingFileIsAskedAboutOnceWithoutAWordBroken) {
         SCOPED_TRACE(existing.string());
 
         QtDesktop desktop;
-        Program system(desktop, DataFolder{folder});
+        Program system(desktop, books::DataFolder{folder});
         desktop.setResources(system.resources);
         for (const Step& step : {Click("Form1", "Option2"), Click("Form1", "Command1"), Click("Form18", "Command2"),
                                  Click("Form19", "Command4")})

@@ -50,7 +50,7 @@ std::vector<std::string> Among(const std::vector<std::string>& chain, const std:
 TEST(TabOrder, WindowsFollowTheOrderTheirFormsGive) {
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
 
@@ -152,7 +152,7 @@ std::set<std::string> TabStops(QtDesktop& desktop, ui::Form& form) {
 TEST(Keyboard, TabReachesEveryButtonAndBoxOfEveryWindow) {
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
 
@@ -173,7 +173,7 @@ TEST(Keyboard, TabReachesEveryButtonAndBoxOfEveryWindow) {
 TEST(Keyboard, EnterPressesTheFocusedButton) {
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
 
@@ -216,10 +216,10 @@ TEST(Keyboard, EnterPressesTheFocusedButton) {
 TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     QTemporaryDir data;
     QtDesktop desktop;
-    Program system(desktop, DataFolder{data.path().toStdString()});
+    Program system(desktop, books::DataFolder{data.path().toStdString()});
     desktop.setResources(system.resources);
     BoxAnswerer answers;
-    for (auto file : {files::journal, files::taxJournal}) std::ofstream(system.data.file(file)).flush();
+    for (auto file : {books::files::journal, books::files::taxJournal}) std::ofstream(system.data.file(file)).flush();
 
     auto press = [&](const std::string& form, const std::string& button) {
         QWidget* widget = desktop.widget(form, button);

@@ -8,7 +8,7 @@
 #include "base/failure.h"
 #include "books/numbers.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 namespace {
 
@@ -318,4 +318,4 @@ void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& j
                         profitCarry, period, rates);
 }
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

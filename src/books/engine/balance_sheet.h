@@ -53,7 +53,7 @@
 #include "books/engine/journal_sums.h"
 #include "base/cell_table.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 inline constexpr int kBalanceSheetAccountRows = chart::kBalanceSheetAccountRows;
 inline constexpr int kBalanceSheetTotalsRow = chart::kBalanceSheetRows;
@@ -147,4 +147,4 @@ void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& j
                          const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
                          const tax::TaxRates* rates);
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

@@ -6,7 +6,7 @@
 #include "books/numbers.h"
 #include "books/engine/income_statement.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 namespace {
 constexpr double kSmallDeduction = 100000;
@@ -49,4 +49,4 @@ void ClearDeduction(CellTable& statement, int amountColumn) {
     statement.setText(kIncomeLine, amountColumn, {});
 }
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

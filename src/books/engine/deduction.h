@@ -14,7 +14,7 @@
 
 #include "base/cell_table.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 // The list's items, in order.
 inline constexpr std::string_view kDeductionItems[] = {"650,000", "100,000"};
@@ -30,4 +30,4 @@ void ApplyDeduction(CellTable& statement, int amountColumn, std::string_view cho
 // Empties lines 44 and 45 of the amount column (no deduction chosen).
 void ClearDeduction(CellTable& statement, int amountColumn);
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

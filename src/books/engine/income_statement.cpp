@@ -5,7 +5,7 @@
 
 #include "base/failure.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 namespace {
 
@@ -339,4 +339,4 @@ std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code,
     return SummedLineValue(sign, SumAccount(journal, code, period, rates));
 }
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

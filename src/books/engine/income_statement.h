@@ -80,7 +80,7 @@
 #include "books/engine/journal_sums.h"
 #include "base/cell_table.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 inline constexpr int kStatementLineCount = chart::kIncomeStatementLines;
 inline constexpr int kLastComputedLine = chart::kComputedStatementLines;  // 44 and 45 belong to the deduction
@@ -273,4 +273,4 @@ StatementAmounts ComputeIncomeStatement(const JournalView& journal, const Statem
 std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code, LineSign sign, const Period& period,
                               const tax::TaxRates* rates);
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

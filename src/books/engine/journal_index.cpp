@@ -3,7 +3,7 @@
 #include "base/failure.h"
 #include "books/numbers.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 namespace {
 
@@ -114,7 +114,7 @@ std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) c
 
 double JournalIndex::readAmount(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    cells.amount = journal::JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+    cells.amount = JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
     cells.read |= kAmountRead;
     return cells.amount;
 }
@@ -145,4 +145,4 @@ std::int16_t JournalIndex::readWholeDate(int row) const {
     return cells.wholeDate;
 }
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

@@ -21,10 +21,8 @@
 #include "books/journal_view.h"
 #include "books/tax_rule.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
-using journal::EntrySide;
-using journal::JournalView;
 
 // How a bounded sum reads an entry's date. Whole16: the date text as a signed 16-bit whole number
 // (ToInt16), which must hold, counting below the limit; Real: the text as a double, counting when it is
@@ -67,7 +65,7 @@ public:
     std::span<const int> rows(std::string_view code, EntrySide side) const;
     const std::vector<SplitSide>& splitSides() const { return split_; }
 
-    // The row's amount as a number (journal::JournalAmount), converted on the first call. Inline, as is
+    // The row's amount as a number (JournalAmount), converted on the first call. Inline, as is
     // the date test: every sum asks them of every row it reaches, mostly of rows already converted.
     double amount(int row) const {
         const auto& cells = cells_[static_cast<std::size_t>(row)];
@@ -115,4 +113,4 @@ private:
     mutable std::vector<RowCells> cells_;
 };
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

@@ -4,7 +4,7 @@
 
 #include "base/failure.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 namespace {
 
@@ -66,4 +66,4 @@ AccountSums SumAccount(const JournalView& journal, std::string_view code, const 
     return IndexedAccountSums(JournalIndex(journal, codes), code, period, rates);
 }
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

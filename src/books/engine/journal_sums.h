@@ -20,7 +20,7 @@
 #include "books/tax_rule.h"
 #include "books/engine/journal_index.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 
 // The side sum of one account over the index: the sides on `code` of one side, within the period.
 // With rates (the tax edition) each side counts by tax::NettingRate of the code's class and the side's
@@ -53,4 +53,4 @@ tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, E
 AccountSums SumAccount(const JournalView& journal, std::string_view code, const Period& period,
                        const tax::TaxRates* rates);
 
-}  // namespace qurel::statements
+}  // namespace qurel::books

@@ -18,7 +18,7 @@ namespace {
 // ---- what differs between the two income statements ------------------------------------------
 
 struct AnnualIncomeStatementScreen {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     std::vector<ui::GridColumn> columns;
     // Each step beside the grid stands under its own label; the label names differ between editions.
@@ -30,10 +30,10 @@ struct AnnualIncomeStatementScreen {
     std::vector<std::string> tabOrder;
 };
 
-const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
+const AnnualIncomeStatementScreen& AnnualIncomeStatement(books::Edition edition) {
     static const AnnualIncomeStatementScreen noTax{
-        .edition = Edition::NoTax,
-        .form = ReportEditionOf(Edition::NoTax).annualIncomeStatement,
+        .edition = books::Edition::NoTax,
+        .form = ReportEditionOf(books::Edition::NoTax).annualIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 2700}, {"金額", 1600, {}, true}},
         .amountLabel = "Label4",
         .deductionLabel = "Label3",
@@ -45,8 +45,8 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         .tabOrder = {"MSFlexGrid1", "Command1", "List1", "Command2", "Command3", "Command5"},
     };
     static const AnnualIncomeStatementScreen tax{
-        .edition = Edition::Tax,
-        .form = ReportEditionOf(Edition::Tax).annualIncomeStatement,
+        .edition = books::Edition::Tax,
+        .form = ReportEditionOf(books::Edition::Tax).annualIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 3000}, {"", 0}, {"金額", 2200, {}, true}},
         .amountLabel = "Label3",
         .deductionLabel = "Label4",
@@ -58,7 +58,7 @@ const AnnualIncomeStatementScreen& AnnualIncomeStatement(Edition edition) {
         // The grid, which the screen's list of controls leaves out, comes last.
         .tabOrder = {"Command1", "List1", "Command2", "Command3", "MSFlexGrid1"},
     };
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 // The deduction amounts offered, in list order.
@@ -67,19 +67,19 @@ constexpr const char* kDeductionItems[] = {"650,000", "100,000"};
 // ---- what differs between the two balance sheets ----------------------------------------------
 
 struct AnnualBalanceSheetScreen {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     bool supportButton;  // Command5 below the grid
     // The grid, which the screen's list of controls leaves out, comes last.
     std::vector<std::string> tabOrder;
 };
 
-const AnnualBalanceSheetScreen& AnnualBalanceSheet(Edition edition) {
-    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, ReportEditionOf(Edition::NoTax).annualBalanceSheet, true,
+const AnnualBalanceSheetScreen& AnnualBalanceSheet(books::Edition edition) {
+    static const AnnualBalanceSheetScreen noTax{books::Edition::NoTax, ReportEditionOf(books::Edition::NoTax).annualBalanceSheet, true,
                                                 {"Command1", "Command2", "Command3", "Command5", "MSFlexGrid1"}};
-    static const AnnualBalanceSheetScreen tax{Edition::Tax, ReportEditionOf(Edition::Tax).annualBalanceSheet, false,
+    static const AnnualBalanceSheetScreen tax{books::Edition::Tax, ReportEditionOf(books::Edition::Tax).annualBalanceSheet, false,
                                               {"Command1", "Command2", "Command3", "MSFlexGrid1"}};
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 constexpr const char* kSupportCaption = "申告・相談有料サポート窓口";
@@ -165,7 +165,7 @@ void LoadAnnualBalanceSheet(const AnnualBalanceSheetScreen& s, ui::Form& form) {
 
 }  // namespace
 
-void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving) {
+void OpenAnnualStatements(System& system, books::Edition edition, const std::string& leaving) {
     const auto& e = ReportEditionOf(edition);
     const LayoutFile income = ReadLayout(system, edition, Layout::IncomeStatement);
     const LayoutFile balance = ReadLayout(system, edition, Layout::BalanceSheet);
@@ -175,7 +175,7 @@ void OpenAnnualStatements(System& system, Edition edition, const std::string& le
 }
 
 void DefineAnnualStatementForms(System& system) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& is = AnnualIncomeStatement(edition);
         system.forms.define(is.form, {[&system, &is](ui::Form& f) { BuildAnnualIncomeStatement(system, is, f); },
                                       [&is](ui::Form& f) { LoadAnnualIncomeStatement(is, f); }});

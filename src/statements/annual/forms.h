@@ -15,6 +15,6 @@ void DefineAnnualStatementForms(System& system);
 // column emptied, into the edition's annual income statement, which is shown in place of `leaving`,
 // and the balance-sheet layout, balance columns emptied, into the annual balance sheet (shown later by
 // the income statement's next page).
-void OpenAnnualStatements(System& system, Edition edition, const std::string& leaving);
+void OpenAnnualStatements(System& system, books::Edition edition, const std::string& leaving);
 
 }  // namespace qurel::statements

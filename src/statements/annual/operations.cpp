@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kIncomeStatementCompute = "Command1";
 }  // namespace
 
-void ComputeAnnualIncomeStatement(System& system, Edition edition) {
+void ComputeAnnualIncomeStatement(System& system, books::Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
     auto& form = system.form(e.annualIncomeStatement);
@@ -23,33 +23,33 @@ void ComputeAnnualIncomeStatement(System& system, Edition edition) {
     ComputeOrRecordStop(
         statement,
         [&] {
-            const auto target = StatementTargetOf(statement, edition);
-            ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
+            const auto target = books::StatementTargetOf(statement, edition);
+            books::ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
             const auto& list = form.list("List1");
             if (list.selected >= 0)
-                ApplyDeduction(statement, target.amountColumn, list.text(),
+                books::ApplyDeduction(statement, target.amountColumn, list.text(),
                                form.button(kIncomeStatementCompute).caption);
             else
-                ClearDeduction(statement, target.amountColumn);
+                books::ClearDeduction(statement, target.amountColumn);
         },
         [&] { press[kIncomeStatementCompute] = StoppedPartway(); });
     // Recorded once every line is written; a press that stops partway is recorded as such.
     press[kIncomeStatementCompute] = BasisOf(system, inputs, e.annualIncomeStatement);
 }
 
-void ChooseAnnualDeduction(System& system, Edition edition) {
+void ChooseAnnualDeduction(System& system, books::Edition edition) {
     auto& form = system.form(ReportEditionOf(edition).annualIncomeStatement);
-    ApplyDeduction(form.grid().table(), StatementAmountColumn(edition), form.list("List1").text(),
+    books::ApplyDeduction(form.grid().table(), books::StatementAmountColumn(edition), form.list("List1").text(),
                    form.button(kIncomeStatementCompute).caption);
 }
 
-const std::string& AnnualProfitCarried(System& system, Edition edition) {
+const std::string& AnnualProfitCarried(System& system, books::Edition edition) {
     return system.form(ReportEditionOf(edition).annualIncomeStatement)
         .grid()
-        .text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
+        .text(books::kIncomeBeforeDeductionLine, books::StatementAmountColumn(edition));
 }
 
-void ComputeAnnualBalanceSheet(System& system, Edition edition) {
+void ComputeAnnualBalanceSheet(System& system, books::Edition edition) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
     auto& presses = ReportStateOf(system).presses[e.annualIncomeStatement];
@@ -64,7 +64,7 @@ void ComputeAnnualBalanceSheet(System& system, Edition edition) {
     }
     auto& sheet = system.form(e.annualBalanceSheet).grid().table();
     const std::string carry = AnnualProfitCarried(system, edition);
-    ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), inputs.journal,
+    books::ComputeBalanceSheet(sheet, books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::Annual), inputs.journal,
                         inputs.opening, inputs.wideOpening, carry, std::nullopt, inputs.taxRates());
 }
 
@@ -72,16 +72,16 @@ namespace {
 
 // The printouts print the edition's code, name and figure columns (the tax edition's hidden class
 // columns are not printed), at the same places in both editions.
-PrintoutDescription IncomeStatementPrintout(Edition edition) {
+PrintoutDescription IncomeStatementPrintout(books::Edition edition) {
     return {"年次損益計算書",
             2200,
-            {{kStatementCodeColumn, 900, RightRule(5)},
-             {kStatementCodeColumn + 1, 1900, FirstRule(15)},
-             {StatementAmountColumn(edition), 5900, RightRule(11)}}};
+            {{books::kStatementCodeColumn, 900, RightRule(5)},
+             {books::kStatementCodeColumn + 1, 1900, FirstRule(15)},
+             {books::StatementAmountColumn(edition), 5900, RightRule(11)}}};
 }
 
-PrintoutDescription BalanceSheetPrintout(Edition edition) {
-    const auto& c = BalanceSheetColumnsOf(edition);
+PrintoutDescription BalanceSheetPrintout(books::Edition edition) {
+    const auto& c = books::BalanceSheetColumnsOf(edition);
     return {"年次貸借対照表",
             4500,
             {{c.code[0], 900, RightRule(5)},
@@ -94,19 +94,19 @@ PrintoutDescription BalanceSheetPrintout(Edition edition) {
 
 }  // namespace
 
-const PrintoutDescription& AnnualIncomeStatementPrintout(Edition edition) {
-    static const PrintoutDescription noTax = IncomeStatementPrintout(Edition::NoTax);
-    static const PrintoutDescription tax = IncomeStatementPrintout(Edition::Tax);
-    return edition == Edition::NoTax ? noTax : tax;
+const PrintoutDescription& AnnualIncomeStatementPrintout(books::Edition edition) {
+    static const PrintoutDescription noTax = IncomeStatementPrintout(books::Edition::NoTax);
+    static const PrintoutDescription tax = IncomeStatementPrintout(books::Edition::Tax);
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
-const PrintoutDescription& AnnualBalanceSheetPrintout(Edition edition) {
-    static const PrintoutDescription noTax = BalanceSheetPrintout(Edition::NoTax);
-    static const PrintoutDescription tax = BalanceSheetPrintout(Edition::Tax);
-    return edition == Edition::NoTax ? noTax : tax;
+const PrintoutDescription& AnnualBalanceSheetPrintout(books::Edition edition) {
+    static const PrintoutDescription noTax = BalanceSheetPrintout(books::Edition::NoTax);
+    static const PrintoutDescription tax = BalanceSheetPrintout(books::Edition::Tax);
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
-void AttachAnnualIncomeStatementOperations(System& system, Edition edition, ui::Form& form) {
+void AttachAnnualIncomeStatementOperations(System& system, books::Edition edition, ui::Form& form) {
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualIncomeStatement(system, edition); };
     form.list("List1").onClick = [&system, edition] { ChooseAnnualDeduction(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
@@ -114,7 +114,7 @@ void AttachAnnualIncomeStatementOperations(System& system, Edition edition, ui::
     };
 }
 
-void AttachAnnualBalanceSheetOperations(System& system, Edition edition, ui::Form& form) {
+void AttachAnnualBalanceSheetOperations(System& system, books::Edition edition, ui::Form& form) {
     form.button("Command1").onClick = [&system, edition] { ComputeAnnualBalanceSheet(system, edition); };
     form.button("Command3").onClick = [&system, &form, edition] {
         PrintGrid(system.desktop, form.grid(), AnnualBalanceSheetPrintout(edition));

@@ -18,14 +18,14 @@ namespace qurel::statements {
 // no deduction is chosen. The press is recorded with its basis (ReportState) once all of it is
 // written, as stopped partway when it fails after writing a cell, since the balance sheet takes up
 // its line 43.
-void ComputeAnnualIncomeStatement(System& system, Edition edition);
+void ComputeAnnualIncomeStatement(System& system, books::Edition edition);
 
 // The annual income statement's line 43, the income before the blue-return deduction, as the annual
 // balance sheet carries it to right row 24.
-const std::string& AnnualProfitCarried(System& system, Edition edition);
+const std::string& AnnualProfitCarried(System& system, books::Edition edition);
 
 // Form10_List1_Click / Form30_List1_Click: lines 44 and 45 for the chosen deduction.
-void ChooseAnnualDeduction(System& system, Edition edition);
+void ChooseAnnualDeduction(System& system, books::Edition edition);
 
 // Form11_Command1_Click / Form31_Command1_Click. In the tax edition the rate files are read and
 // checked first; an income statement computed since its layout was loaded, but over another journal,
@@ -33,15 +33,15 @@ void ChooseAnnualDeduction(System& system, Edition edition);
 // message naming what changed (or the stop) and the button to press again, before anything is
 // written. The opening balances come from the edition's balance-sheet registry grid (an empty cell
 // counts as 0), right row 24 takes the text of the annual income statement's line 43.
-void ComputeAnnualBalanceSheet(System& system, Edition edition);
+void ComputeAnnualBalanceSheet(System& system, books::Edition edition);
 
 // The printouts: Form10_Command3_Click, Form30_Command3_Click, Form11_Command3_Click,
 // Form31_Command3_Click.
-const PrintoutDescription& AnnualIncomeStatementPrintout(Edition edition);
-const PrintoutDescription& AnnualBalanceSheetPrintout(Edition edition);
+const PrintoutDescription& AnnualIncomeStatementPrintout(books::Edition edition);
+const PrintoutDescription& AnnualBalanceSheetPrintout(books::Edition edition);
 
 // Attaches the compute, deduction and print handlers of an annual statement screen.
-void AttachAnnualIncomeStatementOperations(System& system, Edition edition, ui::Form& form);
-void AttachAnnualBalanceSheetOperations(System& system, Edition edition, ui::Form& form);
+void AttachAnnualIncomeStatementOperations(System& system, books::Edition edition, ui::Form& form);
+void AttachAnnualBalanceSheetOperations(System& system, books::Edition edition, ui::Form& form);
 
 }  // namespace qurel::statements

@@ -22,7 +22,7 @@ struct Button {
 // ---- what differs between the four half-year screens ------------------------------------------
 
 struct MonthByMonthScreen {
-    Edition edition;
+    books::Edition edition;
     Half half;
     std::string form;
     int fixedCols;
@@ -37,11 +37,11 @@ struct MonthByMonthScreen {
     std::vector<std::string> tabOrder;
 };
 
-const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
+const MonthByMonthScreen& MonthByMonth(books::Edition edition, Half half) {
     static const MonthByMonthScreen noTaxFirst{
-        .edition = Edition::NoTax,
+        .edition = books::Edition::NoTax,
         .half = Half::First,
-        .form = ReportEditionOf(Edition::NoTax).firstHalf,
+        .form = ReportEditionOf(books::Edition::NoTax).firstHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "１月から順番にクリックしてください",
@@ -57,9 +57,9 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .tabOrder = {"Text1", "Command1", "Command6", "Command4", "Command7", "Command2", "Command3", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen noTaxSecond{
-        .edition = Edition::NoTax,
+        .edition = books::Edition::NoTax,
         .half = Half::Second,
-        .form = ReportEditionOf(Edition::NoTax).secondHalf,
+        .form = ReportEditionOf(books::Edition::NoTax).secondHalf,
         .fixedCols = 1,
         .codeHeader = "コード番号",
         .orderNotice = " 7月から順番にクリックしてください",
@@ -76,9 +76,9 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .tabOrder = {"Text1", "MSFlexGrid1", "Command1", "Command3", "Command5", "Command9", "Command2", "Command4"},
     };
     static const MonthByMonthScreen taxFirst{
-        .edition = Edition::Tax,
+        .edition = books::Edition::Tax,
         .half = Half::First,
-        .form = ReportEditionOf(Edition::Tax).firstHalf,
+        .form = ReportEditionOf(books::Edition::Tax).firstHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "１月から順番にクリックしてください",
@@ -94,9 +94,9 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .tabOrder = {"Text1", "Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "MSFlexGrid1"},
     };
     static const MonthByMonthScreen taxSecond{
-        .edition = Edition::Tax,
+        .edition = books::Edition::Tax,
         .half = Half::Second,
-        .form = ReportEditionOf(Edition::Tax).secondHalf,
+        .form = ReportEditionOf(books::Edition::Tax).secondHalf,
         .fixedCols = 0,
         .codeHeader = "コード",
         .orderNotice = "７月から順番にクリックしてください",
@@ -113,7 +113,7 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
         .tabOrder = {"Text1",    "Command1", "Command2", "Command3", "Command4",
                      "Command7", "Command5", "Command6", "MSFlexGrid1"},
     };
-    if (edition == Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
+    if (edition == books::Edition::NoTax) return half == Half::First ? noTaxFirst : noTaxSecond;
     return half == Half::First ? taxFirst : taxSecond;
 }
 
@@ -121,13 +121,13 @@ const MonthByMonthScreen& MonthByMonth(Edition edition, Half half) {
 // hidden tax class, then the six months in full-width digits.
 std::vector<ui::GridColumn> Columns(const MonthByMonthScreen& s) {
     std::vector<ui::GridColumn> columns = {{s.codeHeader, 500}, {"勘定科目", 1600}};
-    if (s.edition == Edition::Tax) columns.push_back({"", 0});
+    if (s.edition == books::Edition::Tax) columns.push_back({"", 0});
     const int firstMonth = s.half == Half::First ? 1 : 7;
     for (int m = 0; m < kMonthsPerHalf; ++m) columns.push_back({MonthByMonthHeader(firstMonth + m), 1100, {}, true});
     return columns;
 }
 
-int ColumnCount(Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
+int ColumnCount(books::Edition edition) { return ReportEditionOf(edition).firstMonthColumn + kMonthsPerHalf; }
 
 // The printout of every half-year screen: the title naming its half at the screen's position, then
 // each grid row (the header row first) as code, caption (its first 15 characters) and the six month
@@ -142,7 +142,7 @@ PrintoutDescription PrintoutOf(const MonthByMonthScreen& s) {
 
 // The second half's menu button: both half-year grids emptied, headers included (the next opening
 // writes them again), then the main menu.
-void LeaveMonthByMonth(System& system, Edition edition) {
+void LeaveMonthByMonth(System& system, books::Edition edition) {
     const auto& e = ReportEditionOf(edition);
     for (const auto& half : {e.firstHalf, e.secondHalf}) {
         system.form(half).grid().clear();
@@ -160,7 +160,7 @@ void BuildMonthByMonth(System& system, const MonthByMonthScreen& s, ui::Form& fo
     notice.backColor = ui::colors::paleYellow;
     notice.minWidthTwips = 3000;
     auto& title = ReportTitle(form, "Label1", "月次推移損益計算書");
-    if (s.edition == Edition::Tax && s.half == Half::Second) title.fontPoints = 18;
+    if (s.edition == books::Edition::Tax && s.half == Half::Second) title.fontPoints = 18;
     title.minWidthTwips = 5600;
     form.row({"Text1", "Label1"});
     form.addLabel("Label2", "単月毎の損益を示します").align = ui::Align::Center;
@@ -210,7 +210,7 @@ const std::string& MonthByMonthHeader(int month) {
     return headers.at(static_cast<std::size_t>(month - 1));
 }
 
-void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving) {
+void OpenMonthByMonthScreen(System& system, books::Edition edition, Half half, const std::string& leaving) {
     const auto& s = MonthByMonth(edition, half);
     const LayoutFile income = ReadLayout(system, edition, Layout::MonthByMonth);
     PutLayout(system, income, s.form);
@@ -218,15 +218,15 @@ void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const st
     ui::SetUpColumns(system.form(s.form).grid(), Columns(s));
 }
 
-const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half) {
+const PrintoutDescription& MonthByMonthPrintout(books::Edition edition, Half half) {
     static const PrintoutDescription printouts[] = {
-        PrintoutOf(MonthByMonth(Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(Edition::NoTax, Half::Second)),
-        PrintoutOf(MonthByMonth(Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(Edition::Tax, Half::Second))};
-    return printouts[(edition == Edition::Tax ? 2 : 0) + (half == Half::Second ? 1 : 0)];
+        PrintoutOf(MonthByMonth(books::Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(books::Edition::NoTax, Half::Second)),
+        PrintoutOf(MonthByMonth(books::Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(books::Edition::Tax, Half::Second))};
+    return printouts[(edition == books::Edition::Tax ? 2 : 0) + (half == Half::Second ? 1 : 0)];
 }
 
 void DefineMonthByMonthForms(System& system) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax})
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
         for (Half half : {Half::First, Half::Second}) {
             const auto& s = MonthByMonth(edition, half);
             system.forms.define(s.form, {[&system, &s](ui::Form& f) { BuildMonthByMonth(system, s, f); }, {}});

@@ -16,12 +16,12 @@ void DefineMonthByMonthForms(System& system);
 // column emptied, the screen shown, then its header row and widths
 // written (these screens have no set-up of their own). The statements menu opens the first half; the
 // first half's next-page button opens the second.
-void OpenMonthByMonthScreen(System& system, Edition edition, Half half, const std::string& leaving);
+void OpenMonthByMonthScreen(System& system, books::Edition edition, Half half, const std::string& leaving);
 
 // The header of a month's column on the half-year screens ("１月" to "１２月").
 const std::string& MonthByMonthHeader(int month);
 
 // The printout of a half-year screen.
-const PrintoutDescription& MonthByMonthPrintout(Edition edition, Half half);
+const PrintoutDescription& MonthByMonthPrintout(books::Edition edition, Half half);
 
 }  // namespace qurel::statements

@@ -36,7 +36,7 @@ void CheckEarlierPresses(System& system, const QuarterButton& button, const Stat
 
 // The quarter button that writes a month cell of a half-year screen's grid; none for a cell no
 // button writes.
-const QuarterButton* WriterOf(System& system, Edition edition, const CellTable& grid, int line, int column) {
+const QuarterButton* WriterOf(System& system, books::Edition edition, const CellTable& grid, int line, int column) {
     const auto& e = ReportEditionOf(edition);
     const CellTable& first = system.form(e.firstHalf).grid().table();
     const CellTable& second = system.form(e.secondHalf).grid().table();
@@ -65,7 +65,7 @@ std::string MonthByMonthTitle(Half half) {
     return half == Half::First ? "月次推移損益計算書（1月～6月）" : "月次推移損益計算書（7月～12月）";
 }
 
-const CellTable& FirstHalfMonthCells(System& system, Edition edition) {
+const CellTable& FirstHalfMonthCells(System& system, books::Edition edition) {
     return system.form(ReportEditionOf(edition).firstHalf).grid().table();
 }
 
@@ -88,7 +88,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         ComputeOrRecordStop(grids.screen, compute, [&] {
             ReportStateOf(system).presses[ScreenOf(button)][button.button] = StoppedPartway();
         });
-    } catch (const CellNotANumber& failure) {
+    } catch (const books::CellNotANumber& failure) {
         // A cell an earlier button writes, still empty: the button was pressed too early. The user
         // is told which button to press first; what was written stays.
         const QuarterButton* writer =
@@ -98,7 +98,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         const CellTable& grid = *failure.grid;
         const std::string& caption = grid.text(failure.line, 1);
         throw Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
-                     (caption.empty() ? grid.text(failure.line, kStatementCodeColumn) : caption) + "）の" +
+                     (caption.empty() ? grid.text(failure.line, books::kStatementCodeColumn) : caption) + "）の" +
                      grid.text(0, failure.column) + "が空です。先に" + ScreenOfQuarter(writerQuarter) + "の「" +
                      system.form(QuarterScreen(writerQuarter)).button(writer->button).caption +
                      "」を押してください");
@@ -107,7 +107,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     ReportStateOf(system).presses[ScreenOf(button)][button.button] = BasisOf(system, inputs, ScreenOf(button));
 }
 
-void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form) {
+void AttachQuarterButtons(System& system, books::Edition edition, Half half, ui::Form& form) {
     for (const auto& button : QuarterButtonTable()) {
         if (button.edition != edition || QuarterOf(edition, button.quarter).half != half) continue;
         form.button(button.button).onClick = [&system, &button] { PressQuarterButton(system, button); };

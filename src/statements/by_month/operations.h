@@ -30,9 +30,9 @@ void PressQuarterButton(System& system, const QuarterButton& button);
 
 // The month-by-month statement's January to June cells, which July, the first month of the second
 // half, subtracts from the year to date as they stand.
-const CellTable& FirstHalfMonthCells(System& system, Edition edition);
+const CellTable& FirstHalfMonthCells(System& system, books::Edition edition);
 
 // Attaches the screen's quarter buttons: those of the button table whose quarter it shows.
-void AttachQuarterButtons(System& system, Edition edition, Half half, ui::Form& form);
+void AttachQuarterButtons(System& system, books::Edition edition, Half half, ui::Form& form);
 
 }  // namespace qurel::statements

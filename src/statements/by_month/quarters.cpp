@@ -11,21 +11,21 @@ namespace qurel::statements {
 
 const std::vector<Quarter>& QuarterTable() {
     static const std::vector<Quarter> table = {
-        {Edition::NoTax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, Arithmetic::Checked32},
-        {Edition::NoTax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, Arithmetic::DoubleUnlimited},
-        {Edition::NoTax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
-        {Edition::NoTax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
-         Arithmetic::DoubleUnlimited},
-        {Edition::Tax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, Arithmetic::Checked32},
-        {Edition::Tax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, Arithmetic::DoubleUnlimited},
-        {Edition::Tax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
-        {Edition::Tax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
-         Arithmetic::DoubleUnlimited},
+        {books::Edition::NoTax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, books::Arithmetic::Checked32},
+        {books::Edition::NoTax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, books::Arithmetic::DoubleUnlimited},
+        {books::Edition::NoTax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, books::Arithmetic::DoubleUnlimited},
+        {books::Edition::NoTax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, books::MonthEndBound(9),
+         books::Arithmetic::DoubleUnlimited},
+        {books::Edition::Tax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, books::Arithmetic::Checked32},
+        {books::Edition::Tax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, books::Arithmetic::DoubleUnlimited},
+        {books::Edition::Tax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, books::Arithmetic::DoubleUnlimited},
+        {books::Edition::Tax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, books::MonthEndBound(9),
+         books::Arithmetic::DoubleUnlimited},
     };
     return table;
 }
 
-const Quarter& QuarterOf(Edition edition, int number) {
+const Quarter& QuarterOf(books::Edition edition, int number) {
     for (const auto& quarter : QuarterTable())
         if (quarter.edition == edition && quarter.number == number) return quarter;
     throw ProgramError("QuarterOf: no quarter " + std::to_string(number));
@@ -33,23 +33,23 @@ const Quarter& QuarterOf(Edition edition, int number) {
 
 const std::vector<QuarterButton>& QuarterButtonTable() {
     static const std::vector<QuarterButton> table = {
-        {Edition::NoTax, 1, "Command1", 1, 24},   // Form8_Command1_Click
-        {Edition::NoTax, 1, "Command6", 25, 43},  // Form8_Command6_Click
-        {Edition::NoTax, 2, "Command4", 1, 24},   // Form8_Command4_Click
-        {Edition::NoTax, 2, "Command7", 25, 43},  // Form8_Command7_Click
-        {Edition::NoTax, 3, "Command1", 1, 24},   // Form17_Command1_Click
-        {Edition::NoTax, 3, "Command3", 25, 43},  // Form17_Command3_Click
-        {Edition::NoTax, 4, "Command5", 1, 24},   // Form17_Command5_Click
-        {Edition::NoTax, 4, "Command9", 25, 43},  // Form17_Command9_Click
-        {Edition::Tax, 1, "Command1", 1, 22},     // Form34_Command1_Click
-        {Edition::Tax, 1, "Command2", 23, 43},    // Form34_Command2_Click
-        {Edition::Tax, 2, "Command3", 1, 20},     // Form34_Command3_Click
-        {Edition::Tax, 2, "Command4", 21, 43},    // Form34_Command4_Click
-        {Edition::Tax, 3, "Command1", 1, 20},     // Form35_Command1_Click
-        {Edition::Tax, 3, "Command2", 21, 43},    // Form35_Command2_Click
-        {Edition::Tax, 4, "Command3", 1, 18},     // Form35_Command3_Click
-        {Edition::Tax, 4, "Command4", 19, 37},    // Form35_Command4_Click
-        {Edition::Tax, 4, "Command7", 38, 43},    // Form35_Command7_Click
+        {books::Edition::NoTax, 1, "Command1", 1, 24},   // Form8_Command1_Click
+        {books::Edition::NoTax, 1, "Command6", 25, 43},  // Form8_Command6_Click
+        {books::Edition::NoTax, 2, "Command4", 1, 24},   // Form8_Command4_Click
+        {books::Edition::NoTax, 2, "Command7", 25, 43},  // Form8_Command7_Click
+        {books::Edition::NoTax, 3, "Command1", 1, 24},   // Form17_Command1_Click
+        {books::Edition::NoTax, 3, "Command3", 25, 43},  // Form17_Command3_Click
+        {books::Edition::NoTax, 4, "Command5", 1, 24},   // Form17_Command5_Click
+        {books::Edition::NoTax, 4, "Command9", 25, 43},  // Form17_Command9_Click
+        {books::Edition::Tax, 1, "Command1", 1, 22},     // Form34_Command1_Click
+        {books::Edition::Tax, 1, "Command2", 23, 43},    // Form34_Command2_Click
+        {books::Edition::Tax, 2, "Command3", 1, 20},     // Form34_Command3_Click
+        {books::Edition::Tax, 2, "Command4", 21, 43},    // Form34_Command4_Click
+        {books::Edition::Tax, 3, "Command1", 1, 20},     // Form35_Command1_Click
+        {books::Edition::Tax, 3, "Command2", 21, 43},    // Form35_Command2_Click
+        {books::Edition::Tax, 4, "Command3", 1, 18},     // Form35_Command3_Click
+        {books::Edition::Tax, 4, "Command4", 19, 37},    // Form35_Command4_Click
+        {books::Edition::Tax, 4, "Command7", 38, 43},    // Form35_Command7_Click
     };
     return table;
 }
@@ -76,11 +76,22 @@ const std::string& QuarterScreen(const Quarter& quarter) {
     return quarter.half == Half::First ? e.firstHalf : e.secondHalf;
 }
 
-int MonthGridColumn(Edition edition, int month) {
+int MonthGridColumn(books::Edition edition, int month) {
     return ReportEditionOf(edition).firstMonthColumn + (month - 1) % kMonthsPerHalf;
 }
 
 namespace {
+
+// The statement table's words, as the recipes below are written in them.
+using books::C;
+using books::D;
+using books::Minus;
+using books::PrevC;
+using books::PrevD;
+using books::PriorCells;
+using books::T;
+using books::Term;
+using books::V;
 
 std::vector<Term> CellTerms(int first, int last) {
     std::vector<Term> terms;
@@ -88,33 +99,33 @@ std::vector<Term> CellTerms(int first, int last) {
     return terms;
 }
 
-StatementRecipe BuildRecipe(Arithmetic grossProfit) {
+books::StatementRecipe BuildRecipe(books::Arithmetic grossProfit) {
     // Line 7 from what the press formed (line 1's month less line 6), or from the two cells.
-    const LineOverride line7 =
-        grossProfit == Arithmetic::Checked32
-            ? LineOverride{.line = 7,
+    const books::LineOverride line7 =
+        grossProfit == books::Arithmetic::Checked32
+            ? books::LineOverride{.line = 7,
                            .terms = std::vector<Term>{C(1), Minus(D(1)), Minus(PrevC(1)), PrevD(1),
                                                       Minus(PriorCells(1)), Minus(V(6))}}
-            : LineOverride{.line = 7, .terms = std::vector<Term>{T(1), Minus(T(6))}, .arithmetic = grossProfit};
-    const LineOverride overrides[] = {
+            : books::LineOverride{.line = 7, .terms = std::vector<Term>{T(1), Minus(T(6))}, .arithmetic = grossProfit};
+    const books::LineOverride overrides[] = {
         // 差引原価: line 4's value less line 5's month terms, one by one.
         {.line = 6, .terms = std::vector<Term>{V(4), Minus(C(5)), D(5), PrevC(5), Minus(PrevD(5)), PriorCells(5)}},
         line7,                                                                           // 差引金額
-        {.line = 32, .writes = CellWrites::Once},                                        // 計
-        {.line = 33, .arithmetic = Arithmetic::DoubleRounded},                           // 差引金額
+        {.line = 32, .writes = books::CellWrites::Once},                                        // 計
+        {.line = 33, .arithmetic = books::Arithmetic::DoubleRounded},                           // 差引金額
         {.line = 37, .terms = CellTerms(34, 36)},                                        // 計
         {.line = 42, .terms = CellTerms(38, 41)},                                        // 計
     };
-    return StatementRecipe().with(overrides);
+    return books::StatementRecipe().with(overrides);
 }
 
 }  // namespace
 
-const StatementRecipe& QuarterRecipe(const Quarter& quarter) {
-    static const auto checked = BuildRecipe(Arithmetic::Checked32);
-    static const auto unlimited = BuildRecipe(Arithmetic::DoubleUnlimited);
-    if (quarter.grossProfit == Arithmetic::Checked32) return checked;
-    if (quarter.grossProfit == Arithmetic::DoubleUnlimited) return unlimited;
+const books::StatementRecipe& QuarterRecipe(const Quarter& quarter) {
+    static const auto checked = BuildRecipe(books::Arithmetic::Checked32);
+    static const auto unlimited = BuildRecipe(books::Arithmetic::DoubleUnlimited);
+    if (quarter.grossProfit == books::Arithmetic::Checked32) return checked;
+    if (quarter.grossProfit == books::Arithmetic::DoubleUnlimited) return unlimited;
     throw ProgramError("QuarterRecipe: no such gross-profit arithmetic");
 }
 
@@ -122,38 +133,38 @@ const StatementRecipe& QuarterRecipe(const Quarter& quarter) {
 // stand (January to March of the same screen for April, the FirstHalfMonthCells of the first-half
 // screen for July) or the cumulative amount to the opening bound taken in the same pass
 // (FourthQuarterLineAmounts), a later month less the previous month's sums.
-std::vector<MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids) {
-    std::vector<MonthColumn> columns;
+std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids) {
+    std::vector<books::MonthColumn> columns;
     for (int k = 0; k < kMonthsPerQuarter; ++k) {
         const int month = quarter.months[static_cast<std::size_t>(k)];
-        MonthColumn column{MonthGridColumn(quarter.edition, month), DateBound{MonthEndBound(month)}, {}};
+        books::MonthColumn column{MonthGridColumn(quarter.edition, month), books::DateBound{books::MonthEndBound(month)}, {}};
         if (k > 0) {
-            column.prior = Prior::Bound(MonthEndBound(quarter.months[static_cast<std::size_t>(k - 1)]));
+            column.prior = books::Prior::Bound(books::MonthEndBound(quarter.months[static_cast<std::size_t>(k - 1)]));
         } else if (quarter.firstMonth == FirstMonthRule::OpeningCumulative) {
-            column.prior = Prior::Bound(quarter.openingBound);
+            column.prior = books::Prior::Bound(quarter.openingBound);
         } else if (quarter.firstMonth == FirstMonthRule::OwnEarlierCells) {
             std::vector<int> cols;
             for (int m = month - kMonthsPerQuarter; m < month; ++m) cols.push_back(MonthGridColumn(quarter.edition, m));
-            column.prior = Prior::Cells(std::move(cols));
+            column.prior = books::Prior::Cells(std::move(cols));
         } else if (quarter.firstMonth == FirstMonthRule::FirstHalfCells) {
             if (!grids.firstHalf) throw ProgramError("the quarter needs the first-half screen");
             std::vector<int> cols;
             for (int m = 1; m <= kMonthsPerHalf; ++m) cols.push_back(MonthGridColumn(quarter.edition, m));
-            column.prior = Prior::Cells(std::move(cols), grids.firstHalf);
+            column.prior = books::Prior::Cells(std::move(cols), grids.firstHalf);
         }
         columns.push_back(std::move(column));
     }
     return columns;
 }
 
-void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids, int firstLine,
-                         int lastLine, const tax::TaxRates* rates) {
+void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids, int firstLine,
+                         int lastLine, const books::tax::TaxRates* rates) {
     if (firstLine < 1 || lastLine > kLastMonthByMonthLine || firstLine > lastLine)
         throw ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +
                            std::to_string(lastLine));
-    if (quarter.edition == Edition::Tax && !rates) throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
+    if (quarter.edition == books::Edition::Tax && !rates) throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
     const auto columns = QuarterColumns(quarter, grids);
-    ComputeStatement(QuarterRecipe(quarter), journal, rates, grids.screen, columns, firstLine, lastLine);
+    books::ComputeStatement(QuarterRecipe(quarter), journal, rates, grids.screen, columns, firstLine, lastLine);
 }
 
 }  // namespace qurel::statements

@@ -41,26 +41,26 @@ enum class FirstMonthRule {
 };
 
 struct Quarter {
-    Edition edition;
+    books::Edition edition;
     int number;  // 1 to 4
     Half half;   // the screen that shows it
     std::array<int, kMonthsPerQuarter> months;
     FirstMonthRule firstMonth;
     int openingBound = 0;               // OpeningCumulative: the bound the first month starts from
-    Arithmetic grossProfit;             // line 7
+    books::Arithmetic grossProfit;             // line 7
 };
 
 // One quarter button: the lines it computes. A later button of a quarter reads the cells an earlier
 // one wrote, by line.
 struct QuarterButton {
-    Edition edition;
+    books::Edition edition;
     int quarter;
     std::string button;  // the control on the quarter's screen
     int firstLine, lastLine;
 };
 
 const std::vector<Quarter>& QuarterTable();
-const Quarter& QuarterOf(Edition edition, int number);
+const Quarter& QuarterOf(books::Edition edition, int number);
 const std::vector<QuarterButton>& QuarterButtonTable();
 
 // Whether a press of the button reads no cell that an earlier press wrote: the first button of a
@@ -75,7 +75,7 @@ std::vector<const QuarterButton*> EarlierButtonsOfRun(const QuarterButton& butto
 
 // The screen of a quarter (Form8, Form17, ...) and the grid column of one of its months.
 const std::string& QuarterScreen(const Quarter& quarter);
-int MonthGridColumn(Edition edition, int month);
+int MonthGridColumn(books::Edition edition, int month);
 
 // ---- the recipe ---------------------------------------------------------------------------------
 
@@ -83,7 +83,7 @@ int MonthGridColumn(Edition edition, int month);
 // line 4's value less line 5's month terms one by one, line 7 line 1's month terms less line 6's value
 // (quarter 1) or a double difference of the two cells (grossProfit), line 32 the expense cells added
 // and written once, line 33 the difference of two cells rounded once, lines 37 and 42 their cells.
-const StatementRecipe& QuarterRecipe(const Quarter& quarter);
+const books::StatementRecipe& QuarterRecipe(const Quarter& quarter);
 
 // ---- the computation ---------------------------------------------------------------------------
 
@@ -96,12 +96,12 @@ struct QuarterGrids {
 
 // The quarter's three month columns on the engine: each month's bound, and what it subtracts (the
 // previous month's bound, the opening bound, or the earlier cells of the first month's rule).
-std::vector<MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids);
+std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids);
 
 // Computes lines firstLine to lastLine (within 1 to 43) of the quarter for its three months and
 // writes each cell as it is formed (ComputeStatement with the quarter's recipe and columns). `rates`
 // are the tax edition's (nullptr in the no-tax edition).
-void ComputeQuarterLines(const JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
-                         int firstLine, int lastLine, const tax::TaxRates* rates);
+void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
+                         int firstLine, int lastLine, const books::tax::TaxRates* rates);
 
 }  // namespace qurel::statements

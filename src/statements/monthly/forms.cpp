@@ -25,7 +25,7 @@ constexpr int kMonths = 12;
 // ---- what differs between the two income statements ------------------------------------------
 
 struct MonthlyIncomeStatementScreen {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     std::vector<ui::GridColumn> columns;
     std::string (*monthCaption)(int month);  // the caption of month m's button Command<m>
@@ -60,10 +60,10 @@ constexpr std::uint32_t kLightOrange = 0xFFE0C0;
 constexpr std::uint32_t kPaleOrange = 0xFFC080;
 constexpr std::uint32_t kPink = 0xFFC0C0;
 
-const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
+const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(books::Edition edition) {
     static const MonthlyIncomeStatementScreen noTax{
-        .edition = Edition::NoTax,
-        .form = ReportEditionOf(Edition::NoTax).monthlyIncomeStatement,
+        .edition = books::Edition::NoTax,
+        .form = ReportEditionOf(books::Edition::NoTax).monthlyIncomeStatement,
         .columns = {{"コード", 600}, {"勘定科目", 3100}, {"金額", 1500, {}, true}},
         .monthCaption = HalfWidthMonth,
         .monthLooks = [](int month) { return ui::Ground(month <= 6 ? kYellow : kOrange); },
@@ -84,8 +84,8 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
                   {"Command14", ui::TypeSize(12)}},
     };
     static const MonthlyIncomeStatementScreen tax{
-        .edition = Edition::Tax,
-        .form = ReportEditionOf(Edition::Tax).monthlyIncomeStatement,
+        .edition = books::Edition::Tax,
+        .form = ReportEditionOf(books::Edition::Tax).monthlyIncomeStatement,
         .columns = {{"コード", 700}, {"勘定科目", 3000}, {"消費税", 0}, {"金額", 1800, {}, true}},
         .monthCaption = SpacedFullWidthMonth,
         .monthLooks = PlainLooks,
@@ -101,13 +101,13 @@ const MonthlyIncomeStatementScreen& MonthlyIncomeStatement(Edition edition) {
         .fontPoints = 0,
         .looks = {{"Label3", ui::Ground(ui::colors::paleYellow, 14)}},
     };
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 // ---- what differs between the two balance sheets ----------------------------------------------
 
 struct MonthlyBalanceSheetScreen {
-    Edition edition;
+    books::Edition edition;
     std::string form;
     std::string (*monthCaption)(int month);  // the caption of month m's button Command<m + 1>
     ui::Looks (*monthLooks)(int month);
@@ -119,10 +119,10 @@ struct MonthlyBalanceSheetScreen {
     std::vector<ui::ControlLooks> looks;
 };
 
-const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
+const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(books::Edition edition) {
     static const MonthlyBalanceSheetScreen noTax{
-        .edition = Edition::NoTax,
-        .form = ReportEditionOf(Edition::NoTax).monthlyBalanceSheet,
+        .edition = books::Edition::NoTax,
+        .form = ReportEditionOf(books::Edition::NoTax).monthlyBalanceSheet,
         .monthCaption = FirstHalfWidthMonth,
         .monthLooks = [](int month) {
             const bool firstOfHalf = month <= 3 || (month >= 7 && month <= 9);
@@ -144,8 +144,8 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
                   {"Command14", ui::Ground(kGreen, 12)}},
     };
     static const MonthlyBalanceSheetScreen tax{
-        .edition = Edition::Tax,
-        .form = ReportEditionOf(Edition::Tax).monthlyBalanceSheet,
+        .edition = books::Edition::Tax,
+        .form = ReportEditionOf(books::Edition::Tax).monthlyBalanceSheet,
         .monthCaption = FullWidthMonth,
         .monthLooks = PlainLooks,
         .notice = "指定された月以外をクリックしますと、誤作動します。強制終了する場合があります。",
@@ -157,7 +157,7 @@ const MonthlyBalanceSheetScreen& MonthlyBalanceSheet(Edition edition) {
         .ground = std::nullopt,
         .looks = {{"Text1", ui::Ground(ui::colors::paleYellow)}, {"Label14", ui::Ground(ui::colors::paleYellow)}},
     };
-    return edition == Edition::NoTax ? noTax : tax;
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 // Month m's carrier as a control: its name and its caption when the screen is created, which is the
@@ -174,7 +174,7 @@ CarrierLabel CarrierOf(const MonthlyBalanceSheetScreen& s, int month) {
 std::string MonthButton(int number) { return "Command" + std::to_string(number); }
 
 // The texts the months write into a label of the screen: the window keeps room for the widest.
-std::vector<std::string> MonthTexts(Edition edition, const std::string& form, const std::string& label,
+std::vector<std::string> MonthTexts(books::Edition edition, const std::string& form, const std::string& label,
                                     ScreenLabel MonthlyMonth::*where, std::string MonthlyMonth::*text) {
     std::vector<std::string> texts;
     for (const auto& month : MonthlyMonths(edition))
@@ -297,14 +297,14 @@ void LoadMonthlyBalanceSheet(const MonthlyBalanceSheetScreen& s, ui::Form& form)
 
 }  // namespace
 
-std::string MonthProfitCarrier(Edition edition, int month) { return CarrierOf(MonthlyBalanceSheet(edition), month).name; }
+std::string MonthProfitCarrier(books::Edition edition, int month) { return CarrierOf(MonthlyBalanceSheet(edition), month).name; }
 
-std::string NextPageNoteLabel(Edition edition) { return MonthlyIncomeStatement(edition).noteLabel; }
+std::string NextPageNoteLabel(books::Edition edition) { return MonthlyIncomeStatement(edition).noteLabel; }
 
 std::string MonthlyIncomeStatementButton(int month) { return MonthButton(month); }
 std::string MonthEndBalanceSheetButton(int month) { return MonthButton(month + 1); }
 
-void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers) {
+void LoadMonthlyLayouts(System& system, books::Edition edition, const std::string& leaving, CarrierReset carriers) {
     const auto& e = ReportEditionOf(edition);
     auto& shown = MonthlyFiguresOf(system, edition);
     if (carriers == CarrierReset::NotComputed) ResetMonthlyCarriers(system, edition);
@@ -318,7 +318,7 @@ void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leav
     system.form(e.monthlyIncomeStatement).label(NextPageNoteLabel(edition)).caption.clear();
 }
 
-void ResetMonthlyCarriers(System& system, Edition edition) {
+void ResetMonthlyCarriers(System& system, books::Edition edition) {
     auto& carriers = ReportStateOf(system).carriers;
     for (const auto& month : MonthlyMonths(edition)) {
         system.form(month.carrier.form).label(month.carrier.label).caption = std::string(kCarrierNotComputed);
@@ -330,7 +330,7 @@ void ResetMonthlyCarriers(System& system, Edition edition) {
 std::string CarrierKey(const MonthlyMonth& month) { return month.carrier.form + "." + month.carrier.label; }
 
 void DefineMonthlyStatementForms(System& system) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& is = MonthlyIncomeStatement(edition);
         system.forms.define(is.form, {[&system, &is](ui::Form& f) { BuildMonthlyIncomeStatement(system, is, f); },
                                       [&is](ui::Form& f) { LoadMonthlyIncomeStatement(is, f); }});

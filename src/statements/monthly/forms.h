@@ -21,11 +21,11 @@ inline constexpr std::string_view kCarrierNotComputed = "";
 // The hidden label on the edition's monthly balance sheet that carries month m's income before the
 // blue-return deduction: January "Label2" to December "Label13" ("Label6(0)" for May in the tax
 // edition, the only element of a label array).
-std::string MonthProfitCarrier(Edition edition, int month);
+std::string MonthProfitCarrier(books::Edition edition, int month);
 
 // The label of the monthly income statement that names the balance-sheet month (Form5 "Label4",
 // Form32 "Label3"), and the balance sheet's label that names the month to press.
-std::string NextPageNoteLabel(Edition edition);
+std::string NextPageNoteLabel(books::Edition edition);
 inline constexpr const char* kMonthPromptLabel = "Label14";
 
 // Month m's button: Command<m> on the income statements, Command<m + 1> on the balance sheets.
@@ -47,10 +47,10 @@ enum class CarrierReset { Keep, NotComputed };
 // of `leaving`; the balance-sheet layout, balance columns emptied, into the monthly balance sheet; the
 // income statement's note label emptied. A screen whose layout is loaded shows no month's figures
 // (MonthlyFiguresOf).
-void LoadMonthlyLayouts(System& system, Edition edition, const std::string& leaving, CarrierReset carriers);
+void LoadMonthlyLayouts(System& system, books::Edition edition, const std::string& leaving, CarrierReset carriers);
 
 // Every carrier of the edition not computed (its caption kCarrierNotComputed), the prompt empty.
-void ResetMonthlyCarriers(System& system, Edition edition);
+void ResetMonthlyCarriers(System& system, books::Edition edition);
 // The key of a month's carrier in ReportState's carriers ("Form12.Label2").
 std::string CarrierKey(const MonthlyMonth& month);
 

@@ -17,12 +17,12 @@ struct MonthlyFiguresShown {
 
 // The months whose figures an edition's monthly statement screens show; the system holds them for the
 // whole run.
-inline MonthlyFiguresShown& MonthlyFiguresOf(System& system, Edition edition) {
+inline MonthlyFiguresShown& MonthlyFiguresOf(System& system, books::Edition edition) {
     struct BothEditions {
         MonthlyFiguresShown noTax, tax;
     };
     auto& shown = system.state<BothEditions>();
-    return edition == Edition::Tax ? shown.tax : shown.noTax;
+    return edition == books::Edition::Tax ? shown.tax : shown.noTax;
 }
 
 }  // namespace qurel::statements

@@ -29,17 +29,17 @@ struct MonthlyMonth {
 // A month of an edition's table: its texts as given, its bound the one month-end rule of both editions
 // (MonthEndBound: a 30-day month ends at day 31, February at day 30), its labels those of the edition's
 // monthly screens.
-MonthlyMonth MonthOfEdition(Edition edition, int month, const char* note, const char* prompt);
+MonthlyMonth MonthOfEdition(books::Edition edition, int month, const char* note, const char* prompt);
 
 // The edition's twelve months, January first.
-std::span<const MonthlyMonth> MonthlyMonths(Edition edition);
+std::span<const MonthlyMonth> MonthlyMonths(books::Edition edition);
 
 // What the edition's monthly income statement changes of the common statement table: in both
 // editions lines 1, 2, 3 and 34 to 36 run their credit pass first; in the no-tax edition the debit pass
 // of line 2 also reads the date as a double, counting it when it is at most B - 1 (a date beyond 16
 // bits, which only a journal edited outside the program holds, is compared by value there; every other
 // pass fails on it).
-const StatementRecipe& MonthlyStatementRecipe(Edition edition);
+const books::StatementRecipe& MonthlyStatementRecipe(books::Edition edition);
 
 // The no-tax edition's months (Form5 and Form12): Form5's note Label4, Form12's carriers Label2 to
 // Label13 (March's is Form12's Label4) and prompt Label14.

@@ -9,7 +9,7 @@ namespace qurel::statements {
 namespace {
 
 MonthlyMonth NoTaxMonth(int month, const char* note, const char* prompt) {
-    return MonthOfEdition(Edition::NoTax, month, note, prompt);
+    return MonthOfEdition(books::Edition::NoTax, month, note, prompt);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ ui::Label& LabelOf(System& system, const ScreenLabel& label) { return system.for
 
 }  // namespace
 
-void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month) {
+void ComputeMonthlyIncomeStatement(System& system, books::Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     const auto inputs = ReadStatementInputs(system, edition);
     const Basis basis = BasisOf(system, inputs, e.monthlyIncomeStatement);
@@ -29,24 +29,24 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
     auto& shown = MonthlyFiguresOf(system, edition).incomeStatement;
     LabelOf(system, month.noteLabel).caption = month.note;
     auto& statement = form.grid().table();
-    const auto target = StatementTargetOf(statement, edition);
+    const auto target = books::StatementTargetOf(statement, edition);
     shown.reset();
     ComputeOrRecordStop(
         statement,
         [&] {
             statement.setText(1, target.amountColumn, {});
-            ComputeIncomeStatement(inputs.journal, target, DateBound{month.bound}, inputs.taxRates(), 1,
-                                   kLastComputedLine, MonthlyStatementRecipe(edition));
+            books::ComputeIncomeStatement(inputs.journal, target, books::DateBound{month.bound}, inputs.taxRates(), 1,
+                                   books::kLastComputedLine, MonthlyStatementRecipe(edition));
         },
         [&] { ReportStateOf(system).carriers[CarrierKey(month)] = {{}, StoppedPartway()}; });
     shown = month.month;
-    const std::string& income = statement.text(kIncomeBeforeDeductionLine, target.amountColumn);
+    const std::string& income = statement.text(books::kIncomeBeforeDeductionLine, target.amountColumn);
     LabelOf(system, month.carrier).caption = income;
     ReportStateOf(system).carriers[CarrierKey(month)] = {income, basis};
     LabelOf(system, month.promptLabel).caption = month.prompt;
 }
 
-void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month) {
+void ComputeMonthEndBalanceSheet(System& system, books::Edition edition, const MonthlyMonth& month) {
     const auto& e = ReportEditionOf(edition);
     auto& form = system.form(e.monthlyBalanceSheet);
     const std::string sheetButton = form.button(MonthEndBalanceSheetButton(month.month)).caption;
@@ -65,9 +65,9 @@ void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyM
                      incomeButton + "」をもう一度押してください");
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
-    ComputeBalanceSheet(form.grid().table(), BalanceSheetRecipeOf(edition, BalanceSheetKind::MonthEnd),
+    books::ComputeBalanceSheet(form.grid().table(), books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::MonthEnd),
                         inputs.journal, inputs.opening, inputs.wideOpening, carried->second.text,
-                        DateBound{month.bound}, inputs.taxRates());
+                        books::DateBound{month.bound}, inputs.taxRates());
     shown = month.month;
 }
 
@@ -90,24 +90,24 @@ PrintoutDescription Retitled(PrintoutDescription description, std::string title,
 
 // The annual printouts' columns under the monthly titles; the no-tax titles stand where the annual
 // ones do.
-const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition) {
-    static const auto noTax = Retitled(AnnualIncomeStatementPrintout(Edition::NoTax), "月次損益計算書", 2200);
-    static const auto tax = Retitled(AnnualIncomeStatementPrintout(Edition::Tax), "月次損益計算書", 3000);
-    return edition == Edition::NoTax ? noTax : tax;
+const PrintoutDescription& MonthlyIncomeStatementPrintout(books::Edition edition) {
+    static const auto noTax = Retitled(AnnualIncomeStatementPrintout(books::Edition::NoTax), "月次損益計算書", 2200);
+    static const auto tax = Retitled(AnnualIncomeStatementPrintout(books::Edition::Tax), "月次損益計算書", 3000);
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
-const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition) {
-    static const auto noTax = Retitled(AnnualBalanceSheetPrintout(Edition::NoTax), "月次貸借対照表", 4500);
-    static const auto tax = Retitled(AnnualBalanceSheetPrintout(Edition::Tax), "月次貸借対照表", 5100);
-    return edition == Edition::NoTax ? noTax : tax;
+const PrintoutDescription& MonthEndBalanceSheetPrintout(books::Edition edition) {
+    static const auto noTax = Retitled(AnnualBalanceSheetPrintout(books::Edition::NoTax), "月次貸借対照表", 4500);
+    static const auto tax = Retitled(AnnualBalanceSheetPrintout(books::Edition::Tax), "月次貸借対照表", 5100);
+    return edition == books::Edition::NoTax ? noTax : tax;
 }
 
 namespace {
 
 // One screen's month buttons, one per row of the edition's month table, and its print button, whose
 // title names the month of the figures shown.
-void AttachMonthButtons(System& system, Edition edition, ui::Form& form, MonthlyScreen screen,
-                        std::string (*button)(int), void (*compute)(System&, Edition, const MonthlyMonth&),
+void AttachMonthButtons(System& system, books::Edition edition, ui::Form& form, MonthlyScreen screen,
+                        std::string (*button)(int), void (*compute)(System&, books::Edition, const MonthlyMonth&),
                         const std::string& printButton, const PrintoutDescription& printout) {
     for (const auto& month : MonthlyMonths(edition))
         form.button(button(month.month)).onClick = [&system, edition, &month, compute] { compute(system, edition, month); };
@@ -123,13 +123,13 @@ void AttachMonthButtons(System& system, Edition edition, ui::Form& form, Monthly
 
 }  // namespace
 
-void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
+void AttachMonthlyIncomeStatementOperations(System& system, books::Edition edition, ui::Form& form,
                                             const std::string& printButton) {
     AttachMonthButtons(system, edition, form, MonthlyScreen::IncomeStatement, MonthlyIncomeStatementButton,
                        ComputeMonthlyIncomeStatement, printButton, MonthlyIncomeStatementPrintout(edition));
 }
 
-void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
+void AttachMonthEndBalanceSheetOperations(System& system, books::Edition edition, ui::Form& form,
                                           const std::string& printButton) {
     AttachMonthButtons(system, edition, form, MonthlyScreen::BalanceSheet, MonthEndBalanceSheetButton,
                        ComputeMonthEndBalanceSheet, printButton, MonthEndBalanceSheetPrintout(edition));

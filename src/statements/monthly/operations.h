@@ -25,7 +25,7 @@ namespace qurel::statements {
 // (ReportState), and the balance sheet's prompt names the month; a computation that stops partway
 // records the month's carrier as stopped partway. The screen shows the month's figures once the lines
 // are written (MonthlyFiguresOf), none while they are being written.
-void ComputeMonthlyIncomeStatement(System& system, Edition edition, const MonthlyMonth& month);
+void ComputeMonthlyIncomeStatement(System& system, books::Edition edition, const MonthlyMonth& month);
 
 // The balance sheet's month m (Form33_Command2_Click to Form33_Command13_Click in the tax edition): a
 // carrier that is not computed stops the press with a message that names the income statement's month
@@ -35,12 +35,12 @@ void ComputeMonthlyIncomeStatement(System& system, Edition edition, const Monthl
 // names what changed (or the stop) and the button to press again; then the month-end sheet is
 // computed: its rows over the entries dated before the month's bound, right row 24 the carrier's text. A press that writes shows the month's figures once it is
 // done, none while it writes.
-void ComputeMonthEndBalanceSheet(System& system, Edition edition, const MonthlyMonth& month);
+void ComputeMonthEndBalanceSheet(System& system, books::Edition edition, const MonthlyMonth& month);
 
 // The printouts: Form32_Command14_Click, Form33_Command14_Click. The titles here are the screens'
 // own; a printout's title line adds the period of the figures shown (MonthlyPrintoutTitle).
-const PrintoutDescription& MonthlyIncomeStatementPrintout(Edition edition);
-const PrintoutDescription& MonthEndBalanceSheetPrintout(Edition edition);
+const PrintoutDescription& MonthlyIncomeStatementPrintout(books::Edition edition);
+const PrintoutDescription& MonthEndBalanceSheetPrintout(books::Edition edition);
 
 enum class MonthlyScreen { IncomeStatement, BalanceSheet };
 
@@ -52,9 +52,9 @@ std::string MonthlyPrintoutTitle(const std::string& title, MonthlyScreen screen,
 
 // Attaches the month buttons of the edition's monthly screens, one per row of its month table, and
 // their print buttons.
-void AttachMonthlyIncomeStatementOperations(System& system, Edition edition, ui::Form& form,
+void AttachMonthlyIncomeStatementOperations(System& system, books::Edition edition, ui::Form& form,
                                             const std::string& printButton);
-void AttachMonthEndBalanceSheetOperations(System& system, Edition edition, ui::Form& form,
+void AttachMonthEndBalanceSheetOperations(System& system, books::Edition edition, ui::Form& form,
                                           const std::string& printButton);
 
 }  // namespace qurel::statements

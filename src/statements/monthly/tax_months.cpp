@@ -8,7 +8,7 @@ namespace qurel::statements {
 namespace {
 
 MonthlyMonth TaxMonth(int month, const char* note, const char* prompt) {
-    return MonthOfEdition(Edition::Tax, month, note, prompt);
+    return MonthOfEdition(books::Edition::Tax, month, note, prompt);
 }
 
 }  // namespace

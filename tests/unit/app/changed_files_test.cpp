@@ -88,36 +88,36 @@ const char* const kInputMayBeWrong[] = {"入力を間違えている可能性が
 
 const Save kSaves[] = {
     {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
-     {files::journal, files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
+     {books::files::journal, books::files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
     {"no-tax correction", false, "form2", [](System& s) { Recall(s, false); }, "Command1",
-     {files::journal, files::counter}, kCorrectVoucher1AgainNoTax, [](System& s) { ReopenJournal(s, false); }},
+     {books::files::journal, books::files::counter}, kCorrectVoucher1AgainNoTax, [](System& s) { ReopenJournal(s, false); }},
     {"tax posting", true, "Form25", [](System& s) { TypeEntry(s, true); }, "Command2",
-     {files::taxJournal, files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
-    {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {files::taxJournal},
+     {books::files::taxJournal, books::files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
+    {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {books::files::taxJournal},
      kCorrectVoucher1AgainTax, [](System& s) { ReopenJournal(s, true); }},
-    {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {files::balanceSheet},
+    {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {books::files::balanceSheet},
      "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }},
     {"no-tax balance sheet, next page", false, "Form6", Register("Form6", "List2", "620", "Text2", "5,000", "Command3"),
-     "Command1", {files::balanceSheet}, "「ファイルを開く」で読み込み直してから、登録し直してください",
+     "Command1", {books::files::balanceSheet}, "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }, kToNextPage},
-    {"no-tax income statement, save", false, "Form7", {}, "Command4", {files::incomeStatement},
+    {"no-tax income statement, save", false, "Form7", {}, "Command4", {books::files::incomeStatement},
      "「ファイル開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form7", "Command5"); }},
     {"no-tax income statement, menu", false, "Form7", Register("Form7", "List1", " 940", "Text1", "研修費", "Command1"),
-     "Command6", {files::incomeStatement}, "「ファイル開く」で読み込み直してから、登録し直してください",
+     "Command6", {books::files::incomeStatement}, "「ファイル開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form7", "Command5"); }, kToMenu},
-    {"tax balance sheet, save", true, "Form23", {}, "Command8", {files::taxBalanceSheet},
+    {"tax balance sheet, save", true, "Form23", {}, "Command8", {books::files::taxBalanceSheet},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form23", "Command7"); }},
     {"tax balance sheet, next page", true, "Form23", Register("Form23", "List2", "620", "Text2", "5,000", "Command2"),
-     "Command4", {files::taxBalanceSheet}, "「ファイル開」で読み込み直してから、登録し直してください",
+     "Command4", {books::files::taxBalanceSheet}, "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form23", "Command7"); }, kToNextPage},
-    {"tax income statement, save", true, "Form24", {}, "Command5", {files::taxIncomeStatement},
+    {"tax income statement, save", true, "Form24", {}, "Command5", {books::files::taxIncomeStatement},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form24", "Command4"); }},
     {"tax income statement, menu", true, "Form24", Register("Form24", "List2", "940", "Text1", "研修費", "Command1"),
-     "Command2", {files::taxIncomeStatement}, "「ファイル開」で読み込み直してから、登録し直してください",
+     "Command2", {books::files::taxIncomeStatement}, "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form24", "Command4"); }, kToMenu},
 };
 
@@ -165,15 +165,15 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                              std::to_string(static_cast<int>(change)));
                 std::filesystem::remove_all(dir_);
                 std::filesystem::create_directories(dir_);
-                WriteBytes(dir_ / files::journal, Cp932(kNoTaxJournal));
-                WriteBytes(dir_ / files::taxJournal, Cp932(kTaxJournal));
-                for (auto counter : {files::counter, files::taxCounter}) WriteBytes(dir_ / counter, "3\r\n");
-                WriteBytes(dir_ / files::balanceSheet, Cp932("100\t現　金\t1,000\t400\t支払手形\t\r\n"));
-                WriteBytes(dir_ / files::taxBalanceSheet, Cp932("100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t\r\n"));
-                WriteBytes(dir_ / files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
-                WriteBytes(dir_ / files::taxIncomeStatement, Cp932("700\t売上（雑収入含）\t課税\t\r\n"));
+                WriteBytes(dir_ / books::files::journal, Cp932(kNoTaxJournal));
+                WriteBytes(dir_ / books::files::taxJournal, Cp932(kTaxJournal));
+                for (auto counter : {books::files::counter, books::files::taxCounter}) WriteBytes(dir_ / counter, "3\r\n");
+                WriteBytes(dir_ / books::files::balanceSheet, Cp932("100\t現　金\t1,000\t400\t支払手形\t\r\n"));
+                WriteBytes(dir_ / books::files::taxBalanceSheet, Cp932("100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t\r\n"));
+                WriteBytes(dir_ / books::files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
+                WriteBytes(dir_ / books::files::taxIncomeStatement, Cp932("700\t売上（雑収入含）\t課税\t\r\n"));
                 ui::HeadlessDesktop screen;
-                Program s(screen, DataFolder(dir_));
+                Program s(screen, books::DataFolder(dir_));
                 GoTo(s, save);
                 ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 ASSERT_TRUE(s.form(save.screen).visible());
@@ -183,7 +183,7 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 if (change == Change::Replaced) ReplaceOneDigit(path, Bytes(path).value());
                 if (change == Change::Deleted) std::filesystem::remove(path);
                 std::vector<std::optional<std::string>> before;
-                for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
+                for (std::string_view name : books::files::all) before.push_back(Bytes(dir_ / name));
                 auto& grid = s.form(save.screen).grid();
                 std::vector<std::string> rows;
                 for (int r = 1; r < grid.rows(); ++r) rows.push_back(grid.rowText(r));
@@ -211,7 +211,7 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                         EXPECT_EQ(screen.messages[0].text.find(words), std::string::npos) << screen.messages[0].text;
                 }
                 std::size_t i = 0;
-                for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
+                for (std::string_view name : books::files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
                 for (int r = 1; r < grid.rows(); ++r)
                     EXPECT_EQ(grid.rowText(r), rows[static_cast<std::size_t>(r - 1)]) << r;
                 EXPECT_TRUE(s.form(save.screen).visible());
@@ -236,12 +236,12 @@ TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
         SCOPED_TRACE(tax ? "tax" : "no-tax");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        const auto journal = dir_ / (tax ? files::taxJournal : files::journal);
+        const auto journal = dir_ / (tax ? books::files::taxJournal : books::files::journal);
         WriteBytes(journal, Cp932(tax ? kTaxJournal : kNoTaxJournal));
-        WriteBytes(dir_ / (tax ? files::taxCounter : files::counter), "3\r\n");
+        WriteBytes(dir_ / (tax ? books::files::taxCounter : books::files::counter), "3\r\n");
         const Save& correction = kSaves[tax ? 3 : 1];
         ui::HeadlessDesktop screen;
-        Program s(screen, DataFolder(dir_));
+        Program s(screen, books::DataFolder(dir_));
         GoTo(s, correction);
         auto& form = s.form(correction.screen);
         const char* recallBox = tax ? "Text8" : "Text7";
@@ -283,7 +283,7 @@ TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
 
         correctVoucher2();
         EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
-        EXPECT_EQ(form.grid().text(2, journal::JournalLayoutOf(tax ? Edition::Tax : Edition::NoTax).amount), "2,000");
+        EXPECT_EQ(form.grid().text(2, books::JournalLayoutOf(tax ? books::Edition::Tax : books::Edition::NoTax).amount), "2,000");
         EXPECT_EQ(form.grid().text(3, 0), "3");
         EXPECT_EQ(form.grid().text(4, 0), "");
         EXPECT_TRUE(Bytes(journal) == Cp932(Rows(form.grid())));
@@ -300,12 +300,12 @@ TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
         SCOPED_TRACE(tax ? "tax" : "no-tax");
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        const auto counter = dir_ / (tax ? files::taxCounter : files::counter);
-        WriteBytes(dir_ / (tax ? files::taxJournal : files::journal), Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        const auto counter = dir_ / (tax ? books::files::taxCounter : books::files::counter);
+        WriteBytes(dir_ / (tax ? books::files::taxJournal : books::files::journal), Cp932(tax ? kTaxJournal : kNoTaxJournal));
         WriteBytes(counter, "3\r\n");
         const Save& posting = kSaves[tax ? 2 : 0];
         ui::HeadlessDesktop screen;
-        Program s(screen, DataFolder(dir_));
+        Program s(screen, books::DataFolder(dir_));
         GoTo(s, posting);
         auto& form = s.form(posting.screen);
         const std::string bom = "\xEF\xBB\xBF" "3\r\n";
@@ -359,14 +359,14 @@ TEST_F(ChangedFiles, TwoCopiesOnOneFolderNeverPostOverEachOther) {
             SCOPED_TRACE(std::string(tax ? "tax" : "no-tax") + (firstDay ? ", first day" : ""));
             std::filesystem::remove_all(dir_);
             std::filesystem::create_directories(dir_);
-            const auto journal = dir_ / (tax ? files::taxJournal : files::journal);
+            const auto journal = dir_ / (tax ? books::files::taxJournal : books::files::journal);
             if (!firstDay) {
                 WriteBytes(journal, Cp932(tax ? kTaxJournal : kNoTaxJournal));
-                WriteBytes(dir_ / (tax ? files::taxCounter : files::counter), "3\r\n");
+                WriteBytes(dir_ / (tax ? books::files::taxCounter : books::files::counter), "3\r\n");
             }
             const Save& posting = kSaves[tax ? 2 : 0];
             ui::HeadlessDesktop screenA, screenB;
-            Program a(screenA, DataFolder(dir_)), b(screenB, DataFolder(dir_));
+            Program a(screenA, books::DataFolder(dir_)), b(screenB, books::DataFolder(dir_));
             GoTo(a, posting);
             GoTo(b, posting);
             screenA.messages.clear();  // on the first day: the journal file is not there yet
@@ -423,16 +423,16 @@ TEST_F(ChangedFiles, AFileThatCouldNotBeTakenUpIsNotRewritten) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
-        WriteBytes(dir_ / files::journal, Cp932(kNoTaxJournal));
-        WriteBytes(dir_ / files::counter, "3\r\n");
+        WriteBytes(dir_ / books::files::journal, Cp932(kNoTaxJournal));
+        WriteBytes(dir_ / books::files::counter, "3\r\n");
         ui::HeadlessDesktop screen;
-        Program s(screen, DataFolder(dir_));
+        Program s(screen, books::DataFolder(dir_));
         GoTo(s, c.save);
         const auto file = dir_ / c.save.files.back();
         WriteBytes(file, c.bytes);
         c.read(s);
         screen.messages.clear();
-        const auto journalBefore = Bytes(dir_ / files::journal);
+        const auto journalBefore = Bytes(dir_ / books::files::journal);
         if (c.save.prepare) c.save.prepare(s);
         Click(s, c.save.screen, c.save.button);
         ASSERT_EQ(screen.messages.size(), 1u);
@@ -441,7 +441,7 @@ TEST_F(ChangedFiles, AFileThatCouldNotBeTakenUpIsNotRewritten) {
                   std::string::npos)
             << screen.messages[0].text;
         EXPECT_EQ(Bytes(file), c.bytes);
-        EXPECT_TRUE(Bytes(dir_ / files::journal) == journalBefore);
+        EXPECT_TRUE(Bytes(dir_ / books::files::journal) == journalBefore);
 
         WriteBytes(file, "3\r\n");
         c.save.takeUpAgain(s);

@@ -37,17 +37,17 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
         std::vector<std::string_view> writes;  // the files the press rewrites
     };
     const Save saves[] = {
-        {"no-tax posting", false, [](System& s) { Post(s, false); }, {files::journal, files::counter}},
-        {"tax posting", true, [](System& s) { Post(s, true); }, {files::taxJournal, files::taxCounter}},
-        {"name", false, [](System& s) { s.form("Form4").button("Command4").click(); }, {files::userName}},
-        {"standard rate", true, [](System& s) { s.form("Form19").button("Command2").click(); }, {files::standardRate}},
+        {"no-tax posting", false, [](System& s) { Post(s, false); }, {books::files::journal, books::files::counter}},
+        {"tax posting", true, [](System& s) { Post(s, true); }, {books::files::taxJournal, books::files::taxCounter}},
+        {"name", false, [](System& s) { s.form("Form4").button("Command4").click(); }, {books::files::userName}},
+        {"standard rate", true, [](System& s) { s.form("Form19").button("Command2").click(); }, {books::files::standardRate}},
         {"balance-sheet registry", false, [](System& s) { s.form("Form6").button("Command5").click(); },
-         {files::balanceSheet}},
+         {books::files::balanceSheet}},
         {"income-statement registry", true, [](System& s) { s.form("Form24").button("Command5").click(); },
-         {files::taxIncomeStatement}},
+         {books::files::taxIncomeStatement}},
     };
-    const std::string_view targets[] = {files::userName, files::balanceSheet, files::taxIncomeStatement,
-                                        files::standardRate, files::journal, files::counter};
+    const std::string_view targets[] = {books::files::userName, books::files::balanceSheet, books::files::taxIncomeStatement,
+                                        books::files::standardRate, books::files::journal, books::files::counter};
     for (const auto& save : saves)
         for (std::string_view linked : save.writes)
             for (std::string_view target : targets) {
@@ -55,15 +55,15 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 SCOPED_TRACE(std::string(save.what) + ": " + std::string(linked) + " -> " + std::string(target));
                 std::filesystem::remove_all(dir_);
                 std::filesystem::create_directories(dir_);
-                for (std::string_view name : files::all) WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
-                WriteBytes(dir_ / files::counter, "1\r\n");
-                WriteBytes(dir_ / files::taxCounter, "1\r\n");
+                for (std::string_view name : books::files::all) WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
+                WriteBytes(dir_ / books::files::counter, "1\r\n");
+                WriteBytes(dir_ / books::files::taxCounter, "1\r\n");
                 std::filesystem::remove(dir_ / linked);
                 std::filesystem::create_symlink(target, dir_ / linked);  // relative, as ln -s makes it
                 std::vector<std::optional<std::string>> before;
-                for (std::string_view name : files::all) before.push_back(Bytes(dir_ / name));
+                for (std::string_view name : books::files::all) before.push_back(Bytes(dir_ / name));
                 ui::HeadlessDesktop fresh;
-                Program started(fresh, DataFolder{dir_});
+                Program started(fresh, books::DataFolder{dir_});
                 StartEdition(started, save.tax);
                 ASSERT_TRUE(fresh.messages.empty()) << fresh.messages[0].text;
                 started.form("Form19").textBox("Text1").text = "10";
@@ -76,7 +76,7 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 EXPECT_NE(message.find((dir_ / linked).string()), std::string::npos) << message;
                 EXPECT_NE(message.find((dir_ / target).string() + " です"), std::string::npos) << message;
                 std::size_t i = 0;
-                for (std::string_view name : files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
+                for (std::string_view name : books::files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
                 EXPECT_TRUE(std::filesystem::is_symlink(dir_ / linked));
                 EXPECT_EQ(started.form(save.tax ? "Form25" : "form2").grid().rowText(1), journalRow);
             }
@@ -89,12 +89,12 @@ TEST_F(DataLinks, OtherLinksAreSavedThrough) {
     std::filesystem::create_directories(elsewhere);
     for (const auto& target : {std::filesystem::path("counter2026.txt"), elsewhere / "data03ba.txt"}) {
         SCOPED_TRACE(target.string());
-        std::filesystem::remove(dir_ / files::counter);
-        std::filesystem::remove(dir_ / files::journal);
+        std::filesystem::remove(dir_ / books::files::counter);
+        std::filesystem::remove(dir_ / books::files::journal);
         WriteBytes(dir_ / target, "1\r\n");
-        std::filesystem::create_symlink(target, dir_ / files::counter);
+        std::filesystem::create_symlink(target, dir_ / books::files::counter);
         ui::HeadlessDesktop fresh;
-        Program started(fresh, DataFolder{dir_});
+        Program started(fresh, books::DataFolder{dir_});
         StartEdition(started, false);
         fresh.messages.clear();  // the journal file is not there yet
         Post(started, false);
@@ -102,15 +102,15 @@ TEST_F(DataLinks, OtherLinksAreSavedThrough) {
         EXPECT_EQ(Bytes(dir_ / target), "2\r\n");
     }
 
-    WriteBytes(dir_ / files::balanceSheet, "kept\r\n");
-    std::filesystem::create_symlink(files::balanceSheet, dir_ / "chosen.txt");
+    WriteBytes(dir_ / books::files::balanceSheet, "kept\r\n");
+    std::filesystem::create_symlink(books::files::balanceSheet, dir_ / "chosen.txt");
     desktop.messages.clear();
     desktop.saveAnswers = {(dir_ / "chosen.txt").string()};
     desktop.confirmAnswers = {true};
     system.form("Form4").button("Command1").click();
     ASSERT_EQ(desktop.messages.size(), 2u);  // the question, then the refusal
     EXPECT_NE(desktop.messages[1].text.find("data03ba.txt"), std::string::npos) << desktop.messages[1].text;
-    EXPECT_EQ(Bytes(dir_ / files::balanceSheet), "kept\r\n");
+    EXPECT_EQ(Bytes(dir_ / books::files::balanceSheet), "kept\r\n");
 }
 
 }  // namespace

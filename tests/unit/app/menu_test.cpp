@@ -26,8 +26,8 @@ TEST_F(Menus, JournalButtonsWithoutAJournalFile) {
         std::vector<std::string> says;
     };
     const Case cases[] = {
-        {"Form13", "Command2", files::journal, {"form2"}, {"まだありません", "最初の仕訳を登録すると作られます"}},
-        {"Form19", "Command5", files::taxJournal, {"Form19"}, {"基本事項入力", "「ファイルの作成」の「実　行」"}},
+        {"Form13", "Command2", books::files::journal, {"form2"}, {"まだありません", "最初の仕訳を登録すると作られます"}},
+        {"Form19", "Command5", books::files::taxJournal, {"Form19"}, {"基本事項入力", "「ファイルの作成」の「実　行」"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -50,7 +50,7 @@ TEST_F(Menus, JournalButtonsWithoutAJournalFile) {
 // A second press pastes the same lines again: the rows stay as the first load left them, the rows
 // below the file's last line stay empty.
 TEST_F(Menus, JournalButtonPressedTwiceChangesNothing) {
-    WriteBytes(dir_ / files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
+    WriteBytes(dir_ / books::files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
     auto& grid = system.form("form2").grid();
     system.form("Form13").show();
     system.form("Form13").button("Command2").click();
@@ -71,7 +71,7 @@ TEST_F(Menus, JournalButtonPressedTwiceChangesNothing) {
 TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
     for (const char* statements : {"Form9", "Form29"})
         if (!system.forms.defined(statements)) system.forms.define(statements, {[](ui::Form&) {}, {}});
-    WriteBytes(dir_ / files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
+    WriteBytes(dir_ / books::files::journal, Cp932("1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上代金\r\n"));
 
     system.form("Form13").show();
     system.form("Form13").button("Command3").click();
@@ -84,7 +84,7 @@ TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
     system.form("Form19").button("Command6").click();  // no tax journal file
     EXPECT_EQ(visibleNames(), std::vector<std::string>{"Form29"});
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_NE(desktop.messages[0].text.find(std::string(files::taxJournal)), std::string::npos);
+    EXPECT_NE(desktop.messages[0].text.find(std::string(books::files::taxJournal)), std::string::npos);
 }
 
 // Every load of the journal leaves the grid equal to the file as it is now: a file put back shorter
@@ -105,7 +105,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
     for (const auto& b : buttons)
         for (Change change : {Change::Shortened, Change::LfLineEnds, Change::ShortLines}) {
             SCOPED_TRACE(std::string(b.screen) + "." + b.button + " " + std::to_string(static_cast<int>(change)));
-            const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
+            const auto file = dir_ / (b.tax ? books::files::taxJournal : books::files::journal);
             auto row = [&b](int n, const std::string& amount) {
                 const std::string code = std::to_string(n);
                 return b.tax ? code + "\t11" + code + "\t100\t現金\t不課税\t700\t売上\t不課税\t" + amount + "\tsale"
@@ -115,9 +115,9 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             std::string five;
             for (int n = 1; n <= 5; ++n) five += row(n, "1,000") + "\r\n";
             WriteBytes(file, Cp932(five));
-            WriteBytes(dir_ / (b.tax ? files::taxCounter : files::counter), "6\r\n");
+            WriteBytes(dir_ / (b.tax ? books::files::taxCounter : books::files::counter), "6\r\n");
             auto& journal = system.form(b.tax ? "Form25" : "form2");
-            const auto& edition = journal::JournalOf(b.tax ? Edition::Tax : Edition::NoTax);
+            const auto& edition = journal::JournalOf(b.tax ? books::Edition::Tax : books::Edition::NoTax);
             journal::StartJournal(system, edition, "6");
             journal::LoadJournal(system, edition);
             ASSERT_EQ(journal.grid().rowText(5), row(5, "1,000"));
@@ -184,9 +184,9 @@ TEST_F(Menus, ADeletedJournalFileLeavesTheHeldJournal) {
             std::filesystem::remove_all(dir_);
             std::filesystem::create_directories(dir_);
             ui::HeadlessDesktop screen;
-            Program s(screen, DataFolder(dir_));
-            const auto file = dir_ / (b.tax ? files::taxJournal : files::journal);
-            const auto& edition = journal::JournalOf(b.tax ? Edition::Tax : Edition::NoTax);
+            Program s(screen, books::DataFolder(dir_));
+            const auto file = dir_ / (b.tax ? books::files::taxJournal : books::files::journal);
+            const auto& edition = journal::JournalOf(b.tax ? books::Edition::Tax : books::Edition::NoTax);
             auto& journal = s.form(edition.form);
             auto post = [&](const std::string& date) {
                 journal.textBox(edition.dateBox).text = date;
@@ -261,8 +261,8 @@ TEST_F(Menus, RateRegistrationStoresUsableRatesAsTyped) {
         {"1e2", false}, {"八", false},
     };
     auto& menu = system.form("Form19");
-    for (auto [box, button, file] : {std::tuple{"Text1", "Command2", files::standardRate},
-                                     std::tuple{"Text2", "Command7", files::reducedRate}}) {
+    for (auto [box, button, file] : {std::tuple{"Text1", "Command2", books::files::standardRate},
+                                     std::tuple{"Text2", "Command7", books::files::reducedRate}}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(box) + " '" + c.typed + "'");
             const std::string before = "5\r\n";
@@ -288,10 +288,10 @@ TEST_F(Menus, RateRegistrationStoresUsableRatesAsTyped) {
 TEST_F(Menus, EmptyNameIsRegisteredAsALineEndOnly) {
     for (const char* screen : {"Form4", "Form22"}) {
         SCOPED_TRACE(screen);
-        WriteBytes(dir_ / files::userName, "old\r\n");
+        WriteBytes(dir_ / books::files::userName, "old\r\n");
         system.form(screen).textBox("Text1").text = "";
         system.form(screen).button("Command4").click();
-        EXPECT_EQ(Bytes(dir_ / files::userName), "\r\n");
+        EXPECT_EQ(Bytes(dir_ / books::files::userName), "\r\n");
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(Menus, FileCreationOpensItsDialogInTheDataFolderMadeFirst) {
         SCOPED_TRACE(screen);
         const auto folder = dir_ / (std::string("home-") + screen) / "qurel";
         ui::HeadlessDesktop firstDay;
-        Program fresh(firstDay, DataFolder{folder});
+        Program fresh(firstDay, books::DataFolder{folder});
         fresh.form(screen).button("Command1").click();  // the dialog is cancelled
         EXPECT_EQ(firstDay.saveFolders, std::vector<std::filesystem::path>{folder});
         EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -389,7 +389,7 @@ TEST_F(Menus, FileCreationFailureShowsTheWritesDescription) {
     const auto path = blocker / "data03no.txt";
     std::string description;
     try {
-        WriteTextFile(path, "1");
+        books::WriteTextFile(path, "1");
     } catch (const Failure& failure) {
         description = failure.what();
     }

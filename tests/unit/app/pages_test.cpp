@@ -37,9 +37,9 @@ TEST_F(Pages, EveryControlHasItsPlaceAndItsTextFitsTheCodePage) {
                 case ui::ControlKind::TextBox: text = static_cast<ui::TextBox&>(*control).text; break;
                 default: break;
             }
-            EXPECT_TRUE(Cp932CanHold(text)) << control->name();
+            EXPECT_TRUE(books::Cp932CanHold(text)) << control->name();
         }
-        EXPECT_TRUE(Cp932CanHold(form.title));
+        EXPECT_TRUE(books::Cp932CanHold(form.title));
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Pages, AMissingDocumentIsNamedOnItsPage) {
     const auto elsewhere = dir_ / "no-documents";
     std::filesystem::create_directories(elsewhere);
     ui::HeadlessDesktop movedDesktop;
-    Program moved(movedDesktop, DataFolder{dir_}, elsewhere);
+    Program moved(movedDesktop, books::DataFolder{dir_}, elsewhere);
     for (const char* name : {"Form37", "Form40", "Form41", "Form42", "Form43"}) {
         SCOPED_TRACE(name);
         auto& document = moved.form(name).richText("RichTextBox1");
@@ -158,7 +158,7 @@ TEST_F(Pages, SupportEntryButtonWithoutAJournalFile) {
     system.form("Form39").button("Command5").click();
     EXPECT_EQ(visibleNames(), std::vector<std::string>{"form2"});
     ASSERT_EQ(desktop.messages.size(), 1u);
-    EXPECT_NE(desktop.messages[0].text.find(std::string(files::journal)), std::string::npos);
+    EXPECT_NE(desktop.messages[0].text.find(std::string(books::files::journal)), std::string::npos);
     EXPECT_EQ(system.form("form2").grid().text(1, 0), "");
 }
 

@@ -11,7 +11,7 @@
 #include "books/books_version.h"
 #include "books/table_file.h"
 
-namespace qurel {
+namespace qurel::books {
 namespace {
 
 // A step of a table's life. A load or a save names its file's bytes: "A" and "B" are two files (a load
@@ -128,4 +128,4 @@ TEST(BooksVersion, EveryPartCountsAndOnlyItsOwnWord) {
 }
 
 }  // namespace
-}  // namespace qurel
+}  // namespace qurel::books

@@ -7,7 +7,7 @@
 
 #include "base/utf8.h"
 
-namespace qurel {
+namespace qurel::books {
 namespace {
 
 struct EncodeCase {
@@ -118,4 +118,4 @@ TEST(Cp932, DecodedTextsRoundTrip) {
 }
 
 }  // namespace
-}  // namespace qurel
+}  // namespace qurel::books

@@ -8,7 +8,7 @@
 #include "base/failure.h"
 #include "fixtures.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 namespace {
 
 struct Case {
@@ -78,4 +78,4 @@ TEST(Deduction, Clearing) {
 }
 
 }  // namespace
-}  // namespace qurel::statements
+}  // namespace qurel::books

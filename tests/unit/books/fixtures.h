@@ -20,9 +20,9 @@ struct Entry {
 
 // A journal table of the edition: the header row, the entries in rows 1 to n, then `emptyRows` rows
 // never posted (every cell empty).
-inline CellTable Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 3) {
-    const auto& c = journal::JournalLayoutOf(edition);
-    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
+inline CellTable Journal(books::Edition edition, const std::vector<Entry>& entries, int emptyRows = 3) {
+    const auto& c = books::JournalLayoutOf(edition);
+    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == books::Edition::NoTax ? 8 : 10);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         const auto& e = entries[static_cast<std::size_t>(i)];
         const int row = i + 1;
@@ -31,7 +31,7 @@ inline CellTable Journal(Edition edition, const std::vector<Entry>& entries, int
         grid.setText(row, c.debitCode, e.debit);
         grid.setText(row, c.creditCode, e.credit);
         grid.setText(row, c.amount, e.amount);
-        if (edition == Edition::Tax) {
+        if (edition == books::Edition::Tax) {
             grid.setText(row, c.debitClass, e.debitClass);
             grid.setText(row, c.creditClass, e.creditClass);
         }
@@ -40,20 +40,20 @@ inline CellTable Journal(Edition edition, const std::vector<Entry>& entries, int
 }
 
 // The table of an income-statement report with the standard codes 700 to 1140 in column 0.
-inline CellTable StatementGrid(Edition edition) {
-    CellTable grid(statements::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
-    for (int line = 1; line <= statements::kStatementLineCount; ++line)
-        grid.setText(line, 0, std::to_string(chart::StatementCodeOfLine(line)));
+inline CellTable StatementGrid(books::Edition edition) {
+    CellTable grid(books::kStatementLineCount + 1, edition == books::Edition::NoTax ? 3 : 4);
+    for (int line = 1; line <= books::kStatementLineCount; ++line)
+        grid.setText(line, 0, std::to_string(books::chart::StatementCodeOfLine(line)));
     return grid;
 }
 
 // The table of a balance-sheet report with the standard codes (90 + 10 r and 390 + 10 r) in both code columns.
-inline CellTable BalanceSheetGrid(Edition edition) {
-    const int rightCode = edition == Edition::NoTax ? 3 : 4;
-    CellTable grid(26, edition == Edition::NoTax ? 6 : 8);
+inline CellTable BalanceSheetGrid(books::Edition edition) {
+    const int rightCode = edition == books::Edition::NoTax ? 3 : 4;
+    CellTable grid(26, edition == books::Edition::NoTax ? 6 : 8);
     for (int row = 1; row <= 25; ++row) {
-        grid.setText(row, 0, std::to_string(chart::AssetCodeOfRow(row)));
-        grid.setText(row, rightCode, std::to_string(chart::RightCodeOfRow(row)));
+        grid.setText(row, 0, std::to_string(books::chart::AssetCodeOfRow(row)));
+        grid.setText(row, rightCode, std::to_string(books::chart::RightCodeOfRow(row)));
     }
     return grid;
 }

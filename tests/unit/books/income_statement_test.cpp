@@ -9,7 +9,7 @@
 #include "base/failure.h"
 #include "fixtures.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 namespace {
 
 using testing::Entry;
@@ -236,4 +236,4 @@ TEST(TaxIncomeStatement, ATypicalYear) {
 }
 
 }  // namespace
-}  // namespace qurel::statements
+}  // namespace qurel::books

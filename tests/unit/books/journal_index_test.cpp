@@ -10,7 +10,7 @@
 #include "books/engine/income_statement.h"
 #include "books/engine/journal_sums.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 namespace {
 
 using testing::FailureOf;
@@ -93,4 +93,4 @@ TEST(JournalIndex, AFailureIsReachedAtTheLineThatReadsIt) {
 }
 
 }  // namespace
-}  // namespace qurel::statements
+}  // namespace qurel::books

@@ -8,7 +8,7 @@
 #include "base/failure.h"
 #include "fixtures.h"
 
-namespace qurel::statements {
+namespace qurel::books {
 namespace {
 
 using testing::Entry;
@@ -143,4 +143,4 @@ TEST(JournalSideSum, TheTaxEditionNeedsItsRates) {
 }
 
 }  // namespace
-}  // namespace qurel::statements
+}  // namespace qurel::books

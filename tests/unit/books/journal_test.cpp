@@ -263,7 +263,7 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     expectNothingWritten();
     EXPECT_EQ(FromCp932(Bytes(journalFile())), journalBytes);
 
-    journal.table.setText(journal::kJournalEntryRows, 0, "5999");
+    journal.table.setText(kJournalEntryRows, 0, "5999");
     try {
         StoreEntry(journal, data, Entry(111, 1), std::nullopt, "again");
         ADD_FAILURE() << "stored into a full journal";

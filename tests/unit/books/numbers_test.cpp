@@ -9,7 +9,7 @@
 
 #include "base/failure.h"
 
-namespace qurel {
+namespace qurel::books {
 namespace {
 
 enum class Outcome { Value, NotANumber, OutOfRange };
@@ -201,4 +201,4 @@ TEST(Numbers, IsRealDay) {
 }
 
 }  // namespace
-}  // namespace qurel
+}  // namespace qurel::books

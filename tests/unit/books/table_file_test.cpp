@@ -43,7 +43,7 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
-        detail::SetWriteFailureHook({});
+        books::detail::SetWriteFailureHook({});
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -92,17 +92,17 @@ protected:
 
 TEST_F(TableFileTest, GridRowLineJoinsCellsByTab) {
     ui::Grid grid(3, 4);
-    EXPECT_EQ(GridRowLine(grid.table(), 1), "\t\t\t\r\n");
+    EXPECT_EQ(books::GridRowLine(grid.table(), 1), "\t\t\t\r\n");
     grid.setText(1, 0, "100");
     grid.setText(1, 2, "現金");
-    EXPECT_EQ(GridRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
+    EXPECT_EQ(books::GridRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
 }
 
 // A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
 TEST(FileCellText, KeepsOneCellOfOneRow) {
-    EXPECT_EQ(FileCellText("電話代\t２月\r\n分"), "電話代 ２月  分");
-    EXPECT_EQ(FileCellText("摘　要 "), "摘　要 ");
-    EXPECT_EQ(FileCellText(""), "");
+    EXPECT_EQ(books::FileCellText("電話代\t２月\r\n分"), "電話代 ２月  分");
+    EXPECT_EQ(books::FileCellText("摘　要 "), "摘　要 ");
+    EXPECT_EQ(books::FileCellText(""), "");
 }
 
 TEST_F(TableFileTest, SaveWritesEveryRowButTheHeader) {
@@ -227,8 +227,8 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
         }
         for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0));  // nothing pasted
         ExpectAtHome(grid);
-        EXPECT_THROW(ReadFirstLine(path("t.txt")), Failure);
-        EXPECT_THROW(ReadFirstLineOrEmpty(path("t.txt")), Failure);
+        EXPECT_THROW(books::ReadFirstLine(path("t.txt")), Failure);
+        EXPECT_THROW(books::ReadFirstLineOrEmpty(path("t.txt")), Failure);
     }
     // Code page 932 text that only looks like UTF-8 of two-byte characters (half-width katakana
     // pairs) and text of the extensions load as they are.
@@ -341,10 +341,10 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
     using Paste = std::function<void(const fs::path&, ui::Grid&)>;
     const std::pair<const char*, Paste> roads[] = {
         {"LoadGridFromFile", [](const fs::path& f, ui::Grid& g) { LoadGridFromFile(f, g); }},
-        {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(ReadTableFile(f), f, g); }},
-        {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(ReadTableFile(f), f, g); }},
+        {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(books::ReadTableFile(f), f, g); }},
+        {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(books::ReadTableFile(f), f, g); }},
         {"CheckTableFits",
-         [](const fs::path& f, ui::Grid& g) { CheckTableFits(ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
+         [](const fs::path& f, ui::Grid& g) { books::CheckTableFits(books::ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
     };
     for (const auto& shape : shapes)
         for (const auto& place : places)
@@ -427,7 +427,7 @@ TEST_F(TableFileTest, CurrentCellAndRedrawAfterSave) {
     grid.setRow(4);
     grid.setCol(2);
     std::vector<bool> redrawWhileWriting;
-    detail::SetWriteFailureHook([&](std::size_t) {
+    books::detail::SetWriteFailureHook([&](std::size_t) {
         redrawWhileWriting.push_back(grid.redraw());
         return false;
     });
@@ -445,8 +445,8 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
     for (const fs::path& file : {path("missing.txt"), inMissingFolder}) {
         ExpectFailure([&] { LoadGridFromFile(file, grid); }, "ファイルが見つかりません: " + file.string());
         ExpectAtHome(grid);
-        ExpectFailure([&] { ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
-        EXPECT_EQ(ReadFirstLineOrEmpty(file), "");
+        ExpectFailure([&] { books::ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
+        EXPECT_EQ(books::ReadFirstLineOrEmpty(file), "");
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
     EXPECT_FALSE(fs::exists(path("nowhere")));
@@ -456,7 +456,7 @@ TEST_F(TableFileTest, ReadingADirectoryFails) {
     fs::create_directory(path("d"));
     ui::Grid grid(2, 2);
     EXPECT_THROW(LoadGridFromFile(path("d"), grid), Failure);
-    EXPECT_THROW(ReadFirstLineOrEmpty(path("d")), Failure);
+    EXPECT_THROW(books::ReadFirstLineOrEmpty(path("d")), Failure);
     ExpectAtHome(grid);
 }
 
@@ -478,15 +478,15 @@ TEST_F(TableFileTest, ReadFirstLine) {
     };
     for (const auto& c : cases) {
         WriteBytes(path("one.txt"), c.bytes);
-        EXPECT_EQ(ReadFirstLine(path("one.txt")), c.line);
-        EXPECT_EQ(ReadFirstLineOrEmpty(path("one.txt")), c.line);
+        EXPECT_EQ(books::ReadFirstLine(path("one.txt")), c.line);
+        EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), c.line);
     }
 }
 
 TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
     WriteBytes(path("one.txt"), "");
-    ExpectFailure([&] { ReadFirstLine(path("one.txt")); }, "ファイルが空です: " + path("one.txt").string());
-    EXPECT_EQ(ReadFirstLineOrEmpty(path("one.txt")), "");
+    ExpectFailure([&] { books::ReadFirstLine(path("one.txt")); }, "ファイルが空です: " + path("one.txt").string());
+    EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), "");
     ui::Grid grid(3, 2);
     Fill(grid);
     LoadGridFromFile(path("one.txt"), grid);
@@ -494,30 +494,30 @@ TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
 }
 
 TEST_F(TableFileTest, OneLineAndTextFiles) {
-    WriteOneLineFile(path("data03aa.txt"), "山田　太郎");
+    books::WriteOneLineFile(path("data03aa.txt"), "山田　太郎");
     EXPECT_EQ(ReadBytes(path("data03aa.txt")), "\x8E\x52\x93\x63\x81\x40\x91\xBE\x98\x59\r\n");
-    EXPECT_EQ(ReadFirstLine(path("data03aa.txt")), "山田　太郎");
-    WriteOneLineFile(path("data03no.txt"), "");
+    EXPECT_EQ(books::ReadFirstLine(path("data03aa.txt")), "山田　太郎");
+    books::WriteOneLineFile(path("data03no.txt"), "");
     EXPECT_EQ(ReadBytes(path("data03no.txt")), "\r\n");
-    EXPECT_EQ(ReadFirstLine(path("data03no.txt")), "");
+    EXPECT_EQ(books::ReadFirstLine(path("data03no.txt")), "");
 
-    WriteTextFile(path("made.txt"), "現金");
+    books::WriteTextFile(path("made.txt"), "現金");
     EXPECT_EQ(ReadBytes(path("made.txt")), "\x8C\xBB\x8B\xE0");
-    EXPECT_EQ(ReadFirstLine(path("made.txt")), "現金");
+    EXPECT_EQ(books::ReadFirstLine(path("made.txt")), "現金");
     ui::Grid grid(3, 2);
     Fill(grid);
     LoadGridFromFile(path("made.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "現金\tr1c1");
     EXPECT_EQ(grid.rowText(2), "r2c0\tr2c1");
 
-    WriteTextFile(path("empty.txt"), "");
+    books::WriteTextFile(path("empty.txt"), "");
     EXPECT_EQ(ReadBytes(path("empty.txt")), "");
     EXPECT_TRUE(fs::exists(path("empty.txt")));
 }
 
 TEST_F(TableFileTest, RewriteReplacesALongerFile) {
     WriteBytes(path("t.txt"), std::string(10000, 'x'));
-    WriteOneLineFile(path("t.txt"), "5");
+    books::WriteOneLineFile(path("t.txt"), "5");
     EXPECT_EQ(ReadBytes(path("t.txt")), "5\r\n");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
 }
@@ -540,9 +540,9 @@ TEST_F(TableFileTest, UnholdableCharacterRefusesTheSave) {
                   "保存できない文字があります（4 行 4 列）: " + path("new.txt").string());
     EXPECT_FALSE(fs::exists(path("new.txt")));
 
-    ExpectFailure([&] { WriteOneLineFile(path("t.txt"), "caf\u00E9"); },
+    ExpectFailure([&] { books::WriteOneLineFile(path("t.txt"), "caf\u00E9"); },
                   "保存できない文字があります: " + path("t.txt").string());
-    ExpectFailure([&] { WriteTextFile(path("t.txt"), "caf\u00E9"); },
+    ExpectFailure([&] { books::WriteTextFile(path("t.txt"), "caf\u00E9"); },
                   "保存できない文字があります: " + path("t.txt").string());
     EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
@@ -561,15 +561,15 @@ TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
     };
     const Case cases[] = {
         {"table", [&] { SaveGridToFile(path("t.txt"), journal); }},
-        {"one-line", [&] { WriteOneLineFile(path("t.txt"), "123"); }},
-        {"text", [&] { WriteTextFile(path("t.txt"), "123"); }},
-        {"empty text", [&] { WriteTextFile(path("t.txt"), ""); }},
+        {"one-line", [&] { books::WriteOneLineFile(path("t.txt"), "123"); }},
+        {"text", [&] { books::WriteTextFile(path("t.txt"), "123"); }},
+        {"empty text", [&] { books::WriteTextFile(path("t.txt"), ""); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path("t.txt"), old);
         std::size_t failedAt = 0;
-        detail::SetWriteFailureHook([&](std::size_t written) {
+        books::detail::SetWriteFailureHook([&](std::size_t written) {
             failedAt = written;
             return true;
         });
@@ -582,7 +582,7 @@ TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
         }
         EXPECT_EQ(ReadBytes(path("t.txt")), old);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
-        detail::SetWriteFailureHook({});
+        books::detail::SetWriteFailureHook({});
         if (std::string(c.name) == "table") {
             EXPECT_GT(failedAt, 0u) << "broke off after part of the file";
             ExpectAtHome(journal);
@@ -597,7 +597,7 @@ TEST_F(TableFileTest, BreaksOffPartWayThroughALargeFile) {
     ui::Grid journal(6000, 8);
     for (int r = 1; r < 6000; ++r) journal.setText(r, 7, std::string(100, 'x'));
     std::vector<std::size_t> chunks;
-    detail::SetWriteFailureHook([&](std::size_t written) {
+    books::detail::SetWriteFailureHook([&](std::size_t written) {
         chunks.push_back(written);
         return chunks.size() == 2;
     });
@@ -614,9 +614,9 @@ TEST_F(TableFileTest, FirstWriteCreatesTheFolder) {
     grid.setText(1, 0, "a");
     SaveGridToFile(path("a") / "b" / "t.txt", grid);
     EXPECT_EQ(ReadBytes(path("a") / "b" / "t.txt"), "a\t\r\n");
-    WriteOneLineFile(path("c") / "one.txt", "1");
+    books::WriteOneLineFile(path("c") / "one.txt", "1");
     EXPECT_EQ(ReadBytes(path("c") / "one.txt"), "1\r\n");
-    WriteTextFile(path("d") / "made.txt", "x");
+    books::WriteTextFile(path("d") / "made.txt", "x");
     EXPECT_EQ(ReadBytes(path("d") / "made.txt"), "x");
 }
 
@@ -628,13 +628,13 @@ TEST_F(TableFileTest, WritingOverADirectoryFails) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
     // A file standing where the folder should be.
     WriteBytes(path("f"), "");
-    EXPECT_THROW(WriteOneLineFile(path("f") / "one.txt", "1"), Failure);
+    EXPECT_THROW(books::WriteOneLineFile(path("f") / "one.txt", "1"), Failure);
 }
 
 TEST_F(TableFileTest, RewriteKeepsThePermissions) {
     WriteBytes(path("t.txt"), "old\r\n");
     fs::permissions(path("t.txt"), fs::perms::owner_read | fs::perms::owner_write);
-    WriteOneLineFile(path("t.txt"), "new");
+    books::WriteOneLineFile(path("t.txt"), "new");
     EXPECT_EQ(fs::status(path("t.txt")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
@@ -658,8 +658,8 @@ TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
         if (c.refused) {
             ExpectFailure([&] { SaveGridToFile(path("t.txt"), grid); },
                           "読み取り専用のファイルなので保存できません: " + path("t.txt").string());
-            EXPECT_THROW(WriteOneLineFile(path("t.txt"), "new"), Failure);
-            EXPECT_THROW(WriteTextFile(path("t.txt"), ""), Failure);
+            EXPECT_THROW(books::WriteOneLineFile(path("t.txt"), "new"), Failure);
+            EXPECT_THROW(books::WriteTextFile(path("t.txt"), ""), Failure);
             EXPECT_EQ(fs::status(path("t.txt")).permissions() & fs::perms::all, c.perms);
             fs::permissions(path("t.txt"), fs::perms::owner_all);
             EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
@@ -684,24 +684,24 @@ TEST_F(TableFileTest, SymbolicLinkIsWrittenThrough) {
     fs::create_symlink(path("relative.txt"), path("absolute.txt"));
     for (const char* link : {"relative.txt", "absolute.txt"}) {
         SCOPED_TRACE(link);
-        WriteOneLineFile(path(link), link);
+        books::WriteOneLineFile(path(link), link);
         EXPECT_TRUE(fs::is_symlink(path(link)));
         EXPECT_EQ(ReadBytes(path("books/2026/journal.txt")), std::string(link) + "\r\n");
-        EXPECT_EQ(ReadFirstLine(path(link)), link);
+        EXPECT_EQ(books::ReadFirstLine(path(link)), link);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(path("books/2026")), fs::directory_iterator()), 1);
 
     fs::permissions(path("books/2026/journal.txt"), fs::perms::owner_read);
-    ExpectFailure([&] { WriteOneLineFile(path("relative.txt"), "x"); },
+    ExpectFailure([&] { books::WriteOneLineFile(path("relative.txt"), "x"); },
                   "読み取り専用のファイルなので保存できません: " + path("relative.txt").string());
     fs::permissions(path("books/2026/journal.txt"), fs::perms::owner_all);
 
     // A link to a missing file creates it; a link that loops is refused.
     fs::create_symlink("books/2026/new.txt", path("dangling.txt"));
-    WriteOneLineFile(path("dangling.txt"), "1");
+    books::WriteOneLineFile(path("dangling.txt"), "1");
     EXPECT_EQ(ReadBytes(path("books/2026/new.txt")), "1\r\n");
     fs::create_symlink("loop.txt", path("loop.txt"));
-    EXPECT_THROW(WriteOneLineFile(path("loop.txt"), "1"), Failure);
+    EXPECT_THROW(books::WriteOneLineFile(path("loop.txt"), "1"), Failure);
 }
 
 }  // namespace

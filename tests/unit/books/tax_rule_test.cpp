@@ -13,7 +13,7 @@
 
 #include "base/failure.h"
 
-namespace qurel::tax {
+namespace qurel::books::tax {
 namespace {
 
 TEST(TaxRuleAccounts, EveryChartCodeHasItsClass) {
@@ -227,4 +227,4 @@ TEST(TaxRuleSums, LeavingThe32BitRangeFails) {
 }
 
 }  // namespace
-}  // namespace qurel::tax
+}  // namespace qurel::books::tax

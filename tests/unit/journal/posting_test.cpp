@@ -17,12 +17,12 @@ namespace {
 
 class JournalTest : public SystemTest {
 protected:
-    ~JournalTest() override { detail::SetWriteFailureHook({}); }
+    ~JournalTest() override { books::detail::SetWriteFailureHook({}); }
 
     // Starts the edition and opens its journal screen from the menu, which loads the journal file.
     ui::Form& StartNoTax(const std::string& counter = "1") {
-        WriteCp932(file(files::counter), counter + "\r\n");
-        if (!Bytes(file(files::journal))) WriteCp932(file(files::journal), "");
+        WriteCp932(file(books::files::counter), counter + "\r\n");
+        if (!Bytes(file(books::files::journal))) WriteCp932(file(books::files::journal), "");
         system.start();
         system.form("Form1").option("Option2").click();
         system.form("Form1").button("Command1").click();
@@ -31,8 +31,8 @@ protected:
         return system.form("form2");
     }
     ui::Form& StartTax(const std::string& counter = "1") {
-        WriteCp932(file(files::taxCounter), counter + "\r\n");
-        if (!Bytes(file(files::taxJournal))) WriteCp932(file(files::taxJournal), "");
+        WriteCp932(file(books::files::taxCounter), counter + "\r\n");
+        if (!Bytes(file(books::files::taxJournal))) WriteCp932(file(books::files::taxJournal), "");
         system.start();
         system.form("Form1").option("Option2").click();
         system.form("Form1").button("Command1").click();
@@ -72,10 +72,10 @@ constexpr const char* kTaxFailure = "トモリカ: エラーが発生しまし�
 // After a posting the date box holds the focus with the caret at its start; a failed check leaves
 // the focus where it was.
 TEST_F(JournalTest, FocusAndCaretAfterPosting) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& screen = journal::JournalOf(edition);
         SCOPED_TRACE(screen.form);
-        auto& form = edition == Edition::Tax ? StartTax() : StartNoTax();
+        auto& form = edition == books::Edition::Tax ? StartTax() : StartNoTax();
         auto& description = form.textBox(screen.descriptionBox);
         Type(form, {{screen.dateBox, "1399"}, {screen.debitBox, "100"}, {screen.creditBox, "700"},
                     {screen.amountBox, "5000"}});
@@ -98,7 +98,7 @@ TEST_F(JournalTest, FocusAndCaretAfterPosting) {
 TEST_F(JournalTest, TheNextPostingLandsWhereTheCounterTextPoints) {
     for (bool tax : {false, true}) {
         SCOPED_TRACE(tax ? "Form25" : "form2");
-        const Edition edition = tax ? Edition::Tax : Edition::NoTax;
+        const books::Edition edition = tax ? books::Edition::Tax : books::Edition::NoTax;
         auto& form = tax ? StartTax("4") : StartNoTax("4");
         EXPECT_EQ(journal::JournalBookOf(system, edition).counter, "4");
         journal::JournalBookOf(system, edition).counter = "7";
@@ -121,7 +121,7 @@ TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
         form.button(tax ? "Command2" : "Command1").click();
         const auto row = Row(form, 1);
         EXPECT_NE(std::find(row.begin(), row.end(), "電話代 ２月  分"), row.end());
-        const auto journal = Bytes(file(tax ? files::taxJournal : files::journal)).value();
+        const auto journal = Bytes(file(tax ? books::files::taxJournal : books::files::journal)).value();
         const std::string line = journal.substr(0, journal.find("\r\n"));
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), form.grid().cols() - 1);
     }
@@ -133,13 +133,13 @@ TEST_F(JournalTest, ADescriptionWithRowBreaksStaysInItsCell) {
 TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     auto& form = StartNoTax("1");
     Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}, {"Text5", "売上"}});
-    const auto journalBefore = Bytes(file(files::journal));
+    const auto journalBefore = Bytes(file(books::files::journal));
     form.textBox("Text5").setFocus();
-    detail::SetWriteFailureHook([](std::size_t) { return true; });
+    books::detail::SetWriteFailureHook([](std::size_t) { return true; });
     form.button("Command1").click();
-    detail::SetWriteFailureHook({});
+    books::detail::SetWriteFailureHook({});
 
-    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(files::journal).string() +
+    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(books::files::journal).string() +
                                                   " (ディスクに空きがありません)"));
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
     EXPECT_EQ(form.textBox("Text1").caret, 0);
@@ -148,15 +148,15 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     EXPECT_EQ(form.textBox("Text5").text, "売上");
     EXPECT_EQ(form.label("Label12").caption, "1");
     EXPECT_EQ(form.label("Label13").caption, "1");
-    EXPECT_EQ(Bytes(file(files::journal)), journalBefore);
-    EXPECT_EQ(Bytes(file(files::counter)), "1\r\n");
+    EXPECT_EQ(Bytes(file(books::files::journal)), journalBefore);
+    EXPECT_EQ(Bytes(file(books::files::counter)), "1\r\n");
 
     form.button("Command1").click();
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(form.grid().text(1, 7), "売上");
     EXPECT_EQ(form.grid().text(2, 0), "");
     EXPECT_EQ(form.label("Label12").caption, "2");
-    EXPECT_EQ(Bytes(file(files::counter)), "2\r\n");
+    EXPECT_EQ(Bytes(file(books::files::counter)), "2\r\n");
 }
 
 // The counter file cannot be written: the entry is posted (the message says so and names the
@@ -165,19 +165,19 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
 TEST_F(JournalTest, FailedCounterRewriteCannotLeadToAnOverwrite) {
     auto& form = StartTax("1");
     Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}, {"Text6", "仕入"}});
-    detail::SetWriteFailureHook([](std::size_t written) { return written < 100; });  // only the small file
+    books::detail::SetWriteFailureHook([](std::size_t written) { return written < 100; });  // only the small file
     form.button("Command2").click();
-    detail::SetWriteFailureHook({});
+    books::detail::SetWriteFailureHook({});
     EXPECT_EQ(message(), cause("トモリカ: 仕訳は登録されました（伝票ＮＯ 1）。次の伝票番号を保存できませんでした。",
-                               "ファイルに書き込めません: " + file(files::taxCounter).string() + " (ディスクに空きがありません)"));
+                               "ファイルに書き込めません: " + file(books::files::taxCounter).string() + " (ディスクに空きがありません)"));
     EXPECT_EQ(form.grid().text(1, 9), "仕入");
     EXPECT_EQ(form.textBox("Text6").text, "");
     EXPECT_EQ(form.label("Label14").caption, "2");
-    EXPECT_EQ(Bytes(file(files::taxCounter)), "1\r\n");
+    EXPECT_EQ(Bytes(file(books::files::taxCounter)), "1\r\n");
 
     // The next run starts from the old counter file.
     ui::HeadlessDesktop desktop2;
-    Program again(desktop2, DataFolder{dir_});
+    Program again(desktop2, books::DataFolder{dir_});
     again.form("Form18").button("Command2").click();
     again.form("Form19").button("Command5").click();
     auto& journal = again.form("Form25");
@@ -197,14 +197,14 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
         auto& form = StartNoTax();
         Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "5000"}});
         form.textBox("Text5").text = "売上\U0001F600";
-        const auto journalBefore = Bytes(file(files::journal));
+        const auto journalBefore = Bytes(file(books::files::journal));
         form.button("Command1").click();
-        EXPECT_EQ(message(), cause(kNoTaxFailure, "保存できない文字があります（1 行 8 列）: " + file(files::journal).string()));
+        EXPECT_EQ(message(), cause(kNoTaxFailure, "保存できない文字があります（1 行 8 列）: " + file(books::files::journal).string()));
         EXPECT_EQ(Row(form, 1), std::vector<std::string>(8));
         EXPECT_EQ(form.textBox("Text1").text, "110");
         EXPECT_EQ(form.label("Label12").caption, "1");
-        EXPECT_EQ(Bytes(file(files::journal)), journalBefore);
-        EXPECT_EQ(Bytes(file(files::counter)), "1\r\n");
+        EXPECT_EQ(Bytes(file(books::files::journal)), journalBefore);
+        EXPECT_EQ(Bytes(file(books::files::counter)), "1\r\n");
     }
     auto& form = StartTax();
     form.list("List1").selectText("免税");
@@ -212,7 +212,7 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
     Type(form, {{"Text1", "110"}, {"Text2", "720"}, {"Text3", "100"}, {"Text5", "5400"}});
     form.textBox("Text6").text = "仕入\u2460\U0001F600";
     form.button("Command2").click();
-    EXPECT_EQ(message(), cause(kTaxFailure, "保存できない文字があります（1 行 10 列）: " + file(files::taxJournal).string()));
+    EXPECT_EQ(message(), cause(kTaxFailure, "保存できない文字があります（1 行 10 列）: " + file(books::files::taxJournal).string()));
     EXPECT_EQ(Row(form, 1), std::vector<std::string>(10));
     EXPECT_EQ(form.list("List1").text(), "免税");
     EXPECT_EQ(form.list("List2").text(), "免税");
@@ -222,11 +222,11 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
 // The correction takes the next number back from the counter file; a missing file counts as 1 and
 // so gives one past the last entry.
 TEST_F(JournalTest, CorrectionWithoutACounterFile) {
-    WriteCp932(file(files::taxJournal),
+    WriteCp932(file(books::files::taxJournal),
               "1\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
               "2\t120\t860\t消耗品費\t課税\t100\t現金\t不課税\t1,080\t文具\r\n");
     auto& form = StartTax("3");
-    std::filesystem::remove(dir_ / files::taxCounter);
+    std::filesystem::remove(dir_ / books::files::taxCounter);
     form.textBox("Text8").type("1");
     form.button("Command4").click();
     EXPECT_EQ(form.label("Label16").caption, "修正仕訳");
@@ -234,7 +234,7 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(form.label("Label16").caption, "***");
     EXPECT_EQ(form.label("Label14").caption, "3");
-    EXPECT_FALSE(Bytes(file(files::taxCounter)));  // the correction writes no counter file
+    EXPECT_FALSE(Bytes(file(books::files::taxCounter)));  // the correction writes no counter file
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
 }
 
@@ -244,7 +244,7 @@ TEST_F(JournalTest, CorrectionWithoutACounterFile) {
 TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
     auto& form = StartTax();
     const auto& screen = journal::TaxJournal();
-    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    const auto& cells = books::JournalLayoutOf(books::Edition::Tax);
     // No default registry gives 免税, and 免税 is no reduced-rate choice on a 課税 account (which posting
     // keeps wherever it is chosen), so a kept choice shows as such.
     const std::string chosen = "免税";
@@ -286,7 +286,7 @@ TEST_F(JournalTest, TaxPostingKeepsTheChosenClassOnlyOnAFixedAssetsDebit) {
 // pressing again stores the reduced rate.
 TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
     auto& form = StartTax();
-    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    const auto& cells = books::JournalLayoutOf(books::Edition::Tax);
     auto classes = [&](int row) {
         return std::vector<std::string>{form.grid().text(row, cells.debitClass), form.grid().text(row, cells.creditClass)};
     };
@@ -297,9 +297,9 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
 
     form.list("List2").selectText("軽課税");
     sale("2160");
-    detail::SetWriteFailureHook([](std::size_t) { return true; });
+    books::detail::SetWriteFailureHook([](std::size_t) { return true; });
     form.button("Command2").click();
-    detail::SetWriteFailureHook({});
+    books::detail::SetWriteFailureHook({});
     EXPECT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(lists(), (std::vector<std::string>{"", "軽課税"}));
     form.button("Command2").click();
@@ -334,7 +334,7 @@ TEST_F(JournalTest, AReducedRateChoiceHoldsForItsOwnEntryOnly) {
 // entry's account, on the roads of a posting, a stored correction and a recall left by メニュー.
 TEST_F(JournalTest, AClassReachesOnlyTheEntryItWasChosenFor) {
     auto& form = StartTax();
-    const auto& cells = journal::JournalLayoutOf(Edition::Tax);
+    const auto& cells = books::JournalLayoutOf(books::Edition::Tax);
     // What each side of an account stores when nothing was chosen for it.
     struct Account {
         int code;
@@ -414,7 +414,7 @@ TEST_F(JournalTest, AClassReachesOnlyTheEntryItWasChosenFor) {
 // whatever the file says (here a counter that the journal's entries have passed): the file never
 // sends the next posting elsewhere than the screen shows.
 TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
-    WriteCp932(file(files::journal),
+    WriteCp932(file(books::files::journal),
               "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
               "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
     auto& form = StartNoTax("1");
@@ -425,11 +425,11 @@ TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
     form.textBox("Text4").type("6000");
     form.button("Command1").click();
     EXPECT_TRUE(messageTexts().empty());
-    EXPECT_EQ(form.grid().text(1, journal::JournalLayoutOf(Edition::NoTax).amount), "6,000");
+    EXPECT_EQ(form.grid().text(1, books::JournalLayoutOf(books::Edition::NoTax).amount), "6,000");
     EXPECT_EQ(form.grid().text(3, 0), "");
     EXPECT_EQ(form.label("Label12").caption, "3");
     EXPECT_EQ(form.label("Label13").caption, "3");
-    EXPECT_EQ(Bytes(file(files::counter)), "3\r\n");
+    EXPECT_EQ(Bytes(file(books::files::counter)), "3\r\n");
 }
 
 // A pending correction shows: from the recall until the ＯＫ that stores it or the menu that ends it,
@@ -452,15 +452,15 @@ TEST_F(JournalTest, APendingCorrectionShowsAndTheGridShowsTheRowTouched) {
         {"posting #41 after an ended correction", {Act::Recall, Act::Menu, Act::Post}, false, 41},
     };
     struct Screen {
-        Edition edition;
+        books::Edition edition;
         const char* modeLabel;
         const char* none;  // what the mode label shows while no correction is pending
         const char* menuButton;
     };
-    for (const Screen& s : {Screen{Edition::NoTax, "Label16", "", "Command6"},
-                            Screen{Edition::Tax, "Label16", "***", "Command3"}}) {
+    for (const Screen& s : {Screen{books::Edition::NoTax, "Label16", "", "Command6"},
+                            Screen{books::Edition::Tax, "Label16", "***", "Command3"}}) {
         const auto& screen = journal::JournalOf(s.edition);
-        const bool tax = s.edition == Edition::Tax;
+        const bool tax = s.edition == books::Edition::Tax;
         for (const auto& c : cases) {
             SCOPED_TRACE(screen.form + ": " + c.what);
             std::string journal;

@@ -54,9 +54,9 @@ struct Entry {
     std::string debitClass = "不課税", creditClass = "不課税";
 };
 
-CellTable Journal(Edition edition, const std::vector<Entry>& entries, int emptyRows = 2) {
-    const auto& j = journal::JournalLayoutOf(edition);
-    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == Edition::NoTax ? 8 : 10);
+CellTable Journal(books::Edition edition, const std::vector<Entry>& entries, int emptyRows = 2) {
+    const auto& j = books::JournalLayoutOf(edition);
+    CellTable grid(static_cast<int>(entries.size()) + 1 + emptyRows, edition == books::Edition::NoTax ? 8 : 10);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& e = entries[i];
         const int row = static_cast<int>(i) + 1;
@@ -68,7 +68,7 @@ CellTable Journal(Edition edition, const std::vector<Entry>& entries, int emptyR
         grid.setText(row, j.creditName, "C" + e.credit);
         grid.setText(row, j.amount, e.amount);
         grid.setText(row, j.description, "entry " + std::to_string(row));
-        if (edition == Edition::Tax) {
+        if (edition == books::Edition::Tax) {
             grid.setText(row, j.debitClass, e.debitClass);
             grid.setText(row, j.creditClass, e.creditClass);
         }
@@ -87,23 +87,23 @@ std::vector<std::string> Show(const std::vector<LedgerLine>& lines) {
     return out;
 }
 
-const tax::TaxRates kRates{0.10, 0.08};
+const books::tax::TaxRates kRates{0.10, 0.08};
 
-std::vector<LedgerLine> Lines(const CellTable& journal, Edition edition, const std::string& code,
-                              std::optional<tax::Suspense> taxParts = std::nullopt,
-                              const tax::TaxRates* rates = nullptr) {
+std::vector<LedgerLine> Lines(const CellTable& journal, books::Edition edition, const std::string& code,
+                              std::optional<books::tax::Suspense> taxParts = std::nullopt,
+                              const books::tax::TaxRates* rates = nullptr) {
     LedgerQuery query;
     query.code = code;
     query.taxParts = taxParts;
-    query.rates = edition == Edition::Tax ? (rates ? rates : &kRates) : nullptr;
-    query.showsClass = edition == Edition::Tax && !taxParts;
-    auto lines = SelectLedgerLines(journal::JournalView(journal, edition), query);
+    query.rates = edition == books::Edition::Tax ? (rates ? rates : &kRates) : nullptr;
+    query.showsClass = edition == books::Edition::Tax && !taxParts;
+    auto lines = SelectLedgerLines(books::JournalView(journal, edition), query);
     SortLedgerLines(lines);
     return lines;
 }
 
 TEST(LedgerLines, OneLinePerSideInDateThenNoOrder) {
-    const auto journal = Journal(Edition::NoTax, {
+    const auto journal = Journal(books::Edition::NoTax, {
                                                      {"1001", "720", "100", "3,000"},
                                                      {"110", "100", "700", "5,000"},
                                                      {"110", "100", "100", "7,000"},  // both sides
@@ -111,7 +111,7 @@ TEST(LedgerLines, OneLinePerSideInDateThenNoOrder) {
                                                      {"110", "800", "100", "1,200"},
                                                      {"20", "0100", "700", "9"},  // not the stored form
                                                  });
-    EXPECT_EQ(Show(Lines(journal, Edition::NoTax, "100")), (std::vector<std::string>{
+    EXPECT_EQ(Show(Lines(journal, books::Edition::NoTax, "100")), (std::vector<std::string>{
                                                                " 4 C700  1 0",
                                                                "110 2 C700  5000 0",
                                                                "110 3 C100  7000 0",
@@ -120,8 +120,8 @@ TEST(LedgerLines, OneLinePerSideInDateThenNoOrder) {
                                                                "1001 1 D720  0 3000",
                                                            }));
     // Rows never posted give nothing, whatever the code looked for.
-    EXPECT_TRUE(Lines(journal, Edition::NoTax, "").empty());
-    EXPECT_TRUE(Lines(journal, Edition::NoTax, "345").empty());
+    EXPECT_TRUE(Lines(journal, books::Edition::NoTax, "").empty());
+    EXPECT_TRUE(Lines(journal, books::Edition::NoTax, "345").empty());
 }
 
 TEST(LedgerLines, DatesAndNumbersCompareByTheirValueAsTheProgramReadsNumbers) {
@@ -144,10 +144,10 @@ TEST(LedgerLines, DatesAndNumbersCompareByTheirValueAsTheProgramReadsNumbers) {
 }
 
 TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
-    const auto journal = Journal(Edition::NoTax, {{"110", "100", "700", "5,000"}, {"120", "150", "700", "1,2x"}});
-    EXPECT_EQ(Lines(journal, Edition::NoTax, "100").size(), 1u);
+    const auto journal = Journal(books::Edition::NoTax, {{"110", "100", "700", "5,000"}, {"120", "150", "700", "1,2x"}});
+    EXPECT_EQ(Lines(journal, books::Edition::NoTax, "100").size(), 1u);
     try {
-        Lines(journal, Edition::NoTax, "700");
+        Lines(journal, books::Edition::NoTax, "700");
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "仕訳NO 2 の金額が数字ではありません: \"1,2x\"");
@@ -156,7 +156,7 @@ TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
 
 // A side counts net exactly where the tax rule splits it; the class column shows the side's class.
 TEST(LedgerLines, TaxEditionAmountsFollowTheTaxRule) {
-    const auto journal = Journal(Edition::Tax, {
+    const auto journal = Journal(books::Edition::Tax, {
                                                    {"110", "800", "100", "1,000", "課税", "課税"},
                                                    {"111", "800", "100", "1,000", "課税", "不課税"},
                                                    {"112", "800", "100", "1,000", "課税", "不課税"},
@@ -164,7 +164,7 @@ TEST(LedgerLines, TaxEditionAmountsFollowTheTaxRule) {
                                                    {"114", "800", "100", "1,100", "免税", ""},
                                                    {"115", "230", "770", "1,080,000", "軽課税", "課税"},
                                                });
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "800")), (std::vector<std::string>{
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "800")), (std::vector<std::string>{
                                                              "110 1 C100 課税 909 0",
                                                              "111 2 C100 課税 909 0",
                                                              "112 3 C100 課税 909 0",
@@ -172,14 +172,14 @@ TEST(LedgerLines, TaxEditionAmountsFollowTheTaxRule) {
                                                              "114 5 C100 免税 1100 0",
                                                          }));
     // Cash is no split account: its 課税 counts gross.
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "100"))[0], "110 1 D800 課税 0 1000");
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "100"))[0], "110 1 D800 課税 0 1000");
     // An asset shown net of tax, and a gross income-statement line (租税公課, line 8).
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "230")), (std::vector<std::string>{"115 6 C770 軽課税 1000000 0"}));
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "770")), (std::vector<std::string>{"115 6 D230 課税 0 1080000"}));
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "230")), (std::vector<std::string>{"115 6 C770 軽課税 1000000 0"}));
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "770")), (std::vector<std::string>{"115 6 D230 課税 0 1080000"}));
 }
 
 TEST(LedgerLines, SuspenseLedgersListDirectSidesAndTaxParts) {
-    const auto journal = Journal(Edition::Tax, {
+    const auto journal = Journal(books::Edition::Tax, {
                                                    {"110", "100", "700", "11,000", "不課税", "課税"},
                                                    {"115", "720", "100", "10,800", "軽課税", "不課税"},
                                                    {"120", "260", "100", "300", "課税", "不課税"},  // direct only
@@ -188,13 +188,13 @@ TEST(LedgerLines, SuspenseLedgersListDirectSidesAndTaxParts) {
                                                    {"135", "100", "1030", "2,200", "不課税", "課税"},  // gross line
                                                    {"140", "780", "700", "1,100", "課税", "軽課税"},
                                                });
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "260", tax::Suspense::InputTax)), (std::vector<std::string>{
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "260", books::tax::Suspense::InputTax)), (std::vector<std::string>{
                                                                                       "115 2 D720  800 0",
                                                                                       "120 3 C100  300 0",
                                                                                       "125 4 D460  0 100",
                                                                                       "140 7 D780  100 0",
                                                                                   }));
-    EXPECT_EQ(Show(Lines(journal, Edition::Tax, "460", tax::Suspense::OutputTax)), (std::vector<std::string>{
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "460", books::tax::Suspense::OutputTax)), (std::vector<std::string>{
                                                                                        "110 1 C700  0 1000",
                                                                                        "125 4 C260  100 0",
                                                                                        "130 5 D1040  163 0",
@@ -207,13 +207,13 @@ TEST(LedgerLines, SuspenseLedgersListDirectSidesAndTaxParts) {
 // statements' running sums do, halves to even: 39 at 4 percent is 37.5 net, so a line takes 37 or
 // 38 by the sum before it.
 TEST(LedgerLines, NetAndTaxAddUpToTheSideAndFollowTheRunningSums) {
-    const tax::TaxRates rates{0.04, 0.08};
+    const books::tax::TaxRates rates{0.04, 0.08};
     const std::vector<int> amounts = {1, 39, 39, 39, -39};
     std::vector<Entry> entries;
-    for (int amount : amounts) entries.push_back({"110", "720", "100", AmountText(amount), "課税", "不課税"});
-    const auto journal = Journal(Edition::Tax, entries);
-    const auto net = Lines(journal, Edition::Tax, "720", std::nullopt, &rates);
-    const auto taxes = Lines(journal, Edition::Tax, "260", tax::Suspense::InputTax, &rates);
+    for (int amount : amounts) entries.push_back({"110", "720", "100", books::AmountText(amount), "課税", "不課税"});
+    const auto journal = Journal(books::Edition::Tax, entries);
+    const auto net = Lines(journal, books::Edition::Tax, "720", std::nullopt, &rates);
+    const auto taxes = Lines(journal, books::Edition::Tax, "260", books::tax::Suspense::InputTax, &rates);
     ASSERT_EQ(net.size(), amounts.size());
     ASSERT_EQ(taxes.size(), amounts.size());
     std::vector<std::int32_t> netSteps;
@@ -226,10 +226,10 @@ TEST(LedgerLines, NetAndTaxAddUpToTheSideAndFollowTheRunningSums) {
     }
     // Running net sums 1, 38 (38.5), 76 (75.5), 114 (113.5), 76 (76.5).
     EXPECT_EQ(netSteps, (std::vector<std::int32_t>{1, 37, 38, 38, -38}));
-    const statements::JournalView view(journal, Edition::Tax);
-    const auto sums = statements::SumAccount(view, "720", std::nullopt, &rates);
+    const books::JournalView view(journal, books::Edition::Tax);
+    const auto sums = books::SumAccount(view, "720", std::nullopt, &rates);
     EXPECT_EQ(netSum, sums.debitTotal());
-    EXPECT_EQ(taxSum, sums.debit.taxPart(tax::Rate::Standard));
+    EXPECT_EQ(taxSum, sums.debit.taxPart(books::tax::Rate::Standard));
 }
 
 TEST(LedgerBalances, ByTheSideAndCheckedAgainstTheRange) {
@@ -258,7 +258,7 @@ TEST(LedgerGrid, WriteReplacesTheBodyAndKeepsTheHeader) {
     ui::Grid grid(40, 8);
     for (int r = 0; r < 40; ++r)
         for (int c = 0; c < 8; ++c) grid.setText(r, c, "old");
-    const auto& layout = LedgerScreenOf(Edition::NoTax).ledger;
+    const auto& layout = LedgerScreenOf(books::Edition::NoTax).ledger;
     std::vector<LedgerLine> lines(1);
     lines[0] = {"110", "1", "現金", "", "売上", 0, 1234567, 1234567};
     WriteLedger(grid, layout, LedgerOpening{true, "100000", 100000}, lines);
@@ -275,7 +275,7 @@ TEST(LedgerGrid, WriteReplacesTheBodyAndKeepsTheHeader) {
 // ---- agreement with the statements ---------------------------------------------------------
 
 // A busy journal over every chart code and class, with amounts that give halves at 4 percent.
-CellTable BusyJournal(Edition edition) {
+CellTable BusyJournal(books::Edition edition) {
     std::vector<std::string> codes;
     for (const auto& account : accounts::kAccountChart) codes.push_back(std::to_string(account.code));
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", "課税", ""};
@@ -291,7 +291,7 @@ CellTable BusyJournal(Edition edition) {
         e.debit = codes[next() % codes.size()];
         e.credit = i % 5 == 0 ? e.debit : codes[next() % codes.size()];
         const int amount = i % 3 == 0 ? 39 * static_cast<int>(1 + next() % 50) : static_cast<int>(next() % 500000) - 1000;
-        e.amount = AmountText(amount);
+        e.amount = books::AmountText(amount);
         e.debitClass = classes[next() % 7];
         e.creditClass = classes[next() % 7];
         entries.push_back(e);
@@ -312,16 +312,16 @@ Totals Add(const std::vector<LedgerLine>& lines) {
 }
 
 TEST(LedgerAgreement, EveryAccountLedgerAddsUpToTheStatementsSums) {
-    const tax::TaxRates rates{0.04, 0.08};
-    for (auto edition : {Edition::NoTax, Edition::Tax}) {
-        SCOPED_TRACE(edition == Edition::Tax ? "tax" : "no-tax");
+    const books::tax::TaxRates rates{0.04, 0.08};
+    for (auto edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        SCOPED_TRACE(edition == books::Edition::Tax ? "tax" : "no-tax");
         const auto journal = BusyJournal(edition);
-        const statements::JournalView view(journal, edition);
-        const tax::TaxRates* r = edition == Edition::Tax ? &rates : nullptr;
+        const books::JournalView view(journal, edition);
+        const books::tax::TaxRates* r = edition == books::Edition::Tax ? &rates : nullptr;
         for (const auto& account : accounts::kAccountChart) {
             const std::string code = std::to_string(account.code);
             const auto totals = Add(Lines(journal, edition, code, std::nullopt, r));
-            const auto sums = statements::SumAccount(view, code, std::nullopt, r);
+            const auto sums = books::SumAccount(view, code, std::nullopt, r);
             EXPECT_EQ(totals.debit, sums.debitTotal()) << code;
             EXPECT_EQ(totals.credit, sums.creditTotal()) << code;
         }
@@ -330,22 +330,22 @@ TEST(LedgerAgreement, EveryAccountLedgerAddsUpToTheStatementsSums) {
 
 // 仮払消費税 and 仮受消費税: the direct sides plus the tax parts of every account whose tax goes there.
 TEST(LedgerAgreement, SuspenseLedgersAddUpToTheStatementsTaxParts) {
-    const tax::TaxRates rates{0.04, 0.08};
-    const auto journal = BusyJournal(Edition::Tax);
-    const statements::JournalView view(journal, Edition::Tax);
-    for (auto suspense : {tax::Suspense::InputTax, tax::Suspense::OutputTax}) {
-        const int own = suspense == tax::Suspense::InputTax ? tax::kInputTaxCode : tax::kOutputTaxCode;
-        const auto direct = statements::SumAccount(view, std::to_string(own), std::nullopt, &rates);
+    const books::tax::TaxRates rates{0.04, 0.08};
+    const auto journal = BusyJournal(books::Edition::Tax);
+    const books::JournalView view(journal, books::Edition::Tax);
+    for (auto suspense : {books::tax::Suspense::InputTax, books::tax::Suspense::OutputTax}) {
+        const int own = suspense == books::tax::Suspense::InputTax ? books::tax::kInputTaxCode : books::tax::kOutputTaxCode;
+        const auto direct = books::SumAccount(view, std::to_string(own), std::nullopt, &rates);
         std::int64_t debit = direct.debitTotal(), credit = direct.creditTotal();
         for (const auto& account : accounts::kAccountChart) {
-            if (account.code == own || tax::SuspenseOf(account.code) != suspense) continue;
-            const auto sums = statements::SumAccount(view, std::to_string(account.code), std::nullopt, &rates);
-            for (auto rate : {tax::Rate::Standard, tax::Rate::Reduced}) {
+            if (account.code == own || books::tax::SuspenseOf(account.code) != suspense) continue;
+            const auto sums = books::SumAccount(view, std::to_string(account.code), std::nullopt, &rates);
+            for (auto rate : {books::tax::Rate::Standard, books::tax::Rate::Reduced}) {
                 debit += sums.debit.taxPart(rate);
                 credit += sums.credit.taxPart(rate);
             }
         }
-        const auto totals = Add(Lines(journal, Edition::Tax, std::to_string(own), suspense, &rates));
+        const auto totals = Add(Lines(journal, books::Edition::Tax, std::to_string(own), suspense, &rates));
         EXPECT_EQ(totals.debit, debit) << own;
         EXPECT_EQ(totals.credit, credit) << own;
     }

@@ -30,7 +30,7 @@ protected:
 
     // Journal row r of the tax edition.
     void TaxEntry(int row, const std::vector<std::string>& cells) {
-        auto& grid = journal::JournalTableOf(system, Edition::Tax);
+        auto& grid = journal::JournalTableOf(system, books::Edition::Tax);
         grid.setText(row, 0, std::to_string(row));
         for (std::size_t c = 0; c < cells.size(); ++c) grid.setText(row, static_cast<int>(c) + 1, cells[c]);
     }
@@ -64,23 +64,23 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
         const char* form;
         int row, col;
     };
-    std::vector<std::pair<Edition, Named>> named;
-    for (int code = 260; code <= 320; code += 10) named.push_back({Edition::NoTax, {code, "Form6", (code - 90) / 10, 1}});
+    std::vector<std::pair<books::Edition, Named>> named;
+    for (int code = 260; code <= 320; code += 10) named.push_back({books::Edition::NoTax, {code, "Form6", (code - 90) / 10, 1}});
     for (int code = 460; code <= 600; code += 10)
-        if (code != 530) named.push_back({Edition::NoTax, {code, "Form6", (code - 390) / 10, 4}});
-    for (int code = 270; code <= 320; code += 10) named.push_back({Edition::Tax, {code, "Form23", (code - 90) / 10, 1}});
+        if (code != 530) named.push_back({books::Edition::NoTax, {code, "Form6", (code - 390) / 10, 4}});
+    for (int code = 270; code <= 320; code += 10) named.push_back({books::Edition::Tax, {code, "Form23", (code - 90) / 10, 1}});
     for (int code = 470; code <= 600; code += 10)
-        if (code != 530) named.push_back({Edition::Tax, {code, "Form23", (code - 390) / 10, 5}});
-    for (auto edition : {Edition::NoTax, Edition::Tax})
+        if (code != 530) named.push_back({books::Edition::Tax, {code, "Form23", (code - 390) / 10, 5}});
+    for (auto edition : {books::Edition::NoTax, books::Edition::Tax})
         for (int code : {940, 950, 960, 970, 980, 990, 1040, 1050, 1090, 1100})
-            named.push_back({edition, {code, edition == Edition::NoTax ? "Form7" : "Form24", (code - 690) / 10, 1}});
+            named.push_back({edition, {code, edition == books::Edition::NoTax ? "Form7" : "Form24", (code - 690) / 10, 1}});
 
     int count[2] = {0, 0};
-    for (auto edition : {Edition::NoTax, Edition::Tax}) {
-        SCOPED_TRACE(edition == Edition::Tax ? "tax" : "no-tax");
+    for (auto edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        SCOPED_TRACE(edition == books::Edition::Tax ? "tax" : "no-tax");
         for (const auto& [code, name] : fixed) {
             EXPECT_EQ(LedgerAccountName(system, edition, code), name) << code;
-            ++count[edition == Edition::Tax];
+            ++count[edition == books::Edition::Tax];
         }
         for (int code : {0, 90, 105, 340, 345, 630, 640, 730, 750, 760, 1010, 1020, 1060, 1110, 1140, -100})
             EXPECT_EQ(LedgerAccountName(system, edition, code), std::nullopt) << code;
@@ -91,11 +91,11 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
         EXPECT_EQ(LedgerAccountName(system, edition, n.code), cell.text(n.row, n.col));
         cell.setText(n.row, n.col, "名前" + std::to_string(n.code));
         EXPECT_EQ(LedgerAccountName(system, edition, n.code), "名前" + std::to_string(n.code));
-        ++count[edition == Edition::Tax];
+        ++count[edition == books::Edition::Tax];
     }
     // The tax edition's suspense accounts have their own buttons and no name here.
-    EXPECT_EQ(LedgerAccountName(system, Edition::Tax, 260), std::nullopt);
-    EXPECT_EQ(LedgerAccountName(system, Edition::Tax, 460), std::nullopt);
+    EXPECT_EQ(LedgerAccountName(system, books::Edition::Tax, 260), std::nullopt);
+    EXPECT_EQ(LedgerAccountName(system, books::Edition::Tax, 460), std::nullopt);
     EXPECT_EQ(count[0], 82);
     EXPECT_EQ(count[1], 80);
 }
@@ -125,8 +125,8 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
     for (const auto& c : cases) {
         for (const auto* kind : kinds) {
             SCOPED_TRACE(std::string(c.what) + " / " + std::string(kind->fixedTitle));
-            Rate(files::standardRate, "10\r\n");
-            Rate(files::reducedRate, "8\r\n");
+            Rate(books::files::standardRate, "10\r\n");
+            Rate(books::files::reducedRate, "8\r\n");
             form.textBox("Text1").text = "720";
             BuildLedger(system, kTaxAccountLedger);
             ASSERT_EQ(form.label("Label4").caption, "仕入金額");
@@ -135,8 +135,8 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
             form.textBox("Text1").text = "700";
             desktop.messages.clear();
 
-            Rate(files::standardRate, c.standard);
-            Rate(files::reducedRate, c.reduced);
+            Rate(books::files::standardRate, c.standard);
+            Rate(books::files::reducedRate, c.reduced);
             system.forms.runEvent([&] { BuildLedger(system, *kind); });
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_NE(desktop.messages[0].text.find(c.message), std::string::npos) << desktop.messages[0].text;
@@ -164,8 +164,8 @@ TEST_F(LedgerScreens, NoTaxLedgerNeedsNoRates) {
 }
 
 TEST_F(LedgerScreens, TheJournalsLedgerButtonStartsTheScreenAfresh) {
-    Rate(files::standardRate, "10\r\n");
-    Rate(files::reducedRate, "8\r\n");
+    Rate(books::files::standardRate, "10\r\n");
+    Rate(books::files::reducedRate, "8\r\n");
     TaxEntry(1, {"110", "720", "仕入金額", "課税", "100", "現金", "不課税", "1,100", "仕入"});
     auto& form = system.form("Form27");
     form.button("Command4").click();  // "クリアー" heads column 1 with 伝票NO
@@ -190,8 +190,8 @@ TEST_F(LedgerScreens, TheJournalsLedgerButtonStartsTheScreenAfresh) {
 // it opens the screen afresh, as the tax edition's always does, so neither the screen nor its printout
 // shows a figure of the journal as it was.
 TEST_F(LedgerScreens, TheNoTaxLedgerShowsALedgerOnlyOverTheJournalItWasBuiltFrom) {
-    std::ofstream(system.data.file(files::counter), std::ios::binary) << "1\r\n";
-    std::ofstream(system.data.file(files::journal), std::ios::binary).flush();
+    std::ofstream(system.data.file(books::files::counter), std::ios::binary) << "1\r\n";
+    std::ofstream(system.data.file(books::files::journal), std::ios::binary).flush();
     system.start();
     system.form("Form1").option("Option2").click();
     system.form("Form1").button("Command1").click();
@@ -269,8 +269,8 @@ TEST_F(LedgerScreens, HelpPageStandsOnTopAndClosingItHidesIt) {
 // A ledger of 3600 rows prints on several pages, each further page starting with the header row;
 // every row is printed once, in order.
 TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
-    Rate(files::standardRate, "10\r\n");
-    Rate(files::reducedRate, "8\r\n");
+    Rate(books::files::standardRate, "10\r\n");
+    Rate(books::files::reducedRate, "8\r\n");
     for (int row = 1; row <= 3598; ++row)
         TaxEntry(row, {std::to_string(101 + row % 28), "100", "現金", "不課税", "700", "売上（雑収入含）", "課税",
                        "1,000", "売上"});

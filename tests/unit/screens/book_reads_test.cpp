@@ -123,18 +123,18 @@ protected:
     // The journal file: one entry, on row 1 unless given, by default the January sale paid in cash
     // (in the tax edition sales are taxed, other accounts not).
     void writeJournal(const std::string& amount, int row = 1, const char* debit = "100", const char* credit = "700") {
-        const auto& c = journal::JournalLayoutOf(e().edition);
-        CellTable journal(journal::kJournalEntryRows + 1, e().edition == Edition::Tax ? 10 : 8);
+        const auto& c = books::JournalLayoutOf(e().edition);
+        CellTable journal(books::kJournalEntryRows + 1, e().edition == books::Edition::Tax ? 10 : 8);
         journal.setText(row, c.voucher, std::to_string(row));
         journal.setText(row, c.date, "110");
         journal.setText(row, c.debitCode, debit);
         journal.setText(row, c.creditCode, credit);
         journal.setText(row, c.amount, amount);
-        if (e().edition == Edition::Tax) {
+        if (e().edition == books::Edition::Tax) {
             journal.setText(row, c.debitClass, "不課税");
             journal.setText(row, c.creditClass, std::string(credit) == "700" ? "課税" : "不課税");
         }
-        SaveTableToFile(dir_ / e().journalFile, journal);
+        books::SaveTableToFile(dir_ / e().journalFile, journal);
     }
     // The books: the journal, the balance-sheet registry file with openings of 1,000 on cash and 元入金
     // and the name 保証金 for 290 over the default chart (cells changed where given), the rates.
@@ -146,9 +146,9 @@ protected:
         registry.setText(23, r.rightOpening, "1,000");  // 元入金
         registry.setText(20, r.assetName, "保証金");   // 290
         for (const auto& [row, col, text] : changed) registry.setText(row, r.*col, text);
-        SaveTableToFile(dir_ / e().balanceSheetFile, registry);
-        WriteCp932(dir_ / files::standardRate, "10\r\n");
-        WriteCp932(dir_ / files::reducedRate, "8\r\n");
+        books::SaveTableToFile(dir_ / e().balanceSheetFile, registry);
+        WriteCp932(dir_ / books::files::standardRate, "10\r\n");
+        WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
     }
 
     Driver driver() { return {system, desktop, e()}; }
@@ -165,7 +165,7 @@ TEST_P(BookReads, TheEditionStartLoadsItsRegistriesAndItsCounter) {
     using accounts::Registry;
     writeBooks();
     WriteCp932(dir_ / std::string(books::JournalRulesOf(e().edition).counterFile), "4\r\n");
-    const Edition other = e().edition == Edition::Tax ? Edition::NoTax : Edition::Tax;
+    const books::Edition other = e().edition == books::Edition::Tax ? books::Edition::NoTax : books::Edition::Tax;
     const char* screens[] = {"form2", "Form6", "Form7", "Form25", "Form23", "Form24"};
     auto shown = [&](const char* name) {
         const ui::Form* form = system.forms.find(name);
@@ -180,7 +180,7 @@ TEST_P(BookReads, TheEditionStartLoadsItsRegistriesAndItsCounter) {
     EXPECT_EQ(balanceSheet.text(1, r.assetOpening), "1,000");
     EXPECT_EQ(balanceSheet.text(20, r.assetName), "保証金");
     EXPECT_EQ(balanceSheet.text(2, r.assetName), "当座預金");
-    auto defaultRows = [](Edition edition, Registry registry) {
+    auto defaultRows = [](books::Edition edition, Registry registry) {
         const CellTable chart = accounts::DefaultRegistryTable(edition, registry);
         std::vector<std::string> rows;
         for (int row = 1; row < chart.rows(); ++row) rows.push_back(chart.rowText(row));
@@ -201,7 +201,7 @@ TEST_P(BookReads, TheEditionStartLoadsItsRegistriesAndItsCounter) {
     EXPECT_EQ(journal::JournalBookOf(system, other).counter, "");
 
     d.press(e().mainMenu, e().statementsButton);
-    EXPECT_EQ(journal.text(1, journal::JournalLayoutOf(e().edition).amount), sale());
+    EXPECT_EQ(journal.text(1, books::JournalLayoutOf(e().edition).amount), sale());
     EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter, "4");
     for (const char* name : screens) EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(d.messages(), "");
@@ -230,7 +230,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         SCOPED_TRACE(road.name);
         writeBooks();
         ui::HeadlessDesktop desktop2;
-        Program system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, books::DataFolder{dir_});
         Driver d{system2, desktop2, e()};
         if (road.started) d.start();
         if (road.screensShown) {
@@ -255,7 +255,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         };
         auto ledgerScreen = [&] { road.viaMainMenu ? d.ledgerScreen() : showAlone(e().ledger); };
         const std::int64_t opening = road.fileOpenings ? 1000 : 0;
-        const std::string cash = AmountText(opening + (road.journalRead ? gross() : 0));
+        const std::string cash = books::AmountText(opening + (road.journalRead ? gross() : 0));
         const std::string sales = road.journalRead ? "5,000" : "0";
 
         const bool registryScreenMade = system2.forms.created(e().registry);
@@ -273,7 +273,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         d.press(e().annualBalance, "Command1");
         const auto& annual = d.grid(e().annualBalance);
         EXPECT_EQ(annual.text(1, e().assetCol), cash);
-        EXPECT_EQ(annual.text(23, e().rightCol), AmountText(opening));
+        EXPECT_EQ(annual.text(23, e().rightCol), books::AmountText(opening));
         EXPECT_EQ(annual.text(20, 1), "保証金");  // the layout is the file
 
         statements("Command2");
@@ -281,7 +281,7 @@ TEST_P(BookReads, StatementsAndLedgersWhereTheJournalAndRegistryScreensWereNever
         d.press(e().monthlyIncome, e().monthlyNextPage);
         d.press(e().monthlyBalance, "Command2");
         EXPECT_EQ(d.grid(e().monthlyBalance).text(1, e().assetCol), cash);
-        EXPECT_EQ(d.grid(e().monthlyBalance).text(23, e().rightCol), AmountText(opening));
+        EXPECT_EQ(d.grid(e().monthlyBalance).text(23, e().rightCol), books::AmountText(opening));
 
         statements("Command3");
         d.press(e().firstHalf, e().firstHalfButtons[0]);
@@ -312,11 +312,11 @@ TEST_P(BookReads, APressReadsTheJournalAsLastLoadedNotItsFileAsItIsNow) {
     d.press(e().journal, e().ledgerButton);
     d.buildLedger("700");
     const auto& ledger = d.grid(e().ledger);
-    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), e().edition == Edition::Tax ? "8,182" : "9,000");
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), e().edition == books::Edition::Tax ? "8,182" : "9,000");
 
     d.statements("Command1");
     d.press(e().annualIncome, "Command1");
-    EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), e().edition == Edition::Tax ? "6,364" : "7,000");
+    EXPECT_EQ(d.grid(e().annualIncome).text(1, e().amountCol), e().edition == books::Edition::Tax ? "6,364" : "7,000");
     EXPECT_EQ(d.messages(), "");
 }
 
@@ -337,7 +337,7 @@ TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
     d.choose(e().registry, e().nameList, "290");
     d.type(e().registry, e().nameBox, "敷金");
     d.press(e().registry, e().nameOk);
-    if (e().edition == Edition::Tax) {
+    if (e().edition == books::Edition::Tax) {
         d.choose(e().registry, e().classCodeList, "400");
         d.choose(e().registry, e().classList, "課税");
         d.press(e().registry, e().classOk);
@@ -346,7 +346,7 @@ TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
     ASSERT_TRUE(d.form(e().mainMenu).visible());
     EXPECT_EQ(ReadBytes(dir_ / e().balanceSheetFile), saved);
 
-    const std::string cash = AmountText(2500 + gross());
+    const std::string cash = books::AmountText(2500 + gross());
     d.statements("Command1");
     d.press(e().annualIncome, "Command1");
     d.press(e().annualIncome, "Command2");
@@ -367,16 +367,16 @@ TEST_P(BookReads, RegistryInputNotSavedReachesTheOpeningsNamesAndClasses) {
     d.type(e().journal, "Text2", "290");
     d.type(e().journal, "Text3", "400");
     d.type(e().journal, e().amountBox, "300");
-    if (e().edition == Edition::Tax) {
+    if (e().edition == books::Edition::Tax) {
         d.choose(e().journal, e().debitClassList, "不課税");
         d.choose(e().journal, e().creditClassList, "不課税");
     }
     d.press(e().journal, e().postButton);
-    const auto& c = journal::JournalLayoutOf(e().edition);
+    const auto& c = books::JournalLayoutOf(e().edition);
     const auto& posted = d.grid(e().journal);
     EXPECT_EQ(posted.text(2, c.debitName), "敷金");
     EXPECT_EQ(posted.text(2, c.creditName), "支払手形");
-    if (e().edition == Edition::Tax) {
+    if (e().edition == books::Edition::Tax) {
         EXPECT_EQ(posted.text(2, c.creditClass), "課税");
     }
 
@@ -458,7 +458,7 @@ TEST_P(BookReads, AReloadOfTheSameJournalFromTheMenuLeavesNoFigureToTakeUp) {
         for (const auto& reload : reloads) {
             SCOPED_TRACE(std::string(carry.name) + " after " + reload.name);
             ui::HeadlessDesktop desktop2;
-            Program system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, books::DataFolder{dir_});
             Driver d{system2, desktop2, e()};
             d.start();
             const std::string screen = e().*carry.screen;
@@ -492,7 +492,7 @@ TEST_P(BookReads, AReloadOfTheSameJournalFromTheMenuLeavesNoFigureToTakeUp) {
 // The last row of the journal holds voucher 5999, an entry like any other to every reader.
 TEST_P(BookReads, TheLastVoucherCountsInTheStatementsAndTheLedgers) {
     writeBooks();
-    writeJournal(sale(), journal::kJournalEntryRows);
+    writeJournal(sale(), books::kJournalEntryRows);
     auto d = driver();
     d.start();
     d.statements("Command1");
@@ -501,7 +501,7 @@ TEST_P(BookReads, TheLastVoucherCountsInTheStatementsAndTheLedgers) {
     d.ledgerScreen();
     d.buildLedger("100");
     const auto& ledger = d.grid(e().ledger);
-    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), AmountText(1000 + gross()));
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), books::AmountText(1000 + gross()));
     EXPECT_EQ(d.messages(), "");
 }
 
@@ -540,7 +540,7 @@ TEST_P(BookReads, TheLedgersOpeningLineIsTheRegistryRowThatCarriesTheCode) {
     d.start();
     d.press(e().mainMenu, e().settingsButton);
     d.press(e().settings, e().registryButton);
-    d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");  // save with the totals
+    d.press(e().registry, e().edition == books::Edition::Tax ? "Command8" : "Command5");  // save with the totals
     const auto& r = accounts::BalanceSheetRegistry(e().edition);
     ASSERT_EQ(d.grid(e().registry).text(25, r.assetOpening), "4000");
     ASSERT_EQ(d.grid(e().registry).text(25, r.rightOpening), "2000");
@@ -575,16 +575,16 @@ TEST_P(BookReads, AnOpeningThatIsNoNumberNamesItsAccountByTheRegistry) {
         {24, &R::rightOpening, "青色申告特別控除前の所得金額（630）", true},
     };
     for (const auto& c : cases) {
-        if (c.noTaxOnly && e().edition == Edition::Tax) continue;
+        if (c.noTaxOnly && e().edition == books::Edition::Tax) continue;
         SCOPED_TRACE(c.account);
         writeBooks({{c.row, c.opening, "abc"}});
         ui::HeadlessDesktop desktop2;
-        Program system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, books::DataFolder{dir_});
         Driver d{system2, desktop2, e()};
         d.start();
         d.press(e().mainMenu, e().settingsButton);
         d.press(e().settings, e().registryButton);
-        d.press(e().registry, e().edition == Edition::Tax ? "Command8" : "Command5");
+        d.press(e().registry, e().edition == books::Edition::Tax ? "Command8" : "Command5");
         const std::string said = d.messages();
         EXPECT_NE(said.find(std::string("開始残高が数字ではありません: ") + c.account), std::string::npos) << said;
     }

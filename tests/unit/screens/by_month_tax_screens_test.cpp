@@ -31,8 +31,8 @@ struct Press {
 std::vector<Press> InOrder() {
     std::vector<Press> presses;
     for (const auto& b : statements::QuarterButtonTable())
-        if (b.edition == Edition::Tax)
-            presses.push_back({statements::QuarterScreen(statements::QuarterOf(Edition::Tax, b.quarter)), b.button});
+        if (b.edition == books::Edition::Tax)
+            presses.push_back({statements::QuarterScreen(statements::QuarterOf(books::Edition::Tax, b.quarter)), b.button});
     return presses;
 }
 
@@ -56,7 +56,7 @@ protected:
     }
 
     void writeJournal(const std::vector<JournalRow>& rows) {
-        const auto& c = journal::JournalLayoutOf(Edition::Tax);
+        const auto& c = books::JournalLayoutOf(books::Edition::Tax);
         CellTable journal(kJournalRows, 10);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int row = static_cast<int>(i) + 1;
@@ -69,7 +69,7 @@ protected:
             journal.setText(row, c.creditClass, r.creditClass);
             journal.setText(row, c.amount, r.amount);
         }
-        SaveTableToFile(dir_ / "data03ca2.txt", journal);
+        books::SaveTableToFile(dir_ / "data03ca2.txt", journal);
     }
 
     // The statements menu loads the journal; its month-by-month button opens the first half.
@@ -90,7 +90,7 @@ protected:
     // Month m's cell (1 to 12) of line n as a number.
     std::int32_t cell(int line, int month) {
         const char* form = month <= 6 ? "Form34" : "Form35";
-        return ToInt32(grid(form).text(line, 3 + (month - 1) % 6));
+        return books::ToInt32(grid(form).text(line, 3 + (month - 1) % 6));
     }
     std::vector<std::string> allMonthCells() {
         std::vector<std::string> out;
@@ -121,7 +121,7 @@ std::vector<JournalRow> BusyJournal(unsigned seed, int entries) {
         r.debitClass = classes[random() % std::size(classes)];
         r.creditClass = classes[random() % std::size(classes)];
         const int amount = static_cast<int>(random() % 200000) - 20000;
-        r.amount = AmountText(amount == 0 ? 105 : amount);
+        r.amount = books::AmountText(amount == 0 ? 105 : amount);
         rows.push_back(r);
     }
     return rows;
@@ -145,7 +145,7 @@ TEST_F(TaxMonthByMonth, EveryMonthIsTheDifferenceOfTwoYearToDateStatements) {
     for (int month = 1; month <= 12; ++month) {
         system.form("Form32").button(statements::MonthlyIncomeStatementButton(month)).click();
         std::array<std::int32_t, kLastLine + 1> values{};
-        for (int line = 1; line <= kLastLine; ++line) values[line] = ToInt32(grid("Form32").text(line, 3));
+        for (int line = 1; line <= kLastLine; ++line) values[line] = books::ToInt32(grid("Form32").text(line, 3));
         toDate.push_back(values);
     }
     ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;

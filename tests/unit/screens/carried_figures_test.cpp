@@ -191,10 +191,10 @@ const Change kChanges[] = {
      }},
     {"a journal file loaded again", "仕訳日記帳", false,
      [](Driver& d) {
-        const auto& c = journal::JournalLayoutOf(d.e.edition);
+        const auto& c = books::JournalLayoutOf(d.e.edition);
         CellTable copy = journal::JournalTableOf(d.system, d.e.edition);
          copy.setText(1, c.amount, "7,000");
-         SaveTableToFile(d.system.data.file(d.e.tax ? files::taxJournal : files::journal), copy);
+         books::SaveTableToFile(d.system.data.file(d.e.tax ? books::files::taxJournal : books::files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
      }},
     // The same file loaded again gives every cell the text it had: the books are the same, and a figure
@@ -203,7 +203,7 @@ const Change kChanges[] = {
     {"the same journal file loaded again", nullptr, false,
      [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }},
     {"a rate", "消費税率", true,
-     [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }},
+     [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); }},
 };
 
 class CarriedFigures : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
@@ -214,7 +214,7 @@ protected:
     // With `stopAtLine21`, a January entry on 外注工賃 (line 21) whose amount is no number stops every
     // income statement there, after lines 1 to 20.
     void writeBooks(bool stopAtLine21 = false) {
-        const auto& c = journal::JournalLayoutOf(e().edition);
+        const auto& c = books::JournalLayoutOf(e().edition);
         CellTable journal(6000, e().tax ? 10 : 8);
         const char* entries[][4] = {{"110", "100", "700", "5,000"}, {"710", "100", "700", "2,000"},
                                     {"1010", "100", "700", "4,000"}, {"120", "900", "100", "abc"}};
@@ -232,18 +232,18 @@ protected:
                 journal.setText(row, c.creditClass, sale ? "課税" : "不課税");
             }
         }
-        SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), journal);
-        WriteCp932(dir_ / (e().tax ? files::taxCounter : files::counter), std::to_string(rows + 1) + "\r\n");
+        books::SaveTableToFile(dir_ / (e().tax ? books::files::taxJournal : books::files::journal), journal);
+        WriteCp932(dir_ / (e().tax ? books::files::taxCounter : books::files::counter), std::to_string(rows + 1) + "\r\n");
         if (e().tax) {
-            WriteCp932(dir_ / files::standardRate, "10\r\n");
-            WriteCp932(dir_ / files::reducedRate, "8\r\n");
+            WriteCp932(dir_ / books::files::standardRate, "10\r\n");
+            WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
         }
     }
 
     // What a fresh start on the same files shows after the carry's road computed in order.
     std::vector<std::string> freshResult(const Carry& carry) {
         ui::HeadlessDesktop freshDesktop;
-        Program fresh(freshDesktop, DataFolder{dir_});
+        Program fresh(freshDesktop, books::DataFolder{dir_});
         Driver d{fresh, e()};
         d.start();
         carry.compute(d);
@@ -270,7 +270,7 @@ TEST_P(CarriedFigures, ATakenUpFigureOfAnotherJournalOrRateIsRefusedAndPressedAg
             SCOPED_TRACE(std::string(carry.name) + " after " + change.name);
             writeBooks();
             ui::HeadlessDesktop desktop2;
-            Program system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, books::DataFolder{dir_});
             Driver d{system2, e()};
             d.start();
             carry.compute(d);
@@ -326,7 +326,7 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
                                           [&c](const Carry& k) { return std::string(k.name) == c.carry; });
         writeBooks();
         ui::HeadlessDesktop desktop2;
-        Program system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, books::DataFolder{dir_});
         Driver d{system2, e()};
         d.start();
         carry.compute(d);
@@ -336,8 +336,8 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         // income statement's computation now stops at its first line and leaves line 43 as it was.
         const auto edition = e().edition;
         CellTable copy = journal::JournalTableOf(system2, edition);
-        copy.setText(1, journal::JournalLayoutOf(edition).amount, "abc");
-        SaveTableToFile(dir_ / (e().tax ? files::taxJournal : files::journal), copy);
+        copy.setText(1, books::JournalLayoutOf(edition).amount, "abc");
+        books::SaveTableToFile(dir_ / (e().tax ? books::files::taxJournal : books::files::journal), copy);
         journal::LoadJournal(system2, journal::JournalOf(edition));
         d.press(e().*c.screen, "Command1");
         ASSERT_EQ(desktop2.messages.size(), 1u) << "the computation over the changed journal stops";
@@ -397,7 +397,7 @@ TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp)
             SCOPED_TRACE(std::string(c.name) + (stops ? ", the first press stops at line 21" : ", nothing changed"));
             writeBooks(stops);
             ui::HeadlessDesktop desktop2;
-            Program system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, books::DataFolder{dir_});
             Driver d{system2, e()};
             d.start();
             d.statements(c.statementsButton);
@@ -412,7 +412,7 @@ TEST_P(CarriedFigures, APressThatStoppedPartwayLeavesNoFigureALaterPressTakesUp)
                 // The rates change (tax edition), or an entry is posted: the cells the press wrote
                 // are of neither state.
                 if (e().tax)
-                    WriteCp932(system2.data.file(files::standardRate), "8\r\n");
+                    WriteCp932(system2.data.file(books::files::standardRate), "8\r\n");
                 else
                     kChanges[0].make(d);
             }
@@ -451,9 +451,9 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
     for (const bool saved : {true, false}) {
         SCOPED_TRACE(saved ? "the registry saved between the halves" : "nothing changed");
         writeBooks();
-        std::filesystem::remove(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement));
+        std::filesystem::remove(dir_ / (e().tax ? books::files::taxIncomeStatement : books::files::incomeStatement));
         ui::HeadlessDesktop desktop2;
-        Program system2(desktop2, DataFolder{dir_});
+        Program system2(desktop2, books::DataFolder{dir_});
         Driver d{system2, e()};
         d.start();
         d.statements("Command3");
@@ -462,7 +462,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
             // Line 1 names another account.
             CellTable registry = accounts::DefaultRegistryTable(edition, accounts::Registry::IncomeStatement);
             registry.setText(1, 0, "701");
-            SaveTableToFile(dir_ / (e().tax ? files::taxIncomeStatement : files::incomeStatement), registry);
+            books::SaveTableToFile(dir_ / (e().tax ? books::files::taxIncomeStatement : books::files::incomeStatement), registry);
         }
         d.press(e().firstHalf, e().toSecondHalf);
         const std::vector<std::string> before = rowsOf(system2, e().secondHalf);
@@ -492,7 +492,7 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
 TEST_P(CarriedFigures, OctoberTakesUpNoEarlierQuarter) {
     writeBooks();
     ui::HeadlessDesktop desktop2;
-    Program system2(desktop2, DataFolder{dir_});
+    Program system2(desktop2, books::DataFolder{dir_});
     Driver d{system2, e()};
     d.start();
     d.statements("Command3");

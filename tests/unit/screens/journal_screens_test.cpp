@@ -29,7 +29,7 @@ struct GridCase {
 
 // The header, width and alignment over each cell of an entry, by what the cell holds.
 struct EntryCellLook {
-    int journal::JournalLayout::*cell;
+    int books::JournalLayout::*cell;
     const char* header;
     int width;
     ui::Align align;
@@ -39,17 +39,17 @@ struct EntryCellLook {
 // A posting shows each cell of the entry where the journal layout puts it, under the header that names
 // it, as wide and aligned as the screen's set-up makes that column; every column holds one cell.
 TEST_F(Journal, EachPostedCellStandsUnderItsHeader) {
-    using journal::JournalLayout;
+    using books::JournalLayout;
     // The names and classes an entry takes from the chart and the registries.
-    auto name = [this](Edition edition, int code) { return accounts::AccountName(system, edition, code).value(); };
+    auto name = [this](books::Edition edition, int code) { return accounts::AccountName(system, edition, code).value(); };
     auto taxClass = [this](int code) { return accounts::RegisteredTaxClass(system, code).value(); };
     const std::vector<EntryCellLook> noTax = {
         {&JournalLayout::voucher, "ＮＯ", 500, R, "1"},
         {&JournalLayout::date, "日付", 600, R, "110"},
         {&JournalLayout::debitCode, "ｺｰﾄﾞ", 650, R, "100"},
-        {&JournalLayout::debitName, "借方科目", 1800, L, name(Edition::NoTax, 100)},
+        {&JournalLayout::debitName, "借方科目", 1800, L, name(books::Edition::NoTax, 100)},
         {&JournalLayout::creditCode, "ｺｰﾄﾞ", 650, R, "700"},
-        {&JournalLayout::creditName, "貸方科目", 1850, L, name(Edition::NoTax, 700)},
+        {&JournalLayout::creditName, "貸方科目", 1850, L, name(books::Edition::NoTax, 700)},
         {&JournalLayout::amount, "金額", 1400, R, "5,000"},
         {&JournalLayout::description, "摘要", 4000, L, "売上"},
     };
@@ -57,24 +57,24 @@ TEST_F(Journal, EachPostedCellStandsUnderItsHeader) {
         {&JournalLayout::voucher, "ＮＯ", 600, R, "1"},
         {&JournalLayout::date, "日付", 600, R, "110"},
         {&JournalLayout::debitCode, "コード", 600, R, "100"},
-        {&JournalLayout::debitName, "借方科目", 1500, L, name(Edition::Tax, 100)},
+        {&JournalLayout::debitName, "借方科目", 1500, L, name(books::Edition::Tax, 100)},
         {&JournalLayout::debitClass, "消費税", 800, R, taxClass(100)},
         {&JournalLayout::creditCode, "コード", 600, R, "700"},
-        {&JournalLayout::creditName, "貸方科目", 1500, L, name(Edition::Tax, 700)},
+        {&JournalLayout::creditName, "貸方科目", 1500, L, name(books::Edition::Tax, 700)},
         {&JournalLayout::creditClass, "消費税", 800, R, taxClass(700)},
         {&JournalLayout::amount, "金額", 1500, R, "5,000"},
         {&JournalLayout::description, "摘要", 3500, L, "売上"},
     };
-    for (auto [edition, looks] : {std::pair{Edition::NoTax, noTax}, std::pair{Edition::Tax, tax}}) {
+    for (auto [edition, looks] : {std::pair{books::Edition::NoTax, noTax}, std::pair{books::Edition::Tax, tax}}) {
         const auto& screen = journal::JournalOf(edition);
         SCOPED_TRACE(screen.form);
         auto& form = system.form(screen.form);
         auto& g = form.grid();
-        EXPECT_EQ(g.rows(), journal::kJournalEntryRows + 1);
+        EXPECT_EQ(g.rows(), books::kJournalEntryRows + 1);
         EXPECT_EQ(g.cols(), static_cast<int>(looks.size()));
         EXPECT_EQ(g.fixedRows(), 1);
         EXPECT_EQ(g.fixedCols(), 0);
-        for (int row : {1, journal::kJournalEntryRows})
+        for (int row : {1, books::kJournalEntryRows})
             for (int col = 0; col < g.cols(); ++col) EXPECT_EQ(g.text(row, col), "") << row << "," << col;
 
         form.textBox(screen.dateBox).type("110");
@@ -82,12 +82,12 @@ TEST_F(Journal, EachPostedCellStandsUnderItsHeader) {
         form.textBox(screen.creditBox).type("700");
         form.textBox(screen.amountBox).type("5000");
         form.textBox(screen.descriptionBox).type("売上");
-        form.button(edition == Edition::Tax ? "Command2" : "Command1").click();
+        form.button(edition == books::Edition::Tax ? "Command2" : "Command1").click();
         ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
 
         std::set<int> columns;
         for (const auto& look : looks) {
-            const int col = journal::JournalLayoutOf(edition).*look.cell;
+            const int col = books::JournalLayoutOf(edition).*look.cell;
             SCOPED_TRACE(look.header);
             EXPECT_TRUE(columns.insert(col).second) << "column " << col << " holds two cells";
             EXPECT_EQ(g.text(0, col), look.header);
@@ -189,11 +189,11 @@ TEST_F(Journal, AScreenMadeAfterTheLoadShowsTheJournalWithItsCurrentCellHome) {
         WriteCp932(folder / c.journalFile, std::string(c.line) + "\r\n");
         WriteCp932(folder / c.counterFile, "1\r\n");
         {
-            Program fresh(screen, DataFolder{folder});
+            Program fresh(screen, books::DataFolder{folder});
             const auto& built = fresh.form(c.form).grid();
             EXPECT_EQ(std::pair(built.row(), built.col()), std::pair(0, 0));
         }
-        Program run(screen, DataFolder{folder});
+        Program run(screen, books::DataFolder{folder});
         run.start();
         run.form("Form1").option("Option2").click();
         run.form("Form1").button("Command1").click();

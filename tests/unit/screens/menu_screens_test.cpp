@@ -116,7 +116,7 @@ TEST_F(Screens, EveryTextFitsTheFileCodePage) {
     for (const auto& name : system.forms.definedNames()) {
         SCOPED_TRACE(name);
         auto& form = system.form(name);
-        EXPECT_TRUE(Cp932CanHold(form.title));
+        EXPECT_TRUE(books::Cp932CanHold(form.title));
         for (const auto& control : form.controls()) {
             std::vector<std::string> texts;
             switch (control->kind()) {
@@ -127,7 +127,7 @@ TEST_F(Screens, EveryTextFitsTheFileCodePage) {
                 case ui::ControlKind::Grid: texts = Headers(static_cast<ui::GridControl&>(*control).grid); break;
                 default: break;
             }
-            for (const auto& text : texts) EXPECT_TRUE(Cp932CanHold(text)) << control->name() << ": " << text;
+            for (const auto& text : texts) EXPECT_TRUE(books::Cp932CanHold(text)) << control->name() << ": " << text;
         }
     }
 }
@@ -135,10 +135,10 @@ TEST_F(Screens, EveryTextFitsTheFileCodePage) {
 // The no-tax start fills the name box, both counter labels and the two registries; a registry file of
 // one line replaces row 1 and leaves the default chart below it.
 TEST_F(Screens, NoTaxEditionStartFillsTheScreens) {
-    WriteCp932(dir_ / files::userName, "山田　太郎\r\n");
-    WriteCp932(dir_ / files::counter, "12\r\n");
-    WriteCp932(dir_ / files::balanceSheet, "100\t小口現金\t5000\t400\t支払手形\t\r\n");
-    WriteCp932(dir_ / files::incomeStatement, "700\t売上\t\r\n");
+    WriteCp932(dir_ / books::files::userName, "山田　太郎\r\n");
+    WriteCp932(dir_ / books::files::counter, "12\r\n");
+    WriteCp932(dir_ / books::files::balanceSheet, "100\t小口現金\t5000\t400\t支払手形\t\r\n");
+    WriteCp932(dir_ / books::files::incomeStatement, "700\t売上\t\r\n");
 
     system.form("Form18").button("Command1").click();
 
@@ -165,12 +165,12 @@ TEST_F(Screens, NoTaxEditionStartFillsTheScreens) {
 }
 
 TEST_F(Screens, TaxEditionStartFillsTheScreens) {
-    WriteCp932(dir_ / files::standardRate, "10\r\n");
-    WriteCp932(dir_ / files::reducedRate, "8\r\n");
-    WriteCp932(dir_ / files::userName, "山田\r\n");
-    WriteCp932(dir_ / files::taxCounter, "3\r\n");
-    WriteCp932(dir_ / files::taxBalanceSheet, "100\t現　金\t非課税\t700\t400\t支払手形\t不課税\t\r\n");
-    WriteCp932(dir_ / files::taxIncomeStatement, "700\t売上高\t課税\t\r\n");
+    WriteCp932(dir_ / books::files::standardRate, "10\r\n");
+    WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
+    WriteCp932(dir_ / books::files::userName, "山田\r\n");
+    WriteCp932(dir_ / books::files::taxCounter, "3\r\n");
+    WriteCp932(dir_ / books::files::taxBalanceSheet, "100\t現　金\t非課税\t700\t400\t支払手形\t不課税\t\r\n");
+    WriteCp932(dir_ / books::files::taxIncomeStatement, "700\t売上高\t課税\t\r\n");
 
     system.form("Form18").button("Command2").click();
 

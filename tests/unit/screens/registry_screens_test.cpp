@@ -105,13 +105,13 @@ TEST_F(Registry, BalanceSheetGridsOfBothEditions) {
 // row and side asked for, in both editions, and an opening registered on the screen counts at once.
 TEST_F(Registry, OtherScreensReadTheCodeAndOpeningCellsOfTheRowAndSide) {
     struct EditionCells {
-        Edition edition;
+        books::Edition edition;
         const SideCells BalanceSheetCase::*asset;
         const SideCells BalanceSheetCase::*right;
     };
-    for (const auto& e : {EditionCells{Edition::NoTax, &BalanceSheetCase::noTaxAsset, &BalanceSheetCase::noTaxRight},
-                          EditionCells{Edition::Tax, &BalanceSheetCase::taxAsset, &BalanceSheetCase::taxRight}}) {
-        SCOPED_TRACE(e.edition == Edition::Tax ? "tax" : "no-tax");
+    for (const auto& e : {EditionCells{books::Edition::NoTax, &BalanceSheetCase::noTaxAsset, &BalanceSheetCase::noTaxRight},
+                          EditionCells{books::Edition::Tax, &BalanceSheetCase::taxAsset, &BalanceSheetCase::taxRight}}) {
+        SCOPED_TRACE(e.edition == books::Edition::Tax ? "tax" : "no-tax");
         for (const auto& c : kBalanceSheetRows) {
             SCOPED_TRACE("row " + std::to_string(c.row));
             EXPECT_EQ(accounts::RegistryCodeCell(system, e.edition, c.row, accounts::Side::Asset), (c.*e.asset).code);
@@ -126,10 +126,10 @@ TEST_F(Registry, OtherScreensReadTheCodeAndOpeningCellsOfTheRowAndSide) {
     f6.list("List2").selectText("400");
     f6.textBox("Text2").text = "250,000";
     f6.button("Command3").click();
-    EXPECT_EQ(accounts::RegistryOpeningCell(system, Edition::NoTax, 1, accounts::Side::Right),
+    EXPECT_EQ(accounts::RegistryOpeningCell(system, books::Edition::NoTax, 1, accounts::Side::Right),
               grid("Form6").text(1, kNoTax.right.opening));
-    EXPECT_EQ(accounts::RegistryOpeningBalance(system, Edition::NoTax, 1, accounts::Side::Right), 250000);
-    EXPECT_EQ(accounts::RegistryOpeningCell(system, Edition::NoTax, 1, accounts::Side::Asset), "");
+    EXPECT_EQ(accounts::RegistryOpeningBalance(system, books::Edition::NoTax, 1, accounts::Side::Right), 250000);
+    EXPECT_EQ(accounts::RegistryOpeningCell(system, books::Edition::NoTax, 1, accounts::Side::Asset), "");
 }
 
 TEST_F(Registry, BalanceSheetCodesAndPresetsOfEveryRow) {
@@ -326,7 +326,7 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
     // it, before any row changes.
     std::string lines;
     for (int line = 1; line <= 46; ++line) lines += std::to_string(line) + "\tx\r\n";
-    WriteTextFile(dir_ / "data03sa.txt", lines);
+    books::WriteTextFile(dir_ / "data03sa.txt", lines);
     desktop.messages.clear();
     system.form("Form7").button("Command5").click();
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -381,7 +381,7 @@ TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
         const auto folder = dir_ / c.form / c.what;
         std::filesystem::create_directories(folder);
         ui::HeadlessDesktop screen;
-        Program run(screen, DataFolder{folder});
+        Program run(screen, books::DataFolder{folder});
         auto& form = run.form(c.form);
         for (const auto& step : c.steps) {
             auto& control = form.control(step.control);
@@ -498,9 +498,9 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                 SCOPED_TRACE(std::string(e->name) + ": " + state.what + "; " + road.what);
                 const auto folder = dir_ / std::to_string(++count);
                 std::filesystem::create_directories(folder);
-                for (auto file : files::all) WriteTextFile(folder / file, "");
+                for (auto file : books::files::all) books::WriteTextFile(folder / file, "");
                 ui::HeadlessDesktop screen;
-                Program program(screen, DataFolder{folder});
+                Program program(screen, books::DataFolder{folder});
                 program.start();
                 auto act = [&](const Act& a) {
                     auto& form = program.form(a.form);
@@ -566,20 +566,20 @@ struct RegistryScreen {
 
 const RegistryScreen kRegistryScreens[] = {
     {"Form6", false, {{"Form13", "Command1"}, {"Form4", "Command2"}},
-     {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000", files::balanceSheet,
+     {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000", books::files::balanceSheet,
      "100\t現　金\t1,000\t400\t支払手形\t", "Command5", "Command4", "Command1", "Form7",
      "保存していない入力があります。保存せずに次頁に進みますか？"},
     {"Form23", true, {{"Form19", "Command4"}, {"Form22", "Command2"}},
-     {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税", files::taxBalanceSheet,
+     {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税", books::files::taxBalanceSheet,
      "100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t", "Command8", "Command7", "Command4", "Form24",
      "保存していない入力があります。保存せずに次頁に進みますか？"},
     {"Form7", false, {{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}},
-     {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費", files::incomeStatement,
+     {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費", books::files::incomeStatement,
      "700\t売上（雑収入含む）\t", "Command4", "Command5", "Command6", "Form13",
      "保存していない入力があります。保存せずにメニューに戻りますか？"},
     {"Form24", true, {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}},
      {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1", nullptr}}, 25, 1, "研修費",
-     files::taxIncomeStatement, "700\t売上（雑収入含）\t課税\t", "Command5", "Command4", "Command2", "Form19",
+     books::files::taxIncomeStatement, "700\t売上（雑収入含）\t課税\t", "Command5", "Command4", "Command2", "Form19",
      "保存していない入力があります。保存せずにメニューに戻りますか？"},
 };
 
@@ -630,10 +630,10 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
             SCOPED_TRACE(std::string(s.form) + ", " + what);
             const auto folder = dir_ / s.form / std::to_string(static_cast<int>(file));
             std::filesystem::create_directories(folder);
-            for (auto name : files::all) WriteTextFile(folder / name, "");
+            for (auto name : books::files::all) books::WriteTextFile(folder / name, "");
             if (file == File::OneLine || file == File::Saved) WriteCp932(folder / s.file, s.line + "\r\n");
             ui::HeadlessDesktop screen;
-            Program run(screen, DataFolder{folder});
+            Program run(screen, books::DataFolder{folder});
             StartEdition(run, s);
             ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
             auto& grid = run.form(s.form).grid();
@@ -653,7 +653,7 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
             }
             ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
             ui::HeadlessDesktop nextScreen;
-            Program next(nextScreen, DataFolder{folder});
+            Program next(nextScreen, books::DataFolder{folder});
             StartEdition(next, s);
             const auto& started = next.form(s.form).grid();
             for (int row = 0; row < grid.rows(); ++row) EXPECT_EQ(grid.rowText(row), started.rowText(row)) << row;
@@ -680,10 +680,10 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
                 SCOPED_TRACE(std::string(s.form) + ", " + what + (input ? ", over input" : ", nothing entered"));
                 const auto folder = dir_ / s.form / std::to_string(static_cast<int>(change)) / std::to_string(input);
                 std::filesystem::create_directories(folder);
-                for (auto name : files::all) WriteTextFile(folder / name, "");
+                for (auto name : books::files::all) books::WriteTextFile(folder / name, "");
                 WriteCp932(folder / s.file, s.line + "\r\n");
                 ui::HeadlessDesktop screen;
-                Program run(screen, DataFolder{folder});
+                Program run(screen, books::DataFolder{folder});
                 StartEdition(run, s);
                 for (const auto& [form, button] : s.road) run.form(form).button(button).click();
                 auto& form = run.form(s.form);
@@ -780,27 +780,27 @@ TEST_F(Registry, ChartNamesOfBothEditions) {
     for (const auto& c : fixed) {
         SCOPED_TRACE(c.code);
         if (c.noTax) {
-            EXPECT_EQ(AccountName(system, Edition::NoTax, c.code), c.noTax);
+            EXPECT_EQ(AccountName(system, books::Edition::NoTax, c.code), c.noTax);
         }
-        EXPECT_EQ(AccountName(system, Edition::Tax, c.code), c.tax);
+        EXPECT_EQ(AccountName(system, books::Edition::Tax, c.code), c.tax);
     }
 
     // The user-named accounts read their registry cells at the moment of the lookup.
     for (const auto& n : kNamedCells) {
         SCOPED_TRACE(n.code);
-        EXPECT_EQ(AccountName(system, Edition::NoTax, n.code), "");
+        EXPECT_EQ(AccountName(system, books::Edition::NoTax, n.code), "");
         grid(n.noTaxForm).setText(n.noTaxRow, n.noTaxCol, " 無税" + std::to_string(n.code));
-        EXPECT_EQ(AccountName(system, Edition::NoTax, n.code), " 無税" + std::to_string(n.code));
+        EXPECT_EQ(AccountName(system, books::Edition::NoTax, n.code), " 無税" + std::to_string(n.code));
         if (n.taxForm) {
             grid(n.taxForm).setText(n.taxRow, n.taxCol, "税" + std::to_string(n.code));
-            EXPECT_EQ(AccountName(system, Edition::Tax, n.code), "税" + std::to_string(n.code));
+            EXPECT_EQ(AccountName(system, books::Edition::Tax, n.code), "税" + std::to_string(n.code));
         }
     }
     grid("Form23").setText(17, 1, "別名");  // the tax edition's 260 is fixed whatever the cell holds
-    EXPECT_EQ(AccountName(system, Edition::Tax, 260), "仮払消費税");
+    EXPECT_EQ(AccountName(system, books::Edition::Tax, 260), "仮払消費税");
 
     for (int code : {340, 630, 640, 730, 750, 1010, 1060, 1120, 1140, 0, -100, 105})
-        EXPECT_EQ(AccountName(system, Edition::NoTax, code), std::nullopt) << code;
+        EXPECT_EQ(AccountName(system, books::Edition::NoTax, code), std::nullopt) << code;
 }
 
 // The chart's fixed names are the registries' default captions but for the listed exceptions.
@@ -812,8 +812,8 @@ TEST_F(Registry, ChartNamesDifferFromRegistryCaptionsOnlyWhereListed) {
     for (const auto& account : accounts::kAccountChart) {
         EXPECT_GT(account.code, previous);
         previous = account.code;
-        for (auto edition : {Edition::NoTax, Edition::Tax}) {
-            const bool tax = edition == Edition::Tax;
+        for (auto edition : {books::Edition::NoTax, books::Edition::Tax}) {
+            const bool tax = edition == books::Edition::Tax;
             const int code = account.code;
             std::string caption;
             if (code >= 700) caption = grid(tax ? "Form24" : "Form7").text((code - 690) / 10, 1);
@@ -848,12 +848,12 @@ TEST_F(Registry, ARegisteredNameCountsAtOnce) {
     f6.list("List1").selectText("290");
     f6.textBox("Text1").text = "敷金";
     f6.button("Command2").click();
-    EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷金");
+    EXPECT_EQ(AccountName(system, books::Edition::NoTax, 290), "敷金");
     // TAB, CR and LF would split the registry file's row: the name keeps blanks in their place.
     f6.list("List1").selectText("290");
     f6.textBox("Text1").text = "敷\t金\r\n";
     f6.button("Command2").click();
-    EXPECT_EQ(AccountName(system, Edition::NoTax, 290), "敷 金  ");
+    EXPECT_EQ(AccountName(system, books::Edition::NoTax, 290), "敷 金  ");
 }
 
 // Every registration's Ｏ　Ｋ with no code chosen in its code list registers nothing and says so: the

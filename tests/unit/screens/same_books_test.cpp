@@ -175,8 +175,8 @@ const BooksRoad kRoads[] = {
     {"a changed journal file loaded",
      [](Driver& d) {
          CellTable journal = journal::JournalTableOf(d.system, d.e.edition);
-         journal.setText(1, journal::JournalLayoutOf(d.e.edition).amount, "7,000");
-         SaveTableToFile(d.system.data.file(d.e.journalFile), journal);
+         journal.setText(1, books::JournalLayoutOf(d.e.edition).amount, "7,000");
+         books::SaveTableToFile(d.system.data.file(d.e.journalFile), journal);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
      },
      Part::Journal, "仕訳日記帳"},
@@ -189,7 +189,7 @@ const BooksRoad kRoads[] = {
      ""},
     {"a changed registry file loaded",
      [](Driver& d) {
-         SaveTableToFile(d.system.data.file(d.e.balanceSheetFile), BalanceSheetRegistry(d.e, "3,000"));
+         books::SaveTableToFile(d.system.data.file(d.e.balanceSheetFile), BalanceSheetRegistry(d.e, "3,000"));
          d.press(d.e.registry, d.e.registryReload);
      },
      Part::Registries, ""},
@@ -201,7 +201,7 @@ const BooksRoad kRoads[] = {
          RegisterOpening(d);
          d.press(d.e.registry, d.e.registrySave);
      }},
-    {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(files::standardRate), "8\r\n"); }, Part::Rates,
+    {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); }, Part::Rates,
      "消費税率"},
 };
 
@@ -211,8 +211,8 @@ protected:
 
     // Sales of January, July and October paid in cash, the registries, the rates.
     void writeBooks() {
-        const auto& c = journal::JournalLayoutOf(e().edition);
-        CellTable journal(journal::kJournalEntryRows + 1, e().tax ? 10 : 8);
+        const auto& c = books::JournalLayoutOf(e().edition);
+        CellTable journal(books::kJournalEntryRows + 1, e().tax ? 10 : 8);
         const char* dates[] = {"110", "710", "1010"};
         for (int row = 1; row <= 3; ++row) {
             journal.setText(row, c.voucher, std::to_string(row));
@@ -225,13 +225,13 @@ protected:
                 journal.setText(row, c.creditClass, "課税");
             }
         }
-        SaveTableToFile(dir_ / e().journalFile, journal);
-        WriteCp932(dir_ / (e().tax ? files::taxCounter : files::counter), "4\r\n");
-        SaveTableToFile(dir_ / e().balanceSheetFile, BalanceSheetRegistry(e(), "1,000"));
-        SaveTableToFile(dir_ / e().incomeStatementFile,
+        books::SaveTableToFile(dir_ / e().journalFile, journal);
+        WriteCp932(dir_ / (e().tax ? books::files::taxCounter : books::files::counter), "4\r\n");
+        books::SaveTableToFile(dir_ / e().balanceSheetFile, BalanceSheetRegistry(e(), "1,000"));
+        books::SaveTableToFile(dir_ / e().incomeStatementFile,
                         accounts::DefaultRegistryTable(e().edition, accounts::Registry::IncomeStatement));
-        WriteCp932(dir_ / files::standardRate, "10\r\n");
-        WriteCp932(dir_ / files::reducedRate, "8\r\n");
+        WriteCp932(dir_ / books::files::standardRate, "10\r\n");
+        WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
     }
 };
 
@@ -244,7 +244,7 @@ TEST_P(StillTheSameBooks, AReaderFindsTheBooksChangedExactlyWhereARoadChangedWha
             SCOPED_TRACE(std::string(reader.name) + " after " + road.name);
             writeBooks();
             ui::HeadlessDesktop desktop2;
-            Program system2(desktop2, DataFolder{dir_});
+            Program system2(desktop2, books::DataFolder{dir_});
             Driver d{system2, desktop2, e()};
             d.start();
             reader.reach(d);

@@ -42,28 +42,28 @@ namespace fs = std::filesystem;
 // missing, so the screens keep the default chart).
 struct Book {
     const char* name;
-    Edition edition;
+    books::Edition edition;
     const char* journal;
     const char* balanceSheet;
     const char* incomeStatement;
 };
 const Book kBooks[] = {
-    {"notax_ledger", Edition::NoTax, "ledger_notax_journal.rows", "ledger_notax_balance_accounts.lines",
+    {"notax_ledger", books::Edition::NoTax, "ledger_notax_journal.rows", "ledger_notax_balance_accounts.lines",
      "ledger_notax_income_accounts.lines"},
-    {"notax_cash_capital", Edition::NoTax, "ledger_notax_journal.rows", "notax_balance_accounts_cash_capital.lines",
+    {"notax_cash_capital", books::Edition::NoTax, "ledger_notax_journal.rows", "notax_balance_accounts_cash_capital.lines",
      "notax_income_accounts.lines"},
-    {"notax_default_chart", Edition::NoTax, "ledger_notax_journal.rows", "", ""},
-    {"tax_ledger", Edition::Tax, "ledger_tax_journal.rows", "ledger_tax_balance_accounts.lines",
+    {"notax_default_chart", books::Edition::NoTax, "ledger_notax_journal.rows", "", ""},
+    {"tax_ledger", books::Edition::Tax, "ledger_tax_journal.rows", "ledger_tax_balance_accounts.lines",
      "ledger_tax_income_accounts.lines"},
-    {"tax_no_openings", Edition::Tax, "ledger_tax_journal.rows", "tax_balance_accounts_no_openings.lines",
+    {"tax_no_openings", books::Edition::Tax, "ledger_tax_journal.rows", "tax_balance_accounts_no_openings.lines",
      "tax_income_accounts_stray_cells.lines"},
-    {"tax_default_chart", Edition::Tax, "ledger_tax_journal.rows", "", "tax_income_accounts.lines"},
+    {"tax_default_chart", books::Edition::Tax, "ledger_tax_journal.rows", "", "tax_income_accounts.lines"},
     // The roads that end in a message: December's entry of an amount that is no number stops every
     // press that reads it partway, and the presses that would take up what those left refuse; amounts
     // of half a yen in June and July.
-    {"notax_failures", Edition::NoTax, "notax_failures_journal.rows", "ledger_notax_balance_accounts.lines",
+    {"notax_failures", books::Edition::NoTax, "notax_failures_journal.rows", "ledger_notax_balance_accounts.lines",
      "ledger_notax_income_accounts.lines"},
-    {"tax_failures", Edition::Tax, "tax_failures_journal.rows", "ledger_tax_balance_accounts.lines",
+    {"tax_failures", books::Edition::Tax, "tax_failures_journal.rows", "ledger_tax_balance_accounts.lines",
      "ledger_tax_income_accounts.lines"},
 };
 
@@ -87,7 +87,7 @@ class Walk {
 public:
     Walk(const fs::path& dir, const Book& book) : dir_(dir), book_(book), e_(EditionCaseOf(book.edition)) {
         const auto& e = statements::ReportEditionOf(book.edition);
-        const auto& j = book.edition == Edition::Tax ? files::taxJournal : files::journal;
+        const auto& j = book.edition == books::Edition::Tax ? books::files::taxJournal : books::files::journal;
         auto seed = [&](const char* fixture, std::string_view file) {
             if (*fixture == 0) return;
             std::ofstream(dir / file, std::ios::binary) << fixture::ExpandFile(BooksFolder() / fixture, file, BooksFolder());
@@ -95,8 +95,8 @@ public:
         seed(book.journal, j);
         seed(book.balanceSheet, e.balanceSheetFile);
         seed(book.incomeStatement, e.incomeStatementFile);
-        WriteCp932(dir / files::standardRate, "10\r\n");
-        WriteCp932(dir / files::reducedRate, "8\r\n");
+        WriteCp932(dir / books::files::standardRate, "10\r\n");
+        WriteCp932(dir / books::files::reducedRate, "8\r\n");
     }
 
     std::string run() {
@@ -114,7 +114,7 @@ private:
     void startAfresh(const std::string& family) {
         system_.reset();
         desktop_ = std::make_unique<ui::HeadlessDesktop>();
-        system_ = std::make_unique<Program>(*desktop_, DataFolder{dir_});
+        system_ = std::make_unique<Program>(*desktop_, books::DataFolder{dir_});
         seen_.clear();
         out_ << "#### " << family << '\n';
         system_->start();

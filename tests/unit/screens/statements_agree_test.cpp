@@ -34,13 +34,13 @@ constexpr int kEntries = 400;
 // A journal as posting leaves it: chart codes on both sides, every class text (and none), amounts
 // from a small return to a large sale, and dates on every month's first and last day (29 February
 // included) and in between.
-CellTable RandomJournal(Edition edition, unsigned seed) {
-    const auto& cells = journal::JournalLayoutOf(edition);
-    CellTable journal(journal::kJournalEntryRows + 1, edition == Edition::Tax ? 10 : 8);
+CellTable RandomJournal(books::Edition edition, unsigned seed) {
+    const auto& cells = books::JournalLayoutOf(edition);
+    CellTable journal(books::kJournalEntryRows + 1, edition == books::Edition::Tax ? 10 : 8);
     std::vector<int> dates = {229};
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (IsRealDay(month * 100 + day) && (day == 1 || day % 9 == 0 || !IsRealDay(month * 100 + day + 1)))
+            if (books::IsRealDay(month * 100 + day) && (day == 1 || day % 9 == 0 || !books::IsRealDay(month * 100 + day + 1)))
                 dates.push_back(month * 100 + day);
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", ""};
     std::mt19937 random(seed);
@@ -50,11 +50,11 @@ CellTable RandomJournal(Edition edition, unsigned seed) {
         journal.setText(row, cells.date, std::to_string(dates[pick(dates.size())]));
         journal.setText(row, cells.debitCode, std::to_string(accounts::kAccountChart[pick(accounts::kChartSize)].code));
         journal.setText(row, cells.creditCode, std::to_string(accounts::kAccountChart[pick(accounts::kChartSize)].code));
-        if (edition == Edition::Tax) {
+        if (edition == books::Edition::Tax) {
             journal.setText(row, cells.debitClass, classes[pick(std::size(classes))]);
             journal.setText(row, cells.creditClass, classes[pick(std::size(classes))]);
         }
-        journal.setText(row, cells.amount, AmountText(static_cast<std::int64_t>(random() % 2'000'000) - 20'000));
+        journal.setText(row, cells.amount, books::AmountText(static_cast<std::int64_t>(random() % 2'000'000) - 20'000));
     }
     return journal;
 }
@@ -64,20 +64,20 @@ CellTable RandomJournal(Edition edition, unsigned seed) {
 class Books {
 public:
     Books(const std::filesystem::path& dir, const EditionCase& doors, unsigned seed)
-        : doors_(doors), system_(desktop_, DataFolder{dir}) {
-        const Edition e = doors.edition;
+        : doors_(doors), system_(desktop_, books::DataFolder{dir}) {
+        const books::Edition e = doors.edition;
         auto balanceSheet = accounts::DefaultRegistryTable(e, accounts::Registry::BalanceSheet);
         const auto& registry = accounts::BalanceSheetRegistry(e);
         for (auto [row, col, amount] : {std::tuple{1, registry.assetOpening, "300000"}, {6, registry.assetOpening, "200000"},
                                         {1, registry.rightOpening, "100000"}, {23, registry.rightOpening, "400000"}})
             balanceSheet.setText(row, col, amount);
-        SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
+        books::SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
         auto incomeStatement = accounts::DefaultRegistryTable(e, accounts::Registry::IncomeStatement);
-        SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
-        WriteOneLineFile(dir / files::standardRate, "10");
-        WriteOneLineFile(dir / files::reducedRate, "8");
+        books::SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
+        books::WriteOneLineFile(dir / books::files::standardRate, "10");
+        books::WriteOneLineFile(dir / books::files::reducedRate, "8");
         auto journal = RandomJournal(e, seed);
-        SaveTableToFile(dir / books::JournalRulesOf(e).journalFile, journal);
+        books::SaveTableToFile(dir / books::JournalRulesOf(e).journalFile, journal);
 
         system_.start();
         system_.form("Form1").option("Option2").click();
@@ -96,7 +96,7 @@ public:
     std::int32_t amount(const std::string& form, int row, int col) {
         const std::string& text = grid(form).text(row, col);
         EXPECT_FALSE(text.empty()) << form << " (" << row << ", " << col << ")";
-        return text.empty() ? 0 : ToInt32(text);
+        return text.empty() ? 0 : books::ToInt32(text);
     }
     const EditionCase& doors() const { return doors_; }
 
@@ -145,7 +145,7 @@ TEST_P(StatementsAgree, TheMonthCellsAddUpToTheYear) {
         SCOPED_TRACE("journal " + std::to_string(seed));
         auto b = books(seed);
         const auto& s = b->screens();
-        const Edition e = b->doors().edition;
+        const books::Edition e = b->doors().edition;
         b->openStatementsMenu();
         b->press(b->doors().statementsMenu, "Command3");
         std::array<std::int64_t, statements::kLastMonthByMonthLine + 1> year{};
@@ -163,7 +163,7 @@ TEST_P(StatementsAgree, TheMonthCellsAddUpToTheYear) {
         b->press(b->doors().statementsMenu, "Command1");
         b->press(s.annualIncomeStatement, "Command1");
         for (int line = 1; line <= statements::kLastMonthByMonthLine; ++line)
-            EXPECT_EQ(year[line], b->amount(s.annualIncomeStatement, line, statements::StatementAmountColumn(e)))
+            EXPECT_EQ(year[line], b->amount(s.annualIncomeStatement, line, books::StatementAmountColumn(e)))
                 << "line " << line;
     }
 }

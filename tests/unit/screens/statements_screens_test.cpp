@@ -280,8 +280,8 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
     writeLayouts();
     WriteCp932(file("data03zei.txt"), "10\r\n");
     WriteCp932(file("data03zei2.txt"), "8\r\n");
-    const Edition edition = e().tax ? Edition::Tax : Edition::NoTax;
-    const auto& c = journal::JournalLayoutOf(edition);
+    const books::Edition edition = e().tax ? books::Edition::Tax : books::Edition::NoTax;
+    const auto& c = books::JournalLayoutOf(edition);
     auto& journal = grid(e().tax ? "Form25" : "form2");
     for (auto [col, text] : {std::pair{c.date, "110"}, {c.debitCode, "100"}, {c.creditCode, "700"}, {c.amount, "11"}})
         journal.setText(1, col, text);
@@ -303,7 +303,7 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
         for (int col : balanceColumns()) grid(registryForm).setText(row, col, {});
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
-        const std::string closing = AmountText(k.yen + 11);
+        const std::string closing = books::AmountText(k.yen + 11);
         auto& registry = grid(registryForm);
         registry.setText(1, assetCol, k.text);   // 現金
         registry.setText(23, rightCol, k.text);  // 元入金
@@ -550,7 +550,7 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
         WriteCp932(dir_ / "data03zei2.txt", "8\r\n");
     }
     // Cash from a sale and a loan: 8,000 on the left, the loan and the income on the right.
-    const auto& c = journal::JournalLayoutOf(e().tax ? Edition::Tax : Edition::NoTax);
+    const auto& c = books::JournalLayoutOf(e().tax ? books::Edition::Tax : books::Edition::NoTax);
     auto& journal = grid(e().tax ? "Form25" : "form2");
     for (auto [row, date, credit, amount] : {std::tuple{1, "110", "700", "5,000"}, std::tuple{2, "115", "420", "3,000"}}) {
         journal.setText(row, c.date, date);

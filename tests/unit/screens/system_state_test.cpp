@@ -27,13 +27,13 @@ TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
 // A refused journal load refuses the journal of its own edition in its own system only.
 TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     ui::HeadlessDesktop otherDesktop;
-    Program other(otherDesktop, DataFolder{dir_});
-    journal::JournalBookOf(system, Edition::Tax).loadRefused = true;
+    Program other(otherDesktop, books::DataFolder{dir_});
+    journal::JournalBookOf(system, books::Edition::Tax).loadRefused = true;
 
-    EXPECT_THROW(journal::JournalViewOf(system, Edition::Tax), Failure);
-    EXPECT_NO_THROW(journal::JournalViewOf(system, Edition::NoTax));
-    EXPECT_NO_THROW(journal::JournalViewOf(other, Edition::Tax));
-    EXPECT_FALSE(journal::JournalBookOf(other, Edition::Tax).loadRefused);
+    EXPECT_THROW(journal::JournalViewOf(system, books::Edition::Tax), Failure);
+    EXPECT_NO_THROW(journal::JournalViewOf(system, books::Edition::NoTax));
+    EXPECT_NO_THROW(journal::JournalViewOf(other, books::Edition::Tax));
+    EXPECT_FALSE(journal::JournalBookOf(other, books::Edition::Tax).loadRefused);
 }
 
 }  // namespace

@@ -30,15 +30,15 @@ protected:
         }
     }
     // One entry into the edition's journal grid.
-    void post(Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
+    void post(books::Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
               const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
         auto& grid = journal::JournalTableOf(system, edition);
-        const auto& c = journal::JournalLayoutOf(edition);
+        const auto& c = books::JournalLayoutOf(edition);
         grid.setText(row, c.date, "110");
         grid.setText(row, c.debitCode, debit);
         grid.setText(row, c.creditCode, credit);
         grid.setText(row, c.amount, amount);
-        if (edition == Edition::Tax) {
+        if (edition == books::Edition::Tax) {
             grid.setText(row, c.debitClass, debitClass);
             grid.setText(row, c.creditClass, creditClass);
         }
@@ -59,49 +59,49 @@ TEST_F(AnnualScreens, EveryButtonHasItsOperation) {
 
 TEST_F(AnnualScreens, TheRatesAreCheckedBeforeAnyCellIsWritten) {
     layouts();
-    post(Edition::Tax, 1, "150", "700", "1,100", "不課税", "課税");
+    post(books::Edition::Tax, 1, "150", "700", "1,100", "不課税", "課税");
     auto& statement = system.form("Form30").grid();
     auto& sheet = system.form("Form31").grid();
     for (int row = 1; row <= 45; ++row) statement.setText(row, 3, "old");
     for (int row = 1; row <= 25; ++row) sheet.setText(row, 3, "old");
 
-    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei.txt"),
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, books::Edition::Tax); }).find("data03zei.txt"),
               std::string::npos);
     WriteBytes(file("data03zei.txt"), "10\r\n");
-    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("data03zei2.txt"),
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, books::Edition::Tax); }).find("data03zei2.txt"),
               std::string::npos);
     WriteBytes(file("data03zei2.txt"), "-8\r\n");
-    EXPECT_NE(FailureOf([&] { ComputeAnnualBalanceSheet(system, Edition::Tax); }).find("消費税率が負の数です"),
+    EXPECT_NE(FailureOf([&] { ComputeAnnualBalanceSheet(system, books::Edition::Tax); }).find("消費税率が負の数です"),
               std::string::npos);
     WriteBytes(file("data03zei2.txt"), "x\r\n");
-    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, Edition::Tax); }).find("消費税率が数字ではありません"),
+    EXPECT_NE(FailureOf([&] { ComputeAnnualIncomeStatement(system, books::Edition::Tax); }).find("消費税率が数字ではありません"),
               std::string::npos);
     EXPECT_EQ(statement.text(1, 3), "old");
     EXPECT_EQ(sheet.text(1, 3), "old");  // not even the first balance cell was emptied
 
     WriteBytes(file("data03zei2.txt"), "8\r\n");
-    ComputeAnnualIncomeStatement(system, Edition::Tax);
+    ComputeAnnualIncomeStatement(system, books::Edition::Tax);
     EXPECT_EQ(statement.text(1, 3), "1,000");
 }
 
 TEST_F(AnnualScreens, ANewComputationReappliesTheChosenDeduction) {
     layouts();
-    post(Edition::NoTax, 1, "100", "700", "1,000,000");
+    post(books::Edition::NoTax, 1, "100", "700", "1,000,000");
     auto& form = system.form("Form10");
     auto& grid = form.grid();
     grid.setText(44, 2, "stray");
     grid.setText(45, 2, "stray");
-    ComputeAnnualIncomeStatement(system, Edition::NoTax);
+    ComputeAnnualIncomeStatement(system, books::Edition::NoTax);
     EXPECT_EQ(grid.text(44, 2), "");  // none chosen: emptied
     EXPECT_EQ(grid.text(45, 2), "");
 
     form.list("List1").selectText("650,000");
-    ChooseAnnualDeduction(system, Edition::NoTax);
+    ChooseAnnualDeduction(system, books::Edition::NoTax);
     EXPECT_EQ(grid.text(44, 2), "650,000");
     EXPECT_EQ(grid.text(45, 2), "350,000");
 
-    post(Edition::NoTax, 2, "810", "100", "920,000");
-    ComputeAnnualIncomeStatement(system, Edition::NoTax);
+    post(books::Edition::NoTax, 2, "810", "100", "920,000");
+    ComputeAnnualIncomeStatement(system, books::Edition::NoTax);
     EXPECT_EQ(grid.text(43, 2), "80,000");
     EXPECT_EQ(grid.text(44, 2), "80,000");
     EXPECT_EQ(grid.text(45, 2), "0");
@@ -109,12 +109,12 @@ TEST_F(AnnualScreens, ANewComputationReappliesTheChosenDeduction) {
 
 TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
     layouts();
-    post(Edition::NoTax, 1, "100", "700", "5,000");
+    post(books::Edition::NoTax, 1, "100", "700", "5,000");
     auto& registry = system.form("Form6").grid();
     registry.setText(1, 2, "10,000");  // registered, not saved
     registry.setText(23, 5, "10,000");
-    ComputeAnnualIncomeStatement(system, Edition::NoTax);
-    ComputeAnnualBalanceSheet(system, Edition::NoTax);
+    ComputeAnnualIncomeStatement(system, books::Edition::NoTax);
+    ComputeAnnualBalanceSheet(system, books::Edition::NoTax);
     auto& sheet = system.form("Form11").grid();
     EXPECT_EQ(sheet.text(1, 2), "15,000");
     EXPECT_EQ(sheet.text(24, 5), "5,000");
@@ -122,7 +122,7 @@ TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
     EXPECT_EQ(sheet.text(25, 5), "15,000");
 
     registry.setText(5, 2, "abc");
-    EXPECT_EQ(FailureOf([&] { ComputeAnnualBalanceSheet(system, Edition::NoTax); }),
+    EXPECT_EQ(FailureOf([&] { ComputeAnnualBalanceSheet(system, books::Edition::NoTax); }),
               "開始残高が数字ではありません: 受取手形（140）");
     EXPECT_EQ(sheet.text(4, 2), "0");
     EXPECT_EQ(sheet.text(5, 2), "");
@@ -133,10 +133,10 @@ TEST_F(AnnualScreens, TheTaxBalanceSheetCarriesTheTaxLine43) {
     layouts();
     WriteBytes(file("data03zei.txt"), "10\r\n");
     WriteBytes(file("data03zei2.txt"), "8\r\n");
-    post(Edition::Tax, 1, "100", "700", "11,000", "不課税", "課税");
-    post(Edition::Tax, 2, "810", "100", "1,080", "軽課税", "不課税");
-    ComputeAnnualIncomeStatement(system, Edition::Tax);
-    ComputeAnnualBalanceSheet(system, Edition::Tax);
+    post(books::Edition::Tax, 1, "100", "700", "11,000", "不課税", "課税");
+    post(books::Edition::Tax, 2, "810", "100", "1,080", "軽課税", "不課税");
+    ComputeAnnualIncomeStatement(system, books::Edition::Tax);
+    ComputeAnnualBalanceSheet(system, books::Edition::Tax);
     auto& sheet = system.form("Form31").grid();
     EXPECT_EQ(sheet.text(24, 7), "9,000");
     EXPECT_EQ(sheet.text(1, 3), "9,920");
@@ -147,8 +147,8 @@ TEST_F(AnnualScreens, TheTaxBalanceSheetCarriesTheTaxLine43) {
 }
 
 TEST_F(AnnualScreens, TheTaxPrintoutsSkipTheClassColumns) {
-    for (const auto& column : AnnualIncomeStatementPrintout(Edition::Tax).columns) EXPECT_NE(column.gridCol, 2);
-    for (const auto& column : AnnualBalanceSheetPrintout(Edition::Tax).columns) {
+    for (const auto& column : AnnualIncomeStatementPrintout(books::Edition::Tax).columns) EXPECT_NE(column.gridCol, 2);
+    for (const auto& column : AnnualBalanceSheetPrintout(books::Edition::Tax).columns) {
         EXPECT_NE(column.gridCol, 2);
         EXPECT_NE(column.gridCol, 6);
     }

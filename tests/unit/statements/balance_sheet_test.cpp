@@ -18,15 +18,15 @@
 namespace qurel::statements {
 namespace {
 
-using chart::Side;
+using books::chart::Side;
 using testing::BalanceSheetGrid;
 using testing::Entry;
 using testing::Journal;
 
-const tax::TaxRates kRates{0.1, 0.08};
+const books::tax::TaxRates kRates{0.1, 0.08};
 
 // Opening balances by (side, row); rows not listed open at 0.
-OpeningBalance Openings(std::map<std::pair<Side, int>, std::int32_t> balances) {
+books::OpeningBalance Openings(std::map<std::pair<Side, int>, std::int32_t> balances) {
     return [balances = std::move(balances)](int row, Side side) {
         auto it = balances.find({side, row});
         return it == balances.end() ? 0 : it->second;
@@ -34,26 +34,26 @@ OpeningBalance Openings(std::map<std::pair<Side, int>, std::int32_t> balances) {
 }
 
 struct Sheet {
-    Edition edition;
+    books::Edition edition;
     CellTable grid;
-    explicit Sheet(Edition e) : edition(e), grid(BalanceSheetGrid(e)) {}
-    const BalanceSheetColumns& cols() const { return BalanceSheetRecipeOf(edition).columns; }
+    explicit Sheet(books::Edition e) : edition(e), grid(BalanceSheetGrid(e)) {}
+    const books::BalanceSheetColumns& cols() const { return books::BalanceSheetRecipeOf(edition).columns; }
     const std::string& asset(int row) const { return grid.text(row, cols().balance[0]); }
     const std::string& right(int row) const { return grid.text(row, cols().balance[1]); }
     void fill(const std::string& text) {
         for (int row = 1; row <= 25; ++row)
             for (int col : cols().balance) grid.setText(row, col, text);
     }
-    void compute(const std::vector<Entry>& entries, const OpeningBalance& opening, std::string carry,
-                 const tax::TaxRates* rates = nullptr) {
+    void compute(const std::vector<Entry>& entries, const books::OpeningBalance& opening, std::string carry,
+                 const books::tax::TaxRates* rates = nullptr) {
         const auto journal = Journal(edition, entries);
-        ComputeBalanceSheet(grid, edition, JournalView(journal, edition), opening, carry, std::nullopt, rates);
+        books::ComputeBalanceSheet(grid, edition, books::JournalView(journal, edition), opening, carry, std::nullopt, rates);
     }
 };
 
 TEST(BalanceSheetTable, StepsPerEdition) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        const auto& steps = BalanceSheetRecipeOf(edition).steps;
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        const auto& steps = books::BalanceSheetRecipeOf(edition).steps;
         ASSERT_EQ(steps.size(), 50u);
         for (std::size_t i = 0; i < 24; ++i) {
             EXPECT_EQ(steps[i].side, Side::Asset);
@@ -61,25 +61,25 @@ TEST(BalanceSheetTable, StepsPerEdition) {
             EXPECT_EQ(steps[i + 24].side, Side::Right);
             EXPECT_EQ(steps[i + 24].row, static_cast<int>(i) + 1);
         }
-        EXPECT_EQ(steps[23].rule, RowRule::AccountNoOpening);
-        EXPECT_EQ(steps[24 + 21].rule, RowRule::AccountNoOpening);
-        EXPECT_EQ(steps[47].rule, RowRule::ProfitCarry);
+        EXPECT_EQ(steps[23].rule, books::RowRule::AccountNoOpening);
+        EXPECT_EQ(steps[24 + 21].rule, books::RowRule::AccountNoOpening);
+        EXPECT_EQ(steps[47].rule, books::RowRule::ProfitCarry);
         // Both totals after every row, each written once.
         for (std::size_t i : {48u, 49u}) {
-            EXPECT_EQ(steps[i].rule, RowRule::Total);
+            EXPECT_EQ(steps[i].rule, books::RowRule::Total);
             EXPECT_EQ(steps[i].side, i == 48 ? Side::Asset : Side::Right);
         }
-        EXPECT_FALSE(BalanceSheetRecipeOf(edition).totalsAfterEachRow);
+        EXPECT_FALSE(books::BalanceSheetRecipeOf(edition).totalsAfterEachRow);
     }
-    const auto& noTax = BalanceSheetRecipeOf(Edition::NoTax).steps;
+    const auto& noTax = books::BalanceSheetRecipeOf(books::Edition::NoTax).steps;
     EXPECT_FALSE(noTax[0].emptiedFirst);  // nothing empties the first asset cell
-    const auto& tax = BalanceSheetRecipeOf(Edition::Tax).steps;
+    const auto& tax = books::BalanceSheetRecipeOf(books::Edition::Tax).steps;
     EXPECT_TRUE(tax[0].emptiedFirst);
-    EXPECT_EQ(tax[16].rule, RowRule::InputTaxSuspense);
+    EXPECT_EQ(tax[16].rule, books::RowRule::InputTaxSuspense);
     EXPECT_FALSE(tax[16].emptiedFirst);
-    EXPECT_EQ(tax[24 + 6].rule, RowRule::OutputTaxSuspense);
+    EXPECT_EQ(tax[24 + 6].rule, books::RowRule::OutputTaxSuspense);
     EXPECT_TRUE(tax[24 + 6].emptiedFirst);
-    for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(tax[row - 1].rule, RowRule::TaxExclusive);
+    for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(tax[row - 1].rule, books::RowRule::TaxExclusive);
 }
 
 // The rows that a sheet forms by a rule of its own hold, in the tax edition's default chart, the
@@ -89,16 +89,16 @@ TEST(BalanceSheetTable, NamedRowsHoldTheirAccountsInTheDefaultChart) {
         Side side;
         int row;
         std::string_view name;
-        RowRule rule;
+        books::RowRule rule;
     };
     const Case cases[] = {
-        {Side::Asset, kInputTaxRow, "仮払消費税", RowRule::InputTaxSuspense},
-        {Side::Asset, kOwnerDrawingsRow, "事業主貸", RowRule::AccountNoOpening},
-        {Side::Right, kOutputTaxRow, "仮受消費税", RowRule::OutputTaxSuspense},
-        {Side::Right, kOwnerContributionsRow, "事業主借", RowRule::AccountNoOpening},
-        {Side::Right, kProfitCarryRow, "青色申告特別控除前の所得金額", RowRule::ProfitCarry},
+        {Side::Asset, books::kInputTaxRow, "仮払消費税", books::RowRule::InputTaxSuspense},
+        {Side::Asset, books::kOwnerDrawingsRow, "事業主貸", books::RowRule::AccountNoOpening},
+        {Side::Right, books::kOutputTaxRow, "仮受消費税", books::RowRule::OutputTaxSuspense},
+        {Side::Right, books::kOwnerContributionsRow, "事業主借", books::RowRule::AccountNoOpening},
+        {Side::Right, books::kProfitCarryRow, "青色申告特別控除前の所得金額", books::RowRule::ProfitCarry},
     };
-    const auto& steps = BalanceSheetRecipeOf(Edition::Tax).steps;
+    const auto& steps = books::BalanceSheetRecipeOf(books::Edition::Tax).steps;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name));
         const auto& chartRow = accounts::kBalanceSheetChart[static_cast<std::size_t>(c.row - 1)];
@@ -107,20 +107,20 @@ TEST(BalanceSheetTable, NamedRowsHoldTheirAccountsInTheDefaultChart) {
             if (fixed.row == c.row && fixed.assetSide == (c.side == Side::Asset)) name = fixed.name;
         EXPECT_EQ(name, c.name);
         // The journal knows the account by the code the row carries (the carried income is no account).
-        if (c.rule != RowRule::ProfitCarry) {
+        if (c.rule != books::RowRule::ProfitCarry) {
             const auto* account = accounts::FindChartAccount(accounts::BalanceSheetCode(c.row, c.side));
             ASSERT_NE(account, nullptr);
             EXPECT_EQ(account->taxName, c.name);
         }
         const auto step = std::find_if(steps.begin(), steps.end(),
-                                       [&](const BalanceSheetStep& s) { return s.side == c.side && s.row == c.row; });
+                                       [&](const books::BalanceSheetStep& s) { return s.side == c.side && s.row == c.row; });
         ASSERT_NE(step, steps.end());
         EXPECT_EQ(step->rule, c.rule);
     }
 }
 
 TEST(BalanceSheet, AnEmptyJournalShowsTheOpeningBalances) {
-    Sheet s(Edition::NoTax);
+    Sheet s(books::Edition::NoTax);
     s.compute({}, Openings({{{Side::Asset, 1}, 150000}, {{Side::Asset, 23}, 7}, {{Side::Right, 23}, 150000}}), "0");
     EXPECT_EQ(s.asset(1), "150,000");
     EXPECT_EQ(s.asset(2), "0");
@@ -135,7 +135,7 @@ TEST(BalanceSheet, AnEmptyJournalShowsTheOpeningBalances) {
 
 TEST(BalanceSheet, TheTypicalRoad) {
     // Cash opens at 10,000; one sale of 5,000 in cash; line 43 of the income statement is 5,000.
-    Sheet s(Edition::NoTax);
+    Sheet s(books::Edition::NoTax);
     s.compute({{"100", "700", "5,000"}}, Openings({{{Side::Asset, 1}, 10000}, {{Side::Right, 23}, 10000}}), "5,000");
     EXPECT_EQ(s.asset(1), "15,000");
     EXPECT_EQ(s.right(24), "5,000");
@@ -144,7 +144,7 @@ TEST(BalanceSheet, TheTypicalRoad) {
 }
 
 TEST(BalanceSheet, RowsAndTheirSides) {
-    Sheet s(Edition::NoTax);
+    Sheet s(books::Edition::NoTax);
     s.compute({{"330", "100", "3,000"},   // 事業主貸 rises, cash falls
                {"100", "100", "99,999"},  // both sides on cash: no change
                {"100", "610", "2,000"},   // 事業主借
@@ -166,9 +166,9 @@ TEST(BalanceSheet, RowsAndTheirSides) {
 }
 
 TEST(BalanceSheet, AFailedOpeningLeavesItsRowEmpty) {
-    Sheet s(Edition::NoTax);
+    Sheet s(books::Edition::NoTax);
     s.fill("old");
-    const OpeningBalance opening = [](int row, Side side) -> std::int32_t {
+    const books::OpeningBalance opening = [](int row, Side side) -> std::int32_t {
         if (side == Side::Asset && row == 5) throw Failure("開始残高が数字ではありません: 受取手形（140）");
         return 0;
     };
@@ -182,23 +182,23 @@ TEST(BalanceSheet, AFailedOpeningLeavesItsRowEmpty) {
 
 TEST(BalanceSheet, WhichCellAFailureEmpties) {
     struct Case {
-        Edition edition;
+        books::Edition edition;
         Side side;
         int row;
         std::string left;  // what the failing row's cell shows afterwards
     };
     const std::vector<Case> cases = {
-        {Edition::NoTax, Side::Asset, 1, "old"},  // nothing empties the first asset cell
-        {Edition::Tax, Side::Asset, 1, ""},       // the tax edition empties it after reading the rates
-        {Edition::NoTax, Side::Right, 1, ""},     // emptied by asset row 24's step
-        {Edition::Tax, Side::Asset, 17, "old"},   // 仮払消費税 keeps what it showed
-        {Edition::Tax, Side::Right, 7, ""},       // 仮受消費税 was emptied by right row 6's step
+        {books::Edition::NoTax, Side::Asset, 1, "old"},  // nothing empties the first asset cell
+        {books::Edition::Tax, Side::Asset, 1, ""},       // the tax edition empties it after reading the rates
+        {books::Edition::NoTax, Side::Right, 1, ""},     // emptied by asset row 24's step
+        {books::Edition::Tax, Side::Asset, 17, "old"},   // 仮払消費税 keeps what it showed
+        {books::Edition::Tax, Side::Right, 7, ""},       // 仮受消費税 was emptied by right row 6's step
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + (c.side == Side::Asset ? " asset" : " right"));
         Sheet s(c.edition);
         s.fill("old");
-        const OpeningBalance opening = [&c](int row, Side side) -> std::int32_t {
+        const books::OpeningBalance opening = [&c](int row, Side side) -> std::int32_t {
             if (side == c.side && row == c.row) throw Failure("開始残高が数字ではありません");
             return 0;
         };
@@ -214,7 +214,7 @@ TEST(BalanceSheet, WhichCellAFailureEmpties) {
 }
 
 TEST(BalanceSheet, AnEmptyCarryStopsTheRightTotalOnly) {
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         Sheet s(edition);
         s.fill("old");
         try {
@@ -236,7 +236,7 @@ struct SuspenseCase {
     const char* what;
     std::vector<Entry> entries;
     std::string input, output;  // 仮払消費税, 仮受消費税
-    tax::TaxRates rates = kRates;
+    books::tax::TaxRates rates = kRates;
 };
 
 TEST(TaxBalanceSheet, SuspenseAccounts) {
@@ -267,7 +267,7 @@ TEST(TaxBalanceSheet, SuspenseAccounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Sheet s(Edition::Tax);
+        Sheet s(books::Edition::Tax);
         s.compute(c.entries, Openings({}), "0", &c.rates);
         EXPECT_EQ(s.asset(17), c.input);
         EXPECT_EQ(s.right(7), c.output);
@@ -275,7 +275,7 @@ TEST(TaxBalanceSheet, SuspenseAccounts) {
 }
 
 TEST(TaxBalanceSheet, SuspenseOpeningBalances) {
-    Sheet s(Edition::Tax);
+    Sheet s(books::Edition::Tax);
     s.compute({}, Openings({{{Side::Asset, 17}, 12345}, {{Side::Right, 7}, 678}}), "0", &kRates);
     EXPECT_EQ(s.asset(17), "12,345");
     EXPECT_EQ(s.right(7), "678");
@@ -299,7 +299,7 @@ TEST(TaxBalanceSheet, AssetsShownNetOfTax) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Sheet s(Edition::Tax);
+        Sheet s(books::Edition::Tax);
         s.compute(c.entries, Openings({}), "0", &kRates);
         EXPECT_EQ(s.asset(c.row), c.balance);
     }
@@ -313,37 +313,37 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pickCode(0, codes.size() - 1), pickClass(0, classes.size() - 1);
     std::uniform_int_distribution<int> amount(-20000, 2000000);
-    const std::vector<tax::TaxRates> rateSets = {{0.1, 0.08}, {0.2, 0.0}, {1.0, 0.25}, {0.08, 0.1}, {0.085, 0.03}};
+    const std::vector<books::tax::TaxRates> rateSets = {{0.1, 0.08}, {0.2, 0.0}, {1.0, 0.25}, {0.08, 0.1}, {0.085, 0.03}};
     for (int trial = 0; trial < 60; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const auto& rates = rateSets[static_cast<std::size_t>(trial) % rateSets.size()];
         std::vector<Entry> entries;
         for (int i = 0; i < 300; ++i)
-            entries.push_back({codes[pickCode(random)], codes[pickCode(random)], AmountText(amount(random)),
+            entries.push_back({codes[pickCode(random)], codes[pickCode(random)], books::AmountText(amount(random)),
                                classes[pickClass(random)], classes[pickClass(random)]});
-        for (Edition edition : {Edition::NoTax, Edition::Tax}) {
+        for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
             const auto journal = Journal(edition, entries);
-            const JournalView view(journal, edition);
-            const tax::TaxRates* r = edition == Edition::Tax ? &rates : nullptr;
+            const books::JournalView view(journal, edition);
+            const books::tax::TaxRates* r = edition == books::Edition::Tax ? &rates : nullptr;
             auto statement = testing::StatementGrid(edition);
-            ComputeIncomeStatement(view, StatementTargetOf(statement, edition), std::nullopt, r);
-            const auto carry = statement.text(kIncomeBeforeDeductionLine, StatementAmountColumn(edition));
+            books::ComputeIncomeStatement(view, books::StatementTargetOf(statement, edition), std::nullopt, r);
+            const auto carry = statement.text(books::kIncomeBeforeDeductionLine, books::StatementAmountColumn(edition));
             Sheet s(edition);
-            ComputeBalanceSheet(s.grid, edition, view, Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}),
+            books::ComputeBalanceSheet(s.grid, edition, view, Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}),
                                 carry, std::nullopt, r);
-            ASSERT_EQ(s.asset(25), s.right(25)) << (edition == Edition::Tax ? "tax" : "no-tax");
+            ASSERT_EQ(s.asset(25), s.right(25)) << (edition == books::Edition::Tax ? "tax" : "no-tax");
         }
     }
 }
 
 TEST(TaxBalanceSheet, ABoundLimitsTheSuspenseAccountsToo) {
-    const auto journal = Journal(Edition::Tax, {{"720", "100", "1,100", "課税", "不課税", "131"},
+    const auto journal = Journal(books::Edition::Tax, {{"720", "100", "1,100", "課税", "不課税", "131"},
                                                  {"720", "100", "2,200", "課税", "不課税", "201"},
                                                  {"260", "100", "7", "不課税", "不課税", "228"}});
-    const JournalView view(journal, Edition::Tax);
-    EXPECT_EQ(InputTaxBalance(view, DateBound{132}, kRates, 0), 100);
-    EXPECT_EQ(InputTaxBalance(view, DateBound{229}, kRates, 0), 307);
-    EXPECT_EQ(InputTaxBalance(view, std::nullopt, kRates, 1), 308);
+    const books::JournalView view(journal, books::Edition::Tax);
+    EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{132}, kRates, 0), 100);
+    EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{229}, kRates, 0), 307);
+    EXPECT_EQ(books::InputTaxBalance(view, std::nullopt, kRates, 1), 308);
 }
 
 }  // namespace

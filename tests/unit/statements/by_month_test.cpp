@@ -21,30 +21,30 @@ struct Screens {
     CellTable secondHalf = Half();
 
     static CellTable Half() {
-        CellTable grid(kStatementLineCount + 1, 8);
-        for (int line = 1; line <= kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+        CellTable grid(books::kStatementLineCount + 1, 8);
+        for (int line = 1; line <= books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
         return grid;
     }
     CellTable& of(const Quarter& quarter) { return quarter.half == Half::First ? firstHalf : secondHalf; }
     // The cell of a line in a month (1 to 12) on the screen that shows the month.
     const std::string& cell(int line, int month) const {
-        return (month <= 6 ? firstHalf : secondHalf).text(line, MonthGridColumn(Edition::NoTax, month));
+        return (month <= 6 ? firstHalf : secondHalf).text(line, MonthGridColumn(books::Edition::NoTax, month));
     }
-    std::int32_t amount(int line, int month) const { return ToInt32(cell(line, month)); }
+    std::int32_t amount(int line, int month) const { return books::ToInt32(cell(line, month)); }
 };
 
 const QuarterButton& ButtonOf(int quarter, int which) {
     int seen = 0;
     for (const auto& button : QuarterButtonTable())
-        if (button.edition == Edition::NoTax && button.quarter == quarter && seen++ == which) return button;
+        if (button.edition == books::Edition::NoTax && button.quarter == quarter && seen++ == which) return button;
     throw ProgramError("no such button");
 }
 
 // Presses button `which` (0: lines 1 to 24, 1: lines 25 to 43) of the quarter.
 void Press(const CellTable& journalGrid, Screens& screens, int quarter, int which) {
     const auto& button = ButtonOf(quarter, which);
-    const auto& q = QuarterOf(Edition::NoTax, quarter);
-    const JournalView journal(journalGrid, Edition::NoTax);
+    const auto& q = QuarterOf(books::Edition::NoTax, quarter);
+    const books::JournalView journal(journalGrid, books::Edition::NoTax);
     ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf}, button.firstLine, button.lastLine, nullptr);
 }
 
@@ -75,26 +75,26 @@ TEST(QuarterTable, WhatEachQuarterChanges) {
         Half half;
         std::array<int, 3> columns;  // in the no-tax edition
         FirstMonthRule firstMonth;
-        Arithmetic grossProfit;
+        books::Arithmetic grossProfit;
     };
     const Case cases[] = {
         {.quarter = 1, .half = Half::First, .columns = {2, 3, 4}, .firstMonth = FirstMonthRule::Nothing,
-         .grossProfit = Arithmetic::Checked32},
+         .grossProfit = books::Arithmetic::Checked32},
         {.quarter = 2, .half = Half::First, .columns = {5, 6, 7}, .firstMonth = FirstMonthRule::OwnEarlierCells,
-         .grossProfit = Arithmetic::DoubleUnlimited},
+         .grossProfit = books::Arithmetic::DoubleUnlimited},
         {.quarter = 3, .half = Half::Second, .columns = {2, 3, 4}, .firstMonth = FirstMonthRule::FirstHalfCells,
-         .grossProfit = Arithmetic::DoubleUnlimited},
+         .grossProfit = books::Arithmetic::DoubleUnlimited},
         {.quarter = 4, .half = Half::Second, .columns = {5, 6, 7}, .firstMonth = FirstMonthRule::OpeningCumulative,
-         .grossProfit = Arithmetic::DoubleUnlimited},
+         .grossProfit = books::Arithmetic::DoubleUnlimited},
     };
     struct EditionCase {
-        Edition edition;
+        books::Edition edition;
         int columnShift;
         const char *firstHalf, *secondHalf;
     };
     const EditionCase editions[] = {
-        {.edition = Edition::NoTax, .columnShift = 0, .firstHalf = "Form8", .secondHalf = "Form17"},
-        {.edition = Edition::Tax, .columnShift = 1, .firstHalf = "Form34", .secondHalf = "Form35"},
+        {.edition = books::Edition::NoTax, .columnShift = 0, .firstHalf = "Form8", .secondHalf = "Form17"},
+        {.edition = books::Edition::Tax, .columnShift = 1, .firstHalf = "Form34", .secondHalf = "Form35"},
     };
     for (const auto& e : editions)
         for (const auto& c : cases) {
@@ -112,7 +112,7 @@ TEST(QuarterTable, WhatEachQuarterChanges) {
 }
 
 TEST(QuarterTable, ButtonsAndDerivedLines) {
-    auto buttonsOf = [](Edition edition) {
+    auto buttonsOf = [](books::Edition edition) {
         std::vector<std::string> buttons;
         for (const auto& b : QuarterButtonTable())
             if (b.edition == edition)
@@ -120,30 +120,30 @@ TEST(QuarterTable, ButtonsAndDerivedLines) {
                                   std::to_string(b.lastLine));
         return buttons;
     };
-    EXPECT_EQ(buttonsOf(Edition::NoTax), (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24",
+    EXPECT_EQ(buttonsOf(books::Edition::NoTax), (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24",
                                                                    "2Command7:25-43", "3Command1:1-24", "3Command3:25-43",
                                                                    "4Command5:1-24", "4Command9:25-43"}));
     // The tax edition splits its quarters at other lines, the fourth into three buttons.
-    EXPECT_EQ(buttonsOf(Edition::Tax),
+    EXPECT_EQ(buttonsOf(books::Edition::Tax),
               (std::vector<std::string>{"1Command1:1-22", "1Command2:23-43", "2Command3:1-20", "2Command4:21-43",
                                         "3Command1:1-20", "3Command2:21-43", "4Command3:1-18", "4Command4:19-37",
                                         "4Command7:38-43"}));
     // The quarters' recipes: line 33 is rounded once in every quarter, line 7 is limited to 32 bits in
     // the first quarter only, line 32 is written once; no derived line reads a line below it.
-    for (Edition edition : {Edition::NoTax, Edition::Tax})
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
         for (int quarter = 1; quarter <= 4; ++quarter) {
             const auto& recipe = QuarterRecipe(QuarterOf(edition, quarter));
             std::vector<int> lines;
-            for (int line = 1; line <= kLastComputedLine; ++line) {
+            for (int line = 1; line <= books::kLastComputedLine; ++line) {
                 const auto& derived = recipe.line(line);
-                if (derived.kind != LineKind::Derived) continue;
+                if (derived.kind != books::LineKind::Derived) continue;
                 lines.push_back(line);
                 for (const auto& term : derived.terms) EXPECT_LT(term.line, line);
             }
             EXPECT_EQ(lines, (std::vector<int>{4, 6, 7, 32, 33, 37, 42, 43}));
-            EXPECT_EQ(recipe.line(33).arithmetic, Arithmetic::DoubleRounded);
-            EXPECT_EQ(recipe.line(7).arithmetic, quarter == 1 ? Arithmetic::Checked32 : Arithmetic::DoubleUnlimited);
-            EXPECT_EQ(recipe.line(32).writes, CellWrites::Once);
+            EXPECT_EQ(recipe.line(33).arithmetic, books::Arithmetic::DoubleRounded);
+            EXPECT_EQ(recipe.line(7).arithmetic, quarter == 1 ? books::Arithmetic::Checked32 : books::Arithmetic::DoubleUnlimited);
+            EXPECT_EQ(recipe.line(32).writes, books::CellWrites::Once);
         }
 }
 
@@ -161,18 +161,18 @@ CellTable BusyJournal() {
         const std::string other = others[next() % others.size()];
         const int month = 1 + static_cast<int>(next() % 12);
         const int day = 1 + static_cast<int>(next() % 31);
-        const std::string amount = AmountText(static_cast<std::int64_t>(next() % 500000) - 50000);
+        const std::string amount = books::AmountText(static_cast<std::int64_t>(next() % 500000) - 50000);
         if (next() % 3 == 0)
             entries.push_back(At(std::to_string(month * 100 + day), other, code, amount));
         else
             entries.push_back(At(std::to_string(month * 100 + day), code, other, amount));
     }
-    return testing::Journal(Edition::NoTax, entries, 20);
+    return testing::Journal(books::Edition::NoTax, entries, 20);
 }
 
 std::int32_t Cumulative(const CellTable& journalGrid, int line, int bound) {
-    const JournalView journal(journalGrid, Edition::NoTax);
-    return CumulativeAmount(journal, std::to_string(690 + 10 * line), StatementLineOf(line).sign, DateBound{bound},
+    const books::JournalView journal(journalGrid, books::Edition::NoTax);
+    return books::CumulativeAmount(journal, std::to_string(690 + 10 * line), books::StatementLineOf(line).sign, books::DateBound{bound},
                             nullptr);
 }
 
@@ -181,15 +181,15 @@ TEST(MonthByMonth, EveryMonthIsTheDifferenceOfTwoYearToDateAmounts) {
     Screens screens;
     PressAll(journal, screens);
     for (int line = 1; line <= kLastMonthByMonthLine; ++line) {
-        if (StatementLineOf(line).kind != LineKind::Summed) continue;
+        if (books::StatementLineOf(line).kind != books::LineKind::Summed) continue;
         SCOPED_TRACE(line);
         std::int32_t firstHalf = 0;
         for (int month = 1; month <= 12; ++month) {
-            const int before = month == 1 ? 0 : Cumulative(journal, line, MonthEndBound(month - 1));
-            EXPECT_EQ(screens.amount(line, month), Cumulative(journal, line, MonthEndBound(month)) - before) << month;
+            const int before = month == 1 ? 0 : Cumulative(journal, line, books::MonthEndBound(month - 1));
+            EXPECT_EQ(screens.amount(line, month), Cumulative(journal, line, books::MonthEndBound(month)) - before) << month;
             if (month <= 6) firstHalf += screens.amount(line, month);
         }
-        EXPECT_EQ(firstHalf, Cumulative(journal, line, MonthEndBound(6)));
+        EXPECT_EQ(firstHalf, Cumulative(journal, line, books::MonthEndBound(6)));
     }
     // The derived lines add up as their cells show them, in every month.
     for (int month = 1; month <= 12; ++month) {
@@ -218,7 +218,7 @@ TEST(MonthByMonth, MonthLimitsAndTheOctoberPass) {
                            "915", "930", "931", "1031", "1130", "1231", "1232"};
     int amount = 1;
     for (const char* date : dates) entries.push_back(At(date, "810", "100", std::to_string(amount++)));
-    const auto journal = testing::Journal(Edition::NoTax, entries);
+    const auto journal = testing::Journal(books::Edition::NoTax, entries);
     Screens screens;
     PressAll(journal, screens);
     // January 1, February 2+3, March 4, April 5, May 6 (431), June 7, July 8 (631) + 9, August 10,
@@ -229,7 +229,7 @@ TEST(MonthByMonth, MonthLimitsAndTheOctoberPass) {
 
 TEST(MonthByMonth, FractionsRoundAtEveryAddition) {
     const auto journal = testing::Journal(
-        Edition::NoTax, {At("1001", "860", "100", "0.5"), At("1002", "860", "100", "0.5"), At("1003", "850", "100", "1.5"),
+        books::Edition::NoTax, {At("1001", "860", "100", "0.5"), At("1002", "860", "100", "0.5"), At("1003", "850", "100", "1.5"),
                          At("1004", "850", "100", "1.5")});
     Screens screens;
     Press(journal, screens, 4, 0);
@@ -244,7 +244,7 @@ TEST(MonthByMonth, LineSevenIsLimitedTo32BitsInTheFirstQuarterOnly) {
     // -1,000,000,000 and line 7 3,000,000,000.
     const std::vector<Entry> january = {At("110", "100", "700", "2,000,000,000"), At("120", "170", "740", "1,000,000,000")};
     {
-        const auto journal = testing::Journal(Edition::NoTax, january);
+        const auto journal = testing::Journal(books::Edition::NoTax, january);
         Screens screens;
         EXPECT_THROW(Press(journal, screens, 1, 0), Failure);
         EXPECT_EQ(screens.cell(6, 3), "0");  // March of line 6 was written, line 7 was not
@@ -255,7 +255,7 @@ TEST(MonthByMonth, LineSevenIsLimitedTo32BitsInTheFirstQuarterOnly) {
         SCOPED_TRACE(date);
         std::vector<Entry> entries = january;
         for (auto& entry : entries) entry.date = date;
-        const auto journal = testing::Journal(Edition::NoTax, entries);
+        const auto journal = testing::Journal(books::Edition::NoTax, entries);
         Screens screens;
         Press(journal, screens, 1, 0);
         Press(journal, screens, 1, 1);
@@ -275,7 +275,7 @@ TEST(MonthByMonth, LineSevenIsLimitedTo32BitsInTheFirstQuarterOnly) {
 TEST(MonthByMonth, LineThirtyThreeIsOneRoundedDifference) {
     // Line 7 as it stands (2.5, which no press writes) less line 32 (1): 1.5 rounds to 2, where a
     // difference of whole numbers would give 1.
-    const auto journal = testing::Journal(Edition::NoTax, {At("110", "770", "100", "1")});
+    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "770", "100", "1")});
     Screens screens;
     Press(journal, screens, 1, 0);
     screens.firstHalf.setText(7, 2, "2.5");
@@ -288,7 +288,7 @@ TEST(MonthByMonth, LineThirtyThreeIsOneRoundedDifference) {
 // ---- the order of the buttons ------------------------------------------------------------------
 
 TEST(MonthByMonth, ButtonsPressedOutOfOrder) {
-    const auto journal = testing::Journal(Edition::NoTax, {At("110", "100", "700", "5,000"), At("715", "940", "100", "20,000"),
+    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "700", "5,000"), At("715", "940", "100", "20,000"),
                                                            At("1015", "100", "700", "7,000")});
     {
         // The fourth quarter reads no earlier quarter.
@@ -328,14 +328,14 @@ TEST(MonthByMonth, ButtonsPressedOutOfOrder) {
 }
 
 TEST(MonthByMonth, AFirstMonthSubtractsEarlierCellsAsTheyStand) {
-    auto journal = testing::Journal(Edition::NoTax, {At("110", "100", "700", "5,000")}, 3);
+    auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "700", "5,000")}, 3);
     Screens screens;
     PressAll(journal, screens);
     EXPECT_EQ(MonthsOf(screens, 1), (std::vector<std::string>{"5,000", "0", "0", "0", "0", "0", "0", "0", "0", "0",
                                                               "0", "0"}));
     // A January entry posted after the first quarter: April takes it in, and July takes in one
     // posted after the second quarter; October, from the journal alone, does not.
-    const auto& j = journal::JournalLayoutOf(Edition::NoTax);
+    const auto& j = books::JournalLayoutOf(books::Edition::NoTax);
     auto post = [&](int row, const char* date, const char* amount) {
         journal.setText(row, j.date, date);
         journal.setText(row, j.debitCode, "100");
@@ -363,7 +363,7 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
     Screens screens;
     for (int line = 1; line <= 24; ++line)
         for (int col = 2; col <= 4; ++col) screens.firstHalf.setText(line, col, "old");
-    const auto journal = testing::Journal(Edition::NoTax, {At("110", "100", "700", "5,000"), At("215", "830", "100", "x"),
+    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "700", "5,000"), At("215", "830", "100", "x"),
                                                            At("", "100", "330", "1")});
     EXPECT_THROW(Press(journal, screens, 1, 0), Failure);
     EXPECT_EQ(screens.cell(13, 3), "0");
@@ -373,7 +373,7 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
 
     // The row without a date names 100 and 330, which no line of the statement takes: harmless. On
     // line 1's code it fails line 1's January.
-    const auto badDate = testing::Journal(Edition::NoTax, {At("", "100", "700", "1")});
+    const auto badDate = testing::Journal(books::Edition::NoTax, {At("", "100", "700", "1")});
     Screens fresh;
     EXPECT_THROW(Press(badDate, fresh, 4, 0), Failure);
     EXPECT_EQ(fresh.cell(1, 10), "");
@@ -382,7 +382,7 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
 TEST(MonthByMonth, AnEmptyCodeMatchesNoJournalRow) {
     // Line 30's code cell empty: the journal's rows never posted have empty codes and dates, yet the
     // line shows 0 in every month.
-    const auto journal = testing::Journal(Edition::NoTax, {At("110", "990", "100", "3,000")}, 10);
+    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "990", "100", "3,000")}, 10);
     Screens screens;
     screens.firstHalf.setText(30, 0, "");
     screens.secondHalf.setText(30, 0, "");
@@ -393,7 +393,7 @@ TEST(MonthByMonth, AnEmptyCodeMatchesNoJournalRow) {
 
 TEST(MonthByMonth, ARegistryCodeIsMatchedAsText) {
     // A journal code "0700" or " 700" is not 700; the same code on both sides nets to zero.
-    const auto journal = testing::Journal(Edition::NoTax, {At("110", "100", "0700", "5"), At("110", "100", " 700", "6"),
+    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "0700", "5"), At("110", "100", " 700", "6"),
                                                            At("110", "850", "850", "7"), At("110", "100", "700", "8")});
     Screens screens;
     Press(journal, screens, 1, 0);

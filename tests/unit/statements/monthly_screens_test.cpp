@@ -35,7 +35,7 @@ protected:
     }
     void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
               const std::string& credit, const std::string& creditClass, const std::string& amount) {
-        auto& grid = journal::JournalTableOf(system, Edition::Tax);
+        auto& grid = journal::JournalTableOf(system, books::Edition::Tax);
         for (auto [col, text] : {std::pair{1, date}, {2, debit}, {4, debitClass}, {5, credit}, {7, creditClass},
                                  {8, amount}})
             grid.setText(row, col, text);
@@ -84,17 +84,17 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
     for (int m = 1; m <= 12; ++m) {
         const auto& mm = month(m);
         rates("10", "8");
-        ComputeMonthlyIncomeStatement(system, Edition::Tax, mm);
+        ComputeMonthlyIncomeStatement(system, books::Edition::Tax, mm);
         const std::string carried = form33.label(mm.carrier.label).caption;
         for (const auto& c : cases) {
             rates(c.standard, c.reduced);
             fillOld();
             form32.label("Label3").caption = "old note";
             form33.label("Label14").caption = "old prompt";
-            EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, mm); }).find(c.refusal),
+            EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, mm); }).find(c.refusal),
                       std::string::npos)
                 << m << " " << c.standard << "/" << c.reduced;
-            EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, mm); }).find(c.refusal),
+            EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, mm); }).find(c.refusal),
                       std::string::npos)
                 << m;
             EXPECT_EQ(form32.label("Label3").caption, "old note") << m;
@@ -105,7 +105,7 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
         }
     }
     rates("10", "8");
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     EXPECT_EQ(statement().text(1, 3), "1,000");
     EXPECT_EQ(form33.label("Label2").caption, "1,000");
 }
@@ -116,7 +116,7 @@ TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
     std::filesystem::remove(dir_ / "data03zei.txt");
     system.form("Form33").label("Label6(0)").caption = "";
     fillOld();
-    const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(5)); });
+    const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(5)); });
     EXPECT_NE(failure.find("月次損益計算書の「５　月」が計算されていません"), std::string::npos) << failure;
     EXPECT_EQ(sheet().text(1, 3), "old");
 }
@@ -124,12 +124,12 @@ TEST_F(MonthlyScreens, AnUnsetCarrierIsRefusedBeforeTheRatesAreRead) {
 // An opening that is no number anywhere on the sheet, the last row read included, stops it before the
 // first cell is emptied.
 TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     EXPECT_EQ(system.form("Form33").label("Label2").caption, "0");
     for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
         registry().setText(row, col, "1O0");
         fillOld();
-        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); });
+        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1)); });
         EXPECT_NE(failure.find(std::string("開始残高が数字ではありません: ") + name), std::string::npos) << failure;
         EXPECT_EQ(sheet().text(1, 3), "old") << name;
         EXPECT_EQ(sheet().text(25, 7), "old") << name;
@@ -143,15 +143,15 @@ TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTax
     registry().setText(2, 3, "0.5");   // 当座預金
     registry().setText(17, 3, "0.5");  // 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
-    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
+    ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1));
     EXPECT_EQ(sheet().text(2, 3), "1");   // 0 + 1, not 0.5 + 1 = 1.5 rounded to 2
     EXPECT_EQ(sheet().text(17, 3), "0");  // 0.5 is 0 before anything is added
 
     post(2, "120", "270", "課税", "999", "", "abc");  // met first by the tax parts of row 17
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));  // no line of it reads row 2
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));  // no line of it reads row 2
     fillOld();
-    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(sheet().text(16, 3), "0");
     EXPECT_EQ(sheet().text(17, 3), "");
@@ -228,10 +228,10 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
         int row = 0;
         for (const auto& p : c.journal) post(++row, p.date, p.debit, p.debitClass, p.credit, p.creditClass, p.amount);
         fillOld();
-        EXPECT_EQ(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(c.month)); }),
+        EXPECT_EQ(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(c.month)); }),
                   "(no failure)");
         for (const auto& cell : c.statement) EXPECT_EQ(statement().text(cell.row, cell.col), cell.text) << cell.row;
-        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(c.month)); });
+        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(c.month)); });
         EXPECT_TRUE(failure.starts_with(c.failure.empty() ? "(no failure)" : c.failure)) << failure;
         for (const auto& cell : c.sheet)
             EXPECT_EQ(sheet().text(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
@@ -241,19 +241,19 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
 // The tax edition's sheet forms the asset side and its total first, empties every row's cell before
 // the row, and shows each total's running sum.
 TEST_F(MonthlyScreens, TheAssetTotalComesBeforeTheRightSide) {
-    const auto& recipe = BalanceSheetRecipeOf(Edition::Tax, BalanceSheetKind::MonthEnd);
-    EXPECT_EQ(recipe.steps[24].rule, RowRule::Total);
-    EXPECT_EQ(recipe.steps[24].side, chart::Side::Asset);
+    const auto& recipe = books::BalanceSheetRecipeOf(books::Edition::Tax, books::BalanceSheetKind::MonthEnd);
+    EXPECT_EQ(recipe.steps[24].rule, books::RowRule::Total);
+    EXPECT_EQ(recipe.steps[24].side, books::chart::Side::Asset);
     for (const auto& step : recipe.steps) {
-        EXPECT_TRUE(step.emptiedFirst || step.rule == RowRule::Total) << step.row;
+        EXPECT_TRUE(step.emptiedFirst || step.rule == books::RowRule::Total) << step.row;
     }
     EXPECT_TRUE(recipe.totalsAfterEachRow);
 
     post(1, "110", "100", "不課税", "620", "不課税", "7,000");
     post(2, "120", "999", "", "420", "", "x");  // 借入金, right row 3
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     fillOld();
-    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(1)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(sheet().text(25, 3), "7,000");
     EXPECT_EQ(sheet().text(2, 7), "0");
@@ -270,39 +270,39 @@ TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
     post(1, "110", "100", "不課税", "700", "課税", "1,100");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書");
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(1));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月）");
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(10));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(10));
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）");
-    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(10));
+    ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(10));
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）");
 
     system.form("Form33").label(month(11).carrier.label).caption = "";
-    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(11)); }), "(no failure)");
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(11)); }), "(no failure)");
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）") << "refused before anything was written";
     rates("", "8");
-    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }), "(no failure)");
+    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12)); }), "(no failure)");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）") << "refused before anything was written";
     rates("10", "8");
 
     post(2, "120", "810", "課税", "100", "不課税", "abc");  // 通信費, line 12: lines 1 to 11 are written first
-    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(statement().text(1, 3), "1,000");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書") << "December's lines above October's";
     post(2, "120", "110", "不課税", "100", "不課税", "abc");  // met by the sheet only
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
-    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12)); }).find("仕訳NO 2"),
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12));
+    EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(12)); }).find("仕訳NO 2"),
               std::string::npos);
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表");
 
     post(2, "120", "810", "課税", "100", "不課税", "110");
-    ComputeMonthlyIncomeStatement(system, Edition::Tax, month(12));
-    ComputeMonthEndBalanceSheet(system, Edition::Tax, month(12));
-    SaveTableToFile(dir_ / "data03sa2.txt",
-                    accounts::RegistryTableOf(system, Edition::Tax, accounts::Registry::IncomeStatement));
-    SaveTableToFile(dir_ / "data03ba2.txt",
-                    accounts::RegistryTableOf(system, Edition::Tax, accounts::Registry::BalanceSheet));
+    ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12));
+    ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(12));
+    books::SaveTableToFile(dir_ / "data03sa2.txt",
+                    accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::IncomeStatement));
+    books::SaveTableToFile(dir_ / "data03ba2.txt",
+                    accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::BalanceSheet));
     system.form("Form33").show();
     system.form("Form33").button("Command15").click();  // back: both layouts loaded again
     ASSERT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;

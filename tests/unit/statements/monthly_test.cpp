@@ -18,7 +18,7 @@
 namespace qurel::statements {
 namespace {
 
-using chart::Side;
+using books::chart::Side;
 using testing::BalanceSheetGrid;
 using testing::Entry;
 using testing::FailureOf;
@@ -33,10 +33,10 @@ TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
     int month = 0;
     auto& income = system.form("Form5");
     auto& sheet = system.form("Form12");
-    for (const auto& row : MonthlyMonths(Edition::NoTax)) {
+    for (const auto& row : MonthlyMonths(books::Edition::NoTax)) {
         SCOPED_TRACE(row.month);
         EXPECT_EQ(row.month, ++month);
-        EXPECT_EQ(row.bound, MonthEndBound(row.month));  // February's bound is 230
+        EXPECT_EQ(row.bound, books::MonthEndBound(row.month));  // February's bound is 230
         EXPECT_EQ(income.button(MonthlyIncomeStatementButton(row.month)).caption, std::to_string(row.month) + "月");
         EXPECT_TRUE(income.button(MonthlyIncomeStatementButton(row.month)).onClick);
         EXPECT_EQ(row.carrier, (ScreenLabel{"Form12", "Label" + std::to_string(row.month + 1)}));
@@ -53,7 +53,7 @@ TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
         EXPECT_EQ(sheet.button(MonthEndBalanceSheetButton(row.month)).caption, row.month == 1 ? "1月" : full + "月");
     }
     EXPECT_EQ(month, 12);
-    EXPECT_EQ(NextPageNoteLabel(Edition::NoTax), "Label4");  // Form5's, not March's carrier on Form12
+    EXPECT_EQ(NextPageNoteLabel(books::Edition::NoTax), "Label4");  // Form5's, not March's carrier on Form12
     EXPECT_TRUE(income.button("Command15").onClick);
     EXPECT_TRUE(sheet.button("Command14").onClick);
 }
@@ -61,7 +61,7 @@ TEST_F(MonthTableOnScreens, EveryNoTaxMonthNamesTheControlsOfItsScreens) {
 // The tax edition's month labels: the note on Form32, prompt and carriers on Form33, where May's
 // carrier is the only element of a label array.
 TEST(MonthTable, TheTaxMonthsNameTheirLabelsByScreen) {
-    for (const auto& row : MonthlyMonths(Edition::Tax)) {
+    for (const auto& row : MonthlyMonths(books::Edition::Tax)) {
         SCOPED_TRACE(row.month);
         EXPECT_EQ(row.noteLabel, (ScreenLabel{"Form32", "Label3"}));
         EXPECT_EQ(row.promptLabel, (ScreenLabel{"Form33", "Label14"}));
@@ -77,7 +77,7 @@ TEST(MonthTable, TheNotesAsTheScreensWriteThem) {
         "４月の貸借対照表は次葉へ", "５月の貸借対照表は次葉へ", "６月の貸借対照表は次葉へ",
         "７月の貸借対照表は次葉へ", "８月の貸借対照表は次葉へ", "９月の貸借対照表は次葉へ",
         "１０月の貸借対照表は次葉へ", "１１月の貸借対照表は次葉へ", "１２月の貸借対照表は次葉へ"};
-    const auto months = MonthlyMonths(Edition::NoTax);
+    const auto months = MonthlyMonths(books::Edition::NoTax);
     ASSERT_EQ(months.size(), notes.size());
     for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(months[i].note, notes[i]) << i + 1;
 }
@@ -89,34 +89,34 @@ TEST(MonthTable, TheNotesAsTheScreensWriteThem) {
 // addition.
 TEST(MonthlyRecipe, WhereTheDerivedLinesTakeTheirOperands) {
     for (int line : {4, 32, 33, 43}) {
-        for (const auto& term : StatementLineOf(line).terms) EXPECT_EQ(term.of, Term::Of::Cell) << line;
+        for (const auto& term : books::StatementLineOf(line).terms) EXPECT_EQ(term.of, books::Term::Of::Cell) << line;
     }
     for (int line : {6, 7, 37, 42}) {
-        for (const auto& term : StatementLineOf(line).terms) EXPECT_NE(term.of, Term::Of::Cell) << line;
+        for (const auto& term : books::StatementLineOf(line).terms) EXPECT_NE(term.of, books::Term::Of::Cell) << line;
     }
-    const auto& recipe = MonthlyStatementRecipe(Edition::NoTax);
-    for (int line = 1; line <= kLastComputedLine; ++line) {
+    const auto& recipe = MonthlyStatementRecipe(books::Edition::NoTax);
+    for (int line = 1; line <= books::kLastComputedLine; ++line) {
         const auto& entry = recipe.line(line);
-        EXPECT_EQ(entry.writes == CellWrites::AfterEachTerm, line == 32) << line;
+        EXPECT_EQ(entry.writes == books::CellWrites::AfterEachTerm, line == 32) << line;
         // Only line 2's debit pass reads its dates otherwise than the month's bound does.
-        EXPECT_EQ(entry.debitDates, line == 2 ? std::optional(DateTest::Real) : std::nullopt) << line;
+        EXPECT_EQ(entry.debitDates, line == 2 ? std::optional(books::DateTest::Real) : std::nullopt) << line;
         EXPECT_EQ(entry.creditDates, std::nullopt) << line;
     }
 }
 
 struct MonthlyStatement {
-    explicit MonthlyStatement(Edition e = Edition::NoTax) : edition(e), grid(StatementGrid(e)) {}
+    explicit MonthlyStatement(books::Edition e = books::Edition::NoTax) : edition(e), grid(StatementGrid(e)) {}
     void compute(const std::vector<Entry>& entries, int bound) {
         const auto journal = Journal(edition, entries);
-        const tax::TaxRates rates{0.1, 0.08};
-        ComputeIncomeStatement(JournalView(journal, edition), StatementTargetOf(grid, edition), DateBound{bound},
-                               edition == Edition::Tax ? &rates : nullptr, 1, kLastComputedLine,
+        const books::tax::TaxRates rates{0.1, 0.08};
+        books::ComputeIncomeStatement(books::JournalView(journal, edition), books::StatementTargetOf(grid, edition), books::DateBound{bound},
+                               edition == books::Edition::Tax ? &rates : nullptr, 1, books::kLastComputedLine,
                                MonthlyStatementRecipe(edition));
     }
 
-    const std::string& line(int n) const { return grid.text(n, StatementAmountColumn(edition)); }
+    const std::string& line(int n) const { return grid.text(n, books::StatementAmountColumn(edition)); }
 
-    Edition edition;
+    books::Edition edition;
     CellTable grid;
 };
 
@@ -150,30 +150,30 @@ TEST(MonthlyRecipe, TheOrderOfALinesPasses) {
     const Case cases[] = {{"700", "仕訳NO 2"},  {"710", "仕訳NO 2"},  {"720", "仕訳NO 2"}, {"740", "仕訳NO 1"},
                           {"770", "仕訳NO 1"},  {"1030", "仕訳NO 2"}, {"1040", "仕訳NO 2"}, {"1050", "仕訳NO 2"},
                           {"1070", "仕訳NO 1"}};
-    for (Edition edition : {Edition::NoTax, Edition::Tax})
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
         for (const auto& c : cases) {
             MonthlyStatement s(edition);
             const auto failure = FailureOf([&] { s.compute({{c.code, "100", "x"}, {"100", c.code, "y"}}, 132); });
             EXPECT_NE(failure.find(std::string(c.named) + " "), std::string::npos)
-                << (edition == Edition::Tax ? "tax " : "no-tax ") << c.code << ": " << failure;
+                << (edition == books::Edition::Tax ? "tax " : "no-tax ") << c.code << ": " << failure;
         }
 }
 
 // ---- the month-end balance sheet -------------------------------------------------------------
 
 struct MonthEndSheet {
-    CellTable grid = BalanceSheetGrid(Edition::NoTax);
+    CellTable grid = BalanceSheetGrid(books::Edition::NoTax);
     void fill(const std::string& text) {
         for (int row = 1; row <= 25; ++row)
             for (int col : {2, 5}) grid.setText(row, col, text);
     }
     // The openings in whole yen; the annual sheet and the suspense rows take them within 32 bits.
-    void compute(const std::vector<Entry>& entries, const WideOpening& wide, const std::string& carry,
-                 BalanceSheetKind kind = BalanceSheetKind::MonthEnd) {
-        const auto journal = Journal(Edition::NoTax, entries);
-        const OpeningBalance bounded = [&wide](int row, Side side) { return CheckedInt32(wide(row, side)); };
-        ComputeBalanceSheet(grid, BalanceSheetRecipeOf(Edition::NoTax, kind), JournalView(journal, Edition::NoTax),
-                            bounded, wide, carry, DateBound{132}, nullptr);
+    void compute(const std::vector<Entry>& entries, const books::WideOpening& wide, const std::string& carry,
+                 books::BalanceSheetKind kind = books::BalanceSheetKind::MonthEnd) {
+        const auto journal = Journal(books::Edition::NoTax, entries);
+        const books::OpeningBalance bounded = [&wide](int row, Side side) { return books::CheckedInt32(wide(row, side)); };
+        books::ComputeBalanceSheet(grid, books::BalanceSheetRecipeOf(books::Edition::NoTax, kind), books::JournalView(journal, books::Edition::NoTax),
+                            bounded, wide, carry, books::DateBound{132}, nullptr);
     }
     const std::string& asset(int row) const { return grid.text(row, 2); }
     const std::string& right(int row) const { return grid.text(row, 5); }
@@ -183,14 +183,14 @@ struct MonthEndSheet {
 // 64 bits, so an opening beyond 32 bits that the movements bring back into range still gives its
 // balance. (The openings come in whole yen: the registry's text is rounded once, before any sheet.)
 TEST(MonthEndBalanceSheet, OpeningRowsBoundOnlyTheirBalance) {
-    const WideOpening opening = [](int row, Side side) -> std::int64_t {
+    const books::WideOpening opening = [](int row, Side side) -> std::int64_t {
         if (side == Side::Right) return row == 1 ? 2 : 0;
         return row == 1 ? 1000 : row == 2 ? 1002 : row == 3 ? 1000 : 0;
     };
     const std::vector<Entry> entries = {{"120", "400", "1"}, {"140", "400", "1", "", "", "201"}};
     MonthEndSheet monthEnd, annual;
     monthEnd.compute(entries, opening, "0");
-    annual.compute(entries, opening, "0", BalanceSheetKind::Annual);
+    annual.compute(entries, opening, "0", books::BalanceSheetKind::Annual);
     EXPECT_EQ(monthEnd.asset(1), "1,000");
     EXPECT_EQ(monthEnd.asset(2), "1,002");
     EXPECT_EQ(monthEnd.asset(3), "1,001");  // 1000 + 1
@@ -211,9 +211,9 @@ TEST(MonthEndBalanceSheet, OpeningRowsBoundOnlyTheirBalance) {
 
 // The asset side and its total come first; each total shows its running sum after every addition.
 TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
-    const auto& steps = BalanceSheetRecipeOf(Edition::NoTax, BalanceSheetKind::MonthEnd).steps;
+    const auto& steps = books::BalanceSheetRecipeOf(books::Edition::NoTax, books::BalanceSheetKind::MonthEnd).steps;
     ASSERT_EQ(steps.size(), 50u);
-    EXPECT_EQ(steps[24].rule, RowRule::Total);
+    EXPECT_EQ(steps[24].rule, books::RowRule::Total);
     EXPECT_EQ(steps[24].side, Side::Asset);
     EXPECT_TRUE(steps[0].emptiedFirst);  // asset row 1 too, unlike the annual sheet
     MonthEndSheet s;
@@ -228,7 +228,7 @@ TEST(MonthEndBalanceSheet, TheAssetTotalIsWrittenBeforeTheRightSide) {
     EXPECT_EQ(s.right(25), "old");
 
     MonthEndSheet overflow;
-    const WideOpening big = [](int row, Side side) -> std::int64_t {
+    const books::WideOpening big = [](int row, Side side) -> std::int64_t {
         return side == Side::Asset && (row == 1 || row == 3) ? 2'000'000'000 : 0;
     };
     EXPECT_THROW(overflow.compute({}, big, "0"), Failure);

@@ -14,7 +14,7 @@
 namespace qurel::testing {
 
 struct EditionCase {
-    Edition edition;
+    books::Edition edition;
     bool tax;
     const char* name;  // in a test's trace
 
@@ -73,7 +73,7 @@ struct EditionCase {
 };
 
 inline const EditionCase kNoTaxEdition{
-    .edition = Edition::NoTax,
+    .edition = books::Edition::NoTax,
     .tax = false,
     .name = "no-tax",
     .editionButton = "Command1",
@@ -141,7 +141,7 @@ inline const EditionCase kNoTaxEdition{
 };
 
 inline const EditionCase kTaxEdition{
-    .edition = Edition::Tax,
+    .edition = books::Edition::Tax,
     .tax = true,
     .name = "tax",
     .editionButton = "Command2",
@@ -208,8 +208,8 @@ inline const EditionCase kTaxEdition{
     .salesCaption = "売上（雑収入含）",
 };
 
-inline const EditionCase& EditionCaseOf(Edition edition) {
-    return edition == Edition::Tax ? kTaxEdition : kNoTaxEdition;
+inline const EditionCase& EditionCaseOf(books::Edition edition) {
+    return edition == books::Edition::Tax ? kTaxEdition : kNoTaxEdition;
 }
 
 // Both editions, as the parameters of a test over them.

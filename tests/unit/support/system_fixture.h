@@ -21,11 +21,11 @@
 namespace qurel::testing {
 
 // The text in code page 932, the code page of the data files.
-inline std::string Cp932(const std::string& utf8) { return ToCp932(utf8).value(); }
+inline std::string Cp932(const std::string& utf8) { return books::ToCp932(utf8).value(); }
 
 // Writes a data file as the program keeps it: the text in code page 932.
 inline void WriteCp932(const std::filesystem::path& path, const std::string& utf8) {
-    auto bytes = ToCp932(utf8);
+    auto bytes = books::ToCp932(utf8);
     ASSERT_TRUE(bytes) << path;
     std::ofstream(path, std::ios::binary) << *bytes;
 }
@@ -46,7 +46,7 @@ inline std::optional<std::string> Bytes(const std::filesystem::path& path) {
 // builds and tests running at once keep apart), removed when the test ends.
 class SystemTest : public ::testing::Test {
 protected:
-    SystemTest() : dir_(MakeDir()), system(desktop, DataFolder{dir_}) {}
+    SystemTest() : dir_(MakeDir()), system(desktop, books::DataFolder{dir_}) {}
     ~SystemTest() override {
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
