@@ -1,6 +1,5 @@
 #include "accounts/registry_forms.h"
 
-#include <map>
 #include <span>
 #include <utility>
 
@@ -296,7 +295,9 @@ void WriteHeaderRow(CellTable& table, std::span<const ui::GridColumn> columns) {
     for (std::size_t c = 0; c < columns.size(); ++c) table.setText(0, static_cast<int>(c), std::string(columns[c].header));
 }
 
-CellTable BornRegistry(books::Edition edition, Registry registry) {
+}  // namespace
+
+CellTable BornRegistryTable(books::Edition edition, Registry registry) {
     CellTable table = DefaultRegistryTable(edition, registry);
     if (registry == Registry::BalanceSheet)
         WriteHeaderRow(table, BalanceSheetRegistry(edition).columns);
@@ -305,19 +306,8 @@ CellTable BornRegistry(books::Edition edition, Registry registry) {
     return table;
 }
 
-// The four registries, each born at its first use.
-struct RegistryBooks {
-    std::map<std::pair<books::Edition, Registry>, books::RegistryBook> books;
-};
-
-}  // namespace
-
 books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry) {
-    auto& held = system.state<RegistryBooks>().books;
-    const auto key = std::pair{edition, registry};
-    auto it = held.find(key);
-    if (it == held.end()) it = held.emplace(key, books::RegistryBook(BornRegistry(edition, registry))).first;
-    return it->second;
+    return system.books.registry(edition, registry);
 }
 
 CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry) {

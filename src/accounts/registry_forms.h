@@ -104,17 +104,22 @@ inline constexpr const char* kUnbalanced = "貸借があいません";
 // The row of the balance-sheet registry at which the save writes the totals.
 inline constexpr int kTotalsRow = kBalanceSheetRows;
 
-enum class Registry { BalanceSheet, IncomeStatement };
+// The two registries of each edition, as the books name them.
+using books::Registry;
 
 // The registry's default chart of accounts into rows 1 to last (codes, names, default tax classes,
 // preset balances); the header row is empty.
 CellTable DefaultRegistryTable(books::Edition edition, Registry registry);
-// The edition's registry as the running system holds it for the whole run: the screen's headers and
-// the rows. A registry is born as the default chart (DefaultRegistryTable), so one whose file no
-// start has read, and whose screen was never opened, reads as the default chart. The registry screen's
-// grid shows it; every other reader reads it here, without opening any screen.
+// The table a registry is born as in the books (books::Books, which the running system holds): the
+// default chart (DefaultRegistryTable) under the registry screen's headers in row 0. The chart's
+// layout in the registry's columns is the editions' tables above, so the accounts give it.
+CellTable BornRegistryTable(books::Edition edition, Registry registry);
+// The edition's registry table in the books (System::books), held for the whole run: the screen's
+// headers and the rows. Born as BornRegistryTable gives it, so one whose file no start has read, and
+// whose screen was never opened, reads as the default chart. The registry screen's grid shows it;
+// every other reader reads it here, without opening any screen.
 CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry);
-// The registry with what the system knows of it beside its cells: whether the edition's start took
+// The registry with what the books know of it beside its cells: whether the edition's start took
 // its file up, whether it holds a registration that its file does not.
 books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.

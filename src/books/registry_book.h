@@ -7,6 +7,9 @@
 
 namespace qurel::books {
 
+// The two registries of each edition.
+enum class Registry { BalanceSheet, IncomeStatement };
+
 struct RegistryBook {
     explicit RegistryBook(CellTable born) : table(std::move(born)) {}
 

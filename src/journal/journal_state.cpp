@@ -1,7 +1,5 @@
 #include "journal/journal_state.h"
 
-#include <optional>
-
 #include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "screens/system.h"
@@ -15,11 +13,6 @@ struct JournalStates {
     JournalState noTax, tax;
 };
 
-// Both editions' journals, each made at its first use (a run starts one edition).
-struct JournalBooks {
-    std::optional<books::Journal> noTax, tax;
-};
-
 }  // namespace
 
 JournalState& JournalStateOf(System& system, books::Edition edition) {
@@ -27,12 +20,7 @@ JournalState& JournalStateOf(System& system, books::Edition edition) {
     return edition == books::Edition::Tax ? states.tax : states.noTax;
 }
 
-books::Journal& JournalBookOf(System& system, books::Edition edition) {
-    auto& held = system.state<JournalBooks>();
-    auto& book = edition == books::Edition::Tax ? held.tax : held.noTax;
-    if (!book) book.emplace(edition);
-    return *book;
-}
+books::Journal& JournalBookOf(System& system, books::Edition edition) { return system.books.journal(edition); }
 
 CellTable& JournalTableOf(System& system, books::Edition edition) { return JournalBookOf(system, edition).table; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// An edition's journal, held by the running system; what a journal screen keeps besides its controls,
-// for the whole run; the journal as the ledgers and statements read it, and the version of the books
-// they read.
+// The way to an edition's journal in the books that the running system holds; what a journal screen
+// keeps besides its controls, for the whole run; the journal as the ledgers and statements read it,
+// and the version of the books they read.
 #include <optional>
 
 #include "base/cell_table.h"
@@ -25,9 +25,9 @@ struct JournalState {
 JournalState& JournalStateOf(System& system, books::Edition edition);
 
 // An edition's journal in the books (books/journal.h): its table, its counter and whether the table
-// holds what the journal file holds, kept by the running system for the whole run (an empty journal
-// until the edition's start loads the journal file). The journal screen's grid shows its table and
-// its voucher labels the counter; nothing needs a screen to post to it or read it.
+// holds what the journal file holds, held in the running system's books (System::books) for the whole
+// run (an empty journal until the edition's start loads the journal file). The journal screen's grid
+// shows its table and its voucher labels the counter; nothing needs a screen to post to it or read it.
 books::Journal& JournalBookOf(System& system, books::Edition edition);
 // The one way to an edition's journal table: the header row and the entry rows 1 to 5999.
 CellTable& JournalTableOf(System& system, books::Edition edition);

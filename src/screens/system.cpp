@@ -6,8 +6,10 @@
 
 namespace qurel {
 
-System::System(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_)
-    : desktop(desktop_), forms(desktop_), data(std::move(data_)), resources(std::move(resources_)) {}
+System::System(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_,
+               books::Books::RegistryBirth registryBirth)
+    : desktop(desktop_), forms(desktop_), data(std::move(data_)), books(registryBirth),
+      resources(std::move(resources_)) {}
 
 std::filesystem::path System::DefaultResources() {
     std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
 // The running system as every screen sees it: the forms of both editions, the desktop they reach, the
-// data folder, the folder of documents shipped with the program, and what each group of screens keeps
-// besides its controls. Forms meet only through each other's controls.
+// data folder, the books, the folder of documents shipped with the program, and what each group of
+// screens keeps besides its controls. Forms meet only through each other's controls.
 //
 // The program is one (app/system.h: Program, whose constructor registers every form of both
 // editions); start() shows the first screen. The screens take it as they find it and register
@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 
+#include "books/books.h"
 #include "books/data_files.h"
 #include "ui/desktop.h"
 #include "ui/form.h"
@@ -20,8 +21,10 @@ namespace qurel {
 
 class System {
 public:
-    // A system with no form registered yet, on the desktop, the data folder and the documents.
-    System(ui::Desktop& desktop, books::DataFolder data, std::filesystem::path resources);
+    // A system with no form registered yet, on the desktop, the data folder and the documents; its
+    // registries are born as `registryBirth` gives them (the accounts' default chart).
+    System(ui::Desktop& desktop, books::DataFolder data, std::filesystem::path resources,
+           books::Books::RegistryBirth registryBirth);
     System(const System&) = delete;
     System& operator=(const System&) = delete;
     virtual ~System() = default;
@@ -34,7 +37,8 @@ public:
     // What a group of screens keeps besides its controls for the whole run (the journal screens'
     // correction, the report screens' layouts, ...): one object of each type, which the group declares
     // and reaches through an accessor of its own (journal::JournalStateOf, ...). The system only holds
-    // it: made at its first use, kept to the end of the run.
+    // it: made at its first use, kept to the end of the run. The books are not kept here: they are
+    // `books`, which the screens show.
     template <class State>
     State& state() {
         auto& held = states_[std::type_index(typeid(State))];
@@ -45,6 +49,8 @@ public:
     ui::Desktop& desktop;
     ui::FormRegistry forms;
     books::DataFolder data;
+    // Both editions' journals and the four registries, for the whole run (books/books.h).
+    books::Books books;
     std::filesystem::path resources;
 
     // The documents shipped with the program: beside the executable, else in the source tree.
