@@ -62,7 +62,7 @@ struct Entry {
     std::string debitClass, creditClass;
 };
 
-// Writes the entry into a journal grid of the edition, in row `row`, with the voucher number `row`.
+// Writes the entry into a journal table of the edition, in row `row`, with the voucher number `row`.
 inline void PutEntry(CellTable& grid, books::Edition edition, int row, const Entry& entry) {
     const auto& j = books::JournalLayoutOf(edition);
     auto put = [&grid, row](int col, const std::string& text) {
@@ -82,7 +82,7 @@ inline void PutEntry(CellTable& grid, books::Edition edition, int row, const Ent
 
 inline constexpr int kJournalRows = 6000;  // the header row and 5999 entries
 
-// A busy year in a journal grid of the edition: every entry between two chart accounts, sales and
+// A busy year in a journal table of the edition: every entry between two chart accounts, sales and
 // purchases most often, dates over the whole year, every class.
 inline void FillBusyYear(CellTable& grid, books::Edition edition) {
     std::vector<std::string> codes;

@@ -5,7 +5,7 @@
 //
 //   F.txt        the file's bytes as they are (kept where the bytes are the point)
 //   F.lines      UTF-8, one line per file line; written in code page 932 with CR LF, nothing added
-//   F.rows       a journal (data03ca, data03ca2): UTF-8, line k is grid row k, cells joined by TAB;
+//   F.rows       a journal (data03ca, data03ca2): UTF-8, line k is table row k, cells joined by TAB;
 //                an empty line is an empty row, "@N" alone on a line makes the next line row N, and
 //                every row after the last line is empty. Written as the program writes the journal:
 //                5999 rows, code page 932, CR LF.

@@ -91,8 +91,8 @@ struct EditionFiles {
     books::TableText balanceSheet, incomeStatement;
 };
 
-// A registry file of the edition, read for its screen and checked against the rows and columns of the
-// screen's grid.
+// A registry file of the edition, read for its registry in the books and checked against the rows and
+// columns of the registry's table.
 books::TableText ReadRegistryFile(System& system, books::Edition edition, accounts::Registry registry) {
     const std::string& name = accounts::RegistryFile(edition, registry);
     books::TableText table = system.data.readTable(name, true);

@@ -5,9 +5,9 @@
 // line carries in the default chart.
 namespace qurel::books::chart {
 
-inline constexpr int kBalanceSheetRows = 25;         // rows 1 to 25 of the grid; row 25 holds the totals
+inline constexpr int kBalanceSheetRows = 25;         // rows 1 to 25 of the table; row 25 holds the totals
 inline constexpr int kBalanceSheetAccountRows = 24;  // rows 1 to 24 hold accounts
-inline constexpr int kIncomeStatementLines = 45;     // lines 1 to 45 of the grid
+inline constexpr int kIncomeStatementLines = 45;     // lines 1 to 45 of the table
 inline constexpr int kComputedStatementLines = 43;   // lines 1 to 43; 44 and 45 are the deduction's
 
 // The two sides of a balance-sheet row: the asset side and the liability and capital ("right") side.

@@ -24,24 +24,24 @@ public:
 };
 
 // The folder that holds every data file (~/qurel/ by default), and what the running program last
-// took up from each of the files that a screen rewrites whole from what it holds (the journals and
+// took up from each of the files that the books rewrite whole from what they hold (the journals and
 // counters of both editions, the registries).
 //
-// Those screens read and rewrite their files through the folder, which keeps for each file the digest
-// of the bytes last read there or written, or that the file was missing. Before such a rewrite the
-// file must still be that: a file replaced since (by a copy put back, by a second copy of the program
-// posting to the same folder) or deleted refuses the rewrite, which writes nothing; the screen has to
-// take the file up again first. A file that was missing and still is has not changed. A read that
-// failed, or a read that its screen could not take up (forget), leaves nothing recorded, as does a
-// file never read: such a file refuses the rewrite while it exists. Each folder keeps its own record,
-// so two running systems on one folder see each other's saves as changes. Reads for any other purpose
-// (the statements read the registry files for their layouts) are no reads of a screen that saves and
+// The books read and rewrite those files through the folder, which keeps for each file the digest of
+// the bytes last read there or written, or that the file was missing. Before such a rewrite the file
+// must still be that: a file replaced since (by a copy put back, by a second copy of the program
+// posting to the same folder) or deleted refuses the rewrite, which writes nothing; the file has to be
+// taken up again first. A file that was missing and still is has not changed. A read that failed, or
+// a read that the books could not take up (forget), leaves nothing recorded, as does a file never
+// read: such a file refuses the rewrite while it exists. Each folder keeps its own record, so two
+// running systems on one folder see each other's saves as changes. Reads for any other purpose (the
+// statements read the registry files for their layouts) are no reads of a file the books rewrite and
 // record nothing.
 //
 // The folder also keeps the version of each table that the running system holds and loads from and
 // saves to one of its files (books/books_version.h), by the file's name: rewriteTable records its
 // save, and the load of a table from what readTable read is recorded by tookUp once it has succeeded
-// (a screen's grid loads through screens/grid_files.h, which does so).
+// (the journal's loads in books/journal.cpp and the registries' in accounts/registry_operations.cpp).
 struct DataFolder {
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
@@ -56,13 +56,13 @@ struct DataFolder {
     void checkSave(const std::filesystem::path& file) const;
     static DataFolder Default();
 
-    // Reads for a screen that rewrites the file, recorded: ReadTableFile (a missing file fails unless
+    // Reads of a file that the books rewrite, recorded: ReadTableFile (a missing file fails unless
     // allowed, and is recorded as missing all the same) and ReadFirstLineOrEmpty.
     TableText readTable(std::string_view name, bool missingAllowed = false);
     std::string readFirstLineOrEmpty(std::string_view name);
-    // The screen could not take up what was read (a table longer than its grid): nothing is recorded.
+    // What was read could not be taken up (a table longer than the one it goes to): nothing is recorded.
     void forget(std::string_view name);
-    // Refuses a rewrite of the file from its screen, naming the file: checkSave, and the file still
+    // Refuses a rewrite of the file from what the books hold, naming the file: checkSave, and the file still
     // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
     // with how the user takes the file up again.
     void checkRewrite(std::string_view name, std::string_view readAgain) const;

@@ -1,13 +1,13 @@
 #pragma once
-// Where each cell of a journal entry sits in the JournalGrid of each edition: the one layout that the
-// posting, the statements and the ledgers read the journal by. The no-tax edition has no class
+// Where each cell of a journal entry sits in the journal table of each edition: the one layout that
+// the posting, the statements and the ledgers read the journal by. The no-tax edition has no class
 // columns; there they are kNoColumn.
 #include "base/cell_table.h"
 #include "books/edition.h"
 
 namespace qurel::books {
 
-// A journal holds the entries 1 to 5999: one grid row below the header and one file line each.
+// A journal holds the entries 1 to 5999: one table row below the header and one file line each.
 inline constexpr int kJournalEntryRows = 5999;
 
 struct JournalLayout {
@@ -20,7 +20,7 @@ struct JournalLayout {
     int descriptionChars;
 };
 
-// JournalEntry: NO, date, debit code, debit name, credit code, credit name, amount, description.
+// The no-tax journal's columns: NO, date, debit code, debit name, credit code, credit name, amount, description.
 inline constexpr JournalLayout kNoTaxJournalLayout{.voucher = 0,
                                                    .date = 1,
                                                    .debitCode = 2,
@@ -33,7 +33,7 @@ inline constexpr JournalLayout kNoTaxJournalLayout{.voucher = 0,
                                                    .description = 7,
                                                    .descriptionChars = 20};
 
-// TaxJournalEntry: NO, date, debit code, debit name, debit class, credit code, credit name, credit
+// The tax journal's columns: NO, date, debit code, debit name, debit class, credit code, credit name, credit
 // class, gross amount, description.
 inline constexpr JournalLayout kTaxJournalLayout{.voucher = 0,
                                                  .date = 1,

@@ -16,12 +16,12 @@ enum class EntrySide { Debit, Credit };
 // An edition's journal table (books::Journal, which the journal screens form2 and Form25 show) with the
 // edition's journal layout; the class columns are kNoColumn in the no-tax edition. Entry rows are 1 to lastRow().
 struct JournalView {
-    JournalView(const CellTable& journalGrid, Edition journalEdition)
-        : grid(journalGrid), edition(journalEdition), layout(JournalLayoutOf(journalEdition)) {}
-    const CellTable& grid;
+    JournalView(const CellTable& journalTable, Edition journalEdition)
+        : table(journalTable), edition(journalEdition), layout(JournalLayoutOf(journalEdition)) {}
+    const CellTable& table;
     Edition edition;
     const JournalLayout& layout;
-    int lastRow() const { return grid.rows() - 1; }
+    int lastRow() const { return table.rows() - 1; }
     int codeColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitCode : layout.creditCode; }
     int classColumn(EntrySide side) const { return side == EntrySide::Debit ? layout.debitClass : layout.creditClass; }
 };

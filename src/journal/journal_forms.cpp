@@ -29,7 +29,7 @@ using ui::GridColumn;
 constexpr ui::Align R = ui::Align::Right;
 constexpr ui::Align L = ui::Align::Left;
 
-// The no-tax JournalGrid: JournalEntry cells.
+// The no-tax journal screen's grid columns, over the journal's cells (books::kNoTaxJournalLayout).
 constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {"ＮＯ", 500, R},
     {"日付", 600, R},
@@ -41,7 +41,7 @@ constexpr std::array<GridColumn, 8> kJournalColumns = {{
     {.header = "摘要", .widthTwips = 4000, .align = L, .roomLeftChars = books::kNoTaxJournalLayout.descriptionChars},
 }};
 
-// The tax-edition JournalGrid: TaxJournalEntry cells.
+// The tax journal screen's grid columns, over the journal's cells (books::kTaxJournalLayout).
 constexpr std::array<GridColumn, 10> kTaxJournalColumns = {{
     {"ＮＯ", 600, R},
     {"日付", 600, R},

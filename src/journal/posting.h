@@ -27,7 +27,7 @@ class Form;
 
 namespace qurel::journal {
 
-// What differs between the two journal screens (the grid's cells are JournalLayoutOf(edition)).
+// What differs between the two journal screens (the journal's cells are JournalLayoutOf(edition)).
 struct JournalEdition {
     books::Edition edition;
     std::string form;

@@ -140,7 +140,7 @@ const std::string& CellOrEmpty(const CellTable& grid, int row, int col) {
 }  // namespace
 
 std::vector<LedgerLine> SelectLedgerLines(const books::JournalView& view, const LedgerQuery& query) {
-    const CellTable& journal = view.grid;
+    const CellTable& journal = view.table;
     const books::JournalLayout& layout = view.layout;
     struct SideCells {
         SideIndex index;

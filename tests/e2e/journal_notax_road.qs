@@ -1,4 +1,4 @@
-# The typical road of the no-tax edition: the menu opens the journal (the file loads into the grid),
+# The typical road of the no-tax edition: the menu opens the journal (the file loads into the journal),
 # entries are posted with both account names, the journal file (5999 lines) and the counter file are
 # rewritten, the boxes empty and the voucher number moves on. Then the journal screen's own buttons.
 click Form1.Option2

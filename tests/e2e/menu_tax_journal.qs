@@ -1,5 +1,5 @@
-# The tax menu's journal button loads the journal file into the journal screen's grid, then shows
-# the screen; rows below the file's last line stay as the screen's set-up left them.
+# The tax menu's journal button loads the journal file into the tax journal, then shows the journal
+# screen, whose grid shows it; rows below the file's last line are empty.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

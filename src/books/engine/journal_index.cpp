@@ -36,7 +36,7 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     }
     const auto groups = static_cast<std::size_t>(slots) * 2;
 
-    const auto& g = journal.grid;
+    const auto& g = journal.table;
     const int last = journal.lastRow();
     const bool split = splitSides && journal.edition == Edition::Tax;
     struct SideColumns {
@@ -82,11 +82,11 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
 
 void JournalIndex::convertAhead(int row) {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    if (const auto amount = ReadDouble(journal_.grid.text(row, journal_.layout.amount))) {
+    if (const auto amount = ReadDouble(journal_.table.text(row, journal_.layout.amount))) {
         cells.amount = *amount;
         cells.read |= kAmountRead;
     }
-    if (const auto date = ReadInt16(journal_.grid.text(row, journal_.layout.date))) {
+    if (const auto date = ReadInt16(journal_.table.text(row, journal_.layout.date))) {
         cells.wholeDate = *date;
         cells.read |= kWholeDateRead;
     }
@@ -114,7 +114,7 @@ std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) c
 
 double JournalIndex::readAmount(int row) const {
     auto& cells = cells_[static_cast<std::size_t>(row)];
-    cells.amount = JournalAmount(journal_.grid.text(row, journal_.layout.amount), row);
+    cells.amount = JournalAmount(journal_.table.text(row, journal_.layout.amount), row);
     cells.read |= kAmountRead;
     return cells.amount;
 }
@@ -124,7 +124,7 @@ namespace {
 // A row's date read, a failure naming the row.
 template <class Value>
 Value ConvertDate(const JournalView& journal, int row, std::optional<Value> (*read)(std::string_view)) {
-    const auto& text = journal.grid.text(row, journal.layout.date);
+    const auto& text = journal.table.text(row, journal.layout.date);
     if (const auto date = read(text)) return *date;
     DateFailure(text, row);
 }

@@ -30,7 +30,7 @@ void IndexedSideSums(const JournalIndex& index, std::string_view code, EntrySide
             if (!index.within(periods[i], row)) continue;
             const double amount = index.amount(row);
             if (split)
-                sums[i].add(amount, tax::NettingRate(account, journal.grid.text(row, classCol)), *rates);
+                sums[i].add(amount, tax::NettingRate(account, journal.table.text(row, classCol)), *rates);
             else
                 sums[i].addGross(amount);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The operations of the annual statements: the compute buttons, the deduction list and the print
 // buttons of Form10 and Form30 (income statements) and Form11 and Form31 (balance sheets). Each is
-// the shared statement engine applied to the whole year of the edition's JournalGrid.
+// the shared statement engine applied to the whole year of the edition's journal.
 //
 // None of them guards itself: a failure abandons the operation with the generic message, the cells
 // already written keep their new text and no file is touched.
@@ -31,7 +31,7 @@ void ChooseAnnualDeduction(System& system, books::Edition edition);
 // checked first; an income statement computed since its layout was loaded, but over another journal,
 // other rates or another layout, or one whose computation stopped partway, stops the press with a
 // message naming what changed (or the stop) and the button to press again, before anything is
-// written. The opening balances come from the edition's balance-sheet registry grid (an empty cell
+// written. The opening balances come from the edition's balance-sheet registry (an empty cell
 // counts as 0), right row 24 takes the text of the annual income statement's line 43.
 void ComputeAnnualBalanceSheet(System& system, books::Edition edition);
 

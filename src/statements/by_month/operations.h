@@ -1,6 +1,6 @@
 #pragma once
 // The quarter buttons of the month-by-month screens: the quarter computation of quarters.h applied to
-// the edition's JournalGrid and the screens' grids.
+// the edition's journal and the screens' grids.
 //
 // A quarter button pressed before the cells it reads have been written is not blocked: it writes the
 // lines it can and then stops at the first empty cell it reads, with a notice that names the cell's

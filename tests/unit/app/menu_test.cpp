@@ -65,9 +65,9 @@ TEST_F(Menus, JournalButtonPressedTwiceChangesNothing) {
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-// The statements buttons load the journal into the journal screen's grid, which stays hidden: the
-// statements read that grid. The statements menu shows first, so it is in front also when the load
-// fails.
+// The statements buttons load the journal file into the edition's journal while the journal screen
+// stays hidden: the statements read the journal. The statements menu shows first, so it is in front
+// also when the load fails.
 TEST_F(Menus, StatementsButtonsLoadTheJournalBehindTheStatementsMenu) {
     for (const char* statements : {"Form9", "Form29"})
         if (!system.forms.defined(statements)) system.forms.define(statements, {[](ui::Form&) {}, {}});

@@ -192,7 +192,7 @@ TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPres
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-// The layouts come from the files: a registry grid changed but not saved does not reach the report.
+// The layouts come from the files: a registry changed but not saved does not reach the report.
 TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
     writeLayouts();
     grid(e().tax ? "Form24" : "Form7").setText(25, 1, "unsaved name");

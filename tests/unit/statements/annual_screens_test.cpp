@@ -1,6 +1,6 @@
 // The annual statement screens on a running system: which cells each button reads and writes, the
 // rates read before anything is written, the deduction following a new computation, the opening
-// balances taken from the registry grid.
+// balances taken from the registry.
 #include <string>
 
 #include "fixtures.h"
@@ -29,7 +29,7 @@ protected:
                 grid.setText(row, form == std::string("Form11") ? 3 : 4, std::to_string(390 + 10 * row));
         }
     }
-    // One entry into the edition's journal grid.
+    // One entry into the edition's journal.
     void post(books::Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
               const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
         auto& grid = journal::JournalTableOf(system, edition);
