@@ -25,7 +25,8 @@ qurel::CellTable FullJournal(Edition edition) {
 
 qurel::CellTable StatementGrid(Edition edition) {
     qurel::CellTable grid(qurel::books::kStatementLineCount + 1, edition == Edition::NoTax ? 3 : 4);
-    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line)
+        grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 
@@ -48,7 +49,8 @@ void BM_AnnualIncomeStatement(benchmark::State& state) {
     const qurel::books::JournalView journal(journalGrid, edition);
     auto grid = StatementGrid(edition);
     for (auto _ : state) {
-        qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(grid, edition), std::nullopt, RatesOf(edition));
+        qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(grid, edition), std::nullopt,
+                                             RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
     const int col = qurel::books::StatementAmountColumn(edition);
@@ -60,7 +62,8 @@ void BM_AnnualBalanceSheet(benchmark::State& state) {
     const auto journalGrid = FullJournal(edition);
     const qurel::books::JournalView journal(journalGrid, edition);
     auto statement = StatementGrid(edition);
-    qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(statement, edition), std::nullopt, RatesOf(edition));
+    qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(statement, edition), std::nullopt,
+                                         RatesOf(edition));
     const std::string carry = statement.text(43, qurel::books::StatementAmountColumn(edition));
     const qurel::books::OpeningBalance opening = [](int row, qurel::books::chart::Side side) {
         return row == (side == qurel::books::chart::Side::Asset ? 1 : 23) ? 1000000 : 0;

@@ -45,7 +45,8 @@ qurel::CellTable FullYear() {
 
 qurel::CellTable HalfYear() {
     qurel::CellTable grid(qurel::books::kStatementLineCount + 1, 8);
-    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+    for (int line = 1; line <= qurel::books::kStatementLineCount; ++line)
+        grid.setText(line, 0, std::to_string(690 + 10 * line));
     return grid;
 }
 

@@ -59,9 +59,10 @@ public:
             const bool balanceSheet = registry == e.registries[0];
             const auto& table = qurel::accounts::RegistryTableOf(
                 system, e.edition, balanceSheet ? Registry::BalanceSheet : Registry::IncomeStatement);
-            const auto name = e.edition == Edition::NoTax
-                                  ? (balanceSheet ? qurel::books::files::balanceSheet : qurel::books::files::incomeStatement)
-                                  : (balanceSheet ? qurel::books::files::taxBalanceSheet : qurel::books::files::taxIncomeStatement);
+            const auto name =
+                e.edition == Edition::NoTax
+                    ? (balanceSheet ? qurel::books::files::balanceSheet : qurel::books::files::incomeStatement)
+                    : (balanceSheet ? qurel::books::files::taxBalanceSheet : qurel::books::files::taxIncomeStatement);
             qurel::books::SaveTableToFile(file(name), table);
         }
         auto& journal = qurel::journal::JournalTableOf(system, e.edition);

@@ -47,7 +47,7 @@ void FillJournal(qurel::System& system, Edition edition) {
         const bool cashDebit = row % 2 == 0;
         qurel::bench::Entry entry;
         entry.date = std::to_string(qurel::books::MmddDate(1 + static_cast<int>(random.next() % 12),
-                                                    1 + static_cast<int>(random.next() % 28)));
+                                                           1 + static_cast<int>(random.next() % 28)));
         (cashDebit ? entry.debitCode : entry.creditCode) = "100";
         (cashDebit ? entry.debitName : entry.creditName) = "現金";
         (cashDebit ? entry.creditCode : entry.debitCode) = other.code;

@@ -227,8 +227,10 @@ std::vector<fs::path> FolderFiles(const fs::path& folder) {
 
 JournalShape JournalShapeOf(std::string_view dataFileName) {
     // The description is a journal row's last cell.
-    if (dataFileName == books::files::journal) return {books::kNoTaxJournalLayout.description + 1, books::kJournalEntryRows};
-    if (dataFileName == books::files::taxJournal) return {books::kTaxJournalLayout.description + 1, books::kJournalEntryRows};
+    if (dataFileName == books::files::journal)
+        return {books::kNoTaxJournalLayout.description + 1, books::kJournalEntryRows};
+    if (dataFileName == books::files::taxJournal)
+        return {books::kTaxJournalLayout.description + 1, books::kJournalEntryRows};
     return {};
 }
 

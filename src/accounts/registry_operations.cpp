@@ -139,7 +139,9 @@ void LoadAfresh(System& system, books::Edition edition, Registry registry, bool 
 
 // The file-open button: what the next start would show from the file. A file that is not there is
 // refused, and the registry keeps what it holds (its save writes it back).
-void ReloadRegistry(System& system, books::Edition edition, Registry registry) { LoadAfresh(system, edition, registry, false); }
+void ReloadRegistry(System& system, books::Edition edition, Registry registry) {
+    LoadAfresh(system, edition, registry, false);
+}
 
 // The registrations of a registry screen.
 std::vector<const Registration*> RegistrationsOf(books::Edition edition, Registry registry) {
@@ -229,13 +231,17 @@ const IncomeStatementRegistryEdition& NoTaxIs() { return NoTaxIncomeStatementReg
 const IncomeStatementRegistryEdition& TaxIs() { return TaxIncomeStatementRegistry(); }
 
 void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
-void Form7_Command4_Click(System& s) { SaveRegistry(s, books::Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton); }
+void Form7_Command4_Click(System& s) {
+    SaveRegistry(s, books::Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton);
+}
 void Form7_Command5_Click(System& s) { ReloadRegistry(s, books::Edition::NoTax, Registry::IncomeStatement); }
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
 void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
-void Form24_Command5_Click(System& s) { SaveRegistry(s, books::Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton); }
+void Form24_Command5_Click(System& s) {
+    SaveRegistry(s, books::Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton);
+}
 void Form24_Command4_Click(System& s) { ReloadRegistry(s, books::Edition::Tax, Registry::IncomeStatement); }
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
@@ -286,7 +292,9 @@ int RegistryColumns(books::Edition edition, Registry registry) {
                                                                : IncomeStatementRegistry(edition).columns.size());
 }
 
-void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) { LoadAfresh(system, edition, registry, true); }
+void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) {
+    LoadAfresh(system, edition, registry, true);
+}
 
 bool RegistriesHoldUnsavedInput(System& system) {
     for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})

@@ -41,7 +41,9 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
 // The journal file into the edition's journal (journal::LoadJournal): one whole row per line, the rows
 // below the file's last line emptied, so that the journal holds the file as it is now and a second load
 // in the same run changes nothing.
-void ReloadJournal(System& system, books::Edition edition) { journal::LoadJournal(system, journal::JournalOf(edition)); }
+void ReloadJournal(System& system, books::Edition edition) {
+    journal::LoadJournal(system, journal::JournalOf(edition));
+}
 
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
 
@@ -189,7 +191,8 @@ std::string CreatedFileTitle(const SettingsScreen& screen) {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    books::WriteOneLineFile(system.data.fileToSave(books::files::userName), system.form(screen.name).textBox("Text1").text);
+    books::WriteOneLineFile(system.data.fileToSave(books::files::userName),
+                            system.form(screen.name).textBox("Text1").text);
 }
 
 enum class Creation { Declined, Written, Failed };

@@ -146,7 +146,9 @@ void form2_Command3_Click(System& system) { OpenPageOnTop(system, kNoTaxJournalH
 
 // "画面元帳": the ledger screen as it was last left, or afresh where the journal has changed since its
 // ledger was built.
-void form2_Command5_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, books::Edition::NoTax); }
+void form2_Command5_Click(System& system, const JournalScreenLinks& links) {
+    links.openLedger(system, books::Edition::NoTax);
+}
 
 // "メニュー": leaving for the menu ends a pending correction (the menu loads the journal afresh when it
 // opens this screen again).
@@ -236,7 +238,9 @@ void Form25_Form_Load(ui::Form& form) {
 }
 
 // "画面元帳" (LedgerReset): the ledger screen opens afresh.
-void Form25_Command1_Click(System& system, const JournalScreenLinks& links) { links.openLedger(system, books::Edition::Tax); }
+void Form25_Command1_Click(System& system, const JournalScreenLinks& links) {
+    links.openLedger(system, books::Edition::Tax);
+}
 
 // "O K": posts a new entry; while a recalled entry awaits its correction it refuses.
 void Form25_Command2_Click(System& system) {

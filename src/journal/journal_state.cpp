@@ -37,7 +37,7 @@ books::JournalView JournalViewOf(System& system, books::Edition edition) {
 
 books::BooksVersion BooksVersionOf(System& system, books::Edition edition, const BooksRead& read) {
     books::BooksVersion version{.journal = system.data.versionOf(books::JournalRulesOf(edition).journalFile,
-                                                        JournalTableOf(system, edition)),
+                                                                 JournalTableOf(system, edition)),
                        .registries = std::nullopt,
                        .rates = read.rates};
     if (read.registries) {
@@ -46,7 +46,7 @@ books::BooksVersion BooksVersionOf(System& system, books::Edition edition, const
                                          accounts::RegistryTableOf(system, edition, which));
         };
         version.registries = books::RegistriesVersion{registry(accounts::Registry::BalanceSheet),
-                                             registry(accounts::Registry::IncomeStatement)};
+                                                      registry(accounts::Registry::IncomeStatement)};
     }
     return version;
 }

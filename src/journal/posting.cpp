@@ -84,7 +84,9 @@ const JournalEdition& TaxJournal() {
     return edition;
 }
 
-const JournalEdition& JournalOf(books::Edition edition) { return edition == books::Edition::Tax ? TaxJournal() : NoTaxJournal(); }
+const JournalEdition& JournalOf(books::Edition edition) {
+    return edition == books::Edition::Tax ? TaxJournal() : NoTaxJournal();
+}
 
 // ---- entry checks ----------------------------------------------------------------------------
 
@@ -195,13 +197,14 @@ std::string ItemText(const ui::ListBox& list, int item) {
 // recalled with it: every store and every end of a correction leave both lists showing no class.
 int PostedClassItem(const ui::ListBox& list, int registered) {
     if (registered < 0) return list.selected;
-    if (ItemText(list, registered) == books::tax::kStandardClass && ItemText(list, list.selected) == books::tax::kReducedClass)
+    if (ItemText(list, registered) == books::tax::kStandardClass &&
+        ItemText(list, list.selected) == books::tax::kReducedClass)
         return list.selected;
     return registered;
 }
 
 books::EntryAccount ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
-                          const std::string& box, const std::string& classList, bool debit) {
+                             const std::string& box, const std::string& classList, bool debit) {
     books::EntryAccount side;
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);

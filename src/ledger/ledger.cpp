@@ -74,14 +74,16 @@ const LedgerScreen& LedgerScreenOf(books::Edition edition) {
 }
 
 using K = LedgerKind;
-const LedgerKind kNoTaxAccountLedger{books::Edition::NoTax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
-                                     K::Opening::Registry, false, true};
+const LedgerKind kNoTaxAccountLedger{books::Edition::NoTax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName,
+                                     {}, K::Opening::Registry, false, true};
 const LedgerKind kTaxAccountLedger{books::Edition::Tax, K::Account::Typed, 0, std::nullopt, K::Title::AccountName, {},
                                    K::Opening::Registry, true, true};
-const LedgerKind kInputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kInputTaxCode, books::tax::Suspense::InputTax,
-                                 K::Title::Fixed, "仮払消費税", K::Opening::ZeroWhenListed, false, false};
-const LedgerKind kOutputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kOutputTaxCode, books::tax::Suspense::OutputTax,
-                                  K::Title::Fixed, "仮受消費税", K::Opening::ZeroWhenListed, false, false};
+const LedgerKind kInputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kInputTaxCode,
+                                 books::tax::Suspense::InputTax, K::Title::Fixed, "仮払消費税",
+                                 K::Opening::ZeroWhenListed, false, false};
+const LedgerKind kOutputTaxLedger{books::Edition::Tax, K::Account::Fixed, books::tax::kOutputTaxCode,
+                                  books::tax::Suspense::OutputTax, K::Title::Fixed, "仮受消費税",
+                                  K::Opening::ZeroWhenListed, false, false};
 
 // ---- codes and names -------------------------------------------------------------------------
 

@@ -31,7 +31,8 @@ constexpr std::array<LedgerSpelling, 3> kLedgerSpellings = {{
 }  // namespace
 
 std::optional<std::string> LedgerAccountName(System& system, books::Edition edition, std::int32_t code) {
-    if (edition == books::Edition::Tax && (code == books::tax::kInputTaxCode || code == books::tax::kOutputTaxCode)) return std::nullopt;
+    if (edition == books::Edition::Tax && (code == books::tax::kInputTaxCode || code == books::tax::kOutputTaxCode))
+        return std::nullopt;
     for (const auto& spelling : kLedgerSpellings)
         if (spelling.code == code) return std::string(spelling.name);
     return accounts::AccountName(system, edition, code);

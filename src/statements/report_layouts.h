@@ -167,7 +167,8 @@ bool LayoutEmptied(System& system, const std::string& screen);
 // in column 0 of rows 1 to 25, then the widths. The right-hand codes come only with the layout.
 inline void SetUpBalanceSheetGrid(ui::Grid& grid, const std::vector<ui::GridColumn>& columns) {
     ui::WriteHeaders(grid, columns);
-    for (int row = 1; row <= kBalanceSheetRows; ++row) grid.setText(row, 0, std::to_string(books::chart::AssetCodeOfRow(row)));
+    for (int row = 1; row <= kBalanceSheetRows; ++row)
+        grid.setText(row, 0, std::to_string(books::chart::AssetCodeOfRow(row)));
     ui::WriteWidths(grid, columns);
 }
 

@@ -27,7 +27,9 @@ namespace {
 
 class ConsentTest : public testing::Test {
 protected:
-    ConsentTest() : system(desktop, books::DataFolder{data.path().toStdString()}) { desktop.setResources(system.resources); }
+    ConsentTest() : system(desktop, books::DataFolder{data.path().toStdString()}) {
+        desktop.setResources(system.resources);
+    }
     ~ConsentTest() override { desktop.dropWindows(); }
 
     QWidget* window(const std::string& form) { return desktop.window(form); }

@@ -287,7 +287,8 @@ struct Road {
 };
 
 Road RoadOf(books::Edition edition) {
-    if (edition == books::Edition::Tax) return {{"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3", "Command1"};
+    if (edition == books::Edition::Tax)
+        return {{"Text1", "Text2", "Text3", "Text5", "Text6"}, "Form25", "Command2", "Command3", "Command1"};
     return {{"Text1", "Text2", "Text3", "Text4", "Text5"}, "form2", "Command1", "Command6", "Command5"};
 }
 

@@ -458,9 +458,19 @@ JournalRoad RoadTo(const std::string& edition) {
     const std::vector<Step> start = {Click("Form1", "Option2"), Click("Form1", "Command1")};
     if (edition == "notax")
         return {Join(start, std::vector<Step>{Click("Form18", "Command1"), Click("Form13", "Command2")}),
-                "form2", "Form16", "Label4", {"Text1", "Text2", "Text3", "Text4", "Text5"}, "Command1", books::files::journal};
+                "form2",
+                "Form16",
+                "Label4",
+                {"Text1", "Text2", "Text3", "Text4", "Text5"},
+                "Command1",
+                books::files::journal};
     return {Join(start, std::vector<Step>{Click("Form18", "Command2"), Click("Form19", "Command5")}),
-            "Form25", "Form26", "Label7", {"Text1", "Text2", "Text3", "Text5", "Text6"}, "Command2", books::files::taxJournal};
+            "Form25",
+            "Form26",
+            "Label7",
+            {"Text1", "Text2", "Text3", "Text5", "Text6"},
+            "Command2",
+            books::files::taxJournal};
 }
 
 // The journal window opens at one size whatever the journal holds: on the first day, over an empty

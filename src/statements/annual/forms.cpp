@@ -75,9 +75,10 @@ struct AnnualBalanceSheetScreen {
 };
 
 const AnnualBalanceSheetScreen& AnnualBalanceSheet(books::Edition edition) {
-    static const AnnualBalanceSheetScreen noTax{books::Edition::NoTax, ReportEditionOf(books::Edition::NoTax).annualBalanceSheet, true,
+    using books::Edition;
+    static const AnnualBalanceSheetScreen noTax{Edition::NoTax, ReportEditionOf(Edition::NoTax).annualBalanceSheet, true,
                                                 {"Command1", "Command2", "Command3", "Command5", "MSFlexGrid1"}};
-    static const AnnualBalanceSheetScreen tax{books::Edition::Tax, ReportEditionOf(books::Edition::Tax).annualBalanceSheet, false,
+    static const AnnualBalanceSheetScreen tax{Edition::Tax, ReportEditionOf(Edition::Tax).annualBalanceSheet, false,
                                               {"Command1", "Command2", "Command3", "MSFlexGrid1"}};
     return edition == books::Edition::NoTax ? noTax : tax;
 }

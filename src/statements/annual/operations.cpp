@@ -28,7 +28,7 @@ void ComputeAnnualIncomeStatement(System& system, books::Edition edition) {
             const auto& list = form.list("List1");
             if (list.selected >= 0)
                 books::ApplyDeduction(statement, target.amountColumn, list.text(),
-                               form.button(kIncomeStatementCompute).caption);
+                                      form.button(kIncomeStatementCompute).caption);
             else
                 books::ClearDeduction(statement, target.amountColumn);
         },
@@ -40,7 +40,7 @@ void ComputeAnnualIncomeStatement(System& system, books::Edition edition) {
 void ChooseAnnualDeduction(System& system, books::Edition edition) {
     auto& form = system.form(ReportEditionOf(edition).annualIncomeStatement);
     books::ApplyDeduction(form.grid().table(), books::StatementAmountColumn(edition), form.list("List1").text(),
-                   form.button(kIncomeStatementCompute).caption);
+                          form.button(kIncomeStatementCompute).caption);
 }
 
 const std::string& AnnualProfitCarried(System& system, books::Edition edition) {
@@ -64,8 +64,9 @@ void ComputeAnnualBalanceSheet(System& system, books::Edition edition) {
     }
     auto& sheet = system.form(e.annualBalanceSheet).grid().table();
     const std::string carry = AnnualProfitCarried(system, edition);
-    books::ComputeBalanceSheet(sheet, books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::Annual), inputs.journal,
-                        inputs.opening, inputs.wideOpening, carry, std::nullopt, inputs.taxRates());
+    books::ComputeBalanceSheet(sheet, books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::Annual),
+                               inputs.journal, inputs.opening, inputs.wideOpening, carry, std::nullopt,
+                               inputs.taxRates());
 }
 
 namespace {

@@ -219,9 +219,10 @@ void OpenMonthByMonthScreen(System& system, books::Edition edition, Half half, c
 }
 
 const PrintoutDescription& MonthByMonthPrintout(books::Edition edition, Half half) {
+    using books::Edition;
     static const PrintoutDescription printouts[] = {
-        PrintoutOf(MonthByMonth(books::Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(books::Edition::NoTax, Half::Second)),
-        PrintoutOf(MonthByMonth(books::Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(books::Edition::Tax, Half::Second))};
+        PrintoutOf(MonthByMonth(Edition::NoTax, Half::First)), PrintoutOf(MonthByMonth(Edition::NoTax, Half::Second)),
+        PrintoutOf(MonthByMonth(Edition::Tax, Half::First)), PrintoutOf(MonthByMonth(Edition::Tax, Half::Second))};
     return printouts[(edition == books::Edition::Tax ? 2 : 0) + (half == Half::Second ? 1 : 0)];
 }
 

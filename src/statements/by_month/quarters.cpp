@@ -10,17 +10,20 @@ namespace qurel::statements {
 // ---- the tables ------------------------------------------------------------------------------------
 
 const std::vector<Quarter>& QuarterTable() {
+    using books::Arithmetic;
+    using books::Edition;
+    using books::MonthEndBound;
     static const std::vector<Quarter> table = {
-        {books::Edition::NoTax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, books::Arithmetic::Checked32},
-        {books::Edition::NoTax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, books::Arithmetic::DoubleUnlimited},
-        {books::Edition::NoTax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, books::Arithmetic::DoubleUnlimited},
-        {books::Edition::NoTax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, books::MonthEndBound(9),
-         books::Arithmetic::DoubleUnlimited},
-        {books::Edition::Tax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, books::Arithmetic::Checked32},
-        {books::Edition::Tax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, books::Arithmetic::DoubleUnlimited},
-        {books::Edition::Tax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, books::Arithmetic::DoubleUnlimited},
-        {books::Edition::Tax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, books::MonthEndBound(9),
-         books::Arithmetic::DoubleUnlimited},
+        {Edition::NoTax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, Arithmetic::Checked32},
+        {Edition::NoTax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::NoTax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::NoTax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
+         Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 1, Half::First, {1, 2, 3}, FirstMonthRule::Nothing, 0, Arithmetic::Checked32},
+        {Edition::Tax, 2, Half::First, {4, 5, 6}, FirstMonthRule::OwnEarlierCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 3, Half::Second, {7, 8, 9}, FirstMonthRule::FirstHalfCells, 0, Arithmetic::DoubleUnlimited},
+        {Edition::Tax, 4, Half::Second, {10, 11, 12}, FirstMonthRule::OpeningCumulative, MonthEndBound(9),
+         Arithmetic::DoubleUnlimited},
     };
     return table;
 }
@@ -104,7 +107,7 @@ books::StatementRecipe BuildRecipe(books::Arithmetic grossProfit) {
     const books::LineOverride line7 =
         grossProfit == books::Arithmetic::Checked32
             ? books::LineOverride{.line = 7,
-                           .terms = std::vector<Term>{C(1), Minus(D(1)), Minus(PrevC(1)), PrevD(1),
+                                  .terms = std::vector<Term>{C(1), Minus(D(1)), Minus(PrevC(1)), PrevD(1),
                                                       Minus(PriorCells(1)), Minus(V(6))}}
             : books::LineOverride{.line = 7, .terms = std::vector<Term>{T(1), Minus(T(6))}, .arithmetic = grossProfit};
     const books::LineOverride overrides[] = {
@@ -137,7 +140,8 @@ std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const Qua
     std::vector<books::MonthColumn> columns;
     for (int k = 0; k < kMonthsPerQuarter; ++k) {
         const int month = quarter.months[static_cast<std::size_t>(k)];
-        books::MonthColumn column{MonthGridColumn(quarter.edition, month), books::DateBound{books::MonthEndBound(month)}, {}};
+        books::MonthColumn column{
+            MonthGridColumn(quarter.edition, month), books::DateBound{books::MonthEndBound(month)}, {}};
         if (k > 0) {
             column.prior = books::Prior::Bound(books::MonthEndBound(quarter.months[static_cast<std::size_t>(k - 1)]));
         } else if (quarter.firstMonth == FirstMonthRule::OpeningCumulative) {
@@ -157,12 +161,13 @@ std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const Qua
     return columns;
 }
 
-void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids, int firstLine,
-                         int lastLine, const books::tax::TaxRates* rates) {
+void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
+                         int firstLine, int lastLine, const books::tax::TaxRates* rates) {
     if (firstLine < 1 || lastLine > kLastMonthByMonthLine || firstLine > lastLine)
         throw ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +
                            std::to_string(lastLine));
-    if (quarter.edition == books::Edition::Tax && !rates) throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
+    if (quarter.edition == books::Edition::Tax && !rates)
+        throw ProgramError("ComputeQuarterLines: the tax edition needs its rates");
     const auto columns = QuarterColumns(quarter, grids);
     books::ComputeStatement(QuarterRecipe(quarter), journal, rates, grids.screen, columns, firstLine, lastLine);
 }

@@ -297,7 +297,9 @@ void LoadMonthlyBalanceSheet(const MonthlyBalanceSheetScreen& s, ui::Form& form)
 
 }  // namespace
 
-std::string MonthProfitCarrier(books::Edition edition, int month) { return CarrierOf(MonthlyBalanceSheet(edition), month).name; }
+std::string MonthProfitCarrier(books::Edition edition, int month) {
+    return CarrierOf(MonthlyBalanceSheet(edition), month).name;
+}
 
 std::string NextPageNoteLabel(books::Edition edition) { return MonthlyIncomeStatement(edition).noteLabel; }
 

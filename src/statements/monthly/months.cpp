@@ -25,11 +25,11 @@ const books::StatementRecipe& MonthlyStatementRecipe(books::Edition edition) {
     // In both editions sales, opening stock, purchases and the reversal lines run their credit pass
     // first; the no-tax statement's debit pass of line 2 also reads the date as a double, at most B - 1.
     static const books::StatementRecipe creditFirst = books::Recipe({{.line = 1, .creditPassFirst = true},
-                                                       {.line = 2, .creditPassFirst = true},
-                                                       {.line = 3, .creditPassFirst = true},
-                                                       {.line = 34, .creditPassFirst = true},
-                                                       {.line = 35, .creditPassFirst = true},
-                                                       {.line = 36, .creditPassFirst = true}});
+                                                                     {.line = 2, .creditPassFirst = true},
+                                                                     {.line = 3, .creditPassFirst = true},
+                                                                     {.line = 34, .creditPassFirst = true},
+                                                                     {.line = 35, .creditPassFirst = true},
+                                                                     {.line = 36, .creditPassFirst = true}});
     static const books::StatementRecipe noTax = creditFirst.with({{.line = 2, .debitDates = books::DateTest::Real}});
     return edition == books::Edition::NoTax ? noTax : creditFirst;
 }

@@ -36,7 +36,7 @@ void ComputeMonthlyIncomeStatement(System& system, books::Edition edition, const
         [&] {
             statement.setText(1, target.amountColumn, {});
             books::ComputeIncomeStatement(inputs.journal, target, books::DateBound{month.bound}, inputs.taxRates(), 1,
-                                   books::kLastComputedLine, MonthlyStatementRecipe(edition));
+                                          books::kLastComputedLine, MonthlyStatementRecipe(edition));
         },
         [&] { ReportStateOf(system).carriers[CarrierKey(month)] = {{}, StoppedPartway()}; });
     shown = month.month;
@@ -65,9 +65,10 @@ void ComputeMonthEndBalanceSheet(System& system, books::Edition edition, const M
                      incomeButton + "」をもう一度押してください");
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
-    books::ComputeBalanceSheet(form.grid().table(), books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::MonthEnd),
-                        inputs.journal, inputs.opening, inputs.wideOpening, carried->second.text,
-                        books::DateBound{month.bound}, inputs.taxRates());
+    books::ComputeBalanceSheet(form.grid().table(),
+                               books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::MonthEnd), inputs.journal,
+                               inputs.opening, inputs.wideOpening, carried->second.text, books::DateBound{month.bound},
+                               inputs.taxRates());
     shown = month.month;
 }
 

@@ -87,38 +87,106 @@ const char* const kCorrectVoucher1AgainTax =
 const char* const kInputMayBeWrong[] = {"入力を間違えている可能性があります", "入力をやり直してください"};
 
 const Save kSaves[] = {
-    {"no-tax posting", false, "form2", [](System& s) { TypeEntry(s, false); }, "Command1",
-     {books::files::journal, books::files::counter}, kOpenAgain, [](System& s) { ReopenJournal(s, false); }},
-    {"no-tax correction", false, "form2", [](System& s) { Recall(s, false); }, "Command1",
-     {books::files::journal, books::files::counter}, kCorrectVoucher1AgainNoTax, [](System& s) { ReopenJournal(s, false); }},
-    {"tax posting", true, "Form25", [](System& s) { TypeEntry(s, true); }, "Command2",
-     {books::files::taxJournal, books::files::taxCounter}, kOpenAgain, [](System& s) { ReopenJournal(s, true); }},
-    {"tax correction", true, "Form25", [](System& s) { Recall(s, true); }, "Command5", {books::files::taxJournal},
-     kCorrectVoucher1AgainTax, [](System& s) { ReopenJournal(s, true); }},
-    {"no-tax balance sheet, save", false, "Form6", {}, "Command5", {books::files::balanceSheet},
+    {"no-tax posting",
+     false,
+     "form2",
+     [](System& s) { TypeEntry(s, false); },
+     "Command1",
+     {books::files::journal, books::files::counter},
+     kOpenAgain,
+     [](System& s) { ReopenJournal(s, false); }},
+    {"no-tax correction",
+     false,
+     "form2",
+     [](System& s) { Recall(s, false); },
+     "Command1",
+     {books::files::journal, books::files::counter},
+     kCorrectVoucher1AgainNoTax,
+     [](System& s) { ReopenJournal(s, false); }},
+    {"tax posting",
+     true,
+     "Form25",
+     [](System& s) { TypeEntry(s, true); },
+     "Command2",
+     {books::files::taxJournal, books::files::taxCounter},
+     kOpenAgain,
+     [](System& s) { ReopenJournal(s, true); }},
+    {"tax correction",
+     true,
+     "Form25",
+     [](System& s) { Recall(s, true); },
+     "Command5",
+     {books::files::taxJournal},
+     kCorrectVoucher1AgainTax,
+     [](System& s) { ReopenJournal(s, true); }},
+    {"no-tax balance sheet, save",
+     false,
+     "Form6",
+     {},
+     "Command5",
+     {books::files::balanceSheet},
      "「ファイルを開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form6", "Command4"); }},
-    {"no-tax balance sheet, next page", false, "Form6", Register("Form6", "List2", "620", "Text2", "5,000", "Command3"),
-     "Command1", {books::files::balanceSheet}, "「ファイルを開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form6", "Command4"); }, kToNextPage},
-    {"no-tax income statement, save", false, "Form7", {}, "Command4", {books::files::incomeStatement},
+    {"no-tax balance sheet, next page",
+     false,
+     "Form6",
+     Register("Form6", "List2", "620", "Text2", "5,000", "Command3"),
+     "Command1",
+     {books::files::balanceSheet},
+     "「ファイルを開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form6", "Command4"); },
+     kToNextPage},
+    {"no-tax income statement, save",
+     false,
+     "Form7",
+     {},
+     "Command4",
+     {books::files::incomeStatement},
      "「ファイル開く」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form7", "Command5"); }},
-    {"no-tax income statement, menu", false, "Form7", Register("Form7", "List1", " 940", "Text1", "研修費", "Command1"),
-     "Command6", {books::files::incomeStatement}, "「ファイル開く」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form7", "Command5"); }, kToMenu},
-    {"tax balance sheet, save", true, "Form23", {}, "Command8", {books::files::taxBalanceSheet},
+    {"no-tax income statement, menu",
+     false,
+     "Form7",
+     Register("Form7", "List1", " 940", "Text1", "研修費", "Command1"),
+     "Command6",
+     {books::files::incomeStatement},
+     "「ファイル開く」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form7", "Command5"); },
+     kToMenu},
+    {"tax balance sheet, save",
+     true,
+     "Form23",
+     {},
+     "Command8",
+     {books::files::taxBalanceSheet},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form23", "Command7"); }},
-    {"tax balance sheet, next page", true, "Form23", Register("Form23", "List2", "620", "Text2", "5,000", "Command2"),
-     "Command4", {books::files::taxBalanceSheet}, "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form23", "Command7"); }, kToNextPage},
-    {"tax income statement, save", true, "Form24", {}, "Command5", {books::files::taxIncomeStatement},
+    {"tax balance sheet, next page",
+     true,
+     "Form23",
+     Register("Form23", "List2", "620", "Text2", "5,000", "Command2"),
+     "Command4",
+     {books::files::taxBalanceSheet},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form23", "Command7"); },
+     kToNextPage},
+    {"tax income statement, save",
+     true,
+     "Form24",
+     {},
+     "Command5",
+     {books::files::taxIncomeStatement},
      "「ファイル開」で読み込み直してから、登録し直してください",
      [](System& s) { Click(s, "Form24", "Command4"); }},
-    {"tax income statement, menu", true, "Form24", Register("Form24", "List2", "940", "Text1", "研修費", "Command1"),
-     "Command2", {books::files::taxIncomeStatement}, "「ファイル開」で読み込み直してから、登録し直してください",
-     [](System& s) { Click(s, "Form24", "Command4"); }, kToMenu},
+    {"tax income statement, menu",
+     true,
+     "Form24",
+     Register("Form24", "List2", "940", "Text1", "研修費", "Command1"),
+     "Command2",
+     {books::files::taxIncomeStatement},
+     "「ファイル開」で読み込み直してから、登録し直してください",
+     [](System& s) { Click(s, "Form24", "Command4"); },
+     kToMenu},
 };
 
 // Starts the edition and goes to the screen as a user does: the journal screen from the menu, a
@@ -167,7 +235,8 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 std::filesystem::create_directories(dir_);
                 WriteBytes(dir_ / books::files::journal, Cp932(kNoTaxJournal));
                 WriteBytes(dir_ / books::files::taxJournal, Cp932(kTaxJournal));
-                for (auto counter : {books::files::counter, books::files::taxCounter}) WriteBytes(dir_ / counter, "3\r\n");
+                for (auto counter : {books::files::counter, books::files::taxCounter})
+                    WriteBytes(dir_ / counter, "3\r\n");
                 WriteBytes(dir_ / books::files::balanceSheet, Cp932("100\t現　金\t1,000\t400\t支払手形\t\r\n"));
                 WriteBytes(dir_ / books::files::taxBalanceSheet, Cp932("100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t\r\n"));
                 WriteBytes(dir_ / books::files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
@@ -283,7 +352,8 @@ TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
 
         correctVoucher2();
         EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
-        EXPECT_EQ(form.grid().text(2, books::JournalLayoutOf(tax ? books::Edition::Tax : books::Edition::NoTax).amount), "2,000");
+        EXPECT_EQ(form.grid().text(2, books::JournalLayoutOf(tax ? books::Edition::Tax : books::Edition::NoTax).amount),
+                  "2,000");
         EXPECT_EQ(form.grid().text(3, 0), "3");
         EXPECT_EQ(form.grid().text(4, 0), "");
         EXPECT_TRUE(Bytes(journal) == Cp932(Rows(form.grid())));
@@ -301,7 +371,8 @@ TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         const auto counter = dir_ / (tax ? books::files::taxCounter : books::files::counter);
-        WriteBytes(dir_ / (tax ? books::files::taxJournal : books::files::journal), Cp932(tax ? kTaxJournal : kNoTaxJournal));
+        WriteBytes(dir_ / (tax ? books::files::taxJournal : books::files::journal),
+                   Cp932(tax ? kTaxJournal : kNoTaxJournal));
         WriteBytes(counter, "3\r\n");
         const Save& posting = kSaves[tax ? 2 : 0];
         ui::HeadlessDesktop screen;

@@ -40,14 +40,22 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
         {"no-tax posting", false, [](System& s) { Post(s, false); }, {books::files::journal, books::files::counter}},
         {"tax posting", true, [](System& s) { Post(s, true); }, {books::files::taxJournal, books::files::taxCounter}},
         {"name", false, [](System& s) { s.form("Form4").button("Command4").click(); }, {books::files::userName}},
-        {"standard rate", true, [](System& s) { s.form("Form19").button("Command2").click(); }, {books::files::standardRate}},
-        {"balance-sheet registry", false, [](System& s) { s.form("Form6").button("Command5").click(); },
+        {"standard rate",
+         true,
+         [](System& s) { s.form("Form19").button("Command2").click(); },
+         {books::files::standardRate}},
+        {"balance-sheet registry",
+         false,
+         [](System& s) { s.form("Form6").button("Command5").click(); },
          {books::files::balanceSheet}},
-        {"income-statement registry", true, [](System& s) { s.form("Form24").button("Command5").click(); },
+        {"income-statement registry",
+         true,
+         [](System& s) { s.form("Form24").button("Command5").click(); },
          {books::files::taxIncomeStatement}},
     };
-    const std::string_view targets[] = {books::files::userName, books::files::balanceSheet, books::files::taxIncomeStatement,
-                                        books::files::standardRate, books::files::journal, books::files::counter};
+    const std::string_view targets[] = {
+        books::files::userName,     books::files::balanceSheet, books::files::taxIncomeStatement,
+        books::files::standardRate, books::files::journal,      books::files::counter};
     for (const auto& save : saves)
         for (std::string_view linked : save.writes)
             for (std::string_view target : targets) {
@@ -55,7 +63,8 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
                 SCOPED_TRACE(std::string(save.what) + ": " + std::string(linked) + " -> " + std::string(target));
                 std::filesystem::remove_all(dir_);
                 std::filesystem::create_directories(dir_);
-                for (std::string_view name : books::files::all) WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
+                for (std::string_view name : books::files::all)
+                    WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
                 WriteBytes(dir_ / books::files::counter, "1\r\n");
                 WriteBytes(dir_ / books::files::taxCounter, "1\r\n");
                 std::filesystem::remove(dir_ / linked);

@@ -344,7 +344,9 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
         {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(books::ReadTableFile(f), f, g); }},
         {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(books::ReadTableFile(f), f, g); }},
         {"CheckTableFits",
-         [](const fs::path& f, ui::Grid& g) { books::CheckTableFits(books::ReadTableFile(f), f, g.rows() - 1, g.cols()); }},
+         [](const fs::path& f, ui::Grid& g) {
+             books::CheckTableFits(books::ReadTableFile(f), f, g.rows() - 1, g.cols());
+         }},
     };
     for (const auto& shape : shapes)
         for (const auto& place : places)

@@ -223,8 +223,8 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
 // so gives one past the last entry.
 TEST_F(JournalTest, CorrectionWithoutACounterFile) {
     WriteCp932(file(books::files::taxJournal),
-              "1\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
-              "2\t120\t860\t消耗品費\t課税\t100\t現金\t不課税\t1,080\t文具\r\n");
+               "1\t110\t720\t仕入金額\t課税\t100\t現金\t不課税\t5,400\t仕入\r\n"
+               "2\t120\t860\t消耗品費\t課税\t100\t現金\t不課税\t1,080\t文具\r\n");
     auto& form = StartTax("3");
     std::filesystem::remove(dir_ / books::files::taxCounter);
     form.textBox("Text8").type("1");
@@ -415,8 +415,8 @@ TEST_F(JournalTest, AClassReachesOnlyTheEntryItWasChosenFor) {
 // sends the next posting elsewhere than the screen shows.
 TEST_F(JournalTest, NoTaxCorrectionRewritesTheCounterFileWithTheNextNewNumber) {
     WriteCp932(file(books::files::journal),
-              "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
-              "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
+               "1\t110\t100\t現金\t700\t売上（雑収入含む）\t5,000\t売上\r\n"
+               "2\t120\t810\t通信費\t100\t現金\t300\t電話\r\n");
     auto& form = StartNoTax("1");
     EXPECT_EQ(form.label("Label13").caption, "3");
     form.textBox("Text7").type("1");

@@ -104,13 +104,13 @@ std::vector<LedgerLine> Lines(const CellTable& journal, books::Edition edition, 
 
 TEST(LedgerLines, OneLinePerSideInDateThenNoOrder) {
     const auto journal = Journal(books::Edition::NoTax, {
-                                                     {"1001", "720", "100", "3,000"},
-                                                     {"110", "100", "700", "5,000"},
-                                                     {"110", "100", "100", "7,000"},  // both sides
-                                                     {"", "100", "700", "1"},          // no date
-                                                     {"110", "800", "100", "1,200"},
-                                                     {"20", "0100", "700", "9"},  // not the stored form
-                                                 });
+                                                         {"1001", "720", "100", "3,000"},
+                                                         {"110", "100", "700", "5,000"},
+                                                         {"110", "100", "100", "7,000"},  // both sides
+                                                         {"", "100", "700", "1"},          // no date
+                                                         {"110", "800", "100", "1,200"},
+                                                         {"20", "0100", "700", "9"},  // not the stored form
+                                                     });
     EXPECT_EQ(Show(Lines(journal, books::Edition::NoTax, "100")), (std::vector<std::string>{
                                                                " 4 C700  1 0",
                                                                "110 2 C700  5000 0",
@@ -144,7 +144,8 @@ TEST(LedgerLines, DatesAndNumbersCompareByTheirValueAsTheProgramReadsNumbers) {
 }
 
 TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
-    const auto journal = Journal(books::Edition::NoTax, {{"110", "100", "700", "5,000"}, {"120", "150", "700", "1,2x"}});
+    const auto journal =
+        Journal(books::Edition::NoTax, {{"110", "100", "700", "5,000"}, {"120", "150", "700", "1,2x"}});
     EXPECT_EQ(Lines(journal, books::Edition::NoTax, "100").size(), 1u);
     try {
         Lines(journal, books::Edition::NoTax, "700");
@@ -157,13 +158,13 @@ TEST(LedgerLines, AnAmountThatIsNoNumberFailsOnlyWhereItGivesALine) {
 // A side counts net exactly where the tax rule splits it; the class column shows the side's class.
 TEST(LedgerLines, TaxEditionAmountsFollowTheTaxRule) {
     const auto journal = Journal(books::Edition::Tax, {
-                                                   {"110", "800", "100", "1,000", "課税", "課税"},
-                                                   {"111", "800", "100", "1,000", "課税", "不課税"},
-                                                   {"112", "800", "100", "1,000", "課税", "不課税"},
-                                                   {"113", "800", "100", "1,100", "軽課税", ""},
-                                                   {"114", "800", "100", "1,100", "免税", ""},
-                                                   {"115", "230", "770", "1,080,000", "軽課税", "課税"},
-                                               });
+                                                       {"110", "800", "100", "1,000", "課税", "課税"},
+                                                       {"111", "800", "100", "1,000", "課税", "不課税"},
+                                                       {"112", "800", "100", "1,000", "課税", "不課税"},
+                                                       {"113", "800", "100", "1,100", "軽課税", ""},
+                                                       {"114", "800", "100", "1,100", "免税", ""},
+                                                       {"115", "230", "770", "1,080,000", "軽課税", "課税"},
+                                                   });
     EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "800")), (std::vector<std::string>{
                                                              "110 1 C100 課税 909 0",
                                                              "111 2 C100 課税 909 0",
@@ -180,27 +181,29 @@ TEST(LedgerLines, TaxEditionAmountsFollowTheTaxRule) {
 
 TEST(LedgerLines, SuspenseLedgersListDirectSidesAndTaxParts) {
     const auto journal = Journal(books::Edition::Tax, {
-                                                   {"110", "100", "700", "11,000", "不課税", "課税"},
-                                                   {"115", "720", "100", "10,800", "軽課税", "不課税"},
-                                                   {"120", "260", "100", "300", "課税", "不課税"},  // direct only
-                                                   {"125", "460", "260", "100"},
-                                                   {"130", "1040", "1050", "2,200", "軽課税", "課税"},
-                                                   {"135", "100", "1030", "2,200", "不課税", "課税"},  // gross line
-                                                   {"140", "780", "700", "1,100", "課税", "軽課税"},
-                                               });
-    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "260", books::tax::Suspense::InputTax)), (std::vector<std::string>{
-                                                                                      "115 2 D720  800 0",
-                                                                                      "120 3 C100  300 0",
-                                                                                      "125 4 D460  0 100",
-                                                                                      "140 7 D780  100 0",
-                                                                                  }));
-    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "460", books::tax::Suspense::OutputTax)), (std::vector<std::string>{
-                                                                                       "110 1 C700  0 1000",
-                                                                                       "125 4 C260  100 0",
-                                                                                       "130 5 D1040  163 0",
-                                                                                       "130 5 C1050  0 200",
-                                                                                       "140 7 C700  0 81",
-                                                                                   }));
+                                                       {"110", "100", "700", "11,000", "不課税", "課税"},
+                                                       {"115", "720", "100", "10,800", "軽課税", "不課税"},
+                                                       {"120", "260", "100", "300", "課税", "不課税"},  // direct only
+                                                       {"125", "460", "260", "100"},
+                                                       {"130", "1040", "1050", "2,200", "軽課税", "課税"},
+                                                       {"135", "100", "1030", "2,200", "不課税", "課税"},  // gross line
+                                                       {"140", "780", "700", "1,100", "課税", "軽課税"},
+                                                   });
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "260", books::tax::Suspense::InputTax)),
+              (std::vector<std::string>{
+                  "115 2 D720  800 0",
+                  "120 3 C100  300 0",
+                  "125 4 D460  0 100",
+                  "140 7 D780  100 0",
+              }));
+    EXPECT_EQ(Show(Lines(journal, books::Edition::Tax, "460", books::tax::Suspense::OutputTax)),
+              (std::vector<std::string>{
+                  "110 1 C700  0 1000",
+                  "125 4 C260  100 0",
+                  "130 5 D1040  163 0",
+                  "130 5 C1050  0 200",
+                  "140 7 C700  0 81",
+              }));
 }
 
 // The net line and the tax line of a side add up to its amount, and a run of sides adds up as the
@@ -334,7 +337,8 @@ TEST(LedgerAgreement, SuspenseLedgersAddUpToTheStatementsTaxParts) {
     const auto journal = BusyJournal(books::Edition::Tax);
     const books::JournalView view(journal, books::Edition::Tax);
     for (auto suspense : {books::tax::Suspense::InputTax, books::tax::Suspense::OutputTax}) {
-        const int own = suspense == books::tax::Suspense::InputTax ? books::tax::kInputTaxCode : books::tax::kOutputTaxCode;
+        const int own =
+            suspense == books::tax::Suspense::InputTax ? books::tax::kInputTaxCode : books::tax::kOutputTaxCode;
         const auto direct = books::SumAccount(view, std::to_string(own), std::nullopt, &rates);
         std::int64_t debit = direct.debitTotal(), credit = direct.creditTotal();
         for (const auto& account : accounts::kAccountChart) {

@@ -65,15 +65,18 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
         int row, col;
     };
     std::vector<std::pair<books::Edition, Named>> named;
-    for (int code = 260; code <= 320; code += 10) named.push_back({books::Edition::NoTax, {code, "Form6", (code - 90) / 10, 1}});
+    for (int code = 260; code <= 320; code += 10)
+        named.push_back({books::Edition::NoTax, {code, "Form6", (code - 90) / 10, 1}});
     for (int code = 460; code <= 600; code += 10)
         if (code != 530) named.push_back({books::Edition::NoTax, {code, "Form6", (code - 390) / 10, 4}});
-    for (int code = 270; code <= 320; code += 10) named.push_back({books::Edition::Tax, {code, "Form23", (code - 90) / 10, 1}});
+    for (int code = 270; code <= 320; code += 10)
+        named.push_back({books::Edition::Tax, {code, "Form23", (code - 90) / 10, 1}});
     for (int code = 470; code <= 600; code += 10)
         if (code != 530) named.push_back({books::Edition::Tax, {code, "Form23", (code - 390) / 10, 5}});
     for (auto edition : {books::Edition::NoTax, books::Edition::Tax})
         for (int code : {940, 950, 960, 970, 980, 990, 1040, 1050, 1090, 1100})
-            named.push_back({edition, {code, edition == books::Edition::NoTax ? "Form7" : "Form24", (code - 690) / 10, 1}});
+            named.push_back(
+                {edition, {code, edition == books::Edition::NoTax ? "Form7" : "Form24", (code - 690) / 10, 1}});
 
     int count[2] = {0, 0};
     for (auto edition : {books::Edition::NoTax, books::Edition::Tax}) {

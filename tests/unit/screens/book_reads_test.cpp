@@ -312,7 +312,8 @@ TEST_P(BookReads, APressReadsTheJournalAsLastLoadedNotItsFileAsItIsNow) {
     d.press(e().journal, e().ledgerButton);
     d.buildLedger("700");
     const auto& ledger = d.grid(e().ledger);
-    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol), e().edition == books::Edition::Tax ? "8,182" : "9,000");
+    EXPECT_EQ(ledger.text(ledger.rows() - 1, e().ledgerBalanceCol),
+              e().edition == books::Edition::Tax ? "8,182" : "9,000");
 
     d.statements("Command1");
     d.press(e().annualIncome, "Command1");

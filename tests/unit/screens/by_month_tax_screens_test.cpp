@@ -32,7 +32,8 @@ std::vector<Press> InOrder() {
     std::vector<Press> presses;
     for (const auto& b : statements::QuarterButtonTable())
         if (b.edition == books::Edition::Tax)
-            presses.push_back({statements::QuarterScreen(statements::QuarterOf(books::Edition::Tax, b.quarter)), b.button});
+            presses.push_back(
+                {statements::QuarterScreen(statements::QuarterOf(books::Edition::Tax, b.quarter)), b.button});
     return presses;
 }
 

@@ -233,7 +233,8 @@ protected:
             }
         }
         books::SaveTableToFile(dir_ / (e().tax ? books::files::taxJournal : books::files::journal), journal);
-        WriteCp932(dir_ / (e().tax ? books::files::taxCounter : books::files::counter), std::to_string(rows + 1) + "\r\n");
+        WriteCp932(dir_ / (e().tax ? books::files::taxCounter : books::files::counter),
+                   std::to_string(rows + 1) + "\r\n");
         if (e().tax) {
             WriteCp932(dir_ / books::files::standardRate, "10\r\n");
             WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
@@ -462,7 +463,8 @@ TEST_P(CarriedFigures, JulyTakesUpTheFirstHalfOnlyOverTheLayoutItComputesOver) {
             // Line 1 names another account.
             CellTable registry = accounts::DefaultRegistryTable(edition, accounts::Registry::IncomeStatement);
             registry.setText(1, 0, "701");
-            books::SaveTableToFile(dir_ / (e().tax ? books::files::taxIncomeStatement : books::files::incomeStatement), registry);
+            books::SaveTableToFile(dir_ / (e().tax ? books::files::taxIncomeStatement : books::files::incomeStatement),
+                                   registry);
         }
         d.press(e().firstHalf, e().toSecondHalf);
         const std::vector<std::string> before = rowsOf(system2, e().secondHalf);

@@ -41,7 +41,9 @@ struct EntryCellLook {
 TEST_F(Journal, EachPostedCellStandsUnderItsHeader) {
     using books::JournalLayout;
     // The names and classes an entry takes from the chart and the registries.
-    auto name = [this](books::Edition edition, int code) { return accounts::AccountName(system, edition, code).value(); };
+    auto name = [this](books::Edition edition, int code) {
+        return accounts::AccountName(system, edition, code).value();
+    };
     auto taxClass = [this](int code) { return accounts::RegisteredTaxClass(system, code).value(); };
     const std::vector<EntryCellLook> noTax = {
         {&JournalLayout::voucher, "ＮＯ", 500, R, "1"},

@@ -109,8 +109,9 @@ TEST_F(Registry, OtherScreensReadTheCodeAndOpeningCellsOfTheRowAndSide) {
         const SideCells BalanceSheetCase::*asset;
         const SideCells BalanceSheetCase::*right;
     };
-    for (const auto& e : {EditionCells{books::Edition::NoTax, &BalanceSheetCase::noTaxAsset, &BalanceSheetCase::noTaxRight},
-                          EditionCells{books::Edition::Tax, &BalanceSheetCase::taxAsset, &BalanceSheetCase::taxRight}}) {
+    for (const auto& e :
+         {EditionCells{books::Edition::NoTax, &BalanceSheetCase::noTaxAsset, &BalanceSheetCase::noTaxRight},
+          EditionCells{books::Edition::Tax, &BalanceSheetCase::taxAsset, &BalanceSheetCase::taxRight}}) {
         SCOPED_TRACE(e.edition == books::Edition::Tax ? "tax" : "no-tax");
         for (const auto& c : kBalanceSheetRows) {
             SCOPED_TRACE("row " + std::to_string(c.row));

@@ -201,8 +201,8 @@ const BooksRoad kRoads[] = {
          RegisterOpening(d);
          d.press(d.e.registry, d.e.registrySave);
      }},
-    {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); }, Part::Rates,
-     "消費税率"},
+    {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); },
+     Part::Rates, "消費税率"},
 };
 
 class StillTheSameBooks : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
@@ -229,7 +229,7 @@ protected:
         WriteCp932(dir_ / (e().tax ? books::files::taxCounter : books::files::counter), "4\r\n");
         books::SaveTableToFile(dir_ / e().balanceSheetFile, BalanceSheetRegistry(e(), "1,000"));
         books::SaveTableToFile(dir_ / e().incomeStatementFile,
-                        accounts::DefaultRegistryTable(e().edition, accounts::Registry::IncomeStatement));
+                               accounts::DefaultRegistryTable(e().edition, accounts::Registry::IncomeStatement));
         WriteCp932(dir_ / books::files::standardRate, "10\r\n");
         WriteCp932(dir_ / books::files::reducedRate, "8\r\n");
     }

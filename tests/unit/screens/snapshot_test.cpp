@@ -50,8 +50,8 @@ struct Book {
 const Book kBooks[] = {
     {"notax_ledger", books::Edition::NoTax, "ledger_notax_journal.rows", "ledger_notax_balance_accounts.lines",
      "ledger_notax_income_accounts.lines"},
-    {"notax_cash_capital", books::Edition::NoTax, "ledger_notax_journal.rows", "notax_balance_accounts_cash_capital.lines",
-     "notax_income_accounts.lines"},
+    {"notax_cash_capital", books::Edition::NoTax, "ledger_notax_journal.rows",
+     "notax_balance_accounts_cash_capital.lines", "notax_income_accounts.lines"},
     {"notax_default_chart", books::Edition::NoTax, "ledger_notax_journal.rows", "", ""},
     {"tax_ledger", books::Edition::Tax, "ledger_tax_journal.rows", "ledger_tax_balance_accounts.lines",
      "ledger_tax_income_accounts.lines"},

@@ -40,7 +40,8 @@ CellTable RandomJournal(books::Edition edition, unsigned seed) {
     std::vector<int> dates = {229};
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (books::IsRealDay(month * 100 + day) && (day == 1 || day % 9 == 0 || !books::IsRealDay(month * 100 + day + 1)))
+            if (books::IsRealDay(month * 100 + day) &&
+                (day == 1 || day % 9 == 0 || !books::IsRealDay(month * 100 + day + 1)))
                 dates.push_back(month * 100 + day);
     const char* const classes[] = {"課税", "軽課税", "非課税", "免税", "不課税", ""};
     std::mt19937 random(seed);

@@ -30,8 +30,9 @@ protected:
         }
     }
     // One entry into the edition's journal.
-    void post(books::Edition edition, int row, const std::string& debit, const std::string& credit, const std::string& amount,
-              const std::string& debitClass = "不課税", const std::string& creditClass = "不課税") {
+    void post(books::Edition edition, int row, const std::string& debit, const std::string& credit,
+              const std::string& amount, const std::string& debitClass = "不課税",
+              const std::string& creditClass = "不課税") {
         auto& grid = journal::JournalTableOf(system, edition);
         const auto& c = books::JournalLayoutOf(edition);
         grid.setText(row, c.date, "110");

@@ -47,7 +47,8 @@ struct Sheet {
     void compute(const std::vector<Entry>& entries, const books::OpeningBalance& opening, std::string carry,
                  const books::tax::TaxRates* rates = nullptr) {
         const auto journal = Journal(edition, entries);
-        books::ComputeBalanceSheet(grid, edition, books::JournalView(journal, edition), opening, carry, std::nullopt, rates);
+        books::ComputeBalanceSheet(grid, edition, books::JournalView(journal, edition), opening, carry, std::nullopt,
+                                   rates);
     }
 };
 
@@ -79,7 +80,8 @@ TEST(BalanceSheetTable, StepsPerEdition) {
     EXPECT_FALSE(tax[16].emptiedFirst);
     EXPECT_EQ(tax[24 + 6].rule, books::RowRule::OutputTaxSuspense);
     EXPECT_TRUE(tax[24 + 6].emptiedFirst);
-    for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23}) EXPECT_EQ(tax[row - 1].rule, books::RowRule::TaxExclusive);
+    for (int row : {11, 12, 13, 14, 15, 18, 19, 20, 21, 22, 23})
+        EXPECT_EQ(tax[row - 1].rule, books::RowRule::TaxExclusive);
 }
 
 // The rows that a sheet forms by a rule of its own hold, in the tax edition's default chart, the
@@ -112,8 +114,9 @@ TEST(BalanceSheetTable, NamedRowsHoldTheirAccountsInTheDefaultChart) {
             ASSERT_NE(account, nullptr);
             EXPECT_EQ(account->taxName, c.name);
         }
-        const auto step = std::find_if(steps.begin(), steps.end(),
-                                       [&](const books::BalanceSheetStep& s) { return s.side == c.side && s.row == c.row; });
+        const auto step = std::find_if(steps.begin(), steps.end(), [&](const books::BalanceSheetStep& s) {
+            return s.side == c.side && s.row == c.row;
+        });
         ASSERT_NE(step, steps.end());
         EXPECT_EQ(step->rule, c.rule);
     }
@@ -313,7 +316,8 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::size_t> pickCode(0, codes.size() - 1), pickClass(0, classes.size() - 1);
     std::uniform_int_distribution<int> amount(-20000, 2000000);
-    const std::vector<books::tax::TaxRates> rateSets = {{0.1, 0.08}, {0.2, 0.0}, {1.0, 0.25}, {0.08, 0.1}, {0.085, 0.03}};
+    const std::vector<books::tax::TaxRates> rateSets = {
+        {0.1, 0.08}, {0.2, 0.0}, {1.0, 0.25}, {0.08, 0.1}, {0.085, 0.03}};
     for (int trial = 0; trial < 60; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const auto& rates = rateSets[static_cast<std::size_t>(trial) % rateSets.size()];
@@ -329,8 +333,9 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
             books::ComputeIncomeStatement(view, books::StatementTargetOf(statement, edition), std::nullopt, r);
             const auto carry = statement.text(books::kIncomeBeforeDeductionLine, books::StatementAmountColumn(edition));
             Sheet s(edition);
-            books::ComputeBalanceSheet(s.grid, edition, view, Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}),
-                                carry, std::nullopt, r);
+            books::ComputeBalanceSheet(s.grid, edition, view,
+                                       Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}), carry,
+                                       std::nullopt, r);
             ASSERT_EQ(s.asset(25), s.right(25)) << (edition == books::Edition::Tax ? "tax" : "no-tax");
         }
     }
@@ -338,8 +343,8 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
 
 TEST(TaxBalanceSheet, ABoundLimitsTheSuspenseAccountsToo) {
     const auto journal = Journal(books::Edition::Tax, {{"720", "100", "1,100", "課税", "不課税", "131"},
-                                                 {"720", "100", "2,200", "課税", "不課税", "201"},
-                                                 {"260", "100", "7", "不課税", "不課税", "228"}});
+                                                       {"720", "100", "2,200", "課税", "不課税", "201"},
+                                                       {"260", "100", "7", "不課税", "不課税", "228"}});
     const books::JournalView view(journal, books::Edition::Tax);
     EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{132}, kRates, 0), 100);
     EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{229}, kRates, 0), 307);

@@ -22,7 +22,8 @@ struct Screens {
 
     static CellTable Half() {
         CellTable grid(books::kStatementLineCount + 1, 8);
-        for (int line = 1; line <= books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(690 + 10 * line));
+        for (int line = 1; line <= books::kStatementLineCount; ++line)
+            grid.setText(line, 0, std::to_string(690 + 10 * line));
         return grid;
     }
     CellTable& of(const Quarter& quarter) { return quarter.half == Half::First ? firstHalf : secondHalf; }
@@ -120,9 +121,9 @@ TEST(QuarterTable, ButtonsAndDerivedLines) {
                                   std::to_string(b.lastLine));
         return buttons;
     };
-    EXPECT_EQ(buttonsOf(books::Edition::NoTax), (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24",
-                                                                   "2Command7:25-43", "3Command1:1-24", "3Command3:25-43",
-                                                                   "4Command5:1-24", "4Command9:25-43"}));
+    EXPECT_EQ(buttonsOf(books::Edition::NoTax),
+              (std::vector<std::string>{"1Command1:1-24", "1Command6:25-43", "2Command4:1-24", "2Command7:25-43",
+                                        "3Command1:1-24", "3Command3:25-43", "4Command5:1-24", "4Command9:25-43"}));
     // The tax edition splits its quarters at other lines, the fourth into three buttons.
     EXPECT_EQ(buttonsOf(books::Edition::Tax),
               (std::vector<std::string>{"1Command1:1-22", "1Command2:23-43", "2Command3:1-20", "2Command4:21-43",
@@ -142,7 +143,8 @@ TEST(QuarterTable, ButtonsAndDerivedLines) {
             }
             EXPECT_EQ(lines, (std::vector<int>{4, 6, 7, 32, 33, 37, 42, 43}));
             EXPECT_EQ(recipe.line(33).arithmetic, books::Arithmetic::DoubleRounded);
-            EXPECT_EQ(recipe.line(7).arithmetic, quarter == 1 ? books::Arithmetic::Checked32 : books::Arithmetic::DoubleUnlimited);
+            EXPECT_EQ(recipe.line(7).arithmetic,
+                      quarter == 1 ? books::Arithmetic::Checked32 : books::Arithmetic::DoubleUnlimited);
             EXPECT_EQ(recipe.line(32).writes, books::CellWrites::Once);
         }
 }
@@ -172,8 +174,8 @@ CellTable BusyJournal() {
 
 std::int32_t Cumulative(const CellTable& journalGrid, int line, int bound) {
     const books::JournalView journal(journalGrid, books::Edition::NoTax);
-    return books::CumulativeAmount(journal, std::to_string(690 + 10 * line), books::StatementLineOf(line).sign, books::DateBound{bound},
-                            nullptr);
+    return books::CumulativeAmount(journal, std::to_string(690 + 10 * line), books::StatementLineOf(line).sign,
+                                   books::DateBound{bound}, nullptr);
 }
 
 TEST(MonthByMonth, EveryMonthIsTheDifferenceOfTwoYearToDateAmounts) {
@@ -186,7 +188,8 @@ TEST(MonthByMonth, EveryMonthIsTheDifferenceOfTwoYearToDateAmounts) {
         std::int32_t firstHalf = 0;
         for (int month = 1; month <= 12; ++month) {
             const int before = month == 1 ? 0 : Cumulative(journal, line, books::MonthEndBound(month - 1));
-            EXPECT_EQ(screens.amount(line, month), Cumulative(journal, line, books::MonthEndBound(month)) - before) << month;
+            EXPECT_EQ(screens.amount(line, month), Cumulative(journal, line, books::MonthEndBound(month)) - before)
+                << month;
             if (month <= 6) firstHalf += screens.amount(line, month);
         }
         EXPECT_EQ(firstHalf, Cumulative(journal, line, books::MonthEndBound(6)));
@@ -228,9 +231,9 @@ TEST(MonthByMonth, MonthLimitsAndTheOctoberPass) {
 }
 
 TEST(MonthByMonth, FractionsRoundAtEveryAddition) {
-    const auto journal = testing::Journal(
-        books::Edition::NoTax, {At("1001", "860", "100", "0.5"), At("1002", "860", "100", "0.5"), At("1003", "850", "100", "1.5"),
-                         At("1004", "850", "100", "1.5")});
+    const auto journal =
+        testing::Journal(books::Edition::NoTax, {At("1001", "860", "100", "0.5"), At("1002", "860", "100", "0.5"),
+                                                 At("1003", "850", "100", "1.5"), At("1004", "850", "100", "1.5")});
     Screens screens;
     Press(journal, screens, 4, 0);
     EXPECT_EQ(screens.cell(17, 10), "0");
@@ -288,8 +291,9 @@ TEST(MonthByMonth, LineThirtyThreeIsOneRoundedDifference) {
 // ---- the order of the buttons ------------------------------------------------------------------
 
 TEST(MonthByMonth, ButtonsPressedOutOfOrder) {
-    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "700", "5,000"), At("715", "940", "100", "20,000"),
-                                                           At("1015", "100", "700", "7,000")});
+    const auto journal = testing::Journal(
+        books::Edition::NoTax,
+        {At("110", "100", "700", "5,000"), At("715", "940", "100", "20,000"), At("1015", "100", "700", "7,000")});
     {
         // The fourth quarter reads no earlier quarter.
         Screens screens;
@@ -363,8 +367,9 @@ TEST(MonthByMonth, AFailureKeepsWhatWasWritten) {
     Screens screens;
     for (int line = 1; line <= 24; ++line)
         for (int col = 2; col <= 4; ++col) screens.firstHalf.setText(line, col, "old");
-    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "700", "5,000"), At("215", "830", "100", "x"),
-                                                           At("", "100", "330", "1")});
+    const auto journal =
+        testing::Journal(books::Edition::NoTax,
+                         {At("110", "100", "700", "5,000"), At("215", "830", "100", "x"), At("", "100", "330", "1")});
     EXPECT_THROW(Press(journal, screens, 1, 0), Failure);
     EXPECT_EQ(screens.cell(13, 3), "0");
     EXPECT_EQ(screens.cell(14, 1), "0");
@@ -393,8 +398,9 @@ TEST(MonthByMonth, AnEmptyCodeMatchesNoJournalRow) {
 
 TEST(MonthByMonth, ARegistryCodeIsMatchedAsText) {
     // A journal code "0700" or " 700" is not 700; the same code on both sides nets to zero.
-    const auto journal = testing::Journal(books::Edition::NoTax, {At("110", "100", "0700", "5"), At("110", "100", " 700", "6"),
-                                                           At("110", "850", "850", "7"), At("110", "100", "700", "8")});
+    const auto journal =
+        testing::Journal(books::Edition::NoTax, {At("110", "100", "0700", "5"), At("110", "100", " 700", "6"),
+                                                 At("110", "850", "850", "7"), At("110", "100", "700", "8")});
     Screens screens;
     Press(journal, screens, 1, 0);
     EXPECT_EQ(screens.cell(1, 1), "8");

@@ -91,8 +91,9 @@ TEST_F(MonthlyScreens, TheRatesAreCheckedBeforeAnythingIsWrittenInEveryMonth) {
             fillOld();
             form32.label("Label3").caption = "old note";
             form33.label("Label14").caption = "old prompt";
-            EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, mm); }).find(c.refusal),
-                      std::string::npos)
+            EXPECT_NE(
+                FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, mm); }).find(c.refusal),
+                std::string::npos)
                 << m << " " << c.standard << "/" << c.reduced;
             EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, mm); }).find(c.refusal),
                       std::string::npos)
@@ -231,7 +232,8 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
         EXPECT_EQ(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(c.month)); }),
                   "(no failure)");
         for (const auto& cell : c.statement) EXPECT_EQ(statement().text(cell.row, cell.col), cell.text) << cell.row;
-        const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(c.month)); });
+        const auto failure =
+            FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(c.month)); });
         EXPECT_TRUE(failure.starts_with(c.failure.empty() ? "(no failure)" : c.failure)) << failure;
         for (const auto& cell : c.sheet)
             EXPECT_EQ(sheet().text(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
@@ -281,7 +283,8 @@ TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
     EXPECT_NE(FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(11)); }), "(no failure)");
     EXPECT_EQ(printedTitle("Form33"), "月次貸借対照表（10月末）") << "refused before anything was written";
     rates("", "8");
-    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12)); }), "(no failure)");
+    EXPECT_NE(FailureOf([&] { ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12)); }),
+              "(no failure)");
     EXPECT_EQ(printedTitle("Form32"), "月次損益計算書（1月～10月）") << "refused before anything was written";
     rates("10", "8");
 
@@ -300,9 +303,9 @@ TEST_F(MonthlyScreens, APrintoutTitleNamesThePeriodOfTheFiguresShown) {
     ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(12));
     ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(12));
     books::SaveTableToFile(dir_ / "data03sa2.txt",
-                    accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::IncomeStatement));
+                           accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::IncomeStatement));
     books::SaveTableToFile(dir_ / "data03ba2.txt",
-                    accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::BalanceSheet));
+                           accounts::RegistryTableOf(system, books::Edition::Tax, accounts::Registry::BalanceSheet));
     system.form("Form33").show();
     system.form("Form33").button("Command15").click();  // back: both layouts loaded again
     ASSERT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;

@@ -109,9 +109,9 @@ struct MonthlyStatement {
     void compute(const std::vector<Entry>& entries, int bound) {
         const auto journal = Journal(edition, entries);
         const books::tax::TaxRates rates{0.1, 0.08};
-        books::ComputeIncomeStatement(books::JournalView(journal, edition), books::StatementTargetOf(grid, edition), books::DateBound{bound},
-                               edition == books::Edition::Tax ? &rates : nullptr, 1, books::kLastComputedLine,
-                               MonthlyStatementRecipe(edition));
+        books::ComputeIncomeStatement(books::JournalView(journal, edition), books::StatementTargetOf(grid, edition),
+                                      books::DateBound{bound}, edition == books::Edition::Tax ? &rates : nullptr, 1,
+                                      books::kLastComputedLine, MonthlyStatementRecipe(edition));
     }
 
     const std::string& line(int n) const { return grid.text(n, books::StatementAmountColumn(edition)); }
@@ -171,9 +171,12 @@ struct MonthEndSheet {
     void compute(const std::vector<Entry>& entries, const books::WideOpening& wide, const std::string& carry,
                  books::BalanceSheetKind kind = books::BalanceSheetKind::MonthEnd) {
         const auto journal = Journal(books::Edition::NoTax, entries);
-        const books::OpeningBalance bounded = [&wide](int row, Side side) { return books::CheckedInt32(wide(row, side)); };
-        books::ComputeBalanceSheet(grid, books::BalanceSheetRecipeOf(books::Edition::NoTax, kind), books::JournalView(journal, books::Edition::NoTax),
-                            bounded, wide, carry, books::DateBound{132}, nullptr);
+        const books::OpeningBalance bounded = [&wide](int row, Side side) {
+            return books::CheckedInt32(wide(row, side));
+        };
+        books::ComputeBalanceSheet(grid, books::BalanceSheetRecipeOf(books::Edition::NoTax, kind),
+                                   books::JournalView(journal, books::Edition::NoTax), bounded, wide, carry,
+                                   books::DateBound{132}, nullptr);
     }
     const std::string& asset(int row) const { return grid.text(row, 2); }
     const std::string& right(int row) const { return grid.text(row, 5); }

@@ -18,7 +18,8 @@ using testing::Journal;
 // A month-by-month screen: code, caption, six month columns 2 to 7, codes 700 to 1140.
 CellTable HalfYearGrid() {
     CellTable grid(books::kStatementLineCount + 1, 8);
-    for (int line = 1; line <= books::kStatementLineCount; ++line) grid.setText(line, 0, std::to_string(books::chart::StatementCodeOfLine(line)));
+    for (int line = 1; line <= books::kStatementLineCount; ++line)
+        grid.setText(line, 0, std::to_string(books::chart::StatementCodeOfLine(line)));
     return grid;
 }
 
@@ -45,21 +46,21 @@ std::vector<books::MonthColumn> FirstMonthOf(int quarter, CellTable& screen, con
 // 230); closing inventory 100 in March; 9,999 of sales in April.
 CellTable QuarterJournal() {
     return Journal(books::Edition::NoTax, {{"100", "700", "1,000", {}, {}, "110"},
-                                    {"100", "700", "2,000", {}, {}, "215"},
-                                    {"700", "100", "300", {}, {}, "229"},
-                                    {"100", "700", "4,000", {}, {}, "301"},
-                                    {"720", "100", "500", {}, {}, "120"},
-                                    {"720", "100", "700", {}, {}, "331"},
-                                    {"810", "100", "50", {}, {}, "230"},
-                                    {"100", "740", "100", {}, {}, "331"},
-                                    {"100", "700", "9,999", {}, {}, "401"}});
+                                           {"100", "700", "2,000", {}, {}, "215"},
+                                           {"700", "100", "300", {}, {}, "229"},
+                                           {"100", "700", "4,000", {}, {}, "301"},
+                                           {"720", "100", "500", {}, {}, "120"},
+                                           {"720", "100", "700", {}, {}, "331"},
+                                           {"810", "100", "50", {}, {}, "230"},
+                                           {"100", "740", "100", {}, {}, "331"},
+                                           {"100", "700", "9,999", {}, {}, "401"}});
 }
 
 TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
     const auto journal = QuarterJournal();
     auto grid = HalfYearGrid();
-    const auto amounts =
-        books::ComputeStatement(RecipeOf(1), books::JournalView(journal, books::Edition::NoTax), nullptr, grid, ColumnsOf(1, grid), 1, 43);
+    const auto amounts = books::ComputeStatement(RecipeOf(1), books::JournalView(journal, books::Edition::NoTax),
+                                                 nullptr, grid, ColumnsOf(1, grid), 1, 43);
     EXPECT_EQ(Cells(grid, 1, 2, 4), (std::vector<std::string>{"1,000", "1,700", "4,000"}));
     EXPECT_EQ(Cells(grid, 3, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
     EXPECT_EQ(Cells(grid, 4, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
@@ -72,8 +73,9 @@ TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"", "", ""}));  // April to June untouched
     // The months add up to the year to date: the monthly statement to March's bound.
     auto monthly = testing::StatementGrid(books::Edition::NoTax);
-    books::ComputeIncomeStatement(books::JournalView(journal, books::Edition::NoTax), books::StatementTargetOf(monthly, books::Edition::NoTax), books::DateBound{332},
-                           nullptr);
+    books::ComputeIncomeStatement(books::JournalView(journal, books::Edition::NoTax),
+                                  books::StatementTargetOf(monthly, books::Edition::NoTax), books::DateBound{332},
+                                  nullptr);
     EXPECT_EQ(monthly.text(43, 2), "5,550");
     // Each bound is taken once per line: March reuses February's sums to 230.
     EXPECT_EQ(amounts.sums(1, books::DateBound{230}).creditTotal(), 3000);
@@ -109,19 +111,21 @@ TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
     // An entry dated 915 enters both sums and cancels; a bad amount dated 920 fails at October's cell,
     // before it is written; one dated 1232 is never read.
     auto journal = Journal(books::Edition::NoTax, {{"100", "700", "5,000", {}, {}, "915"},
-                                             {"100", "700", "300", {}, {}, "1015"},
-                                             {"700", "100", "20", {}, {}, "1120"},
-                                             {"100", "700", "x", {}, {}, "1232"}});
+                                                   {"100", "700", "300", {}, {}, "1015"},
+                                                   {"700", "100", "20", {}, {}, "1120"},
+                                                   {"100", "700", "x", {}, {}, "1232"}});
     auto grid = HalfYearGrid();
     const auto quarter = ColumnsOf(4, grid);
-    const auto amounts = books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax), nullptr, grid, quarter, 1, 1);
+    const auto amounts = books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax),
+                                                 nullptr, grid, quarter, 1, 1);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"300", "-20", "0"}));
     EXPECT_EQ(amounts.sums(1, books::DateBound{931}).creditTotal(), 5000);
 
     journal.setText(1, 6, "bad");
     journal.setText(1, 1, "920");
     for (int col = 5; col <= 7; ++col) grid.setText(1, col, "old");
-    EXPECT_THROW(books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax), nullptr, grid, quarter, 1, 1),
+    EXPECT_THROW(books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax), nullptr, grid,
+                                         quarter, 1, 1),
                  Failure);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"old", "old", "old"}));
 }
@@ -130,14 +134,15 @@ TEST(StatementRecipes, APassCanTestTheDateAsADouble) {
     // Line 2's debit pass reads the date as a double, at most B - 1: a date beyond 16 bits is simply
     // before or after the bound. Its credit pass keeps the whole-number test.
     const auto journal = Journal(books::Edition::NoTax, {{"710", "100", "7", {}, {}, "-40000"},
-                                                   {"710", "100", "100", {}, {}, "40000"},
-                                                   {"710", "100", "1,000", {}, {}, "131.5"}});
+                                                         {"710", "100", "100", {}, {}, "40000"},
+                                                         {"710", "100", "1,000", {}, {}, "131.5"}});
     const auto recipe = books::Recipe({{.line = 2, .debitDates = books::DateTest::Real}});
     auto grid = testing::StatementGrid(books::Edition::NoTax);
     const books::MonthColumn january[] = {{.column = 2, .bound = books::DateBound{132}}};
     books::ComputeStatement(recipe, books::JournalView(journal, books::Edition::NoTax), nullptr, grid, january, 1, 2);
     EXPECT_EQ(grid.text(2, 2), "7");  // 131.5 > 131: not January
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), books::JournalView(journal, books::Edition::NoTax), nullptr, grid, january, 1, 2),
+    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), books::JournalView(journal, books::Edition::NoTax), nullptr,
+                                         grid, january, 1, 2),
                  Failure);
 }
 
@@ -149,13 +154,16 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     // Line 7 as a double difference of two cells, without a 32-bit limit.
     grid.setText(1, 2, "2,000,000,000");
     grid.setText(6, 2, "-2,000,000,000");
-    const auto wide = books::Recipe({{.line = 7, .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))},
-                               .arithmetic = books::Arithmetic::DoubleUnlimited}});
+    const auto wide = books::Recipe({{.line = 7,
+                                      .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))},
+                                      .arithmetic = books::Arithmetic::DoubleUnlimited}});
     books::ComputeStatement(wide, view, nullptr, grid, one, 7, 7);
     EXPECT_EQ(grid.text(7, 2), "4,000,000,000");
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({{.line = 7, .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))}}}), view, nullptr,
-                                  grid, one, 7, 7),
-                 Failure);
+    EXPECT_THROW(
+        books::ComputeStatement(
+            books::Recipe({{.line = 7, .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))}}}),
+            view, nullptr, grid, one, 7, 7),
+        Failure);
     // Line 33 in double, rounded once; beyond 32 bits it fails.
     grid.setText(7, 2, "10.5");
     grid.setText(32, 2, "0");
@@ -169,7 +177,8 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     grid.setText(8, 2, "2,000,000,000");
     grid.setText(9, 2, "200,000,000");
     grid.setText(32, 2, "old");
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({{.line = 32, .writes = books::CellWrites::Once}}), view, nullptr, grid, one, 32, 32),
+    EXPECT_THROW(books::ComputeStatement(books::Recipe({{.line = 32, .writes = books::CellWrites::Once}}), view,
+                                         nullptr, grid, one, 32, 32),
                  Failure);
     EXPECT_EQ(grid.text(32, 2), "old");
     EXPECT_THROW(books::ComputeStatement(books::Recipe({}), view, nullptr, grid, one, 32, 32), Failure);
@@ -185,7 +194,8 @@ TEST(StatementRecipes, ThePassOrderDecidesWhichFailureIsReported) {
     auto grid = testing::StatementGrid(books::Edition::NoTax);
     auto failure = [&](const books::StatementRecipe& recipe) {
         try {
-            books::ComputeStatement(recipe, books::JournalView(journal, books::Edition::NoTax), nullptr, grid, one, 1, 1);
+            books::ComputeStatement(recipe, books::JournalView(journal, books::Edition::NoTax), nullptr, grid, one, 1,
+                                    1);
         } catch (const Failure& e) {
             return std::string(e.what());
         }
