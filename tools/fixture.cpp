@@ -129,7 +129,7 @@ std::string ExpandRows(std::string_view text, JournalShape shape) {
     lineStart.reserve(static_cast<std::size_t>(shape.rows));
     for (int r = 1; r <= shape.rows; ++r) {
         lineStart.push_back(utf8.size());
-        utf8 += books::GridRowLine(table, r);
+        utf8 += books::TableRowLine(table, r);
     }
     return Encoded(utf8, "row", lineStart);
 }

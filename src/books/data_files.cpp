@@ -99,11 +99,11 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain)
                          std::string(readAgain));
 }
 
-void DataFolder::rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain) {
+void DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain) {
     checkRewrite(name, readAgain);
-    const FileDigest written = SaveTableToFile(file(name), grid);
+    const FileDigest written = SaveTableToFile(file(name), table);
     taken_.insert_or_assign(std::string(name), written);
-    versions_[std::string(name)].saved(grid, written);
+    versions_[std::string(name)].saved(table, written);
 }
 
 void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {

@@ -68,7 +68,7 @@ struct DataFolder {
     void checkRewrite(std::string_view name, std::string_view readAgain) const;
     // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; a table's save is recorded for
     // its version too. (A screen that shows the table watches the step: screens/grid_files.h.)
-    void rewriteTable(std::string_view name, const CellTable& grid, std::string_view readAgain);
+    void rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
 
     // What readTable read of the file (`read`) has been loaded into the table that the file holds,

@@ -322,8 +322,8 @@ void CheckRows(const TableText& table, const fs::path& file, int rowsBelowHeader
         throw TooManyLines(file, line);
 }
 
-// Fails at the first line with text beyond the grid's columns. A paste runs it before it empties or
-// pastes anything, so that such a file leaves the grid as it was.
+// Fails at the first line with text beyond the table's columns. A paste runs it before it empties or
+// pastes anything, so that such a file leaves the table as it was.
 void CheckFields(const TableText& table, const fs::path& file, int columns) {
     if (std::size_t line = table.surplusFieldLine(static_cast<std::size_t>(std::max(columns, 0))))
         throw TooManyFields(file, line, columns);
@@ -331,7 +331,7 @@ void CheckFields(const TableText& table, const fs::path& file, int columns) {
 
 }  // namespace
 
-std::string GridRowLine(const CellTable& grid, int row) { return grid.rowText(row) + "\r\n"; }
+std::string TableRowLine(const CellTable& cells, int row) { return cells.rowText(row) + "\r\n"; }
 
 fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
 
@@ -392,33 +392,33 @@ namespace {
 // Pastes the lines into rows 1, 2, ...; `emptyFirst` empties every row before: a pasted line fills
 // only the cells it has fields for, so a short or empty line would otherwise keep the rest of the row
 // it replaces.
-void PasteInto(const TableText& table, const fs::path& file, CellTable& grid, bool emptyFirst) {
-    CheckFields(table, file, grid.cols());
+void PasteInto(const TableText& table, const fs::path& file, CellTable& cells, bool emptyFirst) {
+    CheckFields(table, file, cells.cols());
     if (emptyFirst)
-        for (int row = 1; row < grid.rows(); ++row)
-            for (int col = 0; col < grid.cols(); ++col)
-                if (!grid.text(row, col).empty()) grid.setText(row, col, {});
-    const auto rows = static_cast<std::size_t>(std::max(grid.rows() - 1, 0));
+        for (int row = 1; row < cells.rows(); ++row)
+            for (int col = 0; col < cells.cols(); ++col)
+                if (!cells.text(row, col).empty()) cells.setText(row, col, {});
+    const auto rows = static_cast<std::size_t>(std::max(cells.rows() - 1, 0));
     const std::size_t filled = std::min(rows, table.lines());
-    for (std::size_t i = 0; i < filled; ++i) grid.pasteRow(static_cast<int>(i) + 1, table.line(i));
-    CheckRows(table, file, grid.rows() - 1);
+    for (std::size_t i = 0; i < filled; ++i) cells.pasteRow(static_cast<int>(i) + 1, table.line(i));
+    CheckRows(table, file, cells.rows() - 1);
 }
 }  // namespace
 
-void PasteIntoTable(const TableText& table, const fs::path& file, CellTable& grid) {
-    PasteInto(table, file, grid, false);
+void PasteIntoTable(const TableText& table, const fs::path& file, CellTable& cells) {
+    PasteInto(table, file, cells, false);
 }
 
-void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& grid) {
-    PasteInto(table, file, grid, true);
+void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& cells) {
+    PasteInto(table, file, cells, true);
 }
 
-void LoadTableFromFile(const fs::path& file, CellTable& grid) {
-    PasteInto(ReadTableFile(file), file, grid, false);
+void LoadTableFromFile(const fs::path& file, CellTable& cells) {
+    PasteInto(ReadTableFile(file), file, cells, false);
 }
 
-FileDigest SaveTableToFile(const fs::path& file, const CellTable& grid) {
-    const int rows = grid.rows(), cols = grid.cols();
+FileDigest SaveTableToFile(const fs::path& file, const CellTable& cells) {
+    const int rows = cells.rows(), cols = cells.cols();
 
     std::string text;
     text.reserve(static_cast<std::size_t>(std::max(rows - 1, 0)) * static_cast<std::size_t>(cols + 1) * 8);
@@ -428,7 +428,7 @@ FileDigest SaveTableToFile(const fs::path& file, const CellTable& grid) {
         lineStart.push_back(text.size());
         for (int c = 0; c < cols; ++c) {
             if (c > 0) text.push_back('\t');
-            text += grid.text(r, c);
+            text += cells.text(r, c);
         }
         text += "\r\n";
     }
@@ -441,8 +441,8 @@ FileDigest SaveTableToFile(const fs::path& file, const CellTable& grid) {
         const int row = static_cast<int>(it - lineStart.begin());  // lines are rows 1, 2, ...
         std::size_t pos = lineStart[static_cast<std::size_t>(row - 1)];
         int col = 0;
-        while (col + 1 < cols && bad >= pos + grid.text(row, col).size()) {
-            pos += grid.text(row, col).size() + 1;
+        while (col + 1 < cols && bad >= pos + cells.text(row, col).size()) {
+            pos += cells.text(row, col).size() + 1;
             ++col;
         }
         throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +

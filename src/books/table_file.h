@@ -1,7 +1,7 @@
 #pragma once
 // Table files and one-line files: how a table of cells and a single value meet their data file.
 //
-// A table file holds one line per grid row 1 to last (the header row 0 is never stored): the
+// A table file holds one line per table row 1 to last (the header row 0 is never stored): the
 // row's cells from column 0 on joined by TAB, ended by CR LF. A one-line file holds one value and
 // CR LF. Every file is read or rewritten whole.
 //
@@ -50,7 +50,7 @@ struct FileDigest {
 std::optional<FileDigest> DigestOfFile(const std::filesystem::path& file);
 
 // The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF.
-std::string GridRowLine(const CellTable& grid, int row);
+std::string TableRowLine(const CellTable& cells, int row);
 
 // A typed text as a cell that a table file stores (a journal description, a registry name or amount):
 // TAB, CR and LF would split the row in the file, so each becomes a blank. Everything else is kept
@@ -65,20 +65,20 @@ std::string FileCellText(std::string_view typed);
 // is never cleared or resized. A file with a line of content beyond the table's last row fails at
 // that line, after all rows have been filled; empty lines at the end of the file are ignored. (A
 // screen's grid takes these through screens/grid_files.h, which adds what the grid shows meanwhile.)
-void LoadTableFromFile(const std::filesystem::path& file, CellTable& grid);
+void LoadTableFromFile(const std::filesystem::path& file, CellTable& cells);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
 // and then reads as empty.
 TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false);
 
-// A table file read and checked, ready to be pasted into a grid.
+// A table file read and checked, ready to be pasted into a table.
 class TableText {
 public:
     std::size_t lines() const { return spans_.size(); }
     std::string_view line(std::size_t i) const { return std::string_view(text_).substr(spans_[i].first, spans_[i].second); }
     // The number (1, 2, ...) of the first line that has content beyond the given count of rows, 0
-    // when none: empty lines at the end of a file, past the grid's last row, are no content.
+    // when none: empty lines at the end of a file, past the table's last row, are no content.
     std::size_t surplusLine(std::size_t rows) const;
     // The number (1, 2, ...) of the first line with text in a field beyond the given count of cells,
     // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content.
@@ -97,18 +97,18 @@ private:
 // line with text beyond the table's last column before anything is pasted, at a line with content
 // beyond the table's last row after the rows have been filled. The file names the table in those
 // failures.
-void PasteIntoTable(const TableText& table, const std::filesystem::path& file, CellTable& grid);
+void PasteIntoTable(const TableText& table, const std::filesystem::path& file, CellTable& cells);
 // As PasteIntoTable over rows emptied first: after it the table's rows hold the file and nothing else
 // (a short line leaves the rest of its row empty, a table of no lines empties them all). A line with
 // text beyond the last column fails before any row is emptied.
-void ReplaceTableCells(const TableText& table, const std::filesystem::path& file, CellTable& grid);
-// Fails as PasteTableText would when the table does not fit a grid of that many rows below its
+void ReplaceTableCells(const TableText& table, const std::filesystem::path& file, CellTable& cells);
+// Fails as PasteTableText would when the table does not fit a table of that many rows below its
 // header and that many columns; pastes nothing.
 void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader, int columns);
 
-// Rewrites the file whole from table rows 1 to last, one GridRowLine each. A cell that code page 932
+// Rewrites the file whole from table rows 1 to last, one TableRowLine each. A cell that code page 932
 // cannot hold refuses the save before anything is written. Gives the digest of the bytes written.
-FileDigest SaveTableToFile(const std::filesystem::path& file, const CellTable& grid);
+FileDigest SaveTableToFile(const std::filesystem::path& file, const CellTable& cells);
 
 // The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
 // whole file is checked as a table file is.

@@ -2,7 +2,7 @@
 // The balance sheet of both editions: a recipe per edition and kind (annual, month-end) and its
 // computation, shared by the annual and the month-end balance sheets.
 //
-// A balance-sheet grid holds the 24 BalanceSheetRows and the totals row 25, an asset side and a
+// A balance-sheet report holds the 24 BalanceSheetRows and the totals row 25, an asset side and a
 // liability/capital ("right") side, each with its code, name and balance columns (the tax edition has
 // a hidden class column on each side, which is never read). A computation walks the edition's steps
 // in order; each step forms one row's closing balance and writes it before the next begins:
@@ -81,7 +81,7 @@ struct BalanceSheetStep {
     bool emptiedFirst = true;  // the balance cell is emptied before the row is formed
 };
 
-// The grid columns of one edition's balance sheets, per side (index 0 the asset side, 1 the right).
+// The report columns of one edition's balance sheets, per side (index 0 the asset side, 1 the right).
 struct BalanceSheetColumns {
     std::array<int, 2> code, name, balance;
     int of(const std::array<int, 2>& cols, chart::Side side) const {
@@ -135,7 +135,7 @@ TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const 
 std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
                              std::int32_t opening);
 
-// Computes the balance sheet into its grid: every step of the recipe, then both totals. `profitCarry`
+// Computes the balance sheet into its report: every step of the recipe, then both totals. `profitCarry`
 // is the text that right row 24 receives; the right-hand total fails when it is not a number (the
 // income statement not computed), with every balance and the asset total written. `rates` are the tax
 // edition's (read before anything is written), nullptr in the no-tax edition.

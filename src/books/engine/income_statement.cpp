@@ -49,12 +49,12 @@ std::array<StatementLine, kStatementLineCount> BuildTable() {
 }
 
 
-// One computation: the recipe's lines of a range into the columns of a grid.
+// One computation: the recipe's lines of a range into the columns of a report.
 class Computation {
 public:
-    Computation(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates, CellTable& grid,
+    Computation(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates, CellTable& report,
                 std::span<const MonthColumn> columns, int codeColumn)
-        : recipe_(recipe), index_(index), rates_(rates), grid_(grid), columns_(columns), codeColumn_(codeColumn) {}
+        : recipe_(recipe), index_(index), rates_(rates), report_(report), columns_(columns), codeColumn_(codeColumn) {}
 
     void line(int n) {
         const auto& entry = recipe_.line(n);
@@ -70,12 +70,12 @@ public:
 
 private:
     void write(int line, const MonthColumn& column, std::int64_t value) {
-        grid_.setText(line, column.column, AmountText(value));
+        report_.setText(line, column.column, AmountText(value));
     }
 
     // The line's prior cells of a Prior::Cells column, added in the prior's order.
     std::int32_t priorCells(int line, const MonthColumn& column) const {
-        const CellTable& from = column.prior.grid ? *column.prior.grid : grid_;
+        const CellTable& from = column.prior.report ? *column.prior.report : report_;
         std::int32_t sum = 0;
         for (int col : column.prior.columns) sum = CheckedAdd(sum, ReadAmountCell(from, line, col));
         return sum;
@@ -93,7 +93,7 @@ private:
         if (column.prior.kind == Prior::Kind::Bound) need(column.prior.bound);
         if (missing.empty()) return;
 
-        const std::string& code = grid_.text(entry.line, codeColumn_);
+        const std::string& code = report_.text(entry.line, codeColumn_);
         std::vector<AccountSums> sums(missing.size());
         std::vector<tax::SideSum> side(missing.size());
         auto pass = [&](EntrySide s, const std::optional<DateTest>& test) {
@@ -144,7 +144,7 @@ private:
     std::int32_t heldOperand(const Term& term, std::size_t k) const {
         const auto& column = columns_[k];
         switch (term.of) {
-            case Term::Of::Cell: return ReadAmountCell(grid_, term.line, column.column);
+            case Term::Of::Cell: return ReadAmountCell(report_, term.line, column.column);
             case Term::Of::Value: return CheckedInt32(amounts.value(term.line, k));
             case Term::Of::Debit: return amounts.sums(term.line, column.bound).debitTotal();
             case Term::Of::Credit: return amounts.sums(term.line, column.bound).creditTotal();
@@ -173,7 +173,7 @@ private:
             for (const auto& term : entry.terms) {
                 if (!Applies(term, column)) continue;
                 const double operand = term.of == Term::Of::Cell
-                                           ? ReadAmountCellAsDouble(grid_, term.line, column.column)
+                                           ? ReadAmountCellAsDouble(report_, term.line, column.column)
                                            : static_cast<double>(heldOperand(term, k));
                 result = term.subtract ? result - operand : result + operand;
                 if (rewrite) write(entry.line, column, RoundedInt64(result));
@@ -187,7 +187,7 @@ private:
     const StatementRecipe& recipe_;
     const JournalIndex& index_;
     const tax::TaxRates* rates_;
-    CellTable& grid_;
+    CellTable& report_;
     std::span<const MonthColumn> columns_;
     int codeColumn_;
 };
@@ -242,23 +242,23 @@ StatementRecipe Recipe(std::initializer_list<LineOverride> overrides) { return S
 
 // ---- cells and values ------------------------------------------------------------------------
 
-CellNotANumber::CellNotANumber(const CellTable& grid_, int line_, int column_, const std::string& text_)
+CellNotANumber::CellNotANumber(const CellTable& report_, int line_, int column_, const std::string& text_)
     : Failure("損益計算書の " + std::to_string(line_) + " 行目の金額が数字ではありません: \"" + text_ + "\""),
-      grid(&grid_),
+      report(&report_),
       line(line_),
       column(column_),
       text(text_) {}
 
-std::int32_t ReadAmountCell(const CellTable& grid, int line, int amountColumn) {
-    const auto& text = grid.text(line, amountColumn);
+std::int32_t ReadAmountCell(const CellTable& report, int line, int amountColumn) {
+    const auto& text = report.text(line, amountColumn);
     if (const auto amount = ReadInt32(text)) return *amount;
-    throw CellNotANumber(grid, line, amountColumn, text);
+    throw CellNotANumber(report, line, amountColumn, text);
 }
 
-double ReadAmountCellAsDouble(const CellTable& grid, int line, int amountColumn) {
-    const auto& text = grid.text(line, amountColumn);
+double ReadAmountCellAsDouble(const CellTable& report, int line, int amountColumn) {
+    const auto& text = report.text(line, amountColumn);
     if (const auto amount = ReadDouble(text)) return *amount;
-    throw CellNotANumber(grid, line, amountColumn, text);
+    throw CellNotANumber(report, line, amountColumn, text);
 }
 
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums) {
@@ -308,7 +308,7 @@ void StatementAmounts::setSums(int line, const Period& bound, const AccountSums&
 // ---- computations ----------------------------------------------------------------------------
 
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
-                                  CellTable& grid, std::span<const MonthColumn> columns, int firstLine, int lastLine,
+                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine, int lastLine,
                                   int codeColumn) {
     if (firstLine < 1 || lastLine > kLastComputedLine || firstLine > lastLine)
         throw ProgramError("ComputeStatement: lines " + std::to_string(firstLine) + " to " +
@@ -317,10 +317,10 @@ StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalVi
         throw ProgramError("ComputeStatement: the tax edition needs its rates");
     std::vector<std::string> codes;
     for (int line = firstLine; line <= lastLine; ++line)
-        if (recipe.line(line).kind == LineKind::Summed) codes.push_back(grid.text(line, codeColumn));
+        if (recipe.line(line).kind == LineKind::Summed) codes.push_back(report.text(line, codeColumn));
     const JournalIndex index(journal, codes);
 
-    Computation computation(recipe, index, journal.edition == Edition::Tax ? rates : nullptr, grid, columns,
+    Computation computation(recipe, index, journal.edition == Edition::Tax ? rates : nullptr, report, columns,
                             codeColumn);
     for (int line = firstLine; line <= lastLine; ++line) computation.line(line);
     return std::move(computation.amounts);
@@ -330,7 +330,7 @@ StatementAmounts ComputeIncomeStatement(const JournalView& journal, const Statem
                                         const Period& period, const tax::TaxRates* rates, int firstLine,
                                         int lastLine, const StatementRecipe& recipe) {
     const MonthColumn column{target.amountColumn, period, {}};
-    return ComputeStatement(recipe, journal, rates, target.grid, std::span(&column, 1), firstLine, lastLine,
+    return ComputeStatement(recipe, journal, rates, target.report, std::span(&column, 1), firstLine, lastLine,
                             target.codeColumn);
 }
 

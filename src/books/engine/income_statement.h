@@ -17,7 +17,7 @@
 //     const StatementRecipe kMonthly = Recipe({{.line = 2, .debitDates = DateTest::Real}});
 //     // One month (a month table row holds its bound): year to date, one amount column.
 //     const MonthColumn toDate[] = {{.column = 2, .bound = DateBound{month.bound}}};
-//     ComputeStatement(kMonthly, inputs.journal, inputs.taxRates(), grid, toDate);
+//     ComputeStatement(kMonthly, inputs.journal, inputs.taxRates(), report, toDate);
 //
 //     // The second quarter of a first-half screen, columns 5 to 7: April subtracts the line's own
 //     // January to March cells, May and June the cumulative amount to the previous bound.
@@ -26,12 +26,12 @@
 //         {.column = 6, .bound = DateBound{532}, .prior = Prior::Bound(431)},
 //         {.column = 7, .bound = DateBound{631}, .prior = Prior::Bound(532)},
 //     };
-//     ComputeStatement(kByMonth, inputs.journal, inputs.taxRates(), grid, q2, 1, 24);
+//     ComputeStatement(kByMonth, inputs.journal, inputs.taxRates(), report, q2, 1, 24);
 //
 // (by_month/quarters.cpp and monthly/months.cpp hold the families' recipes and columns.)
 //
 // The base table, line by line:
-// - a summed line (35 of them) takes its account from the text of its code cell in the report grid
+// - a summed line (35 of them) takes its account from the text of its code cell in the report
 //   (column 0, as the layout file loaded it) and is the account's credit total less its debit total
 //   (lines 1, 5, 34, 35 and 36) or its debit total less its credit total (every other summed line).
 //   In the tax edition a side's total is its tax-exclusive total by the tax rule (tax_rule.h), so
@@ -176,11 +176,11 @@ struct Prior {
     enum class Kind {
         None,   // nothing: the cumulative amount itself (a year, a year to date, January, October alone)
         Bound,  // the cumulative amount to an earlier bound (a month after the quarter's first)
-        Cells,  // cells of the line already on a screen: this grid's (April) or another grid's (July)
+        Cells,  // cells of the line already on a screen: this report's (April) or another report's (July)
     };
     Kind kind = Kind::None;
     Period bound{};                    // Kind::Bound
-    const CellTable* grid = nullptr;    // Kind::Cells: nullptr reads the statement's own grid
+    const CellTable* report = nullptr;  // Kind::Cells: nullptr reads the statement's own report
     std::vector<int> columns{};        // Kind::Cells: the columns, added in this order
 
     static Prior Bound(int limit) { return {Kind::Bound, DateBound{limit}, nullptr, {}}; }
@@ -190,7 +190,7 @@ struct Prior {
 };
 
 struct MonthColumn {
-    int column;       // the grid column the amounts go to
+    int column;       // the report column the amounts go to
     Period bound{};   // the sums' bound (none: the whole year)
     Prior prior{};
 };
@@ -202,21 +202,21 @@ inline constexpr int kStatementCodeColumn = 0;
 constexpr int StatementAmountColumn(Edition edition) { return edition == Edition::NoTax ? 2 : 3; }
 
 // The failure of an amount cell read back that holds no number, naming the line and the text; the
-// grid and column come with it, so that a caller can tell which press writes that cell.
+// report and column come with it, so that a caller can tell which press writes that cell.
 class CellNotANumber : public Failure {
 public:
-    CellNotANumber(const CellTable& grid, int line, int column, const std::string& text);
-    const CellTable* grid;
+    CellNotANumber(const CellTable& report, int line, int column, const std::string& text);
+    const CellTable* report;
     int line, column;
     std::string text;
 };
 
-// A report grid's amount cell read back as a signed 32-bit whole number (thousands separators and a
+// A report's amount cell read back as a signed 32-bit whole number (thousands separators and a
 // leading minus accepted, a fraction rounded halves to even). Empty or no number fails with
 // CellNotANumber.
-std::int32_t ReadAmountCell(const CellTable& grid, int line, int amountColumn);
+std::int32_t ReadAmountCell(const CellTable& report, int line, int amountColumn);
 // The same cell as a double (no rounding, no 32-bit limit).
-double ReadAmountCellAsDouble(const CellTable& grid, int line, int amountColumn);
+double ReadAmountCellAsDouble(const CellTable& report, int line, int amountColumn);
 
 // The value of a summed line from its account's two totals, by the line's sign.
 std::int32_t SummedLineValue(LineSign sign, const AccountSums& sums);
@@ -242,24 +242,24 @@ private:
     std::array<std::vector<std::pair<Period, AccountSums>>, kStatementLineCount + 1> sums_{};
 };
 
-// Computes lines firstLine to lastLine (within 1 to 43) of the recipe into the columns of the grid,
+// Computes lines firstLine to lastLine (within 1 to 43) of the recipe into the columns of the report,
 // the codes read from codeColumn. `rates` are the tax edition's, nullptr in the no-tax edition. One
 // pass over the journal gathers the rows of every code of the range. A derived line's cell terms read
 // whatever the cells hold (a later range reads what an earlier one wrote); its value and sum terms
 // must lie within the range. Returns what it formed; on a failure the exception propagates with the
 // cells written so far.
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
-                                  CellTable& grid, std::span<const MonthColumn> columns, int firstLine = 1,
+                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine = 1,
                                   int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
 
-// The report grid an income statement writes: codes in codeColumn, amounts in amountColumn.
+// The report an income statement writes: codes in codeColumn, amounts in amountColumn.
 struct StatementTarget {
-    CellTable& grid;
+    CellTable& report;
     int codeColumn = kStatementCodeColumn;
     int amountColumn;
 };
-inline StatementTarget StatementTargetOf(CellTable& grid, Edition edition) {
-    return {grid, kStatementCodeColumn, StatementAmountColumn(edition)};
+inline StatementTarget StatementTargetOf(CellTable& report, Edition edition) {
+    return {report, kStatementCodeColumn, StatementAmountColumn(edition)};
 }
 
 // A recipe (by default the base, the annual statement) into one amount column within a period (none:

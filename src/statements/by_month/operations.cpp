@@ -92,10 +92,10 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
         // A cell an earlier button writes, still empty: the button was pressed too early. The user
         // is told which button to press first; what was written stays.
         const QuarterButton* writer =
-            failure.text.empty() ? WriterOf(system, button.edition, *failure.grid, failure.line, failure.column) : nullptr;
+            failure.text.empty() ? WriterOf(system, button.edition, *failure.report, failure.line, failure.column) : nullptr;
         if (!writer || writer == &button) throw;
         const auto& writerQuarter = QuarterOf(writer->edition, writer->quarter);
-        const CellTable& grid = *failure.grid;
+        const CellTable& grid = *failure.report;
         const std::string& caption = grid.text(failure.line, 1);
         throw Notice("損益計算書の " + std::to_string(failure.line) + " 行目（" +
                      (caption.empty() ? grid.text(failure.line, books::kStatementCodeColumn) : caption) + "）の" +

@@ -90,12 +90,12 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(TableFileTest, GridRowLineJoinsCellsByTab) {
+TEST_F(TableFileTest, TableRowLineJoinsCellsByTab) {
     ui::Grid grid(3, 4);
-    EXPECT_EQ(books::GridRowLine(grid.table(), 1), "\t\t\t\r\n");
+    EXPECT_EQ(books::TableRowLine(grid.table(), 1), "\t\t\t\r\n");
     grid.setText(1, 0, "100");
     grid.setText(1, 2, "現金");
-    EXPECT_EQ(books::GridRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
+    EXPECT_EQ(books::TableRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
 }
 
 // A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
