@@ -21,6 +21,7 @@
 #include "books/numbers.h"
 #include "screens/program_texts.h"
 #include "screens/screen_parts.h"
+#include "screens/tax_rates.h"
 #include "books/table_file.h"
 #include "journal/posting.h"
 
@@ -129,14 +130,17 @@ void BuildForm19(System& system, ui::Form& form) {
     form.row({"Label2"}, ui::Align::Center);
 
     // The two rate boxes, standard rate on the left half and reduced rate on the right half.
-    form.addLabel("Label8", "消費税率設定");
-    form.addTextBox("Text1").minWidthTwips = 600;
-    form.addLabel("Label9", "％");
-    form.addButton("Command2", "ＯＫ", [&system] { RegisterRate(system, "Text1", books::files::standardRate); });
-    form.addLabel("Label12", "軽減税率");
-    form.addTextBox("Text2").minWidthTwips = 600;
-    form.addLabel("Label13", "％");
-    form.addButton("Command7", "ＯＫ", [&system] { RegisterRate(system, "Text2", books::files::reducedRate); });
+    struct RateRow {
+        const RateBox* rate;
+        const char* percentLabel;
+    };
+    for (const RateRow row : {RateRow{&kStandardRateBox, "Label9"}, RateRow{&kReducedRateBox, "Label13"}}) {
+        const RateBox* rate = row.rate;
+        form.addLabel(rate->label, rate->labelCaption);
+        form.addTextBox(rate->box).minWidthTwips = 600;
+        form.addLabel(row.percentLabel, "％");
+        form.addButton(rate->button, rate->buttonCaption, [&system, rate] { RegisterRate(system, rate->box, rate->file); });
+    }
     form.row({"Label8", "Text1", "Label9", "Command2", "Label12", "Text2", "Label13", "Command7"});
 
     Notice(form, "Label10",
