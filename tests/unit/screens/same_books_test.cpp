@@ -14,6 +14,7 @@
 #include "accounts/registry_forms.h"
 #include "books/journal_layout.h"
 #include "books/table_file.h"
+#include "edition_driver.h"
 #include "editions.h"
 #include "journal/posting.h"
 #include "system_fixture.h"
@@ -21,46 +22,7 @@
 namespace qurel::testing {
 namespace {
 
-// A system on a data folder, driven through its buttons.
-struct Driver {
-    System& system;
-    ui::HeadlessDesktop& desktop;
-    const EditionCase& e;
-
-    ui::Form& form(const std::string& name) { return system.form(name); }
-    void press(const std::string& name, const std::string& button) { form(name).button(button).click(); }
-    void type(const std::string& name, const std::string& box, const std::string& text) {
-        form(name).textBox(box).type(text);
-    }
-    void start() {
-        system.start();
-        form("Form1").option("Option2").click();
-        press("Form1", "Command1");
-        press("Form18", e.editionButton);
-    }
-    void mainMenu() {
-        for (auto* shown : std::vector(system.forms.visibleForms())) shown->hide();
-        form(e.mainMenu).show();
-    }
-    // The main menu's statements button (the journal loads), then the statements menu's button.
-    void statements(const char* button) {
-        mainMenu();
-        press(e.mainMenu, e.statementsButton);
-        press(e.statementsMenu, button);
-    }
-    std::vector<std::string> rows(const std::string& screen) {
-        std::vector<std::string> out;
-        const auto& grid = form(screen).grid();
-        for (int r = 0; r < grid.rows(); ++r) out.push_back(grid.rowText(r));
-        return out;
-    }
-    std::string said() {
-        std::string out;
-        for (const auto& m : desktop.messages) out += m.text + "\n";
-        desktop.messages.clear();
-        return out;
-    }
-};
+using Driver = EditionDriver;
 
 using Road = std::function<void(Driver&)>;
 
@@ -88,7 +50,7 @@ struct Reader {
 // A press that takes up a figure: refused (one message), or taken up (none).
 Answer Pressed(Driver& d, const std::string& screen, const std::string& button) {
     d.press(screen, button);
-    const std::string said = d.said();
+    const std::string said = d.messages();
     return {!said.empty(), said};
 }
 
@@ -113,7 +75,7 @@ std::vector<Reader> Readers() {
              if (afresh) {
                  EXPECT_EQ(d.rows(d.e.ledger).size(), 2u) << "the screen starts afresh";
              }
-             return Answer{afresh, d.said()};
+             return Answer{afresh, d.messages()};
          }},
         {"the annual balance sheet over the annual income", false, Part::Rates,
          [](Driver& d) { d.statements("Command1"); },
@@ -249,11 +211,11 @@ TEST_P(StillTheSameBooks, AReaderFindsTheBooksChangedExactlyWhereARoadChangedWha
             d.start();
             reader.reach(d);
             road.before(d);
-            ASSERT_EQ(d.said(), "");
+            ASSERT_EQ(d.messages(), "");
             reader.leave(d);
-            ASSERT_EQ(d.said(), "");
+            ASSERT_EQ(d.messages(), "");
             road.go(d);
-            ASSERT_EQ(d.said(), "");
+            ASSERT_EQ(d.messages(), "");
 
             const Answer answer = reader.takeUp(d);
             // Every reader reads the journal; the no-tax edition reads no rates.
