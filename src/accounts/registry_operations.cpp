@@ -80,10 +80,6 @@ void PasteRegistryFile(System& system, books::Edition edition, Registry registry
     system.data.tookUp(name, table, before, read);
 }
 
-// Totals and balance check, then the save. The file (its link, and that it is still what the screen
-// took up) and both totals are checked before anything is written, so a link to another data file, a
-// file changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the grid and
-// the file as they were.
 // The registry's file rewritten from its table, which the registry screen shows.
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain) {
     auto& book = RegistryBookOf(system, edition, registry);
@@ -93,6 +89,10 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
     book.unsaved = false;
 }
 
+// Totals and balance check, then the save. The file (its link, and that it is still what was taken
+// up) and both totals are checked before anything is written, so a link to another data file, a file
+// changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the registry and
+// the file as they were.
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);

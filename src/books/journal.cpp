@@ -20,8 +20,6 @@ constexpr std::string_view kNoTaxJournalNotYet =
 constexpr std::string_view kTaxJournalNotYet =
     "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
     "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
-// How the user takes the journal and counter files up again: the menu's journal button loads both.
-constexpr std::string_view kOpenAgain = "メニューから開き直してください";
 
 }  // namespace
 
@@ -180,7 +178,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     StoredEntry stored{row, std::nullopt};
     journal.counter = corrected ? NextNewNumber(journal, data) : std::to_string(row + 1);
     try {
-        if (writesCounter) data.rewriteOneLine(rules.counterFile, journal.counter, kOpenAgain);
+        if (writesCounter) data.rewriteOneLine(rules.counterFile, journal.counter, kOpenJournalAgain);
     } catch (const Failure& failure) {
         stored.counterFailure = failure.what();
     }

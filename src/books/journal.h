@@ -23,6 +23,9 @@
 
 namespace qurel::books {
 
+// How the user takes the journal and counter files up again: the menu's journal button loads both.
+inline constexpr std::string_view kOpenJournalAgain = "メニューから開き直してください";
+
 // The first row of the table that holds an entry: row 0 is the header row.
 inline constexpr int kFirstEntryRow = 1;
 

@@ -23,8 +23,6 @@ namespace {
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
-// How the user takes the journal and counter files up again: the menu's journal button loads both.
-constexpr std::string_view kOpenAgain = "メニューから開き直してください";
 // A store refused because a file is not what the screen took up: nothing typed is wrong.
 constexpr std::string_view kEntryNotStored = "この仕訳は登録されていません。";
 constexpr std::string_view kCorrectionNotStored = "この修正は登録されていません。";
@@ -236,7 +234,7 @@ books::JournalEntry EntryOfBoxes(System& system, ui::Form& form, const JournalEd
 // both. That reload ends a pending correction, so a correction then goes on to its voucher, recalled
 // again and corrected again.
 std::string TakeUpAgain(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
-    if (!state.recalledRow) return std::string(kOpenAgain);
+    if (!state.recalledRow) return std::string(books::kOpenJournalAgain);
     const auto& store = edition.correctionButton.empty() ? edition.postingButton : edition.correctionButton;
     return "メニューから開き直し、伝票ＮＯ " + std::to_string(*state.recalledRow) + " を「" +
            form.button(edition.recallButton).caption + "」で呼び出し直して、「" + form.button(store).caption +

@@ -9,11 +9,9 @@
 
 namespace qurel::statements {
 
-books::tax::TaxRates ReadStatementRates(System& system) { return ReadRegisteredTaxRates(system); }
-
 StatementInputs ReadStatementInputs(System& system, books::Edition edition) {
     std::optional<books::tax::TaxRates> rates;
-    if (edition == books::Edition::Tax) rates = ReadStatementRates(system);
+    if (edition == books::Edition::Tax) rates = ReadRegisteredTaxRates(system);
     books::OpeningBalance opening = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryOpeningBalance(system, edition, row, side);
     };

@@ -37,9 +37,6 @@ struct StatementInputs {
 // missing or bad rate stops the press before anything is written.
 StatementInputs ReadStatementInputs(System& system, books::Edition edition);
 
-// The two rate files, read and checked; a press reads them before it writes anything.
-books::tax::TaxRates ReadStatementRates(System& system);
-
 // The basis of a press that computes on the report screen `screen` over these inputs: the books it
 // reads, the generation of the screen's layout (ReportState).
 Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen);
