@@ -103,6 +103,8 @@ private:
     Target target(const std::string& ref) { return resolve(ref, false); }
     // What a user acts on (click, type, select): only a visible control of a form on the desktop.
     Target actionTarget(const std::string& ref) { return resolve(ref, true); }
+    // The control acted on takes the focus first, as a click or typing in a window gives it.
+    static void takeFocus(const Target& t) { t.form->setFocus(t.control); }
     Target resolve(const std::string& ref, bool acting);
     // On the desktop as a user sees it; a form never opened is not created by asking.
     bool shown(const std::string& form) {
@@ -113,6 +115,7 @@ private:
     std::string show(const Target& t);
     void showNamed(const Target& t);
     std::string showForms();
+    std::string showFocus();
     // What the user does to the data folder in a shell, between two actions of the program.
     void fileAction(const std::string& rest);
     std::string showFile(const std::string& name);
@@ -211,6 +214,16 @@ std::string Runner::showForms() {
     return out;
 }
 
+// The form in front, whose window is the active one, and the control that holds its focus:
+// FORM.CONTROL; the form alone while it holds none (a screen that names no box to open in, before the
+// user acted in it), nothing while no form is shown.
+std::string Runner::showFocus() {
+    const auto& visible = system_->forms.visibleForms();
+    if (visible.empty()) return {};
+    const ui::Form& front = *visible.back();
+    return front.focus() ? front.name() + "." + front.focus()->name() : front.name();
+}
+
 std::filesystem::path Runner::dataPath(const std::string& name) const {
     std::filesystem::path relative(name);
     if (name.empty() || relative.is_absolute()) throw ScriptError("expected a path inside the data folder, got '" + name + "'");
@@ -306,11 +319,18 @@ bool Runner::closeForm(const std::string& form) {
 bool Runner::click(const std::string& ref) {
     auto t = actionTarget(ref);
     switch (t.control->kind()) {
-        case ui::ControlKind::Button: static_cast<ui::Button*>(t.control)->click(); break;
-        case ui::ControlKind::Option: static_cast<ui::OptionButton*>(t.control)->click(); break;
+        case ui::ControlKind::Button:
+            takeFocus(t);
+            static_cast<ui::Button*>(t.control)->click();
+            break;
+        case ui::ControlKind::Option:
+            takeFocus(t);
+            static_cast<ui::OptionButton*>(t.control)->click();
+            break;
         case ui::ControlKind::ListBox: {
             auto* list = static_cast<ui::ListBox*>(t.control);
             if (list->selected < 0) throw ScriptError(ref + ": no item is selected");
+            takeFocus(t);
             list->clickItem(list->selected);
             break;
         }
@@ -323,6 +343,7 @@ bool Runner::type(const std::string& rest) {
     auto [ref, text] = SplitWord(rest);
     auto t = actionTarget(ref);
     if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
+    takeFocus(t);
     static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
     return true;
 }
@@ -336,6 +357,7 @@ bool Runner::select(const std::string& rest) {
     for (std::size_t i = 0; i < list->items.size(); ++i)
         if (list->items[i] == item) index = static_cast<int>(i);
     if (index < 0) throw ScriptError(ref + " has no item '" + item + "'");
+    takeFocus(t);
     list->clickItem(index);
     return true;
 }
@@ -370,6 +392,8 @@ bool Runner::showVerb(const std::string& rest) {
         out_ << showFile(rest.substr(5)) << '\n';
     } else if (rest == "forms") {
         out_ << showForms() << '\n';
+    } else if (rest == "focus") {
+        out_ << "focus = " << showFocus() << '\n';
     } else if (rest == "messages") {
         showMessages();
     } else if (rest == "printout") {

@@ -49,11 +49,12 @@ TEST(Script, ExitStatusTellsRanFailedOrBroken) {
 }
 
 // Each show line names what it shows: FORM.CONTROL = its text (escaped, as typed text is unescaped),
-// a grid cell FORM(ROW,COL), a grid row FORM(ROW) with its cells joined by TAB, and a whole grid as
-// one such row line per row. expect still compares the bare text.
+// a grid cell FORM(ROW,COL), a grid row FORM(ROW) with its cells joined by TAB, a whole grid as one
+// such row line per row, and the focus as focus = FORM.CONTROL. expect still compares the bare text.
 TEST(Script, ShowNamesWhatItShows) {
-    const std::string ledger =
-        "click Form1.Option2\nclick Form1.Command1\nclick Form18.Command1\nclick Form13.Command2\nclick form2.Command5\n";
+    const std::string journal =
+        "click Form1.Option2\nclick Form1.Command1\nclick Form18.Command1\nclick Form13.Command2\n";
+    const std::string ledger = journal + "click form2.Command5\n";
     const std::string head = "日付\tＮＯ\t相手科目\t摘要\t借方金額\t貸方金額\t残高\t";
     struct Case {
         const char* what;
@@ -66,6 +67,11 @@ TEST(Script, ShowNamesWhatItShows) {
         {"cell", ledger + "show Form3.MSFlexGrid1(0,1)\nexpect Form3.MSFlexGrid1(0,1) ＮＯ\n", "Form3(0,1) = ＮＯ\n"},
         {"row", ledger + "show Form3.MSFlexGrid1(0)\n", "Form3(0) = " + head + "\n"},
         {"grid", ledger + "show Form3.MSFlexGrid1\n", "Form3(0) = " + head + "\nForm3(1) = \t\t\t\t\t\t\t\n"},
+        // The focus: the form in front and the control that holds its focus, or the form alone.
+        {"focus on the control clicked", ledger + "click Form3.Command3\nshow focus\n", "focus = Form3.Command3\n"},
+        {"focus on the option clicked", "click Form1.Option2\nshow focus\n", "focus = Form1.Option2\n"},
+        {"focus in the box typed into", journal + "type form2.Text3 x\nshow focus\n", "focus = form2.Text3\n"},
+        {"no focus yet", "show focus\n", "focus = Form1\n"},
     };
     for (const auto& c : cases) {
         auto r = RunText(c.script);
