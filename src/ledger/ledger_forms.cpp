@@ -96,8 +96,8 @@ void PrintLedger(System& system, books::Edition edition) {
     PrintGrid(system.desktop, form.grid(), description);
 }
 
-// The head of a ledger screen: the title, then the code row with the code box Text1 and the red name
-// line Label4; the other controls' names differ between the screens.
+// The head of a ledger screen: the title, then the code row with the code box Text1, the box the screen
+// opens in, and the red name line Label4; the other controls' names differ between the screens.
 struct LedgerHead {
     std::string titleLabel, title;
     std::string captionLabel;  // "勘定科目"
@@ -115,6 +115,7 @@ void BuildHead(ui::Form& form, const LedgerHead& head) {
     form.addButton(head.okButton, head.okCaption);
     RedLine(form, "Label4").minWidthTwips = 3000;
     form.row({head.captionLabel, "Text1", head.hintLabel, head.okButton, "Label4"});
+    form.firstFocus = "Text1";  // the code
 }
 
 // Buttons in one row, left to right; their handlers are attached afterwards.

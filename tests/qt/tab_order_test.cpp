@@ -212,7 +212,9 @@ TEST(Keyboard, EnterPressesTheFocusedButton) {
 
 // A screen for typing opens with the focus in its first entry box, each time it opens: what the user
 // types goes there, and Enter opens no page. Each screen is opened twice by the mouse on its menu's
-// buttons and left through its own button back to the menu, which keeps the focus it was clicked with.
+// buttons (the ledgers through their journal screens) and left through its own button back to the
+// menu, which keeps the focus it was clicked with: the window of a screen that named no first box
+// would keep the focus on that button (メニュー) at its next opening.
 TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     QTemporaryDir data;
     QtDesktop desktop;
@@ -235,6 +237,7 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     };
     const std::vector<Case> noTax = {
         {{{"Form13", "Command2"}}, "form2", "Text1", "0105", "Command6"},
+        {{{"Form13", "Command2"}, {"form2", "Command5"}}, "Form3", "Text1", "100", "Command2"},
         {{{"Form13", "Command1"}}, "Form4", "Text1", "Yamada", "Command3"},
         {{{"Form13", "Command1"}, {"Form4", "Command2"}}, "Form6", "List1", "460", "Command6"},
         {{{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Form7", "List1", "950", "Command6",
@@ -243,6 +246,7 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     const std::vector<Case> tax = {
         {{{"Form19", "Command4"}, {"Form22", "Command3"}}, "Form19", "Text1", "10", ""},
         {{{"Form19", "Command5"}}, "Form25", "Text1", "0105", "Command3"},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Text1", "100", "Command2"},
         {{{"Form19", "Command4"}}, "Form22", "Text1", "Yamada", "Command3"},
         {{{"Form19", "Command4"}, {"Form22", "Command2"}}, "Form23", "List1", "470", "Command5"},
         {{{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}}, "Form24", "List2", "940", "Command2"},

@@ -68,6 +68,7 @@ TEST(Script, ShowNamesWhatItShows) {
         {"row", ledger + "show Form3.MSFlexGrid1(0)\n", "Form3(0) = " + head + "\n"},
         {"grid", ledger + "show Form3.MSFlexGrid1\n", "Form3(0) = " + head + "\nForm3(1) = \t\t\t\t\t\t\t\n"},
         // The focus: the form in front and the control that holds its focus, or the form alone.
+        {"focus in a screen's first box", ledger + "show focus\n", "focus = Form3.Text1\n"},
         {"focus on the control clicked", ledger + "click Form3.Command3\nshow focus\n", "focus = Form3.Command3\n"},
         {"focus on the option clicked", "click Form1.Option2\nshow focus\n", "focus = Form1.Option2\n"},
         {"focus in the box typed into", journal + "type form2.Text3 x\nshow focus\n", "focus = form2.Text3\n"},
