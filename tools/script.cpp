@@ -455,27 +455,28 @@ int Run(std::istream& script, std::ostream& out, std::ostream& err, const Option
     Runner runner(options, out);
     int number = 0;
     std::string line;
-    try {
-        runner.start();
-        while (std::getline(script, line)) {
-            ++number;
-            try {
-                if (!runner.execute(line)) {
-                    err << "line " << number << ": " << runner.failure << '\n';
-                    return 1;
-                }
-            } catch (const ScriptError& e) {
-                err << "line " << number << ": " << e.what() << '\n';
-                return 2;
-            } catch (const ProgramError& e) {
-                err << "line " << number << ": " << e.what() << '\n';
-                return 2;
+    // Once the program has ended (a close box, a menu's end button), the script has nothing to act on
+    // until a restart starts it again, as the user would: the lines before it are skipped.
+    bool ended = false;
+    runner.start();
+    while (std::getline(script, line)) {
+        ++number;
+        if (ended && line != "restart") continue;
+        ended = false;
+        try {
+            if (!runner.execute(line)) {
+                err << "line " << number << ": " << runner.failure << '\n';
+                return 1;
             }
+        } catch (const ScriptError& e) {
+            err << "line " << number << ": " << e.what() << '\n';
+            return 2;
+        } catch (const ProgramError& e) {
+            err << "line " << number << ": " << e.what() << '\n';
+            return 2;
+        } catch (const ui::ProgramEnd&) {
+            ended = true;
         }
-    } catch (const ui::ProgramEnd&) {
-        // The program ended (a menu's end button): the rest of the script has nothing to act on.
-        out.flush();
-        return 0;
     }
     out.flush();
     return 0;
