@@ -131,6 +131,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
             .nextForm = kNoTaxIncomeStatementRegistry.name,
             .menuForm = kNoTaxMenu.name,
             .reloadButton = "Command4",
+            .saveButton = "Command5",
         };
     }();
     return edition;
@@ -165,6 +166,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
             .nextForm = kTaxIncomeStatementRegistry.name,
             .menuForm = kTaxMenu.name,
             .reloadButton = "Command7",
+            .saveButton = "Command8",
         };
     }();
     return edition;
@@ -183,6 +185,7 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
                    .targets = FreeLineTargets(true, {1}), .clearBoxes = {"Text1"}},
         .menuForm = kNoTaxMenu.name,
         .reloadButton = "Command5",
+        .saveButton = "Command4",
     };
     return edition;
 }
@@ -201,6 +204,7 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
                    .targets = FreeLineTargets(false, {1, 2}), .clearBoxes = {"Text1"}},
         .menuForm = kTaxMenu.name,
         .reloadButton = "Command4",
+        .saveButton = "Command5",
     };
     return edition;
 }

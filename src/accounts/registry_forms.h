@@ -76,6 +76,7 @@ struct BalanceSheetRegistryEdition {
     std::string nextForm;  // the income-statement registry screen of the edition
     std::string menuForm;
     std::string reloadButton;  // reads the file into the registry again
+    std::string saveButton;    // writes the registry to its file
 };
 
 struct IncomeStatementRegistryEdition {
@@ -89,6 +90,7 @@ struct IncomeStatementRegistryEdition {
     Registration naming;  // in the tax edition it writes the line's class too
     std::string menuForm;
     std::string reloadButton;  // reads the file into the registry again
+    std::string saveButton;    // writes the registry to its file
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();

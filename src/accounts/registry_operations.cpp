@@ -80,13 +80,27 @@ void PasteRegistryFile(System& system, books::Edition edition, Registry registry
     system.data.tookUp(name, table, before, read);
 }
 
-// The registry's file rewritten from its table, which the registry screen shows.
+// What the registry messages say of a registry file deleted behind the program: it "has been
+// deleted" (います), or, once the save has written the registry back, "had been" (いました).
+constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
+
+// The registry's file rewritten from its table, which the registry screen shows. A file deleted
+// behind the program since the registry was taken up from it or saved there is no change that refuses
+// the save: the registry holds what it took up, and the save writes it back, saying so.
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain) {
     auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
-    books::WatchedStep step(&watch);
-    system.data.rewriteTable(RegistryFile(edition, registry), book.table, readAgain);
+    const std::string& name = RegistryFile(edition, registry);
+    const bool deleted = system.data.deletedBehind(name);
+    {
+        ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+        books::WatchedStep step(&watch);
+        system.data.rewriteTable(name, book.table, readAgain, books::DataFolder::OverDeleted::WriteBack);
+    }
     book.unsaved = false;
+    if (deleted)
+        system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " + system.data.file(name).string() +
+                                      "\nこのプログラムが持っている登録をファイルに書き戻しました",
+                                  kProgramTitle);
 }
 
 // Totals and balance check, then the save. The file (its link, and that it is still what was taken
@@ -96,7 +110,7 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);
-    system.data.checkRewrite(e.file, readAgain);
+    system.data.checkRewrite(e.file, readAgain, books::DataFolder::OverDeleted::WriteBack);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
     auto& table = RegistryTableOf(system, e.edition, Registry::BalanceSheet);
@@ -138,8 +152,16 @@ void LoadAfresh(System& system, books::Edition edition, Registry registry, bool 
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is
-// refused, and the registry keeps what it holds (its save writes it back).
-void ReloadRegistry(System& system, books::Edition edition, Registry registry) {
+// refused, and the registry keeps what it holds; where it was deleted behind the program after the
+// registry was taken up from it or saved there, the refusal says so and names the save, which writes
+// the registry back.
+void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
+    const std::string& name = RegistryFile(edition, registry);
+    if (system.data.deletedBehind(name))
+        throw Notice(std::string(kRegistryFileDeletedStem) + "います: " + system.data.file(name).string() +
+                     "\nこのプログラムが持っている登録はそのまま残します。「" +
+                     system.form(RegistryForm(edition, registry)).button(saveButton).caption +
+                     "」でファイルに書き戻します");
     LoadAfresh(system, edition, registry, false);
 }
 
@@ -157,6 +179,7 @@ std::vector<const Registration*> RegistrationsOf(books::Edition edition, Registr
 // screen keeps both.
 bool HoldsUnsavedInput(System& system, books::Edition edition, Registry registry) {
     if (RegistryBookOf(system, edition, registry).unsaved) return true;
+    if (system.data.deletedBehind(RegistryFile(edition, registry))) return true;
     ui::Form* form = system.forms.find(RegistryForm(edition, registry));
     if (!form) return false;
     for (const Registration* registration : RegistrationsOf(edition, registry))
@@ -205,7 +228,9 @@ void Form6_Command2_Click(System& s) { NameFreeAccount(s, NoTaxBs()); }
 void Form6_Command3_Click(System& s) { RegisterOpeningBalance(s, NoTaxBs()); }
 void Form6_Command5_Click(System& s) { SaveBalanceSheetWithTotals(s, NoTaxBs()); }
 void Form6_Command1_Click(System& s) { NextPage(s, NoTaxBs()); }
-void Form6_Command4_Click(System& s) { ReloadRegistry(s, books::Edition::NoTax, Registry::BalanceSheet); }
+void Form6_Command4_Click(System& s) {
+    ReloadRegistry(s, books::Edition::NoTax, Registry::BalanceSheet, NoTaxBs().saveButton);
+}
 void Form6_Command6_Click(System& s) { ScreenSwitch(s, NoTaxBs().menuForm, NoTaxBs().form); }
 void Form6_Command9_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxBs().form); }
 
@@ -214,7 +239,9 @@ void Form23_Command2_Click(System& s) { RegisterOpeningBalance(s, TaxBs()); }
 void Form23_Command3_Click(System& s) { RegisterTaxClass(s, TaxBs()); }
 void Form23_Command8_Click(System& s) { SaveBalanceSheetWithTotals(s, TaxBs()); }
 void Form23_Command4_Click(System& s) { NextPage(s, TaxBs()); }
-void Form23_Command7_Click(System& s) { ReloadRegistry(s, books::Edition::Tax, Registry::BalanceSheet); }
+void Form23_Command7_Click(System& s) {
+    ReloadRegistry(s, books::Edition::Tax, Registry::BalanceSheet, TaxBs().saveButton);
+}
 void Form23_Command5_Click(System& s) { ScreenSwitch(s, TaxBs().menuForm, TaxBs().form); }
 
 // ---- Form7 and Form24, the income-statement registries -----------------------------------------
@@ -234,7 +261,9 @@ void Form7_Command1_Click(System& s) { NameFreeLine(s, NoTaxIs()); }
 void Form7_Command4_Click(System& s) {
     SaveRegistry(s, books::Edition::NoTax, Registry::IncomeStatement, NoTaxIs().reloadButton);
 }
-void Form7_Command5_Click(System& s) { ReloadRegistry(s, books::Edition::NoTax, Registry::IncomeStatement); }
+void Form7_Command5_Click(System& s) {
+    ReloadRegistry(s, books::Edition::NoTax, Registry::IncomeStatement, NoTaxIs().saveButton);
+}
 void Form7_Command6_Click(System& s) { SaveAndLeaveToMenu(s, NoTaxIs()); }
 void Form7_Command3_Click(System& s) { ScreenSwitch(s, kSupportMenu.name, NoTaxIs().form); }
 
@@ -242,7 +271,9 @@ void Form24_Command1_Click(System& s) { NameFreeLine(s, TaxIs()); }
 void Form24_Command5_Click(System& s) {
     SaveRegistry(s, books::Edition::Tax, Registry::IncomeStatement, TaxIs().reloadButton);
 }
-void Form24_Command4_Click(System& s) { ReloadRegistry(s, books::Edition::Tax, Registry::IncomeStatement); }
+void Form24_Command4_Click(System& s) {
+    ReloadRegistry(s, books::Edition::Tax, Registry::IncomeStatement, TaxIs().saveButton);
+}
 void Form24_Command2_Click(System& s) { SaveAndLeaveToMenu(s, TaxIs()); }
 
 struct RegistryHandler {

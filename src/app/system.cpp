@@ -5,6 +5,7 @@
 #include "screens/form_names.h"
 #include "screens/program_texts.h"
 #include "journal/journal_forms.h"
+#include "journal/posting.h"
 #include "ledger/ledger_forms.h"
 
 namespace qurel {
@@ -14,11 +15,14 @@ Program::Program(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return books::Cp932CanHold(c); };
-    // Every road that ends the program (any window's close box, a menu's end button) ends it at once,
-    // but first asks while a registry holds input that its file does not: no keeps the program where
-    // it was, yes ends it without writing.
+    // Every road that ends the program (any window's close box, a menu's end button) ends it at once.
+    // A journal is written at every store, so one whose file was deleted behind the program is first
+    // written back; a registry is written by its save, so the end asks while one holds input that its
+    // file does not, and where a journal could not be written back: no keeps the program where it
+    // was, yes ends it without writing.
     forms.mayEndProgram = [this] {
-        return !accounts::RegistriesHoldUnsavedInput(*this) ||
+        const bool journalsWritten = journal::WriteBackDeletedJournals(*this);
+        return (journalsWritten && !accounts::RegistriesHoldUnsavedInput(*this)) ||
                desktop.confirm(UnsavedInputQuestion("終了しますか"), kUnsavedInputTitle);
     };
     DefineStartupForms(*this);

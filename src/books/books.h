@@ -29,6 +29,8 @@ public:
 
     // The edition's journal: its table, its counter and what the system knows of it beside them.
     Journal& journal(Edition edition);
+    // Whether the edition's journal has been made (its first use): a look that must not make it.
+    bool holdsJournal(Edition edition) const { return (edition == Edition::Tax ? taxJournal_ : noTaxJournal_).has_value(); }
     // The edition's registry: its table and what the system knows of it beside the cells.
     RegistryBook& registry(Edition edition, Registry registry);
 

@@ -83,9 +83,17 @@ void DataFolder::forget(std::string_view name) {
     if (auto it = taken_.find(name); it != taken_.end()) taken_.erase(it);
 }
 
-void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain) const {
+bool DataFolder::deletedBehind(std::string_view name) const {
+    const auto taken = taken_.find(name);
+    std::error_code ec;
+    return taken != taken_.end() && taken->second &&
+           fs::symlink_status(file(name), ec).type() == fs::file_type::not_found;
+}
+
+void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {
     const fs::path path = file(name);
     checkSave(path);
+    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return;
     const std::optional<FileDigest> now = DigestOfFile(path);
     const auto taken = taken_.find(name);
     if (taken == taken_.end() ? !now : taken->second == now) return;
@@ -99,8 +107,9 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain)
                          std::string(readAgain));
 }
 
-void DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain) {
-    checkRewrite(name, readAgain);
+void DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
+                              OverDeleted overDeleted) {
+    checkRewrite(name, readAgain, overDeleted);
     const FileDigest written = SaveTableToFile(file(name), table);
     taken_.insert_or_assign(std::string(name), written);
     versions_[std::string(name)].saved(table, written);

@@ -62,13 +62,22 @@ struct DataFolder {
     std::string readFirstLineOrEmpty(std::string_view name);
     // What was read could not be taken up (a table longer than the one it goes to): nothing is recorded.
     void forget(std::string_view name);
+    // What a rewrite does where the file was deleted since it was last read or written: refuse it, as
+    // any other change, or write back the table that the books hold (a book that keeps what it took
+    // up: a registry's save, the journal at the end of the program).
+    enum class OverDeleted { Refuse, WriteBack };
+    // Whether the file was last read or written as a file and nothing stands under its name now: it
+    // was deleted behind the program.
+    bool deletedBehind(std::string_view name) const;
     // Refuses a rewrite of the file from what the books hold, naming the file: checkSave, and the file still
-    // what was last read or written (RewriteRefused otherwise); `readAgain` ends the refusal's text
-    // with how the user takes the file up again.
-    void checkRewrite(std::string_view name, std::string_view readAgain) const;
+    // what was last read or written (RewriteRefused otherwise, but for a deleted file that the rewrite
+    // writes back); `readAgain` ends the refusal's text with how the user takes the file up again.
+    void checkRewrite(std::string_view name, std::string_view readAgain,
+                      OverDeleted overDeleted = OverDeleted::Refuse) const;
     // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; a table's save is recorded for
     // its version too. (A screen that shows the table watches the step: screens/grid_files.h.)
-    void rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain);
+    void rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
+                      OverDeleted overDeleted = OverDeleted::Refuse);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
 
     // What readTable read of the file (`read`) has been loaded into the table that the file holds,

@@ -210,6 +210,16 @@ std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
     return unread;
 }
 
+// What the messages say of a journal file deleted behind the program: it "has been deleted" (います),
+// or, once the journal is written back, "had been" (いたため).
+constexpr std::string_view kJournalFileDeletedStem =
+    "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
+
+// The journal that the program holds, as its messages name it.
+std::string HeldEntries(const Journal& journal) {
+    return "このプログラムが持っている仕訳（" + std::to_string(EntryCount(journal.table)) + " 件）";
+}
+
 // A message of the load, with what it says of the counter file below it.
 std::string WithCounterNote(std::string message, const std::optional<std::string>& counterNote) {
     if (counterNote) message += "\n" + *counterNote;
@@ -246,11 +256,8 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
             // manager, a sync client that deletes and recreates): that is no new journal, so the held
             // one stays, and the next store writes it back whole, its new entry with it.
             const auto counterNote = TakeUpCounter(journal, data);
-            const std::string deleted = "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、"
-                                        "ほかで削除されています: " + file.string() +
-                                        "\nこのプログラムが持っている仕訳（" +
-                                        std::to_string(EntryCount(journal.table)) +
-                                        " 件）はそのまま残し、次の登録でファイルに書き戻します";
+            const std::string deleted = std::string(kJournalFileDeletedStem) + "います: " + file.string() +
+                                        "\n" + HeldEntries(journal) + "はそのまま残し、次の登録でファイルに書き戻します";
             return WithCounterNote(deleted, counterNote);
         }
         // The first day, before the first posting creates the file: an empty journal, and the user is
@@ -275,6 +282,25 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
 void CounterFileReplaced(Journal& journal, DataFolder& data) {
     journal.counter = data.readFirstLineOrEmpty(JournalRulesOf(journal.edition).counterFile);
     journal.counter = std::to_string(NextVoucherNumber(journal));
+}
+
+// ---- the end of the program ------------------------------------------------------------------
+
+std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
+    const auto& name = JournalRulesOf(journal.edition).journalFile;
+    const auto file = data.file(name);
+    std::error_code ec;
+    if (!journal.fileTakenUp || journal.loadRefused || EntryCount(journal.table) == 0 ||
+        std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
+        return std::nullopt;
+    try {
+        data.rewriteTable(name, journal.table, kOpenJournalAgain, DataFolder::OverDeleted::WriteBack);
+    } catch (const Failure& failure) {
+        throw Failure(std::string(kJournalFileDeletedStem) + "います。" + HeldEntries(journal) +
+                      "をファイルに書き戻せませんでした: " + file.string() + "\n" + failure.what());
+    }
+    return std::string(kJournalFileDeletedStem) + "いたため、" + HeldEntries(journal) +
+           "をファイルに書き戻しました: " + file.string();
 }
 
 }  // namespace qurel::books

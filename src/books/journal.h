@@ -146,4 +146,15 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
 // The counter file has been replaced: the counter takes it up again.
 void CounterFileReplaced(Journal& journal, DataFolder& data);
 
+// ---- the end of the program ------------------------------------------------------------------
+
+// A journal taken up from its file or written there, whose file was deleted behind the program since,
+// holds entries that no file holds; the program does not end without them. Writes the journal back
+// whole, as the next store would (the counter file stays as it is: the next start's number follows
+// the journal's last entry all the same), and gives the message that says so. Nothing where there
+// is nothing to write back: the file is there, the journal was never taken up or its load was
+// refused, it holds no entry. A rewrite that fails leaves the file missing and fails with a message
+// that says so, the cause below it.
+std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data);
+
 }  // namespace qurel::books

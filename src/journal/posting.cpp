@@ -400,6 +400,21 @@ void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& fo
     ShowCorrectionState(form, edition, state);
 }
 
+bool WriteBackDeletedJournals(System& system) {
+    bool written = true;
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        if (!system.books.holdsJournal(edition)) continue;
+        try {
+            if (const auto said = books::WriteBackDeletedJournal(JournalBookOf(system, edition), system.data))
+                system.desktop.messageBox(*said, kProgramTitle);
+        } catch (const Failure& failure) {
+            system.desktop.messageBox(failure.what(), kProgramTitle);
+            written = false;
+        }
+    }
+    return written;
+}
+
 void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
 
 void CounterFileReplaced(System& system, const JournalEdition& edition) {

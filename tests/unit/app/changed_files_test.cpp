@@ -219,8 +219,8 @@ void ReplaceOneDigit(const std::filesystem::path& file, std::string bytes) {
 enum class Change { Untouched, Replaced, Deleted };
 
 // Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
-// or left alone. A changed file refuses the save: one message names it and the road back (a journal's
-// without saying that the input may be wrong), no file is written (the journal's neither, where the
+// or left alone. A changed file refuses the save (but for a registry's deleted file, which its save
+// writes back): one message names it and the road back (a journal's without saying that the input may be wrong), no file is written (the journal's neither, where the
 // counter changed), the journal's row and the registry's totals are as they were and the screen stays
 // (a button that saves and then leaves asks, over a registration, whether to leave without saving:
 // no). Taken up again by that road, the file is saved.
@@ -264,6 +264,18 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                     EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
                     continue;
                 }
+                const bool journal = save.screen == std::string("form2") || save.screen == std::string("Form25");
+                if (change == Change::Deleted && !journal) {
+                    // A registry deleted behind its screen is no empty registry: its save writes the
+                    // registry back and says so, and a button that saves and then leaves goes on.
+                    ASSERT_EQ(screen.messages.size(), 1u);
+                    EXPECT_NE(screen.messages[0].text.find("ほかで削除されていました: " + path.string()),
+                              std::string::npos)
+                        << screen.messages[0].text;
+                    EXPECT_TRUE(Bytes(path) == Cp932(Rows(grid)));
+                    EXPECT_EQ(s.form(save.screen).visible(), save.leaving == nullptr);
+                    continue;
+                }
                 ASSERT_EQ(screen.messages.size(), save.leaving ? 2u : 1u);
                 if (save.leaving) {
                     EXPECT_EQ(screen.messages[1].text, save.leaving);
@@ -275,7 +287,7 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                                                        save.readAgain),
                           std::string::npos)
                     << screen.messages[0].text;
-                if (save.screen == std::string("form2") || save.screen == std::string("Form25")) {
+                if (journal) {
                     for (const char* words : kInputMayBeWrong)
                         EXPECT_EQ(screen.messages[0].text.find(words), std::string::npos) << screen.messages[0].text;
                 }

@@ -646,8 +646,9 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
             run.form(s.form).button(s.fileOpen).click();
 
             if (file == File::Missing) {
+                // The file the start took up was deleted behind the program: no empty registry.
                 ASSERT_EQ(screen.messages.size(), 1u);
-                EXPECT_NE(screen.messages[0].text.find("ファイルが見つかりません"), std::string::npos);
+                EXPECT_NE(screen.messages[0].text.find("ほかで削除されています"), std::string::npos);
                 EXPECT_EQ(grid.text(s.row, s.col), s.registered) << "the registry keeps its input";
                 EXPECT_TRUE(EndAsks(run, screen, s.form));
                 continue;
@@ -660,6 +661,62 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
             for (int row = 0; row < grid.rows(); ++row) EXPECT_EQ(grid.rowText(row), started.rowText(row)) << row;
             EXPECT_FALSE(EndAsks(run, screen, s.form)) << "the registry holds what its file holds";
         }
+}
+
+// A registry file deleted behind the program, after the registry was taken up from it and saved, is
+// no empty registry: the file-open button keeps what the registry holds and names the button that
+// writes it back (not a step that is then refused); while it is not written back, the end asks; the
+// save writes it back and says so, and the next start shows it.
+TEST_F(Registry, ADeletedRegistryFileIsWrittenBackByItsSave) {
+    for (const auto& s : kRegistryScreens) {
+        SCOPED_TRACE(s.form);
+        const auto folder = dir_ / s.form;
+        std::filesystem::create_directories(folder);
+        WriteCp932(folder / s.file, s.line + "\r\n");
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        StartEdition(run, s);
+        for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+        ASSERT_TRUE(run.form(s.form).visible());
+        Register(run, s);
+        auto& form = run.form(s.form);
+        form.button(s.save).click();
+        screen.messages.clear();
+        const auto path = folder / s.file;
+        std::filesystem::remove(path);
+
+        form.button(s.fileOpen).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string refused = screen.messages[0].text;
+        EXPECT_NE(refused.find("ほかで削除されています: " + path.string()), std::string::npos) << refused;
+        EXPECT_NE(refused.find("「" + form.button(s.save).caption + "」でファイルに書き戻します"), std::string::npos)
+            << refused;
+        EXPECT_EQ(refused.find("処理を中断しました"), std::string::npos) << refused;
+        EXPECT_EQ(form.grid().text(s.row, s.col), s.registered);
+        EXPECT_FALSE(Bytes(path));
+
+        screen.messages.clear();
+        screen.confirmAnswers = {false};
+        EXPECT_NO_THROW(form.close());
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
+
+        screen.messages.clear();
+        form.button(s.save).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("ほかで削除されていました: " + path.string()), std::string::npos)
+            << screen.messages[0].text;
+        EXPECT_NE(screen.messages[0].text.find("書き戻しました"), std::string::npos) << screen.messages[0].text;
+        std::string rows;
+        for (int r = 1; r < form.grid().rows(); ++r) rows += form.grid().rowText(r) + "\r\n";
+        EXPECT_TRUE(Bytes(path) == Cp932(rows));
+        EXPECT_FALSE(EndAsks(run, screen, s.form));
+
+        ui::HeadlessDesktop nextScreen;
+        Program next(nextScreen, books::DataFolder{folder});
+        StartEdition(next, s);
+        EXPECT_EQ(next.form(s.form).grid().text(s.row, s.col), s.registered);
+    }
 }
 
 // Every screen can be left. A button that saves the registry and then leaves its screen (次頁 of the

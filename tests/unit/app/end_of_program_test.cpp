@@ -1,0 +1,171 @@
+// The end of the program (a close box, a menu's end button) over books that their files do not hold:
+// a journal whose file was deleted behind the program is written back before the program ends, so
+// that the next start finds it; what cannot be written back is not left without a question.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "books/table_file.h"
+#include "editions.h"
+#include "system_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+class EndOfProgram : public SystemTest {
+protected:
+    ~EndOfProgram() override { books::detail::SetWriteFailureHook({}); }
+
+    // Three entries in the edition's journal file, the counter after them, and the rates.
+    void Seed(const EditionCase& e) {
+        std::string rows;
+        for (int n = 1; n <= 3; ++n) {
+            const std::string no = std::to_string(n);
+            rows += e.tax ? no + "\t11" + no + "\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,000\tsale\r\n"
+                          : no + "\t11" + no + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
+        }
+        WriteCp932(file(e.journalFile), rows);
+        WriteCp932(file(e.tax ? "data03no2.txt" : "data03no.txt"), "4\r\n");
+        WriteCp932(file("data03zei.txt"), "10\r\n");
+        WriteCp932(file("data03zei2.txt"), "8\r\n");
+    }
+    // The edition started and its journal screen opened from the menu, as a user does.
+    static void OpenJournal(System& s, ui::HeadlessDesktop& d, const EditionCase& e) {
+        s.start();
+        s.form("Form1").option("Option2").click();
+        s.form("Form1").button("Command1").click();
+        s.form("Form18").button(e.editionButton).click();
+        s.form(e.mainMenu).button(e.journalButton).click();
+        ASSERT_TRUE(d.messages.empty()) << d.messages[0].text;
+        ASSERT_TRUE(s.form(e.journal).visible());
+    }
+    static std::vector<std::string> Entries(System& s, const EditionCase& e) {
+        std::vector<std::string> rows;
+        for (int r = 1; r <= 4; ++r) rows.push_back(s.form(e.journal).grid().rowText(r));
+        return rows;
+    }
+};
+
+// The roads that end the program from the journal screen: its close box; its menu button, then the
+// menu's end button; the menu's journal button again first (which keeps the held journal and says
+// that the file was deleted), then the end button.
+struct EndRoad {
+    const char* what;
+    std::function<void(System&, const EditionCase&)> end;
+};
+const EndRoad kEndRoads[] = {
+    {"the journal screen's close box", [](System& s, const EditionCase& e) { s.form(e.journal).close(); }},
+    {"the menu's end button",
+     [](System& s, const EditionCase& e) {
+         s.form(e.journal).button(e.journalMenuButton).click();
+         s.form(e.mainMenu).button(e.endButton).click();
+     }},
+    {"the journal opened again, then the end button",
+     [](System& s, const EditionCase& e) {
+         s.form(e.journal).button(e.journalMenuButton).click();
+         s.form(e.mainMenu).button(e.journalButton).click();
+         s.form(e.journal).button(e.journalMenuButton).click();
+         s.form(e.mainMenu).button(e.endButton).click();
+     }},
+};
+
+// A journal file deleted behind the program costs no entry at the end: the program writes the journal
+// it holds back before it ends, says so, and the next start shows every entry with the next number
+// after them. Both editions, every road to the end.
+TEST_F(EndOfProgram, AJournalHeldOverADeletedFileIsWrittenBackBeforeTheEnd) {
+    for (const EditionCase* e : kEditions)
+        for (const EndRoad& road : kEndRoads) {
+            SCOPED_TRACE(std::string(e->name) + ", " + road.what);
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            Seed(*e);
+            std::vector<std::string> held;
+            {
+                ui::HeadlessDesktop screen;
+                Program s(screen, books::DataFolder(dir_));
+                OpenJournal(s, screen, *e);
+                held = Entries(s, *e);
+                std::filesystem::remove(file(e->journalFile));
+
+                EXPECT_THROW(road.end(s, *e), ui::ProgramEnd);
+                ASSERT_FALSE(screen.messages.empty());
+                const std::string said = screen.messages.back().text;
+                EXPECT_NE(said.find(file(e->journalFile).string()), std::string::npos) << said;
+                EXPECT_NE(said.find("仕訳（3 件）をファイルに書き戻しました"), std::string::npos) << said;
+                std::string rows;
+                for (int r = 1; r < s.form(e->journal).grid().rows(); ++r) rows += s.form(e->journal).grid().rowText(r) + "\r\n";
+                EXPECT_TRUE(Bytes(file(e->journalFile)) == Cp932(rows));
+            }
+            ui::HeadlessDesktop next;
+            Program s(next, books::DataFolder(dir_));
+            OpenJournal(s, next, *e);
+            EXPECT_EQ(Entries(s, *e), held);
+            EXPECT_EQ(s.form(e->journal).label(e->tax ? "Label14" : "Label12").caption, "4");
+        }
+}
+
+// A journal that cannot be written back (a full disk) is not left behind without a word: the end
+// says why and asks whether to end without writing. No keeps the program where it was, with the
+// journal it holds; yes ends it, and the file stays missing.
+TEST_F(EndOfProgram, AJournalThatCannotBeWrittenBackAsksBeforeTheEnd) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Seed(*e);
+        ui::HeadlessDesktop screen;
+        Program s(screen, books::DataFolder(dir_));
+        OpenJournal(s, screen, *e);
+        const auto held = Entries(s, *e);
+        std::filesystem::remove(file(e->journalFile));
+        books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+
+        screen.confirmAnswers = {false};
+        EXPECT_NO_THROW(s.form(e->journal).close());
+        ASSERT_EQ(screen.messages.size(), 2u);
+        EXPECT_NE(screen.messages[0].text.find("仕訳（3 件）をファイルに書き戻せませんでした"), std::string::npos)
+            << screen.messages[0].text;
+        EXPECT_EQ(screen.messages[1].text, "保存していない入力があります。保存せずに終了しますか？");
+        EXPECT_TRUE(s.form(e->journal).visible());
+        EXPECT_EQ(Entries(s, *e), held);
+
+        screen.messages.clear();
+        screen.confirmAnswers = {true};
+        EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
+        EXPECT_FALSE(Bytes(file(e->journalFile)));
+        books::detail::SetWriteFailureHook({});
+    }
+}
+
+// Nothing to write back, nothing said: a journal whose file is there, and an empty journal whose file
+// was never made, end at once.
+TEST_F(EndOfProgram, AJournalItsFileHoldsEndsWithoutAWord) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Seed(*e);
+        const auto before = Bytes(file(e->journalFile));
+        ui::HeadlessDesktop screen;
+        Program s(screen, books::DataFolder(dir_));
+        OpenJournal(s, screen, *e);
+        EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
+        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        EXPECT_EQ(Bytes(file(e->journalFile)), before);
+    }
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    system.start();
+    system.form("Form1").option("Option2").click();
+    system.form("Form1").button("Command1").click();
+    system.form("Form18").button("Command1").click();
+    system.form("Form13").button("Command2").click();  // the first day: no journal file yet
+    desktop.messages.clear();
+    EXPECT_THROW(system.form("form2").close(), ui::ProgramEnd);
+    EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    EXPECT_FALSE(Bytes(file("data03ca.txt")));
+}
+
+}  // namespace
+}  // namespace qurel::testing
