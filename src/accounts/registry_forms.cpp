@@ -181,7 +181,8 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
         .taxCaptions = false,
         .lists = {{"List1", FreeLineCodes(true)}},
         .edition = books::Edition::NoTax,
-        .naming = {.codeList = "List1", .section = "Label3", .values = {NameBox()},
+        // No label stands beside the code list: the instruction box names the code.
+        .naming = {.codeList = "List1", .section = "Label3", .codeName = "コード番号", .values = {NameBox()},
                    .targets = FreeLineTargets(true, {1}), .clearBoxes = {"Text1"}},
         .menuForm = kNoTaxMenu.name,
         .reloadButton = "Command5",

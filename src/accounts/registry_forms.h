@@ -39,7 +39,8 @@ using ui::kNoColumn;
 // A registration by list choice: the text chosen in `codeList` is compared exactly with the targets'
 // codes in order; the first equal one receives the values, value i into column cols[i] of its row.
 // Then the boxes and labels named to be cleared are emptied. With no code chosen nothing is written
-// or emptied: a notice names the code list by the caption of `section`.
+// or emptied: a notice names the registration by the caption of `section` and the code as the screen
+// names it (`codeName`).
 struct RegistrationValue {
     enum Source { Box, List } source;
     std::string control;
@@ -52,6 +53,9 @@ struct RegistrationTarget {
 struct Registration {
     std::string codeList{};  // empty: the screen has no such registration
     std::string section{};   // the label that names the registration on the screen
+    // The code as the screen names it: the caption of the label beside the code list, or, where no
+    // label stands beside it, the screen's instruction box.
+    std::string codeName = "コードＮＯ";
     std::vector<RegistrationValue> values{};
     std::vector<RegistrationTarget> targets{};
     std::vector<std::string> clearBoxes{};

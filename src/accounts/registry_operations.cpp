@@ -30,8 +30,8 @@ constexpr const char* kRegistrationFailure = "エラーが発生しました。�
 void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& book, const Registration& registration) {
     const std::string chosen = form.list(registration.codeList).text();
     if (chosen.empty())
-        throw Notice("「" + form.label(registration.section).caption +
-                     "」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください");
+        throw Notice("「" + form.label(registration.section).caption + "」の" + registration.codeName +
+                     "が選ばれていません。一覧の番号をクリックして反転させてください");
     try {
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;

@@ -21,6 +21,16 @@ public:
     using Failure::Failure;
 };
 
+// A failure that lies in the data files or the books, not in anything the user typed for the
+// operation: a file that cannot be found, read or written (read-only, a full disk, a link to another
+// data file), one changed behind the program, a journal that could not be taken up or that is full.
+// Nothing was written. An operation that guards itself does not head it with its words that ask the
+// user to check the input: those stand only where the input is the cause.
+class Refusal : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // A row or column outside a table of cells, a list index out of range, and the like.
 class RangeFailure : public Failure {
 public:

@@ -48,7 +48,7 @@ void DataFolder::checkSave(const fs::path& saved) const {
         const fs::path other = file(name);
         if (Place(other) == Place(saved)) continue;  // the file being saved
         if (SameFile(target, other))
-            throw Failure("保存できません: " + fs::absolute(saved, ec).lexically_normal().string() +
+            throw Refusal("保存できません: " + fs::absolute(saved, ec).lexically_normal().string() +
                           " はシンボリックリンクで、リンク先が別のデータファイル " +
                           fs::absolute(other, ec).lexically_normal().string() +
                           " です。書き込むとそのファイルの内容が失われます");

@@ -18,9 +18,9 @@ namespace qurel::books {
 // A rewrite that DataFolder::checkRewrite refuses because the file is not what its screen took up
 // (changed, made or deleted since, or never read): nothing the user typed is wrong, and nothing was
 // written.
-class RewriteRefused : public Failure {
+class RewriteRefused : public Refusal {
 public:
-    using Failure::Failure;
+    using Refusal::Refusal;
 };
 
 // The folder that holds every data file (~/qurel/ by default), and what the running program last

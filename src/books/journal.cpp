@@ -108,12 +108,12 @@ namespace {
 // could not be loaded, or one without a free row, refuses the store.
 int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
     if (journal.loadRefused)
-        throw Failure("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
+        throw Refusal("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       data.file(JournalRulesOf(journal.edition).journalFile).string());
     const int row = corrected ? *corrected : NextVoucherNumber(journal);
     if (row >= journal.table.rows())
-        throw Failure("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table)) +
+        throw Refusal("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table)) +
                       " 件）。これ以上登録できません");
     return row;
 }
@@ -192,18 +192,29 @@ void EndCorrection(Journal& journal, DataFolder& data) { journal.counter = NextN
 namespace {
 
 // The counter file into the counter, as the journal loads: the next posting rewrites the counter file
-// that was taken up. An unreadable counter file counts as an unusable counter (and, recorded as not
-// read, refuses the posting's rewrite while it is there); what the load then says names the file and
-// the cause, as the edition start does. The counter then moves on to the next new voucher number.
+// that was taken up. An unreadable counter file counts as an unusable counter; what the load then says
+// names the file and the cause, as the edition start does, and what a store that rewrites the counter
+// does meanwhile, as the store's own check finds it: a file that is there, recorded as not read, refuses
+// it (the program never writes over what it could not read); where no file stands under the name (a
+// folder in its place), the entry is stored and the counter is not. The counter then moves on to the
+// next new voucher number.
 std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
+    const auto& counterFile = JournalRulesOf(journal.edition).counterFile;
     std::string stored;
     std::optional<std::string> unread;
     try {
-        stored = data.readFirstLineOrEmpty(JournalRulesOf(journal.edition).counterFile);
+        stored = data.readFirstLineOrEmpty(counterFile);
     } catch (const Failure& failure) {
-        unread = "次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください"
-                 "（それまで、伝票番号を保存する登録はできません）。\n" +
-                 std::string(failure.what());
+        bool storesRefused = false;
+        try {
+            data.checkRewrite(counterFile, {});
+        } catch (const Failure&) {
+            storesRefused = true;
+        }
+        unread = std::string("次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください") +
+                 (storesRefused ? "（それまで、伝票番号を保存する登録はできません）。\n"
+                                : "（それまで、仕訳は登録できますが、次の伝票番号は保存されません）。\n") +
+                 failure.what();
     }
     journal.counter = std::move(stored);
     journal.counter = std::to_string(NextVoucherNumber(journal));

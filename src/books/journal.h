@@ -109,7 +109,7 @@ struct StoredEntry {
 };
 
 // Stores the entry: over the row `corrected` (a correction), else as a new entry at the next new
-// voucher number. In this order: every check that can refuse it (Failure: a journal whose load was
+// voucher number. In this order: every check that can refuse it (Refusal: a journal whose load was
 // refused, a full journal; RewriteRefused: a journal or counter file that is not what was taken up,
 // `takeUpAgain` ending its text; Failure: a cell that code page 932 cannot hold), then the row and the
 // journal file, then the counter. A refusal leaves the table and both files as they were; a failed

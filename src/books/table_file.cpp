@@ -56,14 +56,14 @@ std::string ErrorText(int err) {
     }
 }
 
-Failure NotFound(const fs::path& file) { return Failure("ファイルが見つかりません: " + PathText(file)); }
+Refusal NotFound(const fs::path& file) { return Refusal("ファイルが見つかりません: " + PathText(file)); }
 
-Failure CannotRead(const fs::path& file, int err) {
-    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + ErrorText(err) + ")");
+Refusal CannotRead(const fs::path& file, int err) {
+    return Refusal("ファイルを読み込めません: " + PathText(file) + " (" + ErrorText(err) + ")");
 }
 
-Failure CannotWrite(const fs::path& file, const std::string& reason) {
-    return Failure("ファイルに書き込めません: " + PathText(file) + " (" + reason + ")");
+Refusal CannotWrite(const fs::path& file, const std::string& reason) {
+    return Refusal("ファイルに書き込めません: " + PathText(file) + " (" + reason + ")");
 }
 
 class FileDescriptor {
@@ -104,7 +104,7 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw CannotRead(file, errno);
     if (S_ISDIR(st.st_mode)) throw CannotRead(file, EISDIR);
-    if (!S_ISREG(st.st_mode)) throw Failure("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
+    if (!S_ISREG(st.st_mode)) throw Refusal("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
 
     std::string bytes;
     bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
@@ -258,7 +258,7 @@ FileDigest Rewrite(const fs::path& file, std::string_view bytes) {
     const bool replaces = ::stat(target.c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode)) throw CannotWrite(file, "通常のファイルではありません");
     if (replaces && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        throw Failure("読み取り専用のファイルなので保存できません: " + PathText(file));
+        throw Refusal("読み取り専用のファイルなので保存できません: " + PathText(file));
 
     static std::atomic<unsigned> serial{0};
     std::string stem = ".";

@@ -29,7 +29,7 @@ books::JournalView JournalViewOf(System& system, books::Edition edition) {
     // it would be wrong with no word, so every reader stops here, naming the file.
     const auto& book = JournalBookOf(system, edition);
     if (book.loadRefused)
-        throw Failure("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
+        throw Refusal("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       system.data.file(books::JournalRulesOf(edition).journalFile).string());
     return books::JournalView(book.table, edition);

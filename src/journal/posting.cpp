@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kNoTaxPostingFailure = "エラーが発生しました。入力を間違えている可能性があります";
 constexpr std::string_view kTaxPostingFailure = "エラーが発生しました。入力をやり直してください。";
 constexpr std::string_view kRecallFailure = "エラーが発生しました。入力を間違えている可能性があります";
-// A store refused because a file is not what the screen took up: nothing typed is wrong.
+// A store refused for a cause in the files or the books (Refusal): nothing typed is wrong.
 constexpr std::string_view kEntryNotStored = "この仕訳は登録されていません。";
 constexpr std::string_view kCorrectionNotStored = "この修正は登録されていません。";
 
@@ -306,7 +306,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     const bool correction = state.recalledRow.has_value();
     try {
         WriteEntry(system, edition, state, kind, form);
-    } catch (const books::RewriteRefused& refusal) {
+    } catch (const Refusal& refusal) {
         system.desktop.messageBox(std::string(correction ? kCorrectionNotStored : kEntryNotStored) + "\n" +
                                       refusal.what(),
                                   kProgramTitle);

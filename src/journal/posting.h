@@ -95,11 +95,13 @@ enum class StoreKind {
 
 // Posts the entry in the boxes as a new entry, or stores a pending correction over its recalled row;
 // the grid scrolls the row written into view.
-// A failure shows the posting's message box with the cause below it; a store refused because a file
-// is not what the screen took up (RewriteRefused) says that the entry or the correction is not
-// stored, and its cause names the road back (for a correction: the journal opened again from the
-// menu, the voucher recalled again and corrected again), without the posting's words that the input
-// may be wrong.
+// A failure shows the posting's message box with the cause below it where the input is the cause (a
+// text that the files cannot hold); a store refused for a cause in the files or the books (Refusal: a
+// file that is not what was taken up, one that cannot be written, a journal that could not be read or
+// is full) says that the entry or the correction is not stored, without the posting's words that the
+// input may be wrong, and where a file changed behind the program its cause names the road back (for
+// a correction: the journal opened again from the menu, the voucher recalled again and corrected
+// again).
 void StoreEntry(System& system, const JournalEdition& edition, JournalState& state, StoreKind kind);
 
 // Recalls the entry whose voucher number the recall box holds into the entry boxes; the mode label

@@ -115,7 +115,13 @@ void BuildLedger(System& system, const LedgerKind& kind) {
     try {
         Build(system, kind);
     } catch (const Failure& failure) {
-        system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), kProgramTitle);
+        // The guard's words ask the user to check the input; a step to take first (rates not set) and
+        // a cause in the files or the books (a journal file that could not be read) show as they do
+        // on every other screen.
+        if (dynamic_cast<const Notice*>(&failure) || dynamic_cast<const Refusal*>(&failure))
+            system.forms.showFailure(failure);
+        else
+            system.desktop.messageBox(std::string(kGuardMessage) + "\n" + failure.what(), kProgramTitle);
     }
 }
 

@@ -432,6 +432,58 @@ TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
     }
 }
 
+// What the reload says of a counter file that it cannot read is what the next posting then does: over
+// a file that the program could not read (saved in UTF-8), which it never overwrites, the posting is
+// refused; over a folder put in the file's place, which nothing can overwrite, the entry is stored and
+// the counter is not, and the posting says so. Both editions.
+TEST_F(ChangedFiles, TheReloadSaysWhatThePostingDoesOverACounterItCannotRead) {
+    struct Case {
+        const char* what;
+        bool folder;
+        const char* reloadSays;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"saved in UTF-8", false, "（それまで、伝票番号を保存する登録はできません）", false},
+        {"a folder", true, "（それまで、仕訳は登録できますが、次の伝票番号は保存されません）", true},
+    };
+    for (bool tax : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(tax ? "tax, " : "no-tax, ") + c.what);
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            const auto counter = dir_ / (tax ? books::files::taxCounter : books::files::counter);
+            WriteBytes(dir_ / (tax ? books::files::taxJournal : books::files::journal),
+                       Cp932(tax ? kTaxJournal : kNoTaxJournal));
+            WriteBytes(counter, "3\r\n");
+            const Save& posting = kSaves[tax ? 2 : 0];
+            ui::HeadlessDesktop screen;
+            Program s(screen, books::DataFolder(dir_));
+            GoTo(s, posting);
+            auto& form = s.form(posting.screen);
+            std::filesystem::remove(counter);
+            if (c.folder) std::filesystem::create_directory(counter);
+            else WriteBytes(counter, "\xEF\xBB\xBF" "3\r\n");
+
+            ReopenJournal(s, tax);
+            ASSERT_EQ(screen.messages.size(), 1u);
+            EXPECT_NE(screen.messages[0].text.find(c.reloadSays), std::string::npos) << screen.messages[0].text;
+            screen.messages.clear();
+
+            posting.prepare(s);
+            Click(s, posting.screen, posting.button);
+            ASSERT_EQ(screen.messages.size(), 1u);
+            const std::string said = screen.messages[0].text;
+            EXPECT_EQ(form.grid().text(3, 0), c.stored ? "3" : "");
+            if (c.stored) {
+                EXPECT_EQ(said.rfind("仕訳は登録されました（伝票ＮＯ 3）。次の伝票番号を保存できませんでした。", 0), 0u)
+                    << said;
+            } else {
+                EXPECT_EQ(said.rfind("この仕訳は登録されていません。", 0), 0u) << said;
+            }
+        }
+}
+
 // Two copies of the program post to one folder: each takes the other's posting for a change of the
 // journal and writes nothing over it until its journal screen is opened again from the menu, which
 // shows the other's entry and moves the next number past it. Also over a journal that neither found

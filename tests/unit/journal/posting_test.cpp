@@ -3,6 +3,7 @@
 // and the reset of the tax-edition ledger screen.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -139,8 +140,9 @@ TEST_F(JournalTest, FailedJournalRewriteLeavesEverythingAsItWas) {
     form.button("Command1").click();
     books::detail::SetWriteFailureHook({});
 
-    EXPECT_EQ(message(), cause(kNoTaxFailure, "ファイルに書き込めません: " + file(books::files::journal).string() +
-                                                  " (ディスクに空きがありません)"));
+    EXPECT_EQ(message(), cause("トモリカ: この仕訳は登録されていません。", "ファイルに書き込めません: " +
+                                                                    file(books::files::journal).string() +
+                                                                    " (ディスクに空きがありません)"));
     EXPECT_TRUE(form.textBox("Text1").hasFocus());
     EXPECT_EQ(form.textBox("Text1").caret, 0);
     EXPECT_EQ(form.textBox("Text1").text, "110");
@@ -217,6 +219,83 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
     EXPECT_EQ(form.list("List1").text(), "免税");
     EXPECT_EQ(form.list("List2").text(), "免税");
     EXPECT_EQ(form.label("Label14").caption, "1");
+}
+
+// A posting's message says that the input may be wrong only where the input is the cause (a text that
+// the files cannot hold); where the cause lies in the files or the books (a journal file that the menu
+// could not read, one made read-only, a full disk, a counter linked to another data file, a full
+// journal), it says that the entry is not stored, with the cause below. Both editions.
+TEST_F(JournalTest, APostingBlamesTheInputOnlyWhereTheInputIsTheCause) {
+    using Step = std::function<void(const std::filesystem::path& dir, bool tax, ui::Form& journal)>;
+    struct Case {
+        const char* what;
+        Step beforeStart, afterOpen;
+        const char* cause;  // the start of the cause below the head
+        bool input;
+    };
+    auto journalOf = [](bool tax) { return tax ? books::files::taxJournal : books::files::journal; };
+    const Case cases[] = {
+        {"a journal file saved in UTF-8",
+         [&](const auto& dir, bool tax, ui::Form&) { WriteBytes(dir / journalOf(tax), "\xEF\xBB\xBF" "1\t110\r\n"); },
+         {}, "仕訳日記帳のファイルを読み込めなかったため、登録できません", false},
+        {"a read-only journal file", {},
+         [&](const auto& dir, bool tax, ui::Form&) {
+             std::filesystem::permissions(dir / journalOf(tax),
+                                          std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                              std::filesystem::perms::others_write,
+                                          std::filesystem::perm_options::remove);
+         },
+         "読み取り専用のファイルなので保存できません", false},
+        {"a full disk", {},
+         [](const auto&, bool, ui::Form&) { books::detail::SetWriteFailureHook([](std::size_t) { return true; }); },
+         "ファイルに書き込めません", false},
+        {"a counter linked to another data file", {},
+         [](const auto& dir, bool tax, ui::Form&) {
+             const auto counter = dir / (tax ? books::files::taxCounter : books::files::counter);
+             std::filesystem::remove(counter);
+             std::filesystem::create_symlink(dir / (tax ? books::files::taxBalanceSheet : books::files::balanceSheet),
+                                             counter);
+         },
+         "保存できません", false},
+        {"a full journal",
+         [&](const auto& dir, bool tax, ui::Form&) {
+             const std::string row = tax ? "\t110\t100\t現金\t不課税\t700\t売上\t課税\t1,000\tx"
+                                         : "\t110\t100\t現金\t700\t売上\t1,000\tx";
+             std::string lines = "1" + row + "\r\n";  // rows 1 and 5999 hold an entry, the last row full
+             for (int n = 2; n < 5999; ++n) lines += "\r\n";
+             WriteCp932(dir / journalOf(tax), lines + "5999" + row + "\r\n");
+         },
+         {}, "仕訳日記帳がいっぱいです", false},
+        {"a text the files cannot hold", {},
+         [](const auto&, bool tax, ui::Form& journal) { journal.textBox(tax ? "Text6" : "Text5").text = "\U0001F600"; },
+         "保存できない文字があります", true},
+    };
+    for (bool tax : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(tax ? "tax, " : "no-tax, ") + c.what);
+            const auto dir = dir_ / (std::string(tax ? "tax-" : "no-tax-") + c.what);
+            std::filesystem::create_directories(dir);
+            WriteCp932(dir / (tax ? books::files::taxCounter : books::files::counter), "1\r\n");
+            WriteCp932(dir / journalOf(tax), "");
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder(dir));
+            auto& journal = run.form(tax ? "Form25" : "form2");
+            if (c.beforeStart) c.beforeStart(dir, tax, journal);
+            run.start();
+            run.form("Form1").option("Option2").click();
+            run.form("Form1").button("Command1").click();
+            run.form("Form18").button(tax ? "Command2" : "Command1").click();
+            run.form(tax ? "Form19" : "Form13").button(tax ? "Command5" : "Command2").click();
+            screen.messages.clear();
+            Type(journal, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"}});
+            if (c.afterOpen) c.afterOpen(dir, tax, journal);
+            journal.button(tax ? "Command2" : "Command1").click();
+            books::detail::SetWriteFailureHook({});
+            const std::string head = c.input ? (tax ? kTaxFailure : kNoTaxFailure) : "トモリカ: この仕訳は登録されていません。";
+            ASSERT_EQ(screen.messages.size(), 1u);
+            const std::string said = screen.messages[0].title + ": " + screen.messages[0].text;
+            EXPECT_EQ(said.rfind(head + "\n" + c.cause, 0), 0u) << said;
+        }
 }
 
 // The correction takes the next number back from the counter file; a missing file counts as 1 and

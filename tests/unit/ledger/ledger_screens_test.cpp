@@ -104,7 +104,8 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
 }
 
 // A rate file without a usable rate stops every build of the tax edition before it writes anything:
-// the ledger shown and its name line stay.
+// the ledger shown and its name line stay. A rate never registered says so alone, without the guard's
+// words that send the user to the code box.
 TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
     TaxEntry(1, {"110", "720", "仕入金額", "課税", "100", "現金", "不課税", "1,100", "仕入"});
     TaxEntry(2, {"120", "100", "現金", "不課税", "700", "売上（雑収入含）", "課税", "2,200", "売上"});
@@ -143,8 +144,15 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
             system.forms.runEvent([&] { BuildLedger(system, *kind); });
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_NE(desktop.messages[0].text.find(c.message), std::string::npos) << desktop.messages[0].text;
-            if (kind->guarded) {
+            // A rate never registered is a step to take first, which shows alone; a rate that is no
+            // usable number is a failure under the guard's words.
+            const bool notice = std::string_view(c.message) != "消費税率が数字ではありません" &&
+                                std::string_view(c.message) != "消費税率が負の数です";
+            if (kind->guarded && !notice) {
                 EXPECT_EQ(desktop.messages[0].text.rfind(std::string(kGuardMessage), 0), 0u);
+            }
+            if (notice) {
+                EXPECT_EQ(desktop.messages[0].text.rfind("消費税率が登録されていません", 0), 0u);
             }
             EXPECT_EQ(Rows(form.grid()), before);
             EXPECT_EQ(form.label("Label4").caption, "仕入金額");

@@ -75,8 +75,9 @@ TEST_F(Notices, NameButtonsAndScreensAsTheirCaptionsRead) {
 
 // A rate that stops a computation of the tax edition tells where the rates are set: the menu's rate
 // box and its button, as their captions read. A rate never registered (no file, or no rate in it) is
-// a step to take first, and its notice shows alone; a rate file that holds no usable rate is a
-// failure, which names the road as well.
+// a step to take first, and its notice shows alone on every screen, the ledger's too (whose guard's
+// words would send the user to its code box); a rate file that holds no usable rate is a failure,
+// which names the road as well.
 TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
     struct Case {
         const char* what;
@@ -97,7 +98,7 @@ TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
         std::vector<std::pair<const char*, const char*>> road;
         const char* form;
         const char* button;
-        const char* guard;  // the words before the cause; none: the notice alone
+        const char* guard;  // the words before a failure's cause; none: the program's own for a failure
     };
     const Press presses[] = {
         {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form30", "Command1", nullptr},
@@ -127,7 +128,7 @@ TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
             const std::string path = file(c.reducedRoad ? "data03zei2.txt" : "data03zei.txt").string();
             if (c.notice) {
                 const std::string notice = "消費税率が登録されていません: " + path + "\n" + road;
-                EXPECT_EQ(shown, press.guard ? press.guard + ("\n" + notice) : notice);
+                EXPECT_EQ(shown, notice);
             } else {
                 EXPECT_EQ(shown.rfind(press.guard ? press.guard : "処理を中断しました。", 0), 0u) << shown;
                 EXPECT_NE(shown.find(path), std::string::npos) << shown;

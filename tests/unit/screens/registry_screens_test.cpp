@@ -915,8 +915,8 @@ TEST_F(Registry, ARegisteredNameCountsAtOnce) {
 }
 
 // Every registration's Ｏ　Ｋ with no code chosen in its code list registers nothing and says so: the
-// notice names the list by its registration's caption, and what the user typed, chose or was warned
-// of stays as it was.
+// notice names the registration by its caption and the code as its screen names it, and what the user
+// typed, chose or was warned of stays as it was.
 TEST_F(Registry, ARegistrationWithNoCodeChosenNamesTheListToChooseFrom) {
     struct Case {
         const char* form;
@@ -938,8 +938,9 @@ TEST_F(Registry, ARegistrationWithNoCodeChosenNamesTheListToChooseFrom) {
          "「開始残高登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
         {"Form23", "List4", nullptr, "List3", "Command3", nullptr,
          "「消費税の登録」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+        // No label stands beside this code list; the screen's instruction box names the code so.
         {"Form7", "List1", "Text1", nullptr, "Command1", nullptr,
-         "「勘定科目入力」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
+         "「勘定科目入力」のコード番号が選ばれていません。一覧の番号をクリックして反転させてください"},
         {"Form24", "List2", "Text1", "List1", "Command1", nullptr,
          "「勘定科目入力」のコードＮＯが選ばれていません。一覧の番号をクリックして反転させてください"},
     };
