@@ -578,6 +578,10 @@ public:
     QSize sizeHint() const override { return sized(std::clamp(count(), 3, 8)); }
     QSize minimumSizeHint() const override { return sized(std::clamp(count(), 3, 5)); }
 
+    // Runs after a mouse button's release has done all it does to the view: moved the selection, and
+    // reported a click where Qt reports one.
+    std::function<void()> onReleased;
+
     // As Qt's own search: the keys typed within the keyboard input interval make one search, which a
     // new key continues from the current item; a new search, or the same key again, starts after it.
     // The item found becomes the current one, selected, as a move by the keys.
@@ -604,6 +608,12 @@ public:
     }
 
 protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QPointer<ListView> self(this);
+        QListWidget::mouseReleaseEvent(event);
+        if (self && onReleased) onReleased();
+    }
+
     // The focus coming into a list with nothing selected marks its first item without selecting it;
     // the first Down selects that item, not the one after it.
     void keyPressEvent(QKeyEvent* event) override {
@@ -631,24 +641,20 @@ public:
         widget_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         // A mouse click on an item, the one selected included, is a click; so is a move by the keys.
-        // While the button is down the selection moves too: the click at its release takes it. Qt
-        // reports a click only for a release on the item pressed, so a press dragged to another item
-        // is clicked here, at its release, on the item the selection ended on.
+        // While the button is down the selection moves too: the click at its release takes it.
         new EventHook(widget_->viewport(), [this](QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) {
                 pressed_ = true;
                 movedWhilePressed_ = false;
+                clickedAtRelease_ = false;
                 pressedRow_ = widget_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row();
             }
-            if (event->type() == QEvent::MouseButtonRelease) {
-                pressed_ = false;
-                const int row = widget_->currentRow();
-                if (movedWhilePressed_ && row >= 0 && row != pressedRow_ && widget_->item(row)->isSelected())
-                    RunUserAction([this, row] { list_.clickItem(row); });
-            }
+            if (event->type() == QEvent::MouseButtonRelease) pressed_ = false;
         });
+        static_cast<ListView*>(widget_)->onReleased = [this] { settleRelease(); };
         QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
             int row = widget_->row(item);
+            clickedAtRelease_ = true;
             RunUserAction([this, row] { list_.clickItem(row); });
         });
         QObject::connect(widget_, &QListWidget::currentRowChanged, widget_, [this](int row) {
@@ -684,12 +690,32 @@ protected:
     }
 
 private:
+    // Qt reports a click only for a left button's release on the item pressed; the view's selection
+    // moves all the same on a press dragged to another item, on a release that falls off the item
+    // pressed (the pointer slipped off the list, or the window manager held the click back until the
+    // pointer had gone to the next control) and on a press of another button. Whatever the view shows
+    // selected then reaches the list, as a click on that item, before anything else runs: otherwise the
+    // view would show an item that the list does not hold, and the next refresh would take it back.
+    // Where the view shows none (Qt takes the selection off the selected item when a press on it is
+    // released off the list), the list keeps its item and the view shows it again.
+    void settleRelease() {
+        if (clickedAtRelease_) return;
+        const QList<QListWidgetItem*> shown = widget_->selectedItems();
+        const int row = shown.size() == 1 ? widget_->row(shown.front()) : -1;
+        if (row >= 0 && (row != list_.selected || (movedWhilePressed_ && row != pressedRow_))) {
+            RunUserAction([this, row] { list_.clickItem(row); });
+        } else if (row != list_.selected) {
+            sync();
+        }
+    }
+
     ui::ListBox& list_;
     QListWidget* widget_;
     std::vector<std::string> itemsSeen_;
     bool pressed_ = false;
     bool movedWhilePressed_ = false;
-    int pressedRow_ = -1;  // the item under the press; -1: none
+    bool clickedAtRelease_ = false;  // Qt reported the click of the release under way
+    int pressedRow_ = -1;            // the item under the press; -1: none
 };
 
 // ---- option button --------------------------------------------------------------------------

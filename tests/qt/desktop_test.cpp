@@ -641,6 +641,80 @@ TEST_F(DesktopTest, APressDraggedToAnotherItemIsOneClickOnTheItemReleasedOn) {
     }
 }
 
+// A press on an item selects it in the view at once; where Qt reports no click for the release (the
+// release falls off the item pressed, or the button is not the left one), the list still hears of the
+// item the view shows selected, as one click, before anything else runs: the next control's event
+// reads it, and its refresh does not take the selection back. A press on the item the list holds runs
+// no event, and the view goes on showing that item. (Under a window manager that holds the pointer
+// while it is busy, a click's release reaches the program where the pointer has gone since: over the
+// next button clicked.)
+TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheList) {
+    std::vector<int> clicked;
+    int posted = -2;  // the item the button's event read; -2: the button ran no event
+    define("FormA", [&](ui::Form& f) {
+        auto& list = f.addList("List1");
+        for (const char* item : {"課税", "軽課税", "非課税", "免税"}) list.addItem(item);
+        list.onClick = [&clicked, &list] { clicked.push_back(list.selected); };
+        f.addButton("Command1", "ＯＫ", [&posted, &list] { posted = list.selected; });
+        f.row({"List1", "Command1"});
+    });
+    show("FormA");
+    auto& list = registry.get("FormA").list("List1");
+    auto* view = widget<QListWidget>("FormA", "List1");
+    auto* button = widget<QWidget>("FormA", "Command1");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(button, nullptr);
+    QWidget* viewport = view->viewport();
+    auto at = [view](int item) { return view->visualItemRect(view->item(item)).center(); };
+    auto shownRow = [view] {  // the item the view shows selected; -1: none
+        const QList<QListWidgetItem*> shown = view->selectedItems();
+        return shown.size() == 1 ? view->row(shown.front()) : -1;
+    };
+    const QPoint overButton = viewport->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+    enum class Release { OnTheItem, OverTheButton, RightOfTheList };
+    struct Case {
+        const char* what;
+        int before;  // the item the list holds before the press; -1: none
+        int pressed;
+        Qt::MouseButton button;
+        bool dragged;  // the pointer moves to where it is released with the button down
+        Release where;
+        std::vector<int> clicked;
+    };
+    const Case cases[] = {
+        {"released over the button, with no move between", -1, 1, Qt::LeftButton, false, Release::OverTheButton, {1}},
+        {"dragged to the right of the list and released there", -1, 1, Qt::LeftButton, true, Release::RightOfTheList,
+         {1}},
+        {"over another item the list holds", 2, 1, Qt::LeftButton, false, Release::OverTheButton, {1}},
+        {"the right button, released on the item", -1, 3, Qt::RightButton, false, Release::OnTheItem, {3}},
+        // Qt takes the selection off the item at such a release
+        {"on the item the list holds already", 2, 2, Qt::LeftButton, false, Release::OverTheButton, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run([&] { list.selected = c.before; });
+        ASSERT_EQ(view->currentRow(), c.before);
+        clicked.clear();
+        posted = -2;
+        const QPoint release = c.where == Release::OnTheItem       ? at(c.pressed)
+                               : c.where == Release::OverTheButton ? overButton
+                                                                   : QPoint(viewport->width() + 20, at(c.pressed).y());
+        QTest::mousePress(viewport, c.button, {}, at(c.pressed));
+        if (c.dragged) {
+            QMouseEvent move(QEvent::MouseMove, release, viewport->mapToGlobal(release), Qt::NoButton, c.button, {});
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, c.button, {}, release);
+        EXPECT_EQ(clicked, c.clicked);
+        EXPECT_EQ(list.selected, c.pressed);
+        EXPECT_EQ(shownRow(), c.pressed) << "the view shows what the list holds";
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(posted, c.pressed) << "the button's event reads the item pressed";
+        EXPECT_EQ(shownRow(), c.pressed) << "the button's refresh keeps the selection";
+        EXPECT_EQ(view->currentRow(), c.pressed);
+    }
+}
+
 TEST_F(DesktopTest, ClosingAPageClicksItsBackButton) {
     define("FormA", [](ui::Form& f) {
         f.addLabel("Label1", "メニュー");
