@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "accounts/registry_printouts.h"
-#include "books/data_files.h"
 #include "screens/form_names.h"
 #include "screens/grid_files.h"
 #include "screens/screen_parts.h"
@@ -109,7 +108,6 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
         const auto opening = OpeningBalanceCodes();
         return BalanceSheetRegistryEdition{
             .form = kNoTaxBalanceSheetRegistry.name,
-            .file = std::string(books::files::balanceSheet),
             // The opening balances show amounts: their room is there before the first is typed, so
             // the grid does not outgrow its window then.
             .columns = {{"コードNO", 700}, {"勘定科目", 2200}, {"開始残高", 1400, {}, true},
@@ -146,7 +144,6 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
         rightRows.push_back(23);  // 元入金; 事業主借 (22) and row 24 are left out
         return BalanceSheetRegistryEdition{
             .form = kTaxBalanceSheetRegistry.name,
-            .file = std::string(books::files::taxBalanceSheet),
             .columns = {{"コードNO", 600}, {"勘定科目", 1800}, {"消費税", 800}, {"開始残高", 1500, {}, true},
                         {"コードNO", 600}, {"勘定科目", 2800}, {"消費税", 800}, {"開始残高", 1500, {}, true}},
             .assetCode = 0, .assetName = 1, .assetClass = 2, .assetOpening = 3,
@@ -175,7 +172,6 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
 const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
         .form = kNoTaxIncomeStatementRegistry.name,
-        .file = std::string(books::files::incomeStatement),
         .columns = {{"コードNO", 1200}, {"勘定科目", 3500}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = kNoColumn,
         .taxCaptions = false,
@@ -194,7 +190,6 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
 const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
     static const IncomeStatementRegistryEdition edition{
         .form = kTaxIncomeStatementRegistry.name,
-        .file = std::string(books::files::taxIncomeStatement),
         .columns = {{"ｺｰﾄﾞ", 700}, {"勘定科目", 4000}, {"消費税", 1900}, {"", 0}},
         .codeColumn = 0, .captionColumn = 1, .classColumn = 2,
         .taxCaptions = true,

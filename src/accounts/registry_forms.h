@@ -65,7 +65,6 @@ struct Registration {
 
 struct BalanceSheetRegistryEdition {
     std::string form;
-    std::string file;  // the registry file's name in the data folder
     std::vector<ui::GridColumn> columns;
     // Columns of the asset side and of the liability/capital side; kNoColumn where the edition has none.
     int assetCode, assetName, assetClass, assetOpening;
@@ -85,7 +84,6 @@ struct BalanceSheetRegistryEdition {
 
 struct IncomeStatementRegistryEdition {
     std::string form;
-    std::string file;
     std::vector<ui::GridColumn> columns;
     int codeColumn, captionColumn, classColumn;  // classColumn is kNoColumn in the no-tax edition
     bool taxCaptions;  // the tax edition's wording of lines 1, 34 and 39
@@ -128,9 +126,9 @@ CellTable& RegistryTableOf(System& system, books::Edition edition, Registry regi
 // The registry with what the books know of it beside its cells: whether the edition's start took
 // its file up, whether it holds a registration that its file does not.
 books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry);
-// The registry screen of the edition (Form6, Form7, Form23, Form24) and its file.
+// The registry screen of the edition (Form6, Form7, Form23, Form24); its file is the books'
+// (books::files::RegistryFile).
 const std::string& RegistryForm(books::Edition edition, Registry registry);
-const std::string& RegistryFile(books::Edition edition, Registry registry);
 // The cells of one row of the registry's table, and of one line of its file.
 int RegistryColumns(books::Edition edition, Registry registry);
 // Loads the registry file into the registry as an edition start does: every row first goes back to

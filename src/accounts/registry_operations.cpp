@@ -8,6 +8,7 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "screens/form_names.h"
+#include "books/data_files.h"
 #include "books/numbers.h"
 #include "books/table_file.h"
 #include "screens/grid_files.h"
@@ -71,7 +72,7 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
 void PasteRegistryFile(System& system, books::Edition edition, Registry registry, const books::TableText& read,
                        std::uint64_t before) {
     auto& table = RegistryTableOf(system, edition, registry);
-    const std::string& name = RegistryFile(edition, registry);
+    const std::string_view name = books::files::RegistryFile(edition, registry);
     {
         ScreenWatch watch(system, RegistryForm(edition, registry), table);
         books::WatchedStep step(&watch);
@@ -89,7 +90,7 @@ constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、この�
 // the save: the registry holds what it took up, and the save writes it back, saying so.
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain) {
     auto& book = RegistryBookOf(system, edition, registry);
-    const std::string& name = RegistryFile(edition, registry);
+    const std::string_view name = books::files::RegistryFile(edition, registry);
     const bool deleted = system.data.deletedBehind(name);
     {
         ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
@@ -110,7 +111,8 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);
-    system.data.checkRewrite(e.file, readAgain, books::DataFolder::OverDeleted::WriteBack);
+    system.data.checkRewrite(books::files::RegistryFile(e.edition, Registry::BalanceSheet), readAgain,
+                             books::DataFolder::OverDeleted::WriteBack);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
     auto& table = RegistryTableOf(system, e.edition, Registry::BalanceSheet);
@@ -130,7 +132,7 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
 // holds what its file gives and counts as saved. A file that does not fit is refused whole, and
 // nothing of the read is recorded. A missing file counts as empty only where the caller says so.
 void LoadAfresh(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
-    const std::string& name = RegistryFile(edition, registry);
+    const std::string_view name = books::files::RegistryFile(edition, registry);
     const auto file = system.data.file(name);
     const books::TableText table = system.data.readTable(name, missingAllowed);
     auto& book = RegistryBookOf(system, edition, registry);
@@ -156,7 +158,7 @@ void LoadAfresh(System& system, books::Edition edition, Registry registry, bool 
 // registry was taken up from it or saved there, the refusal says so and names the save, which writes
 // the registry back.
 void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
-    const std::string& name = RegistryFile(edition, registry);
+    const std::string_view name = books::files::RegistryFile(edition, registry);
     if (system.data.deletedBehind(name))
         throw Notice(std::string(kRegistryFileDeletedStem) + "います: " + system.data.file(name).string() +
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
@@ -179,7 +181,7 @@ std::vector<const Registration*> RegistrationsOf(books::Edition edition, Registr
 // screen keeps both.
 bool HoldsUnsavedInput(System& system, books::Edition edition, Registry registry) {
     if (RegistryBookOf(system, edition, registry).unsaved) return true;
-    if (system.data.deletedBehind(RegistryFile(edition, registry))) return true;
+    if (system.data.deletedBehind(books::files::RegistryFile(edition, registry))) return true;
     ui::Form* form = system.forms.find(RegistryForm(edition, registry));
     if (!form) return false;
     for (const Registration* registration : RegistrationsOf(edition, registry))
@@ -312,10 +314,6 @@ const RegistryHandler kRegistryHandlers[] = {
 
 const std::string& RegistryForm(books::Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).form : IncomeStatementRegistry(edition).form;
-}
-
-const std::string& RegistryFile(books::Edition edition, Registry registry) {
-    return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).file : IncomeStatementRegistry(edition).file;
 }
 
 int RegistryColumns(books::Edition edition, Registry registry) {

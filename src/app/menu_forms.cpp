@@ -246,7 +246,7 @@ void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
         }
         for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement})
             if (accounts::RegistryBookOf(system, edition, registry).started &&
-                SameFile(created, system.data.file(accounts::RegistryFile(edition, registry))))
+                SameFile(created, system.data.file(books::files::RegistryFile(edition, registry))))
                 accounts::LoadRegistryAfresh(system, edition, registry);
     }
 }

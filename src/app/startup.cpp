@@ -94,7 +94,7 @@ struct EditionFiles {
 // A registry file of the edition, read for its registry in the books and checked against the rows and
 // columns of the registry's table.
 books::TableText ReadRegistryFile(System& system, books::Edition edition, accounts::Registry registry) {
-    const std::string& name = accounts::RegistryFile(edition, registry);
+    const std::string_view name = books::files::RegistryFile(edition, registry);
     books::TableText table = system.data.readTable(name, true);
     const int rows =
         registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;

@@ -11,6 +11,7 @@
 
 #include "base/failure.h"
 #include "books/books_version.h"
+#include "books/edition.h"
 #include "books/table_file.h"
 
 namespace qurel::books {
@@ -109,6 +110,11 @@ inline constexpr std::string_view taxCounter = "data03no2.txt";
 inline constexpr std::array<std::string_view, 11> all = {userName,   balanceSheet, taxBalanceSheet, incomeStatement,
                                                          taxIncomeStatement, standardRate, reducedRate, journal,
                                                          taxJournal, counter,      taxCounter};
+// A registry's file, by its edition and registry.
+constexpr std::string_view RegistryFile(Edition edition, Registry registry) {
+    if (registry == Registry::BalanceSheet) return edition == Edition::Tax ? taxBalanceSheet : balanceSheet;
+    return edition == Edition::Tax ? taxIncomeStatement : incomeStatement;
+}
 }  // namespace files
 
 }  // namespace qurel::books

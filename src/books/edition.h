@@ -9,4 +9,7 @@ enum class Edition {
     Tax,    // 消費税対応版
 };
 
+// The two registries of each edition: its balance-sheet and its income-statement registry.
+enum class Registry { BalanceSheet, IncomeStatement };
+
 }  // namespace qurel::books

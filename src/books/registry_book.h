@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "base/cell_table.h"
+#include "books/edition.h"
 
 namespace qurel::books {
-
-// The two registries of each edition.
-enum class Registry { BalanceSheet, IncomeStatement };
 
 struct RegistryBook {
     explicit RegistryBook(CellTable born) : table(std::move(born)) {}

@@ -42,7 +42,7 @@ books::BooksVersion BooksVersionOf(System& system, books::Edition edition, const
                        .rates = read.rates};
     if (read.registries) {
         auto registry = [&system, edition](accounts::Registry which) {
-            return system.data.versionOf(accounts::RegistryFile(edition, which),
+            return system.data.versionOf(books::files::RegistryFile(edition, which),
                                          accounts::RegistryTableOf(system, edition, which));
         };
         version.registries = books::RegistriesVersion{registry(accounts::Registry::BalanceSheet),

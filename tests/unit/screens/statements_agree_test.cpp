@@ -72,9 +72,10 @@ public:
         for (auto [row, col, amount] : {std::tuple{1, registry.assetOpening, "300000"}, {6, registry.assetOpening, "200000"},
                                         {1, registry.rightOpening, "100000"}, {23, registry.rightOpening, "400000"}})
             balanceSheet.setText(row, col, amount);
-        books::SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
+        books::SaveTableToFile(dir / books::files::RegistryFile(e, accounts::Registry::BalanceSheet), balanceSheet);
         auto incomeStatement = accounts::DefaultRegistryTable(e, accounts::Registry::IncomeStatement);
-        books::SaveTableToFile(dir / accounts::RegistryFile(e, accounts::Registry::IncomeStatement), incomeStatement);
+        books::SaveTableToFile(dir / books::files::RegistryFile(e, accounts::Registry::IncomeStatement),
+                               incomeStatement);
         books::WriteOneLineFile(dir / books::files::standardRate, "10");
         books::WriteOneLineFile(dir / books::files::reducedRate, "8");
         auto journal = RandomJournal(e, seed);
