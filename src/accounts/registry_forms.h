@@ -131,13 +131,14 @@ books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Regi
 const std::string& RegistryForm(books::Edition edition, Registry registry);
 // The cells of one row of the registry's table, and of one line of its file.
 int RegistryColumns(books::Edition edition, Registry registry);
-// Loads the registry file into the registry as an edition start does: every row first goes back to
-// the default chart, so the rows beyond the file's last line hold it, and the registry and the file
-// agree. A missing file counts as empty. No screen is made for it; the registry screen, where it
-// exists, shows the result with its grid's current cell home.
+// Loads the registry file into the registry (books::LoadRegistry) as an edition start does: every
+// row first goes back to the default chart, so the rows beyond the file's last line hold it, and the
+// registry and the file agree. A missing file counts as empty. No screen is made for it; the registry
+// screen, where it exists, shows the result with its grid's current cell home.
 void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry);
-// The edition start's registry file, read and checked already, into the registry over its default
-// chart; the registry counts as started (books::RegistryBook::started). No screen is made for it.
+// The edition start's registry file, read and checked already (books::ReadRegistryFile), into the
+// registry over its default chart; the registry counts as started (books::StartRegistry). No screen
+// is made for it.
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read);
 // Whether a registry holds input that its file does not: a registration since its last save or
 // load (books::RegistryBook::unsaved), or a text typed into a registration's box of its screen and

@@ -66,21 +66,6 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
     return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
 }
 
-// A registry file, read and checked, pasted over the registry's rows (which its screen shows), and
-// recorded for the books' version: the load began at the revision `before` (the default chart's reset
-// included, where the load starts with one).
-void PasteRegistryFile(System& system, books::Edition edition, Registry registry, const books::TableText& read,
-                       std::uint64_t before) {
-    auto& table = RegistryTableOf(system, edition, registry);
-    const std::string_view name = books::files::RegistryFile(edition, registry);
-    {
-        ScreenWatch watch(system, RegistryForm(edition, registry), table);
-        books::WatchedStep step(&watch);
-        books::PasteIntoTable(read, system.data.file(name), table);
-    }
-    system.data.tookUp(name, table, before, read);
-}
-
 // What the registry messages say of a registry file deleted behind the program: it "has been
 // deleted" (います), or, once the save has written the registry back, "had been" (いました).
 constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
@@ -127,30 +112,13 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
     RewriteRegistry(system, edition, registry, ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton));
 }
 
-// The registry file into the registry as an edition start reads it: checked against the table before
-// anything changes, then every row back to the default chart and the file over it, so the registry
-// holds what its file gives and counts as saved. A file that does not fit is refused whole, and
-// nothing of the read is recorded. A missing file counts as empty only where the caller says so.
-void LoadAfresh(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
-    const std::string_view name = books::files::RegistryFile(edition, registry);
-    const auto file = system.data.file(name);
-    const books::TableText table = system.data.readTable(name, missingAllowed);
+// The registry's file loaded into the registry (books::LoadRegistry), which its screen shows: every
+// row back to the default chart and the file over it, so the registry holds what its file gives and
+// counts as saved. A missing file counts as empty only where the caller says so.
+void LoadRegistry(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
     auto& book = RegistryBookOf(system, edition, registry);
-    auto& cells = book.table;
-    try {
-        books::CheckTableFits(table, file, cells.rows() - 1, cells.cols());
-    } catch (const Failure&) {
-        system.data.forget(name);
-        throw;
-    }
-    const std::uint64_t before = cells.revision();  // the load begins with the default chart
-    const CellTable defaults = DefaultRegistryTable(edition, registry);
-    for (int row = 1; row < cells.rows() && row < defaults.rows(); ++row) {
-        for (int col = 0; col < cells.cols(); ++col) cells.setText(row, col, {});
-        cells.pasteRow(row, defaults.rowText(row));
-    }
-    PasteRegistryFile(system, edition, registry, table, before);
-    book.unsaved = false;
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    books::LoadRegistry(book, system.data, missingAllowed, &watch);
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is
@@ -164,7 +132,7 @@ void ReloadRegistry(System& system, books::Edition edition, Registry registry, c
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
                      system.form(RegistryForm(edition, registry)).button(saveButton).caption +
                      "」でファイルに書き戻します");
-    LoadAfresh(system, edition, registry, false);
+    LoadRegistry(system, edition, registry, false);
 }
 
 // The registrations of a registry screen.
@@ -322,7 +290,7 @@ int RegistryColumns(books::Edition edition, Registry registry) {
 }
 
 void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) {
-    LoadAfresh(system, edition, registry, true);
+    LoadRegistry(system, edition, registry, true);
 }
 
 bool RegistriesHoldUnsavedInput(System& system) {
@@ -333,8 +301,9 @@ bool RegistriesHoldUnsavedInput(System& system) {
 }
 
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read) {
-    PasteRegistryFile(system, edition, registry, read, RegistryTableOf(system, edition, registry).revision());
-    RegistryBookOf(system, edition, registry).started = true;
+    auto& book = RegistryBookOf(system, edition, registry);
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    books::StartRegistry(book, system.data, read, &watch);
 }
 
 void AttachRegistryOperations(System& system, ui::Form& form) {

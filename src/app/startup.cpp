@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "accounts/default_charts.h"
 #include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "books/data_files.h"
 #include "books/edition.h"
+#include "books/registry_book.h"
 #include "base/failure.h"
 #include "screens/form_names.h"
 #include "screens/program_texts.h"
@@ -91,20 +91,10 @@ struct EditionFiles {
     books::TableText balanceSheet, incomeStatement;
 };
 
-// A registry file of the edition, read for its registry in the books and checked against the rows and
-// columns of the registry's table.
+// A registry file of the edition, read for its registry in the books and checked against the
+// registry's table (books::ReadRegistryFile).
 books::TableText ReadRegistryFile(System& system, books::Edition edition, accounts::Registry registry) {
-    const std::string_view name = books::files::RegistryFile(edition, registry);
-    books::TableText table = system.data.readTable(name, true);
-    const int rows =
-        registry == accounts::Registry::BalanceSheet ? accounts::kBalanceSheetRows : accounts::kIncomeStatementLines;
-    try {
-        books::CheckTableFits(table, system.data.file(name), rows, accounts::RegistryColumns(edition, registry));
-    } catch (const Failure&) {
-        system.data.forget(name);
-        throw;
-    }
-    return table;
+    return books::ReadRegistryFile(accounts::RegistryBookOf(system, edition, registry), system.data, true);
 }
 
 std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edition) {

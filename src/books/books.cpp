@@ -11,7 +11,8 @@ Journal& Books::journal(Edition edition) {
 RegistryBook& Books::registry(Edition edition, Registry registry) {
     const auto key = std::pair{edition, registry};
     auto it = registries_.find(key);
-    if (it == registries_.end()) it = registries_.emplace(key, RegistryBook(birth_(edition, registry))).first;
+    if (it == registries_.end())
+        it = registries_.emplace(key, RegistryBook(edition, registry, birth_(edition, registry))).first;
     return it->second;
 }
 

@@ -16,7 +16,7 @@
 
 namespace qurel::books {
 
-// A rewrite that DataFolder::checkRewrite refuses because the file is not what its screen took up
+// A rewrite that DataFolder::checkRewrite refuses because the file is not what the books took up
 // (changed, made or deleted since, or never read): nothing the user typed is wrong, and nothing was
 // written.
 class RewriteRefused : public Refusal {
@@ -42,7 +42,7 @@ public:
 // The folder also keeps the version of each table that the running system holds and loads from and
 // saves to one of its files (books/books_version.h), by the file's name: rewriteTable records its
 // save, and the load of a table from what readTable read is recorded by tookUp once it has succeeded
-// (the journal's loads in books/journal.cpp and the registries' in accounts/registry_operations.cpp).
+// (the journal's loads in books/journal.cpp and the registries' in books/registry_book.cpp).
 struct DataFolder {
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}

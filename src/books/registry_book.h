@@ -1,15 +1,26 @@
 #pragma once
 // A registry of accounts in the books (a balance-sheet or income-statement registry of an edition):
-// its table of cells, and what the running system knows of it beside the cells.
-#include <utility>
+// its file, its table of cells and what the running system knows of it beside the cells, with the
+// rule of how its file is loaded into it. Nothing here knows which column holds what: the accounts
+// give the table a registry is born as (the default chart under the registry screen's headers).
+#include <string_view>
 
 #include "base/cell_table.h"
+#include "books/data_files.h"
 #include "books/edition.h"
+#include "books/table_file.h"
+#include "books/table_watch.h"
 
 namespace qurel::books {
 
-struct RegistryBook {
-    explicit RegistryBook(CellTable born) : table(std::move(born)) {}
+class RegistryBook {
+public:
+    RegistryBook(Edition edition, Registry registry, CellTable born);
+
+    Edition edition() const { return edition_; }
+    Registry registry() const { return registry_; }
+    // The registry's file in the data folder (files::RegistryFile).
+    std::string_view file() const { return files::RegistryFile(edition_, registry_); }
 
     // The screen's header row and the registry's rows; born as the default chart.
     CellTable table;
@@ -18,6 +29,38 @@ struct RegistryBook {
     bool started = false;
     // A registration since the last save or load: the table holds what its file does not.
     bool unsaved = false;
+
+private:
+    friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
+
+    Edition edition_;
+    Registry registry_;
+    // The table as the registry was born: every load starts from its rows.
+    CellTable born_;
 };
+
+// ---- the registry's file ---------------------------------------------------------------------
+
+// Reads the registry's file for a load and checks it against the registry's table: no line beyond
+// the table's last row, no text beyond its last column (CheckTableFits). A file that does not fit is
+// refused whole, and nothing of the read is recorded (DataFolder::forget). A missing file fails
+// unless allowed, and then reads as empty. The book does not change.
+TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool missingAllowed);
+
+// What ReadRegistryFile read, into the registry: every row back to the table the registry was born
+// as, then the file over it, so that the rows beyond the file's last line hold the born chart and
+// the registry holds what its file gives, as the next start shows it. Recorded for the books'
+// version (DataFolder::tookUp: the load begins before the rows go back), and no registration is
+// unsaved since. The watch sees the table's bulk step.
+void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
+
+// The load of the registry's file: ReadRegistryFile, then TakeUpRegistryFile. The file-open button
+// refuses a missing file; a file created over the registry's file while the edition runs is there.
+void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, TableWatch* watch = nullptr);
+
+// The edition start's load of what ReadRegistryFile read (a missing file allowed: the born chart),
+// once every file of the edition has been read and checked: TakeUpRegistryFile, and the registry
+// counts as started.
+void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
 
 }  // namespace qurel::books

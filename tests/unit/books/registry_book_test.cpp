@@ -1,0 +1,196 @@
+// A registry on the books alone: its file, the load of that file (at the edition's start, by the
+// file-open button, over a file replaced), the registrations and the save. No screen is made: the
+// registry is born as a small chart of its own, as the accounts would give it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+#include "books/cp932.h"
+#include "books/data_files.h"
+#include "books/registry_book.h"
+#include "books/table_file.h"
+
+namespace qurel::books {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each registry is the file of its edition and kind.
+TEST(RegistryBook, EachRegistryHasItsFile) {
+    struct Case {
+        Edition edition;
+        Registry registry;
+        std::string_view file;
+    };
+    const Case cases[] = {{Edition::NoTax, Registry::BalanceSheet, "data03ba.txt"},
+                          {Edition::NoTax, Registry::IncomeStatement, "data03sa.txt"},
+                          {Edition::Tax, Registry::BalanceSheet, "data03ba2.txt"},
+                          {Edition::Tax, Registry::IncomeStatement, "data03sa2.txt"}};
+    for (const auto& c : cases) {
+        const RegistryBook book(c.edition, c.registry, CellTable(2, 2));
+        EXPECT_EQ(book.file(), c.file);
+        EXPECT_EQ(book.edition(), c.edition);
+        EXPECT_EQ(book.registry(), c.registry);
+    }
+}
+
+// A watch that records the bulk steps it is told of.
+struct StepLog final : TableWatch {
+    std::vector<std::string> steps;
+    void stepBegins() override { steps.emplace_back("begins"); }
+    void stepEnds() override { steps.emplace_back("ends"); }
+};
+
+// A header row and three rows of three cells: a code, a name and an amount.
+CellTable Born() {
+    CellTable born(4, 3);
+    born.pasteRow(0, "コード\t科目\t残高");
+    born.pasteRow(1, "100\t現　金\t5");
+    born.pasteRow(2, "110\t当座預金\t0");
+    born.pasteRow(3, "120\t\t");
+    return born;
+}
+
+class RegistryOnFile : public ::testing::Test {
+protected:
+    RegistryOnFile() : dir_(MakeDir()), data(dir_), book(Edition::NoTax, Registry::BalanceSheet, Born()) {}
+    ~RegistryOnFile() override {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(dir_, ec))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    static fs::path MakeDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        auto dir = fs::temp_directory_path() /
+                   ("qurel-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        return dir;
+    }
+
+    fs::path file() const { return dir_ / std::string(book.file()); }
+    void write(const std::string& bytes) { std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes; }
+    // The text in code page 932, as the program's files hold it.
+    static std::string Cp932(const std::string& text) { return ToCp932(text).value(); }
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (int row = 0; row < book.table.rows(); ++row) out.push_back(book.table.rowText(row));
+        return out;
+    }
+    // Whether a rewrite of the registry's file would find it as the books last took it up.
+    bool rewriteAllowed() const {
+        try {
+            data.checkRewrite(book.file(), "again");
+            return true;
+        } catch (const RewriteRefused&) {
+            return false;
+        }
+    }
+
+    fs::path dir_;
+    DataFolder data;
+    RegistryBook book;
+};
+
+// The load of a registry's file: every row back to the born chart and the file over it, so what was
+// registered and not saved is gone, in the rows beyond the file's last line too, and the registry
+// holds what its file gives. A file that does not fit the table, or that the program cannot read, is
+// refused whole: the registry keeps what it holds and nothing of the read is recorded, so a save
+// would not write over it. A missing file is the born chart where the load allows it, refused
+// elsewhere.
+TEST_F(RegistryOnFile, ALoadIsTheBornChartWithTheFileOverIt) {
+    const std::vector<std::string> born = {"コード\t科目\t残高", "100\t現　金\t5", "110\t当座預金\t0", "120\t\t"};
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes;  // none: no file
+        bool missingAllowed;
+        std::optional<std::vector<std::string>> loaded;  // none: refused
+        const char* refusal = "";
+    };
+    const Case cases[] = {
+        {"no file, allowed", std::nullopt, true, born},
+        {"no file, refused", std::nullopt, false, std::nullopt, "ファイルが見つかりません"},
+        {"an empty file", "", false, born},
+        {"a short line over the first row", Cp932("200\t手元現金\r\n"), false,
+         std::vector<std::string>{born[0], "200\t手元現金\t5", born[2], born[3]}},
+        {"every row, lines ended by LF", Cp932("1\t一\t10\n2\t二\t20\n3\t三\t30\n"), false,
+         std::vector<std::string>{born[0], "1\t一\t10", "2\t二\t20", "3\t三\t30"}},
+        {"an empty field beyond the last column", Cp932("1\t一\t10\t\r\n"), false,
+         std::vector<std::string>{born[0], "1\t一\t10", born[2], born[3]}},
+        {"empty lines beyond the last row", Cp932("1\t一\t10\r\n2\r\n3\r\n\r\n\r\n"), false,
+         std::vector<std::string>{born[0], "1\t一\t10", "2\t当座預金\t0", "3\t\t"}},
+        {"a line beyond the last row", Cp932("1\r\n2\r\n3\r\n4\r\n"), false, std::nullopt, "行数が表の行数を超えています"},
+        {"text beyond the last column", Cp932("1\t一\t10\tメモ\r\n"), false, std::nullopt, "3 列より多くあります"},
+        {"saved in UTF-8", "1\t一\t10\r\n", true, std::nullopt, "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(file());
+        // What was registered and not saved, in a row that no file line reaches but the full one.
+        book.table.setText(3, 1, "登録");
+        book.unsaved = true;
+        const auto registered = rows();
+        if (c.bytes) write(*c.bytes);
+        StepLog log;
+        if (c.loaded) {
+            EXPECT_NO_THROW(LoadRegistry(book, data, c.missingAllowed, &log));
+            EXPECT_EQ(rows(), *c.loaded);
+            EXPECT_FALSE(book.unsaved);
+            EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
+            EXPECT_TRUE(rewriteAllowed());
+        } else {
+            try {
+                LoadRegistry(book, data, c.missingAllowed, &log);
+                ADD_FAILURE() << "loaded";
+            } catch (const Failure& failure) {
+                EXPECT_NE(std::string(failure.what()).find(c.refusal), std::string::npos) << failure.what();
+                EXPECT_NE(std::string(failure.what()).find(file().string()), std::string::npos) << failure.what();
+            }
+            EXPECT_EQ(rows(), registered);
+            EXPECT_TRUE(book.unsaved);
+            EXPECT_TRUE(log.steps.empty());
+            // A file refused is not what the books took up (a missing one is read as missing).
+            EXPECT_EQ(rewriteAllowed(), !c.bytes);
+        }
+        EXPECT_FALSE(book.started) << "only the edition start starts a registry";
+    }
+}
+
+// The edition start reads and checks first, then takes up what it read, and the registry counts as
+// started. A load is recorded for the books' version: the same bytes taken up again into a table
+// that nothing wrote since keep the version, another file or a write in between gives a new one.
+TEST_F(RegistryOnFile, TheStartTakesUpWhatItReadAndEveryLoadIsRecordedForTheVersion) {
+    write(Cp932("1\t一\t10\r\n"));
+    const TableText read = ReadRegistryFile(book, data, true);
+    EXPECT_EQ(book.table.rowText(1), "100\t現　金\t5") << "the read fills nothing";
+    StartRegistry(book, data, read);
+    EXPECT_TRUE(book.started);
+    EXPECT_EQ(book.table.rowText(1), "1\t一\t10");
+    const auto started = data.versionOf(book.file(), book.table);
+
+    LoadRegistry(book, data, false);
+    EXPECT_EQ(data.versionOf(book.file(), book.table), started) << "the same file again";
+    book.table.setText(2, 1, "登録");
+    const auto registered = data.versionOf(book.file(), book.table);
+    EXPECT_NE(registered, started);
+    LoadRegistry(book, data, false);
+    EXPECT_EQ(book.table.rowText(2), "110\t当座預金\t0");
+    EXPECT_NE(data.versionOf(book.file(), book.table), registered);
+    const auto reloaded = data.versionOf(book.file(), book.table);
+    write(Cp932("1\t一\t11\r\n"));
+    LoadRegistry(book, data, false);
+    EXPECT_NE(data.versionOf(book.file(), book.table), reloaded) << "another file";
+    EXPECT_TRUE(book.started);
+}
+
+}  // namespace
+}  // namespace qurel::books
