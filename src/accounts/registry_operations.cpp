@@ -23,11 +23,11 @@ constexpr const char* kRegistrationFailure = "エラーが発生しました。�
 
 // ---- the shared operations ------------------------------------------------------------------
 
-// Registration by list choice: the chosen code's cells receive the values and the grid scrolls them
-// into view (the row may stand below the fold), then the registration's boxes and labels are emptied.
-// With no code chosen nothing is registered and nothing emptied: a notice names the list to choose
-// from, and what was typed stays for the next try. The registration guards itself: a failure shows
-// its message and ends the operation where it stands.
+// Registration by list choice: the chosen code's cells receive the values (books::Register) and the
+// grid scrolls them into view (the row may stand below the fold), then the registration's boxes and
+// labels are emptied. With no code chosen nothing is registered and nothing emptied: a notice names
+// the list to choose from, and what was typed stays for the next try. The registration guards itself:
+// a failure shows its message and ends the operation where it stands.
 void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& book, const Registration& registration) {
     const std::string chosen = form.list(registration.codeList).text();
     if (chosen.empty())
@@ -36,14 +36,14 @@ void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& b
     try {
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
-            book.unsaved = true;
+            std::vector<books::RegistryCell> cells;
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
-                book.table.setText(target.row, target.cols[i],
-                                   value.source == RegistrationValue::Box
-                                       ? books::FileCellText(form.textBox(value.control).text)
-                                       : form.list(value.control).text());
+                cells.push_back({target.row, target.cols[i],
+                                 value.source == RegistrationValue::Box ? form.textBox(value.control).text
+                                                                        : form.list(value.control).text()});
             }
+            books::Register(book, cells);
             form.grid().showCell(target.row, target.cols.front());
             break;
         }
@@ -70,42 +70,35 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
 // deleted" (います), or, once the save has written the registry back, "had been" (いました).
 constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
 
-// The registry's file rewritten from its table, which the registry screen shows. A file deleted
-// behind the program since the registry was taken up from it or saved there is no change that refuses
-// the save: the registry holds what it took up, and the save writes it back, saying so.
-void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain) {
+// The registry's file rewritten from its table (books::SaveRegistry), which the registry screen
+// shows, the cells written first. A file deleted behind the program since the registry was taken up
+// from it or saved there is no change that refuses the save: the registry holds what it took up, and
+// the save writes it back, saying so.
+void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain,
+                     const std::vector<books::RegistryCell>& cells = {}) {
     auto& book = RegistryBookOf(system, edition, registry);
-    const std::string_view name = books::files::RegistryFile(edition, registry);
-    const bool deleted = system.data.deletedBehind(name);
-    {
-        ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
-        books::WatchedStep step(&watch);
-        system.data.rewriteTable(name, book.table, readAgain, books::DataFolder::OverDeleted::WriteBack);
-    }
-    book.unsaved = false;
-    if (deleted)
-        system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " + system.data.file(name).string() +
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    if (books::SaveRegistry(book, system.data, readAgain, cells, &watch))
+        system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " +
+                                      system.data.file(book.file()).string() +
                                       "\nこのプログラムが持っている登録をファイルに書き戻しました",
                                   kProgramTitle);
 }
 
-// Totals and balance check, then the save. The file (its link, and that it is still what was taken
-// up) and both totals are checked before anything is written, so a link to another data file, a file
-// changed since, a cell that is no number, or a sum beyond the 32-bit range leaves the registry and
-// the file as they were.
+// Totals and balance check, then the save with the totals row. The file (its link, and that it is
+// still what was taken up) and both totals are checked before anything is written, so a link to
+// another data file, a file changed since, a cell that is no number, or a sum beyond the 32-bit range
+// leaves the registry and the file as they were.
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);
-    system.data.checkRewrite(books::files::RegistryFile(e.edition, Registry::BalanceSheet), readAgain,
-                             books::DataFolder::OverDeleted::WriteBack);
+    books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet), system.data, readAgain);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
-    auto& table = RegistryTableOf(system, e.edition, Registry::BalanceSheet);
-    table.setText(kTotalsRow, e.assetOpening, asset);
-    table.setText(kTotalsRow, e.rightOpening, right);
     // Equal totals leave an earlier warning standing until the next opening-balance registration.
     if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
-    RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain);
+    RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain,
+                    {{kTotalsRow, e.assetOpening, asset}, {kTotalsRow, e.rightOpening, right}});
 }
 
 void SaveRegistry(System& system, books::Edition edition, Registry registry, const std::string& reloadButton) {
@@ -144,12 +137,12 @@ std::vector<const Registration*> RegistrationsOf(books::Edition edition, Registr
     return {&IncomeStatementRegistry(edition).naming};
 }
 
-// Whether the registry holds input that its file does not: a registration since the last save or
-// load, or a text typed into a registration's box of its screen and not registered yet. Leaving the
-// screen keeps both.
+// Whether the registry holds input that its file does not: what the books find so
+// (books::HoldsWhatItsFileDoesNot: a registration since the last save or load, a file deleted behind
+// the program), or a text typed into a registration's box of its screen and not registered yet.
+// Leaving the screen keeps both.
 bool HoldsUnsavedInput(System& system, books::Edition edition, Registry registry) {
-    if (RegistryBookOf(system, edition, registry).unsaved) return true;
-    if (system.data.deletedBehind(books::files::RegistryFile(edition, registry))) return true;
+    if (books::HoldsWhatItsFileDoesNot(RegistryBookOf(system, edition, registry), system.data)) return true;
     ui::Form* form = system.forms.find(RegistryForm(edition, registry));
     if (!form) return false;
     for (const Registration* registration : RegistrationsOf(edition, registry))

@@ -46,4 +46,36 @@ void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, 
     book.started = true;
 }
 
+// ---- registrations and the save -------------------------------------------------------------
+
+void Register(RegistryBook& book, const std::vector<RegistryCell>& cells) {
+    for (const auto& cell : cells) {
+        book.table.checkRow(cell.row);
+        book.table.checkCol(cell.col);
+    }
+    for (const auto& cell : cells) book.table.setText(cell.row, cell.col, FileCellText(cell.text));
+    book.unsaved = true;
+}
+
+void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain) {
+    data.checkRewrite(book.file(), readAgain, DataFolder::OverDeleted::WriteBack);
+}
+
+bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
+                  const std::vector<RegistryCell>& cells, TableWatch* watch) {
+    const bool deleted = data.deletedBehind(book.file());
+    {
+        WatchedStep step(watch);
+        CheckRegistrySave(book, data, readAgain);
+        for (const auto& cell : cells) book.table.setText(cell.row, cell.col, cell.text);
+        data.rewriteTable(book.file(), book.table, readAgain, DataFolder::OverDeleted::WriteBack);
+    }
+    book.unsaved = false;
+    return deleted;
+}
+
+bool HoldsWhatItsFileDoesNot(const RegistryBook& book, const DataFolder& data) {
+    return book.unsaved || data.deletedBehind(book.file());
+}
+
 }  // namespace qurel::books

@@ -1,9 +1,13 @@
 #pragma once
 // A registry of accounts in the books (a balance-sheet or income-statement registry of an edition):
 // its file, its table of cells and what the running system knows of it beside the cells, with the
-// rule of how its file is loaded into it. Nothing here knows which column holds what: the accounts
-// give the table a registry is born as (the default chart under the registry screen's headers).
+// rules of how its file is loaded into it, how a registration writes it and how a save rewrites the
+// file from it. Nothing here knows which column holds what: the accounts give the table a registry is
+// born as (the default chart under the registry screen's headers), map a registration's boxes and
+// lists to its cells and compute the cells that a save writes first (the balance sheet's totals).
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/cell_table.h"
 #include "books/data_files.h"
@@ -62,5 +66,38 @@ void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, Tab
 // once every file of the edition has been read and checked: TakeUpRegistryFile, and the registry
 // counts as started.
 void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
+
+// ---- registrations and the save -------------------------------------------------------------
+
+// A cell that a registration or a save writes: its row, its column and its text.
+struct RegistryCell {
+    int row;
+    int col;
+    std::string text;
+};
+
+// A registration: the cells written, each text as the registry's file stores it (FileCellText), and
+// the registry holds what its file does not (unsaved) until its next load or save. A cell outside the
+// table refuses the registration (RangeFailure) before any is written.
+void Register(RegistryBook& book, const std::vector<RegistryCell>& cells);
+
+// The check that a save makes before it writes anything, for a caller that computes what the save
+// writes (the balance sheet's totals) once the file has been found fit for the rewrite: checkRewrite
+// of the registry's file, a file deleted behind the program allowed (the save writes it back).
+void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain);
+
+// Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
+// nothing; `readAgain` ends its text with how the user takes the file up again), the cells written,
+// the file rewritten whole from the table (DataFolder::rewriteTable, which records the save for the
+// books' version), and nothing is unsaved since. A file deleted behind the program since the registry
+// took it up or saved there is no change that refuses the save: the registry holds what it took up,
+// and the save writes it back; gives whether it did so. The watch sees the save from its check on.
+[[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
+                                const std::vector<RegistryCell>& cells = {}, TableWatch* watch = nullptr);
+
+// Whether the registry holds what its file does not: a registration since its last load or save, or
+// its file deleted behind the program since the registry took it up or saved there (its next save
+// writes it back).
+bool HoldsWhatItsFileDoesNot(const RegistryBook& book, const DataFolder& data);
 
 }  // namespace qurel::books

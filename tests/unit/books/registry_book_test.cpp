@@ -79,6 +79,11 @@ protected:
 
     fs::path file() const { return dir_ / std::string(book.file()); }
     void write(const std::string& bytes) { std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes; }
+    // The file's bytes; empty when it is missing.
+    std::string Bytes() const {
+        std::ifstream in(file(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     // The text in code page 932, as the program's files hold it.
     static std::string Cp932(const std::string& text) { return ToCp932(text).value(); }
     std::vector<std::string> rows() const {
@@ -190,6 +195,110 @@ TEST_F(RegistryOnFile, TheStartTakesUpWhatItReadAndEveryLoadIsRecordedForTheVers
     LoadRegistry(book, data, false);
     EXPECT_NE(data.versionOf(book.file(), book.table), reloaded) << "another file";
     EXPECT_TRUE(book.started);
+}
+
+
+// A registration writes its cells, each text as the file stores it (a TAB or a line end typed becomes
+// a blank), and the registry holds what its file does not; a cell outside the table writes nothing.
+TEST_F(RegistryOnFile, ARegistrationWritesItsCellsOrNone) {
+    struct Case {
+        const char* what;
+        std::vector<RegistryCell> cells;
+        std::optional<std::vector<std::string>> rows;  // none: refused
+    };
+    const Case cases[] = {
+        {"a name", {{1, 1, "手元現金"}}, std::vector<std::string>{"100\t手元現金\t5", "110\t当座預金\t0", "120\t\t"}},
+        {"a name and a class", {{3, 1, "研修費"}, {3, 2, "課税"}},
+         std::vector<std::string>{"100\t現　金\t5", "110\t当座預金\t0", "120\t研修費\t課税"}},
+        {"a TAB and a line end typed", {{3, 1, "研\t修\r\n費"}},
+         std::vector<std::string>{"100\t現　金\t5", "110\t当座預金\t0", "120\t研 修  費\t"}},
+        {"a row outside the table", {{1, 1, "手元現金"}, {4, 1, "x"}}, std::nullopt},
+        {"a column outside the table", {{1, 1, "手元現金"}, {1, 3, "x"}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegistryBook fresh(Edition::NoTax, Registry::BalanceSheet, Born());
+        const auto revision = fresh.table.revision();
+        if (!c.rows) {
+            EXPECT_THROW(Register(fresh, c.cells), RangeFailure);
+            EXPECT_EQ(fresh.table.revision(), revision) << "nothing written";
+            EXPECT_FALSE(fresh.unsaved);
+            EXPECT_FALSE(HoldsWhatItsFileDoesNot(fresh, data));
+            continue;
+        }
+        Register(fresh, c.cells);
+        std::vector<std::string> rows;
+        for (int row = 1; row < fresh.table.rows(); ++row) rows.push_back(fresh.table.rowText(row));
+        EXPECT_EQ(rows, *c.rows);
+        EXPECT_EQ(fresh.table.rowText(0), "コード\t科目\t残高");
+        EXPECT_TRUE(fresh.unsaved);
+        EXPECT_TRUE(HoldsWhatItsFileDoesNot(fresh, data));
+    }
+}
+
+// A save rewrites the file whole from the table, its cells written first (the balance sheet's
+// totals), and the registry holds what its file holds: the same file loaded again keeps the books'
+// version. A file deleted behind the books is written back, and the save says so. A file replaced
+// since it was taken up, or one never taken up, refuses the save before anything is written: the
+// table, the unsaved mark and the file stay as they were.
+TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
+    enum class File { AsTakenUp, Deleted, Replaced, NeverTakenUp };
+    struct Case {
+        const char* what;
+        File file;
+        std::vector<RegistryCell> cells;
+        const char* refusal;  // nullptr: saved
+    };
+    const Case cases[] = {
+        {"as it stands", File::AsTakenUp, {}, nullptr},
+        {"with a totals row", File::AsTakenUp, {{3, 2, "15"}, {3, 0, "合計"}}, nullptr},
+        {"over a file deleted behind the books", File::Deleted, {{3, 2, "15"}}, nullptr},
+        {"over a file replaced", File::Replaced, {{3, 2, "15"}}, "ほかで書き換えられています。again"},
+        {"over a file never taken up", File::NeverTakenUp, {{3, 2, "15"}}, "読み込めていないファイルです。again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder(dir_);
+        RegistryBook saved(Edition::NoTax, Registry::BalanceSheet, Born());
+        write(Cp932("1\t一\t10\r\n"));
+        if (c.file != File::NeverTakenUp) LoadRegistry(saved, folder, false);
+        Register(saved, {{2, 1, "普通預金"}});
+        if (c.file == File::Deleted) fs::remove(file());
+        if (c.file == File::Replaced) write(Cp932("1\t一\t11\r\n"));
+        EXPECT_TRUE(HoldsWhatItsFileDoesNot(saved, folder));
+        const std::string fileBefore = Bytes();
+        std::vector<std::string> rowsBefore;
+        for (int row = 0; row < saved.table.rows(); ++row) rowsBefore.push_back(saved.table.rowText(row));
+        const auto revisionBefore = saved.table.revision();
+        StepLog log;
+
+        if (c.refusal) {
+            try {
+                (void)SaveRegistry(saved, folder, "again", c.cells, &log);
+                ADD_FAILURE() << "saved";
+            } catch (const RewriteRefused& refusal) {
+                EXPECT_NE(std::string(refusal.what()).find(c.refusal), std::string::npos) << refusal.what();
+            }
+            EXPECT_EQ(saved.table.revision(), revisionBefore) << "no cell written";
+            for (int row = 0; row < saved.table.rows(); ++row)
+                EXPECT_EQ(saved.table.rowText(row), rowsBefore[static_cast<std::size_t>(row)]) << row;
+            EXPECT_EQ(Bytes(), fileBefore);
+            EXPECT_TRUE(saved.unsaved);
+            EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
+            continue;
+        }
+        EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells, &log), c.file == File::Deleted);
+        EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
+        for (const auto& cell : c.cells) EXPECT_EQ(saved.table.text(cell.row, cell.col), cell.text);
+        std::string lines;
+        for (int row = 1; row < saved.table.rows(); ++row) lines += saved.table.rowText(row) + "\r\n";
+        EXPECT_EQ(Bytes(), Cp932(lines));
+        EXPECT_FALSE(saved.unsaved);
+        EXPECT_FALSE(HoldsWhatItsFileDoesNot(saved, folder));
+        const auto version = folder.versionOf(saved.file(), saved.table);
+        LoadRegistry(saved, folder, false);
+        EXPECT_EQ(folder.versionOf(saved.file(), saved.table), version) << "the file holds what the table holds";
+    }
 }
 
 }  // namespace
