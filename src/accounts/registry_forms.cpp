@@ -310,8 +310,8 @@ books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Regi
     return system.books.registry(edition, registry);
 }
 
-CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry) {
-    return RegistryBookOf(system, edition, registry).table;
+const CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry) {
+    return RegistryBookOf(system, edition, registry).table();
 }
 
 void Form6_Form_Load(ui::Form& form) { LoadBalanceSheetRegistry(form, NoTaxBalanceSheetRegistry()); }
@@ -484,7 +484,8 @@ void DefineAccountForms(System& system) {
                             void (*load)(ui::Form&)) {
         system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
-                                       ShowBooksTable(system, f.grid(), accounts::RegistryTableOf(system, edition, registry));
+                                       auto& book = accounts::RegistryBookOf(system, edition, registry);
+                                       ShowBooksTable(system, f.grid(), book.tableToShow());
                                        accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },

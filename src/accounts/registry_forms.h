@@ -121,10 +121,12 @@ CellTable BornRegistryTable(books::Edition edition, Registry registry);
 // The edition's registry table in the books (System::books), held for the whole run: the screen's
 // headers and the rows. Born as BornRegistryTable gives it, so one whose file no start has read, and
 // whose screen was never opened, reads as the default chart. The registry screen's grid shows it;
-// every other reader reads it here, without opening any screen.
-CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry);
-// The registry with what the books know of it beside its cells: whether the edition's start took
-// its file up, whether it holds a registration that its file does not.
+// every other reader reads it here, without opening any screen. Only the books' functions change it
+// (books/registry_book.h: the loads, a registration, a save).
+const CellTable& RegistryTableOf(System& system, books::Edition edition, Registry registry);
+// The registry with what the books know of it beside its cells (its file, whether the edition's start
+// took the file up, whether it holds a registration that its file does not), for the books' functions
+// that load, register and save it.
 books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Registry registry);
 // The registry screen of the edition (Form6, Form7, Form23, Form24); its file is the books'
 // (books::files::RegistryFile).
@@ -140,11 +142,12 @@ void LoadRegistryAfresh(System& system, books::Edition edition, Registry registr
 // registry over its default chart; the registry counts as started (books::StartRegistry). No screen
 // is made for it.
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read);
-// Whether a registry holds input that its file does not: a registration since its last save or
-// load (books::RegistryBook::unsaved), or a text typed into a registration's box of its screen and
-// not registered yet. A screen the user has left keeps its input: the balance-sheet registry's menu
-// button leaves without saving, as does a button that saves before it leaves once its save was
-// refused and the user said so, and the statements go on reading its cells.
+// Whether a registry holds input that its file does not: what the books find so (a registration since
+// its last save or load, its file deleted behind the program: books::HoldsWhatItsFileDoesNot), or a
+// text typed into a registration's box of its screen and not registered yet. A screen the user has
+// left keeps its input: the balance-sheet registry's menu button leaves without saving, as does a
+// button that saves before it leaves once its save was refused and the user said so, and the
+// statements go on reading its cells.
 bool RegistriesHoldUnsavedInput(System& system);
 
 // The screens' set-up steps, run once when the screen is first touched: the lists and the column

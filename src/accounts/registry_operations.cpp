@@ -8,7 +8,6 @@
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
 #include "screens/form_names.h"
-#include "books/data_files.h"
 #include "books/numbers.h"
 #include "books/table_file.h"
 #include "screens/grid_files.h"
@@ -77,7 +76,7 @@ constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、この�
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain,
                      const std::vector<books::RegistryCell>& cells = {}) {
     auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
     if (books::SaveRegistry(book, system.data, readAgain, cells, &watch))
         system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " +
                                       system.data.file(book.file()).string() +
@@ -110,7 +109,7 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
 // counts as saved. A missing file counts as empty only where the caller says so.
 void LoadRegistry(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
     auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
     books::LoadRegistry(book, system.data, missingAllowed, &watch);
 }
 
@@ -119,9 +118,9 @@ void LoadRegistry(System& system, books::Edition edition, Registry registry, boo
 // registry was taken up from it or saved there, the refusal says so and names the save, which writes
 // the registry back.
 void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
-    const std::string_view name = books::files::RegistryFile(edition, registry);
-    if (system.data.deletedBehind(name))
-        throw Notice(std::string(kRegistryFileDeletedStem) + "います: " + system.data.file(name).string() +
+    const auto& book = RegistryBookOf(system, edition, registry);
+    if (system.data.deletedBehind(book.file()))
+        throw Notice(std::string(kRegistryFileDeletedStem) + "います: " + system.data.file(book.file()).string() +
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
                      system.form(RegistryForm(edition, registry)).button(saveButton).caption +
                      "」でファイルに書き戻します");
@@ -295,7 +294,7 @@ bool RegistriesHoldUnsavedInput(System& system) {
 
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read) {
     auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table);
+    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
     books::StartRegistry(book, system.data, read, &watch);
 }
 

@@ -244,10 +244,11 @@ void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
             if (SameFile(created, system.data.file(rules.journalFile))) journal::JournalFileReplaced(system, journal);
             if (SameFile(created, system.data.file(rules.counterFile))) journal::CounterFileReplaced(system, journal);
         }
-        for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement})
-            if (accounts::RegistryBookOf(system, edition, registry).started &&
-                SameFile(created, system.data.file(books::files::RegistryFile(edition, registry))))
+        for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement}) {
+            const auto& book = accounts::RegistryBookOf(system, edition, registry);
+            if (book.started() && SameFile(created, system.data.file(book.file())))
                 accounts::LoadRegistryAfresh(system, edition, registry);
+        }
     }
 }
 

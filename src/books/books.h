@@ -31,7 +31,8 @@ public:
     Journal& journal(Edition edition);
     // Whether the edition's journal has been made (its first use): a look that must not make it.
     bool holdsJournal(Edition edition) const { return (edition == Edition::Tax ? taxJournal_ : noTaxJournal_).has_value(); }
-    // The edition's registry: its table and what the system knows of it beside the cells.
+    // The edition's registry: its file, its table and what the system knows of it beside the cells
+    // (books/registry_book.h).
     RegistryBook& registry(Edition edition, Registry registry);
 
 private:

@@ -8,14 +8,14 @@
 namespace qurel::books {
 
 RegistryBook::RegistryBook(Edition edition, Registry registry, CellTable born)
-    : table(born), edition_(edition), registry_(registry), born_(std::move(born)) {}
+    : edition_(edition), registry_(registry), born_(std::move(born)), table_(born_) {}
 
 // ---- the registry's file ---------------------------------------------------------------------
 
 TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool missingAllowed) {
     TableText read = data.readTable(book.file(), missingAllowed);
     try {
-        CheckTableFits(read, data.file(book.file()), book.table.rows() - 1, book.table.cols());
+        CheckTableFits(read, data.file(book.file()), book.table().rows() - 1, book.table().cols());
     } catch (const Failure&) {
         data.forget(book.file());
         throw;
@@ -24,7 +24,7 @@ TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool miss
 }
 
 void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch) {
-    CellTable& table = book.table;
+    CellTable& table = book.table_;
     const std::uint64_t before = table.revision();
     {
         WatchedStep step(watch);
@@ -34,7 +34,7 @@ void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& r
         PasteIntoTable(read, data.file(book.file()), table);
     }
     data.tookUp(book.file(), table, before, read);
-    book.unsaved = false;
+    book.unsaved_ = false;
 }
 
 void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, TableWatch* watch) {
@@ -43,18 +43,18 @@ void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, Tab
 
 void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch) {
     TakeUpRegistryFile(book, data, read, watch);
-    book.started = true;
+    book.started_ = true;
 }
 
 // ---- registrations and the save -------------------------------------------------------------
 
 void Register(RegistryBook& book, const std::vector<RegistryCell>& cells) {
     for (const auto& cell : cells) {
-        book.table.checkRow(cell.row);
-        book.table.checkCol(cell.col);
+        book.table_.checkRow(cell.row);
+        book.table_.checkCol(cell.col);
     }
-    for (const auto& cell : cells) book.table.setText(cell.row, cell.col, FileCellText(cell.text));
-    book.unsaved = true;
+    for (const auto& cell : cells) book.table_.setText(cell.row, cell.col, FileCellText(cell.text));
+    book.unsaved_ = true;
 }
 
 void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain) {
@@ -67,15 +67,15 @@ bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAga
     {
         WatchedStep step(watch);
         CheckRegistrySave(book, data, readAgain);
-        for (const auto& cell : cells) book.table.setText(cell.row, cell.col, cell.text);
-        data.rewriteTable(book.file(), book.table, readAgain, DataFolder::OverDeleted::WriteBack);
+        for (const auto& cell : cells) book.table_.setText(cell.row, cell.col, cell.text);
+        data.rewriteTable(book.file(), book.table_, readAgain, DataFolder::OverDeleted::WriteBack);
     }
-    book.unsaved = false;
+    book.unsaved_ = false;
     return deleted;
 }
 
 bool HoldsWhatItsFileDoesNot(const RegistryBook& book, const DataFolder& data) {
-    return book.unsaved || data.deletedBehind(book.file());
+    return book.unsaved() || data.deletedBehind(book.file());
 }
 
 }  // namespace qurel::books

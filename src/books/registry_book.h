@@ -17,6 +17,15 @@
 
 namespace qurel::books {
 
+// A cell that a registration or a save writes: its row, its column and its text.
+struct RegistryCell {
+    int row;
+    int col;
+    std::string text;
+};
+
+// The registry as the running system holds it. What it holds changes only through the functions
+// below (the loads, a registration, a save); everyone else reads it.
 class RegistryBook {
 public:
     RegistryBook(Edition edition, Registry registry, CellTable born);
@@ -26,21 +35,32 @@ public:
     // The registry's file in the data folder (files::RegistryFile).
     std::string_view file() const { return files::RegistryFile(edition_, registry_); }
 
-    // The screen's header row and the registry's rows; born as the default chart.
-    CellTable table;
+    // The header row (the registry screen's headers, which no file holds) and the registry's rows:
+    // born as the default chart, then what the loads, the registrations and the saves make of it.
+    const CellTable& table() const { return table_; }
+    // The table for the registry screen's grid to show (ui::Grid::showTable takes a table that it
+    // could write): the screen writes none of its cells, the functions below do.
+    CellTable& tableToShow() { return table_; }
     // The edition's start took the registry's file up: the edition's books are in use, so a registry
     // file replaced on disk is taken up again (a run starts one edition).
-    bool started = false;
-    // A registration since the last save or load: the table holds what its file does not.
-    bool unsaved = false;
+    bool started() const { return started_; }
+    // A registration since the last load or save: the table holds what its file does not.
+    bool unsaved() const { return unsaved_; }
 
 private:
     friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
+    friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
+    friend void Register(RegistryBook& book, const std::vector<RegistryCell>& cells);
+    friend bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
+                             const std::vector<RegistryCell>& cells, TableWatch* watch);
 
     Edition edition_;
     Registry registry_;
     // The table as the registry was born: every load starts from its rows.
     CellTable born_;
+    CellTable table_;
+    bool started_ = false;
+    bool unsaved_ = false;
 };
 
 // ---- the registry's file ---------------------------------------------------------------------
@@ -68,13 +88,6 @@ void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, Tab
 void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
 
 // ---- registrations and the save -------------------------------------------------------------
-
-// A cell that a registration or a save writes: its row, its column and its text.
-struct RegistryCell {
-    int row;
-    int col;
-    std::string text;
-};
 
 // A registration: the cells written, each text as the registry's file stores it (FileCellText), and
 // the registry holds what its file does not (unsaved) until its next load or save. A cell outside the

@@ -36,19 +36,20 @@ TEST(Books, EachRegistryIsBornOnceAtItsFirstUseAndKeepsItsWrites) {
     for (auto edition : editions)
         for (auto registry : registries) {
             auto& book = books.registry(edition, registry);
-            EXPECT_EQ(book.table.text(1, 1), NameOf(edition, registry));
-            EXPECT_FALSE(book.started);
-            EXPECT_FALSE(book.unsaved);
-            book.table.setText(2, 0, "written");
-            book.unsaved = true;
+            EXPECT_EQ(book.table().text(1, 1), NameOf(edition, registry));
+            EXPECT_EQ(book.edition(), edition);
+            EXPECT_EQ(book.registry(), registry);
+            EXPECT_FALSE(book.started());
+            EXPECT_FALSE(book.unsaved());
+            Register(book, {{2, 0, "written"}});
         }
     // Asked again, each is the book it was, with what was written into it, and none is born again.
     for (auto edition : editions)
         for (auto registry : registries) {
             const auto& book = books.registry(edition, registry);
-            EXPECT_EQ(book.table.text(1, 1), NameOf(edition, registry));
-            EXPECT_EQ(book.table.text(2, 0), "written");
-            EXPECT_TRUE(book.unsaved);
+            EXPECT_EQ(book.table().text(1, 1), NameOf(edition, registry));
+            EXPECT_EQ(book.table().text(2, 0), "written");
+            EXPECT_TRUE(book.unsaved());
         }
     EXPECT_EQ(births, (std::vector<std::string>{"no-tax balance sheet", "no-tax income statement",
                                                 "tax balance sheet", "tax income statement"}));

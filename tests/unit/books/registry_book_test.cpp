@@ -88,7 +88,7 @@ protected:
     static std::string Cp932(const std::string& text) { return ToCp932(text).value(); }
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
-        for (int row = 0; row < book.table.rows(); ++row) out.push_back(book.table.rowText(row));
+        for (int row = 0; row < book.table().rows(); ++row) out.push_back(book.table().rowText(row));
         return out;
     }
     // Whether a rewrite of the registry's file would find it as the books last took it up.
@@ -141,15 +141,14 @@ TEST_F(RegistryOnFile, ALoadIsTheBornChartWithTheFileOverIt) {
         SCOPED_TRACE(c.what);
         fs::remove(file());
         // What was registered and not saved, in a row that no file line reaches but the full one.
-        book.table.setText(3, 1, "登録");
-        book.unsaved = true;
+        Register(book, {{3, 1, "登録"}});
         const auto registered = rows();
         if (c.bytes) write(*c.bytes);
         StepLog log;
         if (c.loaded) {
             EXPECT_NO_THROW(LoadRegistry(book, data, c.missingAllowed, &log));
             EXPECT_EQ(rows(), *c.loaded);
-            EXPECT_FALSE(book.unsaved);
+            EXPECT_FALSE(book.unsaved());
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
             EXPECT_TRUE(rewriteAllowed());
         } else {
@@ -161,12 +160,12 @@ TEST_F(RegistryOnFile, ALoadIsTheBornChartWithTheFileOverIt) {
                 EXPECT_NE(std::string(failure.what()).find(file().string()), std::string::npos) << failure.what();
             }
             EXPECT_EQ(rows(), registered);
-            EXPECT_TRUE(book.unsaved);
+            EXPECT_TRUE(book.unsaved());
             EXPECT_TRUE(log.steps.empty());
             // A file refused is not what the books took up (a missing one is read as missing).
             EXPECT_EQ(rewriteAllowed(), !c.bytes);
         }
-        EXPECT_FALSE(book.started) << "only the edition start starts a registry";
+        EXPECT_FALSE(book.started()) << "only the edition start starts a registry";
     }
 }
 
@@ -176,25 +175,25 @@ TEST_F(RegistryOnFile, ALoadIsTheBornChartWithTheFileOverIt) {
 TEST_F(RegistryOnFile, TheStartTakesUpWhatItReadAndEveryLoadIsRecordedForTheVersion) {
     write(Cp932("1\t一\t10\r\n"));
     const TableText read = ReadRegistryFile(book, data, true);
-    EXPECT_EQ(book.table.rowText(1), "100\t現　金\t5") << "the read fills nothing";
+    EXPECT_EQ(book.table().rowText(1), "100\t現　金\t5") << "the read fills nothing";
     StartRegistry(book, data, read);
-    EXPECT_TRUE(book.started);
-    EXPECT_EQ(book.table.rowText(1), "1\t一\t10");
-    const auto started = data.versionOf(book.file(), book.table);
+    EXPECT_TRUE(book.started());
+    EXPECT_EQ(book.table().rowText(1), "1\t一\t10");
+    const auto started = data.versionOf(book.file(), book.table());
 
     LoadRegistry(book, data, false);
-    EXPECT_EQ(data.versionOf(book.file(), book.table), started) << "the same file again";
-    book.table.setText(2, 1, "登録");
-    const auto registered = data.versionOf(book.file(), book.table);
+    EXPECT_EQ(data.versionOf(book.file(), book.table()), started) << "the same file again";
+    Register(book, {{2, 1, "登録"}});
+    const auto registered = data.versionOf(book.file(), book.table());
     EXPECT_NE(registered, started);
     LoadRegistry(book, data, false);
-    EXPECT_EQ(book.table.rowText(2), "110\t当座預金\t0");
-    EXPECT_NE(data.versionOf(book.file(), book.table), registered);
-    const auto reloaded = data.versionOf(book.file(), book.table);
+    EXPECT_EQ(book.table().rowText(2), "110\t当座預金\t0");
+    EXPECT_NE(data.versionOf(book.file(), book.table()), registered);
+    const auto reloaded = data.versionOf(book.file(), book.table());
     write(Cp932("1\t一\t11\r\n"));
     LoadRegistry(book, data, false);
-    EXPECT_NE(data.versionOf(book.file(), book.table), reloaded) << "another file";
-    EXPECT_TRUE(book.started);
+    EXPECT_NE(data.versionOf(book.file(), book.table()), reloaded) << "another file";
+    EXPECT_TRUE(book.started());
 }
 
 
@@ -218,20 +217,20 @@ TEST_F(RegistryOnFile, ARegistrationWritesItsCellsOrNone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RegistryBook fresh(Edition::NoTax, Registry::BalanceSheet, Born());
-        const auto revision = fresh.table.revision();
+        const auto revision = fresh.table().revision();
         if (!c.rows) {
             EXPECT_THROW(Register(fresh, c.cells), RangeFailure);
-            EXPECT_EQ(fresh.table.revision(), revision) << "nothing written";
-            EXPECT_FALSE(fresh.unsaved);
+            EXPECT_EQ(fresh.table().revision(), revision) << "nothing written";
+            EXPECT_FALSE(fresh.unsaved());
             EXPECT_FALSE(HoldsWhatItsFileDoesNot(fresh, data));
             continue;
         }
         Register(fresh, c.cells);
         std::vector<std::string> rows;
-        for (int row = 1; row < fresh.table.rows(); ++row) rows.push_back(fresh.table.rowText(row));
+        for (int row = 1; row < fresh.table().rows(); ++row) rows.push_back(fresh.table().rowText(row));
         EXPECT_EQ(rows, *c.rows);
-        EXPECT_EQ(fresh.table.rowText(0), "コード\t科目\t残高");
-        EXPECT_TRUE(fresh.unsaved);
+        EXPECT_EQ(fresh.table().rowText(0), "コード\t科目\t残高");
+        EXPECT_TRUE(fresh.unsaved());
         EXPECT_TRUE(HoldsWhatItsFileDoesNot(fresh, data));
     }
 }
@@ -268,8 +267,8 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         EXPECT_TRUE(HoldsWhatItsFileDoesNot(saved, folder));
         const std::string fileBefore = Bytes();
         std::vector<std::string> rowsBefore;
-        for (int row = 0; row < saved.table.rows(); ++row) rowsBefore.push_back(saved.table.rowText(row));
-        const auto revisionBefore = saved.table.revision();
+        for (int row = 0; row < saved.table().rows(); ++row) rowsBefore.push_back(saved.table().rowText(row));
+        const auto revisionBefore = saved.table().revision();
         StepLog log;
 
         if (c.refusal) {
@@ -279,25 +278,25 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
             } catch (const RewriteRefused& refusal) {
                 EXPECT_NE(std::string(refusal.what()).find(c.refusal), std::string::npos) << refusal.what();
             }
-            EXPECT_EQ(saved.table.revision(), revisionBefore) << "no cell written";
-            for (int row = 0; row < saved.table.rows(); ++row)
-                EXPECT_EQ(saved.table.rowText(row), rowsBefore[static_cast<std::size_t>(row)]) << row;
+            EXPECT_EQ(saved.table().revision(), revisionBefore) << "no cell written";
+            for (int row = 0; row < saved.table().rows(); ++row)
+                EXPECT_EQ(saved.table().rowText(row), rowsBefore[static_cast<std::size_t>(row)]) << row;
             EXPECT_EQ(Bytes(), fileBefore);
-            EXPECT_TRUE(saved.unsaved);
+            EXPECT_TRUE(saved.unsaved());
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
             continue;
         }
         EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells, &log), c.file == File::Deleted);
         EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
-        for (const auto& cell : c.cells) EXPECT_EQ(saved.table.text(cell.row, cell.col), cell.text);
+        for (const auto& cell : c.cells) EXPECT_EQ(saved.table().text(cell.row, cell.col), cell.text);
         std::string lines;
-        for (int row = 1; row < saved.table.rows(); ++row) lines += saved.table.rowText(row) + "\r\n";
+        for (int row = 1; row < saved.table().rows(); ++row) lines += saved.table().rowText(row) + "\r\n";
         EXPECT_EQ(Bytes(), Cp932(lines));
-        EXPECT_FALSE(saved.unsaved);
+        EXPECT_FALSE(saved.unsaved());
         EXPECT_FALSE(HoldsWhatItsFileDoesNot(saved, folder));
-        const auto version = folder.versionOf(saved.file(), saved.table);
+        const auto version = folder.versionOf(saved.file(), saved.table());
         LoadRegistry(saved, folder, false);
-        EXPECT_EQ(folder.versionOf(saved.file(), saved.table), version) << "the file holds what the table holds";
+        EXPECT_EQ(folder.versionOf(saved.file(), saved.table()), version) << "the file holds what the table holds";
     }
 }
 
