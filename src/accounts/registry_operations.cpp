@@ -87,7 +87,8 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
 // Totals and balance check, then the save with the totals row. The file (its link, and that it is
 // still what was taken up) and both totals are checked before anything is written, so a link to
 // another data file, a file changed since, a cell that is no number, or a sum beyond the 32-bit range
-// leaves the registry and the file as they were.
+// leaves the registry and the file as they were; a rewrite that fails once the totals are written
+// takes them back (books::SaveRegistry).
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     const std::string readAgain = ReadAgain(form, e.reloadButton);

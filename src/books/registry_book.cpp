@@ -1,7 +1,9 @@
 #include "books/registry_book.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/failure.h"
 
@@ -67,8 +69,18 @@ bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAga
     {
         WatchedStep step(watch);
         CheckRegistrySave(book, data, readAgain);
+        std::vector<std::string> before;
+        for (const auto& cell : cells) before.push_back(book.table_.text(cell.row, cell.col));
         for (const auto& cell : cells) book.table_.setText(cell.row, cell.col, cell.text);
-        data.rewriteTable(book.file(), book.table_, readAgain, DataFolder::OverDeleted::WriteBack);
+        try {
+            data.rewriteTable(book.file(), book.table_, readAgain, DataFolder::OverDeleted::WriteBack);
+        } catch (const Failure&) {
+            // The file holds what it held, and so does the table again: each cell's earlier text, the
+            // last cell first should one be given twice.
+            for (std::size_t i = cells.size(); i-- > 0;)
+                book.table_.setText(cells[i].row, cells[i].col, std::move(before[i]));
+            throw;
+        }
     }
     book.unsaved_ = false;
     return deleted;

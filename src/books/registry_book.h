@@ -102,9 +102,12 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 // Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
 // nothing; `readAgain` ends its text with how the user takes the file up again), the cells written,
 // the file rewritten whole from the table (DataFolder::rewriteTable, which records the save for the
-// books' version), and nothing is unsaved since. A file deleted behind the program since the registry
-// took it up or saved there is no change that refuses the save: the registry holds what it took up,
-// and the save writes it back; gives whether it did so. The watch sees the save from its check on.
+// books' version), and nothing is unsaved since. A rewrite that fails (refused, a file that cannot be
+// written, a cell that the file cannot hold) puts the cells' earlier texts back, so that the table
+// keeps holding what the file holds, and leaves the unsaved mark as it was. A file deleted behind the
+// program since the registry took it up or saved there is no change that refuses the save: the
+// registry holds what it took up, and the save writes it back; gives whether it did so. The watch
+// sees the save from its check on.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
                                 const std::vector<RegistryCell>& cells = {}, TableWatch* watch = nullptr);
 

@@ -62,6 +62,7 @@ class RegistryOnFile : public ::testing::Test {
 protected:
     RegistryOnFile() : dir_(MakeDir()), data(dir_), book(Edition::NoTax, Registry::BalanceSheet, Born()) {}
     ~RegistryOnFile() override {
+        detail::SetWriteFailureHook({});
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(dir_, ec))
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
@@ -238,22 +239,34 @@ TEST_F(RegistryOnFile, ARegistrationWritesItsCellsOrNone) {
 // A save rewrites the file whole from the table, its cells written first (the balance sheet's
 // totals), and the registry holds what its file holds: the same file loaded again keeps the books'
 // version. A file deleted behind the books is written back, and the save says so. A file replaced
-// since it was taken up, or one never taken up, refuses the save before anything is written: the
-// table, the unsaved mark and the file stay as they were.
+// since it was taken up, or one never taken up, refuses the save before anything is written. A
+// rewrite that fails once the cells are written (a file made read-only, a full disk, a registered
+// text that the file cannot hold) takes the cells back, so that the table keeps holding what the file
+// holds but for the registration not saved, which stays unsaved; the same save succeeds once the file
+// lets it. Either way the file stays as it was.
 TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
-    enum class File { AsTakenUp, Deleted, Replaced, NeverTakenUp };
+    enum class File { AsTakenUp, Deleted, Replaced, NeverTakenUp, ReadOnly, DiskFull };
+    enum class Ends { Saved, Refused, TakenBack };
     struct Case {
         const char* what;
         File file;
+        const char* registered;
         std::vector<RegistryCell> cells;
-        const char* refusal;  // nullptr: saved
+        Ends ends;
+        const char* says = "";
     };
+    const std::vector<RegistryCell> totals = {{3, 2, "15"}, {3, 0, "合計"}};
     const Case cases[] = {
-        {"as it stands", File::AsTakenUp, {}, nullptr},
-        {"with a totals row", File::AsTakenUp, {{3, 2, "15"}, {3, 0, "合計"}}, nullptr},
-        {"over a file deleted behind the books", File::Deleted, {{3, 2, "15"}}, nullptr},
-        {"over a file replaced", File::Replaced, {{3, 2, "15"}}, "ほかで書き換えられています。again"},
-        {"over a file never taken up", File::NeverTakenUp, {{3, 2, "15"}}, "読み込めていないファイルです。again"},
+        {"as it stands", File::AsTakenUp, "普通預金", {}, Ends::Saved},
+        {"with a totals row", File::AsTakenUp, "普通預金", totals, Ends::Saved},
+        {"over a file deleted behind the books", File::Deleted, "普通預金", totals, Ends::Saved},
+        {"over a file replaced", File::Replaced, "普通預金", totals, Ends::Refused, "ほかで書き換えられています。again"},
+        {"over a file never taken up", File::NeverTakenUp, "普通預金", totals, Ends::Refused,
+         "読み込めていないファイルです。again"},
+        {"over a file made read-only", File::ReadOnly, "普通預金", totals, Ends::TakenBack, "読み取り専用"},
+        {"on a full disk", File::DiskFull, "普通預金", totals, Ends::TakenBack, "書き込めません"},
+        {"with a registered text that the file cannot hold", File::AsTakenUp, "🍣", totals, Ends::TakenBack,
+         "保存できない文字があります"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -261,42 +274,57 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         RegistryBook saved(Edition::NoTax, Registry::BalanceSheet, Born());
         write(Cp932("1\t一\t10\r\n"));
         if (c.file != File::NeverTakenUp) LoadRegistry(saved, folder, false);
-        Register(saved, {{2, 1, "普通預金"}});
+        Register(saved, {{2, 1, c.registered}});
         if (c.file == File::Deleted) fs::remove(file());
         if (c.file == File::Replaced) write(Cp932("1\t一\t11\r\n"));
+        if (c.file == File::ReadOnly) fs::permissions(file(), fs::perms::owner_read);
+        if (c.file == File::DiskFull) detail::SetWriteFailureHook([](std::size_t) { return true; });
         EXPECT_TRUE(HoldsWhatItsFileDoesNot(saved, folder));
         const std::string fileBefore = Bytes();
         std::vector<std::string> rowsBefore;
         for (int row = 0; row < saved.table().rows(); ++row) rowsBefore.push_back(saved.table().rowText(row));
         const auto revisionBefore = saved.table().revision();
         StepLog log;
+        auto expectSaved = [&] {
+            for (const auto& cell : c.cells) EXPECT_EQ(saved.table().text(cell.row, cell.col), cell.text);
+            std::string lines;
+            for (int row = 1; row < saved.table().rows(); ++row) lines += saved.table().rowText(row) + "\r\n";
+            EXPECT_EQ(Bytes(), Cp932(lines));
+            EXPECT_FALSE(saved.unsaved());
+            EXPECT_FALSE(HoldsWhatItsFileDoesNot(saved, folder));
+            const auto version = folder.versionOf(saved.file(), saved.table());
+            LoadRegistry(saved, folder, false);
+            EXPECT_EQ(folder.versionOf(saved.file(), saved.table()), version) << "the file holds what the table holds";
+        };
 
-        if (c.refusal) {
-            try {
-                (void)SaveRegistry(saved, folder, "again", c.cells, &log);
-                ADD_FAILURE() << "saved";
-            } catch (const RewriteRefused& refusal) {
-                EXPECT_NE(std::string(refusal.what()).find(c.refusal), std::string::npos) << refusal.what();
-            }
-            EXPECT_EQ(saved.table().revision(), revisionBefore) << "no cell written";
-            for (int row = 0; row < saved.table().rows(); ++row)
-                EXPECT_EQ(saved.table().rowText(row), rowsBefore[static_cast<std::size_t>(row)]) << row;
-            EXPECT_EQ(Bytes(), fileBefore);
-            EXPECT_TRUE(saved.unsaved());
+        if (c.ends == Ends::Saved) {
+            EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells, &log), c.file == File::Deleted);
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
+            expectSaved();
             continue;
         }
-        EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells, &log), c.file == File::Deleted);
+        try {
+            (void)SaveRegistry(saved, folder, "again", c.cells, &log);
+            ADD_FAILURE() << "saved";
+        } catch (const Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.says), std::string::npos) << failure.what();
+            EXPECT_EQ(dynamic_cast<const RewriteRefused*>(&failure) != nullptr, c.ends == Ends::Refused);
+        }
+        detail::SetWriteFailureHook({});
         EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
-        for (const auto& cell : c.cells) EXPECT_EQ(saved.table().text(cell.row, cell.col), cell.text);
-        std::string lines;
-        for (int row = 1; row < saved.table().rows(); ++row) lines += saved.table().rowText(row) + "\r\n";
-        EXPECT_EQ(Bytes(), Cp932(lines));
-        EXPECT_FALSE(saved.unsaved());
-        EXPECT_FALSE(HoldsWhatItsFileDoesNot(saved, folder));
-        const auto version = folder.versionOf(saved.file(), saved.table());
-        LoadRegistry(saved, folder, false);
-        EXPECT_EQ(folder.versionOf(saved.file(), saved.table()), version) << "the file holds what the table holds";
+        if (c.ends == Ends::Refused) {
+            EXPECT_EQ(saved.table().revision(), revisionBefore) << "no cell written";
+        }
+        for (int row = 0; row < saved.table().rows(); ++row)
+            EXPECT_EQ(saved.table().rowText(row), rowsBefore[static_cast<std::size_t>(row)]) << row;
+        EXPECT_EQ(Bytes(), fileBefore);
+        EXPECT_TRUE(saved.unsaved());
+        EXPECT_TRUE(HoldsWhatItsFileDoesNot(saved, folder));
+
+        if (c.file != File::ReadOnly && c.file != File::DiskFull) continue;
+        fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_FALSE(SaveRegistry(saved, folder, "again", c.cells));
+        expectSaved();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
+#include "accounts/registry_forms.h"
 #include "books/data_files.h"
 #include "books/table_file.h"
 #include "editions.h"
@@ -790,6 +791,59 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
                 EXPECT_EQ(EndAsks(run, screen, s.leftTo), input);
                 EXPECT_EQ(Bytes(path), bytes) << "nothing is written";
             }
+}
+
+// A balance-sheet save whose rewrite fails once it has written the totals row (the file made
+// read-only, a full disk) takes the totals back: the registry keeps holding what its file holds, but
+// for the registration not saved, which it keeps, and for which the end asks. Nothing is written.
+// Once the file lets it, the same save writes the totals and the file.
+TEST_F(Registry, ABalanceSheetSaveThatFailsTakesItsTotalsBack) {
+    enum class Fault { ReadOnly, DiskFull };
+    const int kTotalsRow = 25;
+    const std::pair<Fault, const char*> faults[] = {{Fault::ReadOnly, "made read-only"}, {Fault::DiskFull, "a full disk"}};
+    for (const auto& s : kRegistryScreens)
+        for (const auto& [faultOf, what] : faults) {
+            if (std::string(s.form) != "Form6" && std::string(s.form) != "Form23") continue;
+            const Fault fault = faultOf;
+            SCOPED_TRACE(std::string(s.form) + ", " + what);
+            const auto folder = dir_ / s.form / std::to_string(static_cast<int>(fault));
+            std::filesystem::create_directories(folder);
+            const auto path = folder / s.file;
+            WriteCp932(path, s.line + "\r\n");
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            StartEdition(run, s);
+            for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+            auto& form = run.form(s.form);
+            ASSERT_TRUE(form.visible());
+            Register(run, s);
+            const std::string totals = form.grid().rowText(kTotalsRow);
+            const auto bytes = Bytes(path);
+
+            if (fault == Fault::ReadOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+            else books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+            screen.messages.clear();
+            form.button(s.save).click();
+            books::detail::SetWriteFailureHook({});
+            ASSERT_EQ(screen.messages.size(), 1u);
+            EXPECT_NE(screen.messages[0].text.find(fault == Fault::ReadOnly ? "読み取り専用" : "書き込めません"),
+                      std::string::npos)
+                << screen.messages[0].text;
+            EXPECT_EQ(form.grid().rowText(kTotalsRow), totals) << "the totals taken back";
+            EXPECT_EQ(form.grid().text(s.row, s.col), s.registered) << "the registration stays";
+            EXPECT_EQ(Bytes(path), bytes);
+            EXPECT_TRUE(accounts::RegistriesHoldUnsavedInput(run));
+
+            std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+            screen.messages.clear();
+            form.button(s.save).click();
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            EXPECT_NE(form.grid().rowText(kTotalsRow), totals);
+            std::string rows;
+            for (int r = 1; r < form.grid().rows(); ++r) rows += form.grid().rowText(r) + "\r\n";
+            EXPECT_TRUE(Bytes(path) == Cp932(rows));
+            EXPECT_FALSE(EndAsks(run, screen, s.form));
+        }
 }
 
 // ---- the account chart ----------------------------------------------------------------------
