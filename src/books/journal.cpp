@@ -107,7 +107,7 @@ namespace {
 // The row that the store writes: the corrected row, else the next new voucher number. A journal that
 // could not be loaded, or one without a free row, refuses the store.
 int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
-    if (journal.loadRefused)
+    if (journal.file == JournalFile::Refused)
         throw Refusal("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       data.file(JournalRulesOf(journal.edition).journalFile).string());
@@ -172,7 +172,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     const auto cells = EntryCells(journal.edition, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
     WriteRowAndSave(journal.table, data, row, cells, rules.journalFile, takeUpAgain, watch);
-    journal.fileTakenUp = true;
+    journal.file = JournalFile::TakenUp;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};
@@ -258,11 +258,12 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
         table = data.readTable(rules.journalFile);
     } catch (const Failure&) {
         std::error_code ec;
-        journal.loadRefused =
-            std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
-        if (journal.loadRefused) throw;
+        if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+            journal.file = JournalFile::Refused;
+            throw;
+        }
         // A missing file refuses no posting (it is read as missing, and a store may create it).
-        if (journal.fileTakenUp) {
+        if (journal.file == JournalFile::TakenUp) {
             // The file that the held journal came from or was written to is gone (a slip in a file
             // manager, a sync client that deletes and recreates): that is no new journal, so the held
             // one stays, and the next store writes it back whole, its new entry with it.
@@ -271,22 +272,21 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
                                         "\n" + HeldEntries(journal) + "はそのまま残し、次の登録でファイルに書き戻します";
             return WithCounterNote(deleted, counterNote);
         }
-        // The first day, before the first posting creates the file: an empty journal, and the user is
-        // told where the file comes from.
+        // The first day, before the first posting creates the file (or a refused file gone since, which
+        // was never the journal's): an empty journal, and the user is told where the file comes from.
         ReplaceRows(journal, data, TableText(), watch);
+        journal.file = JournalFile::NeverTakenUp;
         const auto counterNote = TakeUpCounter(journal, data);
         throw Notice(WithCounterNote(std::string(rules.missingJournalNotice) + ": " + file.string(), counterNote));
     }
     try {
         ReplaceRows(journal, data, table, watch);
     } catch (const Failure&) {
-        journal.loadRefused = true;   // the table cannot hold the file
-        journal.fileTakenUp = false;  // and holds part of it
+        journal.file = JournalFile::Refused;  // the table cannot hold the file, and holds part of it
         data.forget(rules.journalFile);
         throw;
     }
-    journal.loadRefused = false;
-    journal.fileTakenUp = true;
+    journal.file = JournalFile::TakenUp;
     return TakeUpCounter(journal, data);
 }
 
@@ -301,7 +301,7 @@ std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder&
     const auto& name = JournalRulesOf(journal.edition).journalFile;
     const auto file = data.file(name);
     std::error_code ec;
-    if (!journal.fileTakenUp || journal.loadRefused || EntryCount(journal.table) == 0 ||
+    if (journal.file != JournalFile::TakenUp || EntryCount(journal.table) == 0 ||
         std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
         return std::nullopt;
     try {

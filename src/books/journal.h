@@ -43,6 +43,26 @@ struct JournalRules {
 };
 const JournalRules& JournalRulesOf(Edition edition);
 
+// What the journal table holds of the journal file, as the last load or store left it. Only the loads
+// and the stores move it (LoadJournal, StoreEntry); every rule that depends on it reads this value.
+enum class JournalFile {
+    // Nothing was taken up from the file or written there (no load yet, a load of a missing file that
+    // found no journal taken up): a missing file is the first day's, an empty journal that the first
+    // store creates, and there is nothing to write back.
+    NeverTakenUp,
+    // The table holds a journal that was taken up from the journal file or written there (a load of a
+    // file that exists, a store): should the file be missing later, it was deleted behind the program,
+    // and the table keeps that journal for the next store (or the end of the program) to write back
+    // whole.
+    TakenUp,
+    // The last load failed on a file that exists (refused, or longer than the table): the table does
+    // not hold what the file holds, so nothing may be stored (a store rewrites the file from the table)
+    // and nothing computed over it until a load succeeds. Nor is what the table holds a journal taken
+    // up (one held before the refused file came is given up with it): once that file is gone, a load
+    // takes the first day's road.
+    Refused,
+};
+
 // An edition's journal as the running system holds it.
 struct Journal {
     explicit Journal(Edition edition);
@@ -53,14 +73,8 @@ struct Journal {
     // The next new voucher number as last set: the counter file's text as the edition start or a load
     // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
     std::string counter;
-    // The last load of the journal file failed on a file that exists: the table does not hold what
-    // the file holds, so nothing may be stored (a store rewrites the file from the table) until a load
-    // succeeds, and nothing computed over it.
-    bool loadRefused = false;
-    // The table holds a journal that was taken up from the journal file or written there (a load of a
-    // file that exists, a store): should the file be missing later, it was deleted behind the program,
-    // and the table keeps that journal for the next store to write back whole.
-    bool fileTakenUp = false;
+    // What the table holds of the journal file (see JournalFile).
+    JournalFile file = JournalFile::NeverTakenUp;
     // The edition's start took up the counter: the edition's books are in use, so a journal or counter
     // file replaced on disk is taken up again (a run starts one edition).
     bool started = false;
@@ -128,14 +142,15 @@ void EndCorrection(Journal& journal, DataFolder& data);
 // ---- the journal and counter files -----------------------------------------------------------
 
 // Loads the journal file into the table and the counter file into the counter. Afterwards the table
-// equals the file: line i in row i, every row past the file's last line empty. A load that fails on
-// a file that exists (refused, or longer than the table) refuses every store, and every computation
-// over the journal, until a later load succeeds; the failure goes on to the caller. A missing file
-// refuses no store:
-// - on the first day (no journal file taken up yet) the table is an empty journal, and the load fails
-//   as a Notice that says where the file comes from (missingJournalNotice);
-// - where the table holds a journal taken up from the file or written there (fileTakenUp), the file
-//   was deleted behind the program: the table keeps that journal, and the load gives the message that
+// equals the file: line i in row i, every row past the file's last line empty, and the journal's file
+// is TakenUp. A load that fails on a file that exists (refused, or longer than the table) leaves it
+// Refused: every store, and every computation over the journal, is refused until a later load
+// succeeds; the failure goes on to the caller. A missing file refuses no store:
+// - on the first day (the journal's file NeverTakenUp, or Refused: no journal file taken up) the
+//   table is an empty journal, its file NeverTakenUp, and the load fails as a Notice that says where
+//   the file comes from (missingJournalNotice);
+// - where the table holds a journal taken up from the file or written there (TakenUp), the file was
+//   deleted behind the program: the table keeps that journal, and the load gives the message that
 //   says so; the next store writes the journal back whole.
 // A counter file that cannot be read counts as an unusable counter, and the load says so in a message
 // that names the file and the cause; the stores that rewrite the counter file stay refused until it is

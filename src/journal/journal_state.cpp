@@ -28,7 +28,7 @@ books::JournalView JournalViewOf(System& system, books::Edition edition) {
     // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
     const auto& book = JournalBookOf(system, edition);
-    if (book.loadRefused)
+    if (book.file == books::JournalFile::Refused)
         throw Refusal("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
                       "メニューから開き直してください: " +
                       system.data.file(books::JournalRulesOf(edition).journalFile).string());

@@ -18,6 +18,12 @@
 #include "books/table_file.h"
 
 namespace qurel::books {
+
+// The journal's file state by its name, in the messages of failed expectations.
+inline void PrintTo(JournalFile file, std::ostream* out) {
+    *out << (file == JournalFile::NeverTakenUp ? "NeverTakenUp" : file == JournalFile::TakenUp ? "TakenUp" : "Refused");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,7 +177,7 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     // Rows 1 to 3 are lines of empty cells.
     EXPECT_EQ(Bytes(journalFile()).substr(0, static_cast<std::size_t>(journal.table.cols() + 1)),
               std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t') + "\r\n");
-    EXPECT_TRUE(journal.fileTakenUp);
+    EXPECT_EQ(journal.file, JournalFile::TakenUp);
 
     // A counter set below the last entry never lands on one.
     journal.counter = "2";
@@ -274,7 +280,7 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     fs::remove(journalFile());
     fs::create_directory(journalFile());
     EXPECT_THROW(LoadJournal(journal, data), Failure);
-    EXPECT_TRUE(journal.loadRefused);
+    EXPECT_EQ(journal.file, JournalFile::Refused);
     EXPECT_THROW(StoreEntry(journal, data, Entry(111, 1), 1, "again"), Failure);
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
 }
@@ -306,8 +312,7 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
     EXPECT_FALSE(RowHoldsEntry(journal.table, 9));
     EXPECT_EQ(journal.counter, "3");
-    EXPECT_TRUE(journal.fileTakenUp);
-    EXPECT_FALSE(journal.loadRefused);
+    EXPECT_EQ(journal.file, JournalFile::TakenUp);
 
     fs::remove(journalFile());
     log.steps.clear();

@@ -28,12 +28,12 @@ TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
 TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     ui::HeadlessDesktop otherDesktop;
     Program other(otherDesktop, books::DataFolder{dir_});
-    journal::JournalBookOf(system, books::Edition::Tax).loadRefused = true;
+    journal::JournalBookOf(system, books::Edition::Tax).file = books::JournalFile::Refused;
 
     EXPECT_THROW(journal::JournalViewOf(system, books::Edition::Tax), Failure);
     EXPECT_NO_THROW(journal::JournalViewOf(system, books::Edition::NoTax));
     EXPECT_NO_THROW(journal::JournalViewOf(other, books::Edition::Tax));
-    EXPECT_FALSE(journal::JournalBookOf(other, books::Edition::Tax).loadRefused);
+    EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).file, books::JournalFile::NeverTakenUp);
 }
 
 }  // namespace
