@@ -285,6 +285,88 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
 }
 
+// What a load makes of the journal's file state, from each state, over each kind of file: a good file
+// is taken up whatever came before; a file that exists and cannot be taken up is refused (an
+// unreadable one leaves the table as it was, a long one leaves part of it in the table) and so is the
+// next store; a missing file keeps a journal taken up (deleted behind the program, said so), and
+// otherwise, a refused file included, it is the first day's: an empty journal and the notice. Each
+// state is set over a journal held as a load leaves it; where the journal file is missing, the counter
+// file is too, and the load takes it up as missing, so that the next store writes both back.
+TEST_P(JournalBook, ALoadMovesTheJournalFileStateByTheFileItFinds) {
+    enum class OnDisk { Good, Utf8, TooLong, Missing };
+    enum class Outcome { Loaded, SaysDeleted, FirstDayNotice, Refused };
+    enum class Holds { TheFile, WhatWasHeld, PartOfTheFile, Nothing };
+    struct Case {
+        JournalFile before;
+        OnDisk file;
+        JournalFile after;
+        Outcome outcome;
+        Holds holds;
+    };
+    using F = JournalFile;
+    const Case cases[] = {
+        {F::NeverTakenUp, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
+        {F::TakenUp, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
+        {F::Refused, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
+        {F::NeverTakenUp, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
+        {F::TakenUp, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
+        {F::Refused, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
+        {F::NeverTakenUp, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
+        {F::TakenUp, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
+        {F::Refused, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
+        {F::NeverTakenUp, OnDisk::Missing, F::NeverTakenUp, Outcome::FirstDayNotice, Holds::Nothing},
+        {F::TakenUp, OnDisk::Missing, F::TakenUp, Outcome::SaysDeleted, Holds::WhatWasHeld},
+        {F::Refused, OnDisk::Missing, F::NeverTakenUp, Outcome::FirstDayNotice, Holds::Nothing},
+    };
+    const std::string held = Line(101, 100, 1) + "\r\n" + Line(102, 200, 2) + "\r\n";
+    const std::string good = Line(110, 5000, 1) + "\r\n";
+    // The file's first line in the table, then 5998 empty lines and one line too many.
+    std::string tooLong = Line(120, 7000, 1) + "\r\n";
+    for (int line = 2; line <= kJournalEntryRows; ++line) tooLong += "\r\n";
+    tooLong += Line(121, 8000, kJournalEntryRows + 1) + "\r\n";
+    const std::string emptyRow(static_cast<std::size_t>(journal.table.cols() - 1), '\t');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "before " << ::testing::PrintToString(c.before) << ", file "
+                                          << static_cast<int>(c.file));
+        Load(held, "3");
+        journal.file = c.before;
+        fs::remove(journalFile());
+        if (c.file == OnDisk::Good) write(journalFile(), good);
+        if (c.file == OnDisk::Utf8) std::ofstream(journalFile(), std::ios::binary) << held;  // not code page 932
+        if (c.file == OnDisk::TooLong) write(journalFile(), tooLong);
+        if (c.file == OnDisk::Missing) fs::remove(counterFile());
+
+        Outcome outcome = Outcome::Loaded;
+        try {
+            if (const auto message = LoadJournal(journal, data)) {
+                EXPECT_NE(message->find("削除されています"), std::string::npos) << *message;
+                outcome = Outcome::SaysDeleted;
+            }
+        } catch (const Notice& notice) {
+            EXPECT_NE(std::string(notice.what()).find(std::string(rules().missingJournalNotice)), std::string::npos);
+            outcome = Outcome::FirstDayNotice;
+        } catch (const Failure&) {
+            outcome = Outcome::Refused;
+        }
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(journal.file, c.after);
+        EXPECT_EQ(RowOf(1), c.holds == Holds::TheFile         ? Line(110, 5000, 1)
+                            : c.holds == Holds::WhatWasHeld   ? Line(101, 100, 1)
+                            : c.holds == Holds::PartOfTheFile ? Line(120, 7000, 1)
+                                                              : emptyRow);
+        EXPECT_EQ(EntryCount(journal.table), c.holds == Holds::WhatWasHeld ? 2 : c.holds == Holds::Nothing ? 0 : 1);
+
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_THROW(StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again"), Refusal);
+            continue;
+        }
+        const int row = StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again").row;
+        EXPECT_EQ(journal.file, F::TakenUp);
+        EXPECT_TRUE(fs::exists(journalFile()));
+        EXPECT_EQ(Bytes(counterFile()), std::to_string(row + 1) + "\r\n");
+    }
+}
+
 // A counter file that cannot be rewritten after the entry is stored: the entry stays stored, the
 // counter moves on, and the store says why the file kept its number.
 TEST_P(JournalBook, ACounterFileThatCannotBeRewrittenIsTold) {
