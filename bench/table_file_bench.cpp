@@ -8,8 +8,6 @@
 #include "base/cell_table.h"
 #include "bench_journal.h"
 #include "books/table_file.h"
-#include "screens/grid_files.h"
-#include "ui/grid.h"
 
 namespace {
 
@@ -33,10 +31,10 @@ void BM_LoadJournal(benchmark::State& state) {
         FillJournal(journal);
         qurel::books::SaveTableToFile(file, journal);
     }
-    qurel::ui::Grid grid(kJournalRows, kJournalCols);
+    qurel::CellTable journal(kJournalRows, kJournalCols);
     for (auto _ : state) {
-        qurel::LoadGridFromFile(file, grid);
-        benchmark::DoNotOptimize(grid.text(kJournalRows - 1, kJournalCols - 1).data());
+        qurel::books::LoadTableFromFile(file, journal);
+        benchmark::DoNotOptimize(journal.text(kJournalRows - 1, kJournalCols - 1).data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(fs::file_size(file)));

@@ -65,29 +65,9 @@ private:
 
 }  // namespace
 
-void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    books::LoadTableFromFile(file, grid.table());
-}
-
 void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
     BulkStep step(grid);
     books::PasteIntoTable(table, file, grid.table());
-}
-
-void ReplaceTableRows(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    books::ReplaceTableCells(table, file, grid.table());
-}
-
-books::FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    return books::SaveTableToFile(file, grid.table());
-}
-
-void RewriteGrid(books::DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain) {
-    BulkStep step(grid);
-    data.rewriteTable(name, grid.table(), readAgain);
 }
 
 }  // namespace qurel

@@ -1,8 +1,9 @@
 #pragma once
-// A screen's grid and its data file: the table-file operations of books/table_file.h applied to the
-// cells the grid shows, as one bulk step of the grid. The redraw is off while a step runs; afterwards
-// (also after a failure) the redraw is on and the current cell is row 1, column 0 (a grid of the
-// header row alone keeps its current row).
+// A screen's grid and the books' tables it shows: the watch by which a grid sees a bulk step of the
+// books on its table (the redraw off while the step runs; afterwards, also after a failure, the redraw
+// on and the current cell at row 1, column 0, a grid of the header row alone keeping its current row),
+// the table a screen shows from its creation, and the one paste into a screen's own cells (a report
+// screen's layout).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,16 +50,7 @@ private:
 // bulk step wrote the table before the screen existed (ScreenWatch), the current cell comes home.
 void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table);
 
-// LoadTableFromFile into the grid's cells.
-void LoadGridFromFile(const std::filesystem::path& file, ui::Grid& grid);
-// PasteIntoTable into the grid's cells.
+// PasteIntoTable into the grid's own cells (a report screen's layout), as one bulk step of the grid.
 void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
-// ReplaceTableCells of the grid's cells.
-void ReplaceTableRows(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
-// SaveTableToFile from the grid's cells.
-books::FileDigest SaveGridToFile(const std::filesystem::path& file, ui::Grid& grid);
-
-// DataFolder::rewriteTable from the grid's cells.
-void RewriteGrid(books::DataFolder& data, std::string_view name, ui::Grid& grid, std::string_view readAgain);
 
 }  // namespace qurel

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "screens/grid_files.h"
-#include "ui/grid.h"
+#include "base/cell_table.h"
 
 namespace qurel {
 namespace {
@@ -65,7 +64,7 @@ protected:
     }
 
     // Writes into every cell of the grid the name of its place ("r2c3"), header included.
-    static void Fill(ui::Grid& grid) {
+    static void Fill(CellTable& grid) {
         for (int r = 0; r < grid.rows(); ++r)
             for (int c = 0; c < grid.cols(); ++c) grid.setText(r, c, Cell(r, c));
     }
@@ -81,21 +80,15 @@ protected:
         }
     }
 
-    static void ExpectAtHome(const ui::Grid& grid) {
-        EXPECT_TRUE(grid.redraw());
-        EXPECT_EQ(grid.row(), 1);
-        EXPECT_EQ(grid.col(), 0);
-    }
-
     fs::path dir_;
 };
 
 TEST_F(TableFileTest, TableRowLineJoinsCellsByTab) {
-    ui::Grid grid(3, 4);
-    EXPECT_EQ(books::TableRowLine(grid.table(), 1), "\t\t\t\r\n");
+    CellTable grid(3, 4);
+    EXPECT_EQ(books::TableRowLine(grid, 1), "\t\t\t\r\n");
     grid.setText(1, 0, "100");
     grid.setText(1, 2, "現金");
-    EXPECT_EQ(books::TableRowLine(grid.table(), 1), "100\t\t現金\t\r\n");
+    EXPECT_EQ(books::TableRowLine(grid, 1), "100\t\t現金\t\r\n");
 }
 
 // A typed text stays in one cell of one row: the characters that split rows and cells are blanks.
@@ -106,13 +99,13 @@ TEST(FileCellText, KeepsOneCellOfOneRow) {
 }
 
 TEST_F(TableFileTest, SaveWritesEveryRowButTheHeader) {
-    ui::Grid grid(26, 6);
+    CellTable grid(26, 6);
     grid.setText(0, 0, "header");
     grid.setText(1, 0, "100");
     grid.setText(1, 1, "現　金");
     grid.setText(1, 5, "1,000");
     grid.setText(25, 3, "x");
-    SaveGridToFile(path("data03ba.txt"), grid);
+    books::SaveTableToFile(path("data03ba.txt"), grid);
 
     std::string expected = "100\t\x8C\xBB\x81\x40\x8B\xE0\t\t\t\t1,000\r\n";
     for (int r = 2; r <= 24; ++r) expected += "\t\t\t\t\t\r\n";
@@ -120,14 +113,13 @@ TEST_F(TableFileTest, SaveWritesEveryRowButTheHeader) {
     EXPECT_EQ(ReadBytes(path("data03ba.txt")), expected);
 }
 
-TEST_F(TableFileTest, SaveOfAHeaderOnlyGridWritesAnEmptyFile) {
-    ui::Grid grid(1, 3);
-    SaveGridToFile(path("t.txt"), grid);
+TEST_F(TableFileTest, SaveOfAHeaderOnlyTableWritesAnEmptyFile) {
+    CellTable grid(1, 3);
+    books::SaveTableToFile(path("t.txt"), grid);
     EXPECT_EQ(ReadBytes(path("t.txt")), "");
     WriteBytes(path("t.txt"), "x\r\n");
-    ExpectFailure([&] { LoadGridFromFile(path("t.txt"), grid); },
+    ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
                   "ファイルの行数が表の行数を超えています（1 行目）: " + path("t.txt").string());
-    EXPECT_TRUE(grid.redraw());
     EXPECT_EQ(grid.text(0, 0), "");
 }
 
@@ -135,9 +127,9 @@ TEST_F(TableFileTest, LoadOfShortFileKeepsTheRowsBeyond) {
     std::string file;
     for (int i = 1; i <= 10; ++i) file += Numbered("a", i, "\tb\tc\td\te\tf\r\n");
     WriteBytes(path("t.txt"), file);
-    ui::Grid grid(26, 6);
+    CellTable grid(26, 6);
     Fill(grid);
-    LoadGridFromFile(path("t.txt"), grid);
+    books::LoadTableFromFile(path("t.txt"), grid);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.text(0, c), Cell(0, c));
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(grid.text(r, 0), Numbered("a", r));
@@ -146,22 +138,18 @@ TEST_F(TableFileTest, LoadOfShortFileKeepsTheRowsBeyond) {
     for (int r = 11; r <= 25; ++r) EXPECT_EQ(grid.text(r, 3), Cell(r, 3));
     EXPECT_EQ(grid.rows(), 26);
     EXPECT_EQ(grid.cols(), 6);
-    ExpectAtHome(grid);
 }
 
 TEST_F(TableFileTest, LoadOfTooLongFileFailsAfterFillingEveryRow) {
     std::string file;
     for (int i = 1; i <= 26; ++i) file += Numbered("line", i, "\r\n");
     WriteBytes(path("t.txt"), file);
-    ui::Grid grid(26, 6);
+    CellTable grid(26, 6);
     Fill(grid);
-    grid.setRow(7);
-    grid.setCol(3);
-    ExpectFailure([&] { LoadGridFromFile(path("t.txt"), grid); },
+    ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
                   "ファイルの行数が表の行数を超えています（26 行目）: " + path("t.txt").string());
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(grid.text(r, 0), Numbered("line", r));
     EXPECT_EQ(grid.text(0, 0), "r0c0");
-    ExpectAtHome(grid);
 }
 
 TEST_F(TableFileTest, EmptyLinesPastTheLastRowAreIgnored) {
@@ -180,18 +168,17 @@ TEST_F(TableFileTest, EmptyLinesPastTheLastRowAreIgnored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path("t.txt"), "a\r\nb\r\n" + c.tail);
-        ui::Grid grid(3, 2);
+        CellTable grid(3, 2);
         Fill(grid);
         if (c.failsAt == 0) {
-            LoadGridFromFile(path("t.txt"), grid);
+            books::LoadTableFromFile(path("t.txt"), grid);
         } else {
-            ExpectFailure([&] { LoadGridFromFile(path("t.txt"), grid); },
+            ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
                           "ファイルの行数が表の行数を超えています（" + std::to_string(c.failsAt) +
                               " 行目）: " + path("t.txt").string());
         }
         EXPECT_EQ(grid.text(1, 0), "a");
         EXPECT_EQ(grid.text(2, 0), "b");
-        ExpectAtHome(grid);
     }
 }
 
@@ -217,24 +204,23 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
         WriteBytes(path("t.txt"), c.bytes);
         const std::string wanted = "ファイルを読み込めません: " + path("t.txt").string() + " (" +
                                    std::to_string(c.line) + " 行目: " + c.why;
-        ui::Grid grid(6, 2);
+        CellTable grid(6, 2);
         Fill(grid);
         try {
-            LoadGridFromFile(path("t.txt"), grid);
+            books::LoadTableFromFile(path("t.txt"), grid);
             ADD_FAILURE() << "loaded";
         } catch (const Failure& e) {
             EXPECT_EQ(std::string(e.what()).rfind(wanted, 0), 0u) << e.what();
         }
         for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0));  // nothing pasted
-        ExpectAtHome(grid);
         EXPECT_THROW(books::ReadFirstLine(path("t.txt")), Failure);
         EXPECT_THROW(books::ReadFirstLineOrEmpty(path("t.txt")), Failure);
     }
     // Code page 932 text that only looks like UTF-8 of two-byte characters (half-width katakana
     // pairs) and text of the extensions load as they are.
     WriteBytes(path("t.txt"), "\xC3\xA9\t\x87\x40\r\n");
-    ui::Grid grid(2, 2);
-    LoadGridFromFile(path("t.txt"), grid);
+    CellTable grid(2, 2);
+    books::LoadTableFromFile(path("t.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "ﾃｩ\t①");
 }
 
@@ -256,9 +242,9 @@ TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WriteBytes(path("t.txt"), c.line + "\r\n");
-        ui::Grid grid(3, 4);
+        CellTable grid(3, 4);
         Fill(grid);
-        LoadGridFromFile(path("t.txt"), grid);
+        books::LoadTableFromFile(path("t.txt"), grid);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.text(1, col), c.row[static_cast<std::size_t>(col)]);
         EXPECT_EQ(grid.text(2, 0), "r2c0");
     }
@@ -287,22 +273,21 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(path("t.txt"), c.bytes);
-        ui::Grid grid(5, 2);
+        CellTable grid(5, 2);
         Fill(grid);
-        LoadGridFromFile(path("t.txt"), grid);
+        books::LoadTableFromFile(path("t.txt"), grid);
         for (int r = 1; r < 5; ++r) {
             std::size_t i = static_cast<std::size_t>(r - 1);
             EXPECT_EQ(grid.text(r, 0), i < c.lines.size() ? c.lines[i] : Cell(r, 0)) << r;
             EXPECT_EQ(grid.text(r, 1), Cell(r, 1));
         }
-        ExpectAtHome(grid);
     }
 }
 
 TEST_F(TableFileTest, LoadDecodesCodePage932) {
     WriteBytes(path("t.txt"), "100\t\x8C\xBB\x81\x40\x8B\xE0\t\xB1\r\n");
-    ui::Grid grid(4, 3);
-    LoadGridFromFile(path("t.txt"), grid);
+    CellTable grid(4, 3);
+    books::LoadTableFromFile(path("t.txt"), grid);
     EXPECT_EQ(grid.text(1, 0), "100");
     EXPECT_EQ(grid.text(1, 1), "現　金");
     EXPECT_EQ(grid.text(1, 2), "ｱ");
@@ -311,7 +296,7 @@ TEST_F(TableFileTest, LoadDecodesCodePage932) {
 // A line with text beyond the grid's last column has a TAB too many (an editor's slip, a TAB typed
 // into a cell): pasted, its cells would stand one column off. Each road that pastes a table refuses
 // it at that line before it empties or pastes anything; empty fields beyond the last column (a
-// line ending in a TAB) are dropped. Grids of the journals' and the registries' widths.
+// line ending in a TAB) are dropped. Tables of the journals' and the registries' widths.
 TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
     struct Shape {
         const char* file;
@@ -338,13 +323,13 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
         for (int c = 0; c < cols; ++c) text += (c > 0 ? "\t" : "") + Numbered(Numbered("f", line, "c"), c);
         return text;
     };
-    using Paste = std::function<void(const fs::path&, ui::Grid&)>;
+    using Paste = std::function<void(const fs::path&, CellTable&)>;
     const std::pair<const char*, Paste> roads[] = {
-        {"LoadGridFromFile", [](const fs::path& f, ui::Grid& g) { LoadGridFromFile(f, g); }},
-        {"PasteTableText", [](const fs::path& f, ui::Grid& g) { PasteTableText(books::ReadTableFile(f), f, g); }},
-        {"ReplaceTableRows", [](const fs::path& f, ui::Grid& g) { ReplaceTableRows(books::ReadTableFile(f), f, g); }},
+        {"LoadTableFromFile", [](const fs::path& f, CellTable& g) { books::LoadTableFromFile(f, g); }},
+        {"PasteIntoTable", [](const fs::path& f, CellTable& g) { books::PasteIntoTable(books::ReadTableFile(f), f, g); }},
+        {"ReplaceTableCells", [](const fs::path& f, CellTable& g) { books::ReplaceTableCells(books::ReadTableFile(f), f, g); }},
         {"CheckTableFits",
-         [](const fs::path& f, ui::Grid& g) {
+         [](const fs::path& f, CellTable& g) {
              books::CheckTableFits(books::ReadTableFile(f), f, g.rows() - 1, g.cols());
          }},
     };
@@ -361,7 +346,7 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
                         if (line < 11 || place.lineEnd) file += "\r\n";
                     }
                     WriteBytes(path("t.txt"), file);
-                    ui::Grid grid(shape.rows + 1, shape.cols);
+                    CellTable grid(shape.rows + 1, shape.cols);
                     Fill(grid);
                     if (!surplus.refused) {
                         paste(path("t.txt"), grid);
@@ -375,22 +360,21 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
                                       " 行目: 項目が表の " + std::to_string(shape.cols) +
                                       " 列より多くあります。TAB の数を確かめてください)");
                     for (int r = 1; r <= shape.rows; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0)) << r;  // none pasted
-                    ExpectAtHome(grid);
                 }
 }
 
 // A cell that holds a TAB (the program stores none) is saved as it is and comes back a field too
 // many: the load refuses it.
 TEST_F(TableFileTest, TabInACellIsRefusedWhenItComesBack) {
-    ui::Grid grid(2, 4);
+    CellTable grid(2, 4);
     grid.setText(1, 0, "a\tb");
     grid.setText(1, 1, "c");
     grid.setText(1, 2, "d");
     grid.setText(1, 3, "e");
-    SaveGridToFile(path("t.txt"), grid);
+    books::SaveTableToFile(path("t.txt"), grid);
     EXPECT_EQ(ReadBytes(path("t.txt")), "a\tb\tc\td\te\r\n");
-    ui::Grid loaded(2, 4);
-    EXPECT_THROW(LoadGridFromFile(path("t.txt"), loaded), Failure);
+    CellTable loaded(2, 4);
+    EXPECT_THROW(books::LoadTableFromFile(path("t.txt"), loaded), Failure);
     EXPECT_EQ(loaded.rowText(1), "\t\t\t");
 }
 
@@ -398,55 +382,37 @@ TEST_F(TableFileTest, SaveThenLoadGivesEveryCellBack) {
     const std::string texts[] = {"",           "123",      "1,234,567", "現　金",         "文房具代 ＡＢＣ商店",
                                  "ｶﾞｲﾄﾞ",      "①②Ⅲ㈱",   "髙橋",      "-1,200",         "a b  c ",
                                  "\"quoted\"", "back\\sl", "～",        "\xEE\x80\x80"};  // a user-defined character
-    ui::Grid grid(8, 10);
+    CellTable grid(8, 10);
     std::size_t k = 0;
     for (int r = 1; r < 8; ++r)
         for (int c = 0; c < 10; ++c) grid.setText(r, c, texts[k++ % std::size(texts)]);
-    SaveGridToFile(path("t.txt"), grid);
-    ui::Grid loaded(8, 10);
-    LoadGridFromFile(path("t.txt"), loaded);
+    books::SaveTableToFile(path("t.txt"), grid);
+    CellTable loaded(8, 10);
+    books::LoadTableFromFile(path("t.txt"), loaded);
     for (int r = 1; r < 8; ++r)
         for (int c = 0; c < 10; ++c) EXPECT_EQ(loaded.text(r, c), grid.text(r, c)) << r << "," << c;
 }
 
 TEST_F(TableFileTest, LookAlikeCharactersSettleAfterOneSave) {
-    ui::Grid grid(2, 2);
+    CellTable grid(2, 2);
     grid.setText(1, 0, "〜");  // wave dash: stored as the code that reads back as full-width tilde
     grid.setText(1, 1, "¥");
-    SaveGridToFile(path("t.txt"), grid);
+    books::SaveTableToFile(path("t.txt"), grid);
     const std::string first = ReadBytes(path("t.txt"));
-    ui::Grid loaded(2, 2);
-    LoadGridFromFile(path("t.txt"), loaded);
-    SaveGridToFile(path("t.txt"), loaded);
+    CellTable loaded(2, 2);
+    books::LoadTableFromFile(path("t.txt"), loaded);
+    books::SaveTableToFile(path("t.txt"), loaded);
     EXPECT_EQ(ReadBytes(path("t.txt")), first);
-    LoadGridFromFile(path("t.txt"), grid);
+    books::LoadTableFromFile(path("t.txt"), grid);
     EXPECT_EQ(grid.rowText(1), loaded.rowText(1));
 }
 
-TEST_F(TableFileTest, CurrentCellAndRedrawAfterSave) {
-    ui::Grid grid(6, 3);
-    Fill(grid);
-    grid.setRow(4);
-    grid.setCol(2);
-    std::vector<bool> redrawWhileWriting;
-    books::detail::SetWriteFailureHook([&](std::size_t) {
-        redrawWhileWriting.push_back(grid.redraw());
-        return false;
-    });
-    SaveGridToFile(path("t.txt"), grid);
-    ASSERT_FALSE(redrawWhileWriting.empty());
-    for (bool on : redrawWhileWriting) EXPECT_FALSE(on);
-    ExpectAtHome(grid);
-}
-
 TEST_F(TableFileTest, MissingFileOrFolder) {
-    ui::Grid grid(3, 2);
+    CellTable grid(3, 2);
     Fill(grid);
-    grid.setRow(2);
     const fs::path inMissingFolder = path("nowhere") / "t.txt";
     for (const fs::path& file : {path("missing.txt"), inMissingFolder}) {
-        ExpectFailure([&] { LoadGridFromFile(file, grid); }, "ファイルが見つかりません: " + file.string());
-        ExpectAtHome(grid);
+        ExpectFailure([&] { books::LoadTableFromFile(file, grid); }, "ファイルが見つかりません: " + file.string());
         ExpectFailure([&] { books::ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
         EXPECT_EQ(books::ReadFirstLineOrEmpty(file), "");
     }
@@ -456,10 +422,9 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
 
 TEST_F(TableFileTest, ReadingADirectoryFails) {
     fs::create_directory(path("d"));
-    ui::Grid grid(2, 2);
-    EXPECT_THROW(LoadGridFromFile(path("d"), grid), Failure);
+    CellTable grid(2, 2);
+    EXPECT_THROW(books::LoadTableFromFile(path("d"), grid), Failure);
     EXPECT_THROW(books::ReadFirstLineOrEmpty(path("d")), Failure);
-    ExpectAtHome(grid);
 }
 
 TEST_F(TableFileTest, ReadFirstLine) {
@@ -489,9 +454,9 @@ TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
     WriteBytes(path("one.txt"), "");
     ExpectFailure([&] { books::ReadFirstLine(path("one.txt")); }, "ファイルが空です: " + path("one.txt").string());
     EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), "");
-    ui::Grid grid(3, 2);
+    CellTable grid(3, 2);
     Fill(grid);
-    LoadGridFromFile(path("one.txt"), grid);
+    books::LoadTableFromFile(path("one.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
 }
 
@@ -506,9 +471,9 @@ TEST_F(TableFileTest, OneLineAndTextFiles) {
     books::WriteTextFile(path("made.txt"), "現金");
     EXPECT_EQ(ReadBytes(path("made.txt")), "\x8C\xBB\x8B\xE0");
     EXPECT_EQ(books::ReadFirstLine(path("made.txt")), "現金");
-    ui::Grid grid(3, 2);
+    CellTable grid(3, 2);
     Fill(grid);
-    LoadGridFromFile(path("made.txt"), grid);
+    books::LoadTableFromFile(path("made.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "現金\tr1c1");
     EXPECT_EQ(grid.rowText(2), "r2c0\tr2c1");
 
@@ -526,19 +491,17 @@ TEST_F(TableFileTest, RewriteReplacesALongerFile) {
 
 TEST_F(TableFileTest, UnholdableCharacterRefusesTheSave) {
     WriteBytes(path("t.txt"), "old\r\n");
-    ui::Grid grid(5, 4);
+    CellTable grid(5, 4);
     grid.setText(1, 0, "ok");
     grid.setText(3, 0, "a\tb");  // a TAB inside a cell does not shift the column named
     grid.setText(3, 1, "x€");
     grid.setText(4, 3, "😀");
-    grid.setRow(2);
-    ExpectFailure([&] { SaveGridToFile(path("t.txt"), grid); },
+    ExpectFailure([&] { books::SaveTableToFile(path("t.txt"), grid); },
                   "保存できない文字があります（3 行 2 列）: " + path("t.txt").string());
     EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
-    ExpectAtHome(grid);
 
     grid.setText(3, 1, "");
-    ExpectFailure([&] { SaveGridToFile(path("new.txt"), grid); },
+    ExpectFailure([&] { books::SaveTableToFile(path("new.txt"), grid); },
                   "保存できない文字があります（4 行 4 列）: " + path("new.txt").string());
     EXPECT_FALSE(fs::exists(path("new.txt")));
 
@@ -553,7 +516,7 @@ TEST_F(TableFileTest, UnholdableCharacterRefusesTheSave) {
 // A save that breaks off leaves the old file whole and no temporary file behind.
 TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
     const std::string old = "old\tjournal\r\n";
-    ui::Grid journal(6000, 8);
+    CellTable journal(6000, 8);
     for (int r = 1; r < 6000; ++r)
         for (int c = 0; c < 8; ++c) journal.setText(r, c, "文房具代 ＡＢＣ商店");
 
@@ -562,7 +525,7 @@ TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
         std::function<void()> write;
     };
     const Case cases[] = {
-        {"table", [&] { SaveGridToFile(path("t.txt"), journal); }},
+        {"table", [&] { books::SaveTableToFile(path("t.txt"), journal); }},
         {"one-line", [&] { books::WriteOneLineFile(path("t.txt"), "123"); }},
         {"text", [&] { books::WriteTextFile(path("t.txt"), "123"); }},
         {"empty text", [&] { books::WriteTextFile(path("t.txt"), ""); }},
@@ -587,16 +550,15 @@ TEST_F(TableFileTest, FailedSaveKeepsTheOldFile) {
         books::detail::SetWriteFailureHook({});
         if (std::string(c.name) == "table") {
             EXPECT_GT(failedAt, 0u) << "broke off after part of the file";
-            ExpectAtHome(journal);
         }
     }
     // Without the hook the same save goes through.
-    SaveGridToFile(path("t.txt"), journal);
+    books::SaveTableToFile(path("t.txt"), journal);
     EXPECT_EQ(ReadBytes(path("t.txt")).size(), 5999u * (8 * 19 + 7 + 2));
 }
 
 TEST_F(TableFileTest, BreaksOffPartWayThroughALargeFile) {
-    ui::Grid journal(6000, 8);
+    CellTable journal(6000, 8);
     for (int r = 1; r < 6000; ++r) journal.setText(r, 7, std::string(100, 'x'));
     std::vector<std::size_t> chunks;
     books::detail::SetWriteFailureHook([&](std::size_t written) {
@@ -604,7 +566,7 @@ TEST_F(TableFileTest, BreaksOffPartWayThroughALargeFile) {
         return chunks.size() == 2;
     });
     WriteBytes(path("t.txt"), "old\r\n");
-    EXPECT_THROW(SaveGridToFile(path("t.txt"), journal), Failure);
+    EXPECT_THROW(books::SaveTableToFile(path("t.txt"), journal), Failure);
     ASSERT_EQ(chunks.size(), 2u);
     EXPECT_LT(chunks[1], 5999u * 109) << "the file was cut off before its end";
     EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
@@ -612,9 +574,9 @@ TEST_F(TableFileTest, BreaksOffPartWayThroughALargeFile) {
 }
 
 TEST_F(TableFileTest, FirstWriteCreatesTheFolder) {
-    ui::Grid grid(2, 2);
+    CellTable grid(2, 2);
     grid.setText(1, 0, "a");
-    SaveGridToFile(path("a") / "b" / "t.txt", grid);
+    books::SaveTableToFile(path("a") / "b" / "t.txt", grid);
     EXPECT_EQ(ReadBytes(path("a") / "b" / "t.txt"), "a\t\r\n");
     books::WriteOneLineFile(path("c") / "one.txt", "1");
     EXPECT_EQ(ReadBytes(path("c") / "one.txt"), "1\r\n");
@@ -624,8 +586,8 @@ TEST_F(TableFileTest, FirstWriteCreatesTheFolder) {
 
 TEST_F(TableFileTest, WritingOverADirectoryFails) {
     fs::create_directories(path("t.txt") / "inside");
-    ui::Grid grid(2, 2);
-    EXPECT_THROW(SaveGridToFile(path("t.txt"), grid), Failure);
+    CellTable grid(2, 2);
+    EXPECT_THROW(books::SaveTableToFile(path("t.txt"), grid), Failure);
     EXPECT_TRUE(fs::is_directory(path("t.txt") / "inside"));
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"t.txt"});
     // A file standing where the folder should be.
@@ -643,7 +605,7 @@ TEST_F(TableFileTest, RewriteKeepsThePermissions) {
 // A file without any write permission bit is not replaced, also for a user (root) who could write
 // it; a file that only its group or others may write counts as writable.
 TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
-    ui::Grid grid(2, 2);
+    CellTable grid(2, 2);
     grid.setText(1, 0, "new");
     struct Case {
         fs::perms perms;
@@ -658,7 +620,7 @@ TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
         WriteBytes(path("t.txt"), "old\r\n");
         fs::permissions(path("t.txt"), c.perms);
         if (c.refused) {
-            ExpectFailure([&] { SaveGridToFile(path("t.txt"), grid); },
+            ExpectFailure([&] { books::SaveTableToFile(path("t.txt"), grid); },
                           "読み取り専用のファイルなので保存できません: " + path("t.txt").string());
             EXPECT_THROW(books::WriteOneLineFile(path("t.txt"), "new"), Failure);
             EXPECT_THROW(books::WriteTextFile(path("t.txt"), ""), Failure);
@@ -666,7 +628,7 @@ TEST_F(TableFileTest, ReadOnlyFileIsNotReplaced) {
             fs::permissions(path("t.txt"), fs::perms::owner_all);
             EXPECT_EQ(ReadBytes(path("t.txt")), "old\r\n");
         } else {
-            SaveGridToFile(path("t.txt"), grid);
+            books::SaveTableToFile(path("t.txt"), grid);
             fs::permissions(path("t.txt"), fs::perms::owner_all);
             EXPECT_EQ(ReadBytes(path("t.txt")), "new\t\r\n");
         }
