@@ -11,7 +11,8 @@
 namespace qurel {
 
 Program::Program(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_)
-    : System(desktop_, std::move(data_), std::move(resources_), accounts::BornRegistryTable) {
+    : System(desktop_, std::move(data_), std::move(resources_), accounts::BornRegistryTable,
+             journal::BornJournalTable) {
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return books::Cp932CanHold(c); };

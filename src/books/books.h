@@ -3,15 +3,17 @@
 // balance-sheet and income-statement registries of both editions). The running system holds one
 // Books for the whole run (System::books); the screens show its tables and keep nothing of them.
 //
-// Each book is made at its first use (a run starts one edition). A journal is born empty; a registry
-// is born as the table that the birth gives it (the default chart under the registry screen's
-// headers: the accounts know how the chart is laid out in the registry's columns, so they give it),
-// so a registry whose file no start has read reads as the default chart.
+// Each book is made at its first use (a run starts one edition), born as the table that its birth
+// gives it: a journal without entries under its screen's headers; a registry as the default chart
+// under the registry screen's headers (the accounts know how the chart is laid out in the registry's
+// columns, so they give it), so a registry whose file no start has read reads as the default chart.
+// So no screen writes into a book's table as it is made, and making one moves no version.
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "base/cell_table.h"
+#include "books/books_version.h"
 #include "books/edition.h"
 #include "books/journal.h"
 #include "books/registry_book.h"
@@ -20,10 +22,13 @@ namespace qurel::books {
 
 class Books {
 public:
-    // The table a registry is born as.
+    // The table a registry is born as, and the table a journal is born as (its header row as its
+    // screen heads the columns; none: an empty header row).
     using RegistryBirth = CellTable (*)(Edition edition, Registry registry);
+    using JournalBirth = CellTable (*)(Edition edition);
 
-    explicit Books(RegistryBirth birth) : birth_(birth) {}
+    explicit Books(RegistryBirth registryBirth, JournalBirth journalBirth = nullptr)
+        : registryBirth_(registryBirth), journalBirth_(journalBirth) {}
     Books(const Books&) = delete;
     Books& operator=(const Books&) = delete;
 
@@ -35,8 +40,15 @@ public:
     // (books/registry_book.h).
     RegistryBook& registry(Edition edition, Registry registry);
 
+    // The version of the edition's books as a reader reads them now: the journal's and, where the
+    // reader reads them, the two registries' (each as its loads, saves and writes left it), with the
+    // rates the reader read. A reader records it with what it computes or builds and takes that up
+    // again only over the same books (SameBooks). Making a screen that shows a book moves no version.
+    BooksVersion version(Edition edition, const BooksRead& read);
+
 private:
-    RegistryBirth birth_;
+    RegistryBirth registryBirth_;
+    JournalBirth journalBirth_;
     std::optional<Journal> noTaxJournal_, taxJournal_;
     std::map<std::pair<Edition, Registry>, RegistryBook> registries_;
 };

@@ -28,7 +28,8 @@ namespace qurel::books {
 // - a save that writes the bytes that the last load brought or the last save wrote: the version of
 //   those cells, since the file gives back the cells it was written from;
 // - any other load: a version of its own; any other save: the version the table has.
-// A missing file counts as bytes of their own (missing again, it has not changed). The header row,
+// The bytes themselves are compared, not a digest of them. A missing file counts as bytes of their
+// own (missing again, it has not changed). The header row,
 // which no file holds, is no part of what a version names; no reader computes on it. Code page 932
 // gives back one of two look-alike characters for both (cp932.h): a text read back so is the same
 // text to the version.
@@ -38,16 +39,23 @@ public:
     std::uint64_t of(const CellTable& table) const {
         return stepped_ && table.revision() == revisionAfter_ ? version_ : table.revision();
     }
-    // The file's bytes (`bytes`: their digest, nullopt for a missing file) have been loaded into the
-    // table, which held revision `before` when the load began.
-    void loaded(const CellTable& table, std::uint64_t before, const std::optional<FileDigest>& bytes);
+    // The file's bytes (nullopt for a missing file) have been loaded into the table, which held
+    // revision `before` when the load began.
+    void loaded(const CellTable& table, std::uint64_t before, const std::optional<FileBytes>& bytes);
     // The table has been saved to its file, which now holds `bytes`.
-    void saved(const CellTable& table, const FileDigest& bytes);
+    void saved(const CellTable& table, const FileBytes& bytes);
+    // The bytes that the table's last step loaded, where that step was a load and nothing wrote the
+    // table since: the table holds the very cells a load of them gives. Null otherwise (a save writes
+    // cells that a load may give back as their look-alikes, cp932.h).
+    const FileBytes* loadedBytesHeld(const CellTable& table) const {
+        return stepped_ && loadedLast_ && table.revision() == revisionAfter_ && bytes_ ? &*bytes_ : nullptr;
+    }
 
 private:
     bool stepped_ = false;  // loaded or saved at least once
+    bool loadedLast_ = false;  // the last step was a load
     std::uint64_t revisionAfter_ = 0;  // the table's revision right after its last load or save
-    std::optional<FileDigest> bytes_;  // what that load brought or that save wrote
+    std::optional<FileBytes> bytes_;   // what that load brought or that save wrote
     std::uint64_t version_ = 0;        // the version of what the table held then
 };
 
@@ -65,6 +73,13 @@ struct RegistriesVersion {
 struct BooksVersion {
     std::uint64_t journal = 0;
     std::optional<RegistriesVersion> registries;
+    std::optional<tax::TaxRates> rates;
+};
+
+// What a reader reads of the books besides the journal: the registries (openings, names), and the
+// rates as it read them (none: it reads none, as in the no-tax edition).
+struct BooksRead {
+    bool registries = false;
     std::optional<tax::TaxRates> rates;
 };
 

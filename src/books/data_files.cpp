@@ -55,12 +55,12 @@ void DataFolder::checkSave(const fs::path& saved) const {
     }
 }
 
-TableText DataFolder::readTable(std::string_view name, bool missingAllowed) {
+TableText DataFolder::readTable(std::string_view name, bool missingAllowed, const FileBytes* known) {
     forget(name);
     const fs::path path = file(name);
     try {
-        TableText table = ReadTableFile(path, missingAllowed);
-        taken_.insert_or_assign(std::string(name), table.digest());
+        TableText table = ReadTableFile(path, missingAllowed, known);
+        taken_.insert_or_assign(std::string(name), table.bytes());
         return table;
     } catch (const Failure&) {
         // A read refused for want of a file read it as missing.
@@ -73,9 +73,9 @@ TableText DataFolder::readTable(std::string_view name, bool missingAllowed) {
 
 std::string DataFolder::readFirstLineOrEmpty(std::string_view name) {
     forget(name);
-    std::optional<FileDigest> digest;
-    std::string line = ReadFirstLineOrEmpty(file(name), &digest);
-    taken_.insert_or_assign(std::string(name), digest);
+    std::optional<FileBytes> bytes;
+    std::string line = ReadFirstLineOrEmpty(file(name), &bytes);
+    taken_.insert_or_assign(std::string(name), std::move(bytes));
     return line;
 }
 
@@ -94,7 +94,7 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain,
     const fs::path path = file(name);
     checkSave(path);
     if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return;
-    const std::optional<FileDigest> now = DigestOfFile(path);
+    const std::optional<FileBytes> now = BytesOfFile(path);
     const auto taken = taken_.find(name);
     if (taken == taken_.end() ? !now : taken->second == now) return;
     std::error_code ec;
@@ -107,26 +107,17 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain,
                          std::string(readAgain));
 }
 
-void DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
-                              OverDeleted overDeleted) {
+FileBytes DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
+                                   OverDeleted overDeleted) {
     checkRewrite(name, readAgain, overDeleted);
-    const FileDigest written = SaveTableToFile(file(name), table);
+    FileBytes written = SaveTableToFile(file(name), table);
     taken_.insert_or_assign(std::string(name), written);
-    versions_[std::string(name)].saved(table, written);
+    return written;
 }
 
 void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
     checkRewrite(name, readAgain);
     taken_.insert_or_assign(std::string(name), WriteOneLineFile(file(name), text));
-}
-
-void DataFolder::tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read) {
-    versions_[std::string(name)].loaded(table, before, read.digest());
-}
-
-std::uint64_t DataFolder::versionOf(std::string_view name, const CellTable& table) const {
-    const auto it = versions_.find(name);
-    return it == versions_.end() ? TableVersion().of(table) : it->second.of(table);
 }
 
 }  // namespace qurel::books

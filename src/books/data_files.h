@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "base/failure.h"
-#include "books/books_version.h"
 #include "books/edition.h"
 #include "books/table_file.h"
 
@@ -28,21 +27,17 @@ public:
 // took up from each of the files that the books rewrite whole from what they hold (the journals and
 // counters of both editions, the registries).
 //
-// The books read and rewrite those files through the folder, which keeps for each file the digest of
-// the bytes last read there or written, or that the file was missing. Before such a rewrite the file
-// must still be that: a file replaced since (by a copy put back, by a second copy of the program
-// posting to the same folder) or deleted refuses the rewrite, which writes nothing; the file has to be
-// taken up again first. A file that was missing and still is has not changed. A read that failed, or
-// a read that the books could not take up (forget), leaves nothing recorded, as does a file never
-// read: such a file refuses the rewrite while it exists. Each folder keeps its own record, so two
-// running systems on one folder see each other's saves as changes. Reads for any other purpose (the
-// statements read the registry files for their layouts) are no reads of a file the books rewrite and
-// record nothing.
-//
-// The folder also keeps the version of each table that the running system holds and loads from and
-// saves to one of its files (books/books_version.h), by the file's name: rewriteTable records its
-// save, and the load of a table from what readTable read is recorded by tookUp once it has succeeded
-// (the journal's loads in books/journal.cpp and the registries' in books/registry_book.cpp).
+// The books read and rewrite those files through the folder, which keeps for each file the bytes last
+// read there or written, or that the file was missing. Before such a rewrite the file must still hold
+// those very bytes: a file replaced since (by a copy put back, by a second copy of the program posting
+// to the same folder) or deleted refuses the rewrite, which writes nothing; the file has to be taken
+// up again first. A file that was missing and still is has not changed. A read that failed, or a read
+// that the books could not take up (forget), leaves nothing recorded, as does a file never read: such
+// a file refuses the rewrite while it exists. Each folder keeps its own record, so two running systems
+// on one folder see each other's saves as changes. Reads for any other purpose (the statements read
+// the registry files for their layouts) are no reads of a file the books rewrite and record nothing.
+// The versions of what the books hold are the books' own (books/books_version.h), recorded where
+// their loads and saves meet the folder.
 struct DataFolder {
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
@@ -58,8 +53,9 @@ struct DataFolder {
     static DataFolder Default();
 
     // Reads of a file that the books rewrite, recorded: ReadTableFile (a missing file fails unless
-    // allowed, and is recorded as missing all the same) and ReadFirstLineOrEmpty.
-    TableText readTable(std::string_view name, bool missingAllowed = false);
+    // allowed, and is recorded as missing all the same; bytes `known` to the table they go to are not
+    // decoded again) and ReadFirstLineOrEmpty.
+    TableText readTable(std::string_view name, bool missingAllowed = false, const FileBytes* known = nullptr);
     std::string readFirstLineOrEmpty(std::string_view name);
     // What was read could not be taken up (a table longer than the one it goes to): nothing is recorded.
     void forget(std::string_view name);
@@ -75,23 +71,15 @@ struct DataFolder {
     // writes back); `readAgain` ends the refusal's text with how the user takes the file up again.
     void checkRewrite(std::string_view name, std::string_view readAgain,
                       OverDeleted overDeleted = OverDeleted::Refuse) const;
-    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; a table's save is recorded for
-    // its version too. (A screen that shows the table watches the step: screens/grid_files.h.)
-    void rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
-                      OverDeleted overDeleted = OverDeleted::Refuse);
+    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; gives the bytes written, for
+    // the version of the table saved (TableVersion::saved).
+    FileBytes rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
+                           OverDeleted overDeleted = OverDeleted::Refuse);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
 
-    // What readTable read of the file (`read`) has been loaded into the table that the file holds,
-    // which held revision `before` when the load began (TableVersion::loaded).
-    void tookUp(std::string_view name, const CellTable& table, std::uint64_t before, const TableText& read);
-    // The version of what the file's table holds now (TableVersion::of).
-    std::uint64_t versionOf(std::string_view name, const CellTable& table) const;
-
 private:
-    // By file name: the digest last read or written, nullopt for a file read as missing.
-    std::map<std::string, std::optional<FileDigest>, std::less<>> taken_;
-    // By file name: the version of the table loaded from and saved to it.
-    std::map<std::string, TableVersion, std::less<>> versions_;
+    // By file name: the bytes last read or written, nullopt for a file read as missing.
+    std::map<std::string, std::optional<FileBytes>, std::less<>> taken_;
 };
 
 // The data files, by their fixed names.

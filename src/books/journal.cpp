@@ -41,8 +41,12 @@ const JournalRules& JournalRulesOf(Edition edition) {
     return edition == Edition::Tax ? tax : noTax;
 }
 
-Journal::Journal(Edition e)
-    : edition(e), table(kJournalEntryRows + 1, JournalLayoutOf(e).description + 1) {}
+Journal::Journal(Edition e) : Journal(e, CellTable(kJournalEntryRows + 1, JournalLayoutOf(e).description + 1)) {}
+
+Journal::Journal(Edition e, CellTable born) : edition(e), table(std::move(born)) {
+    if (table.rows() != kJournalEntryRows + 1 || table.cols() != JournalLayoutOf(e).description + 1)
+        throw ProgramError("a journal table has the header row, 5999 entry rows and a cell for each column");
+}
 
 // ---- voucher numbers -------------------------------------------------------------------------
 
@@ -128,19 +132,20 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
 
 // Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
 // row's earlier cells back, so that the table keeps holding what the file holds.
-void WriteRowAndSave(CellTable& table, DataFolder& data, int row, const std::vector<std::string>& cells,
-                     std::string_view journalFile, std::string_view takeUpAgain, TableWatch* watch) {
+void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vector<std::string>& cells,
+                     std::string_view takeUpAgain, TableWatch* watch) {
+    CellTable& table = journal.table;
     std::vector<std::string> before(cells.size());
-    for (int col = 0; col < table.cols(); ++col) {
-        const auto i = static_cast<std::size_t>(col);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int col = static_cast<int>(i);
         before[i] = table.text(row, col);
         table.setText(row, col, cells[i]);
     }
     try {
         WatchedStep step(watch);
-        data.rewriteTable(journalFile, table, takeUpAgain);
+        journal.version.saved(table, data.rewriteTable(JournalRulesOf(journal.edition).journalFile, table, takeUpAgain));
     } catch (const Failure&) {
-        for (int col = 0; col < table.cols(); ++col) table.setText(row, col, before[static_cast<std::size_t>(col)]);
+        for (std::size_t i = 0; i < cells.size(); ++i) table.setText(row, static_cast<int>(i), before[i]);
         throw;
     }
 }
@@ -171,7 +176,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     if (writesCounter) data.checkRewrite(rules.counterFile, takeUpAgain);
     const auto cells = EntryCells(journal.edition, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
-    WriteRowAndSave(journal.table, data, row, cells, rules.journalFile, takeUpAgain, watch);
+    WriteRowAndSave(journal, data, row, cells, takeUpAgain, watch);
     journal.file = JournalFile::TakenUp;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
@@ -237,15 +242,16 @@ std::string WithCounterNote(std::string message, const std::optional<std::string
     return message;
 }
 
-// The rows of the journal file into the table, recorded for the books' version once they are in.
+// The rows of the journal file into the table, recorded for the books' version once they are in. Bytes
+// that the table holds already (its last load brought them, and nothing wrote it since) leave it as it
+// is: a load of them gives the very cells it holds.
 void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table, TableWatch* watch) {
-    const auto& name = JournalRulesOf(journal.edition).journalFile;
     const std::uint64_t began = journal.table.revision();
     {
         WatchedStep step(watch);
-        ReplaceTableCells(table, data.file(name), journal.table);
+        if (!table.known()) ReplaceTableCells(table, data.file(JournalRulesOf(journal.edition).journalFile), journal.table);
     }
-    data.tookUp(name, journal.table, began, table);
+    journal.version.loaded(journal.table, began, table.bytes());
 }
 
 }  // namespace
@@ -255,7 +261,7 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
     const auto file = data.file(rules.journalFile);
     TableText table;
     try {
-        table = data.readTable(rules.journalFile);
+        table = data.readTable(rules.journalFile, false, journal.version.loadedBytesHeld(journal.table));
     } catch (const Failure&) {
         std::error_code ec;
         if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
@@ -295,6 +301,18 @@ void CounterFileReplaced(Journal& journal, DataFolder& data) {
     journal.counter = std::to_string(NextVoucherNumber(journal));
 }
 
+// ---- the journal as it is read -------------------------------------------------------------
+
+JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
+    // After a refused load the table does not hold what the journal file holds: figures computed over
+    // it would be wrong with no word, so every reader stops here, naming the file.
+    if (journal.file == JournalFile::Refused)
+        throw Refusal("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
+                      "メニューから開き直してください: " +
+                      data.file(JournalRulesOf(journal.edition).journalFile).string());
+    return JournalView(journal.table, journal.edition);
+}
+
 // ---- the end of the program ------------------------------------------------------------------
 
 std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
@@ -305,7 +323,8 @@ std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder&
         std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
         return std::nullopt;
     try {
-        data.rewriteTable(name, journal.table, kOpenJournalAgain, DataFolder::OverDeleted::WriteBack);
+        journal.version.saved(journal.table, data.rewriteTable(name, journal.table, kOpenJournalAgain,
+                                                               DataFolder::OverDeleted::WriteBack));
     } catch (const Failure& failure) {
         throw Failure(std::string(kJournalFileDeletedStem) + "います。" + HeldEntries(journal) +
                       "をファイルに書き戻せませんでした: " + file.string() + "\n" + failure.what());

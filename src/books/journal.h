@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "base/cell_table.h"
+#include "books/books_version.h"
 #include "books/table_watch.h"
 #include "books/data_files.h"
 #include "books/edition.h"
+#include "books/journal_view.h"
 
 namespace qurel::books {
 
@@ -65,7 +67,10 @@ enum class JournalFile {
 
 // An edition's journal as the running system holds it.
 struct Journal {
+    // An empty journal: the header row empty too.
     explicit Journal(Edition edition);
+    // A journal born as the table given: the header row as its screen heads its columns, no entry.
+    Journal(Edition edition, CellTable born);
 
     Edition edition;
     // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout.
@@ -75,6 +80,9 @@ struct Journal {
     std::string counter;
     // What the table holds of the journal file (see JournalFile).
     JournalFile file = JournalFile::NeverTakenUp;
+    // The version of what the table holds, as its loads, stores and writes leave it, with the bytes of
+    // the journal file last loaded or written (books/books_version.h).
+    TableVersion version;
     // The edition's start took up the counter: the edition's books are in use, so a journal or counter
     // file replaced on disk is taken up again (a run starts one edition).
     bool started = false;
@@ -160,6 +168,13 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
 
 // The counter file has been replaced: the counter takes it up again.
 void CounterFileReplaced(Journal& journal, DataFolder& data);
+
+// ---- the journal as it is read -------------------------------------------------------------
+
+// The journal as the ledgers and statements read it. Where the last load of the journal file was
+// refused (a file that exists but could not be read), the table is not the journal: the view is
+// refused too (Refusal naming the file), before anything is computed.
+JournalView JournalViewOf(const Journal& journal, const DataFolder& data);
 
 // ---- the end of the program ------------------------------------------------------------------
 

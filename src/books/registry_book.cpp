@@ -15,7 +15,7 @@ RegistryBook::RegistryBook(Edition edition, Registry registry, CellTable born)
 // ---- the registry's file ---------------------------------------------------------------------
 
 TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool missingAllowed) {
-    TableText read = data.readTable(book.file(), missingAllowed);
+    TableText read = data.readTable(book.file(), missingAllowed, book.version().loadedBytesHeld(book.table()));
     try {
         CheckTableFits(read, data.file(book.file()), book.table().rows() - 1, book.table().cols());
     } catch (const Failure&) {
@@ -30,12 +30,16 @@ void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& r
     const std::uint64_t before = table.revision();
     {
         WatchedStep step(watch);
-        for (int row = 1; row < table.rows() && row < book.born_.rows(); ++row)
-            for (int col = 0; col < table.cols() && col < book.born_.cols(); ++col)
-                table.setText(row, col, book.born_.text(row, col));
-        PasteIntoTable(read, data.file(book.file()), table);
+        // Bytes that the table holds already (its last load brought them, and nothing wrote it since)
+        // leave it as it is: a load of them gives the very cells it holds.
+        if (!read.known()) {
+            for (int row = 1; row < table.rows() && row < book.born_.rows(); ++row)
+                for (int col = 0; col < table.cols() && col < book.born_.cols(); ++col)
+                    table.setText(row, col, book.born_.text(row, col));
+            PasteIntoTable(read, data.file(book.file()), table);
+        }
     }
-    data.tookUp(book.file(), table, before, read);
+    book.version_.loaded(table, before, read.bytes());
     book.unsaved_ = false;
 }
 
@@ -73,7 +77,8 @@ bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAga
         for (const auto& cell : cells) before.push_back(book.table_.text(cell.row, cell.col));
         for (const auto& cell : cells) book.table_.setText(cell.row, cell.col, cell.text);
         try {
-            data.rewriteTable(book.file(), book.table_, readAgain, DataFolder::OverDeleted::WriteBack);
+            book.version_.saved(book.table_, data.rewriteTable(book.file(), book.table_, readAgain,
+                                                               DataFolder::OverDeleted::WriteBack));
         } catch (const Failure&) {
             // The file holds what it held, and so does the table again: each cell's earlier text, the
             // last cell first should one be given twice.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/cell_table.h"
+#include "books/books_version.h"
 #include "books/data_files.h"
 #include "books/edition.h"
 #include "books/table_file.h"
@@ -46,6 +47,9 @@ public:
     bool started() const { return started_; }
     // A registration since the last load or save: the table holds what its file does not.
     bool unsaved() const { return unsaved_; }
+    // The version of what the table holds, as the loads, registrations and saves leave it, with the
+    // bytes of the file last loaded or written (books/books_version.h).
+    const TableVersion& version() const { return version_; }
 
 private:
     friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
@@ -61,6 +65,7 @@ private:
     CellTable table_;
     bool started_ = false;
     bool unsaved_ = false;
+    TableVersion version_;
 };
 
 // ---- the registry's file ---------------------------------------------------------------------
@@ -73,8 +78,8 @@ TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool miss
 
 // What ReadRegistryFile read, into the registry: every row back to the table the registry was born
 // as, then the file over it, so that the rows beyond the file's last line hold the born chart and
-// the registry holds what its file gives, as the next start shows it. Recorded for the books'
-// version (DataFolder::tookUp: the load begins before the rows go back), and no registration is
+// the registry holds what its file gives, as the next start shows it. Recorded for the registry's
+// version (TableVersion::loaded: the load begins before the rows go back), and no registration is
 // unsaved since. The watch sees the table's bulk step.
 void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
 
@@ -101,8 +106,8 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 
 // Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
 // nothing; `readAgain` ends its text with how the user takes the file up again), the cells written,
-// the file rewritten whole from the table (DataFolder::rewriteTable, which records the save for the
-// books' version), and nothing is unsaved since. A rewrite that fails (refused, a file that cannot be
+// the file rewritten whole from the table (DataFolder::rewriteTable; the save recorded for the
+// registry's version), and nothing is unsaved since. A rewrite that fails (refused, a file that cannot be
 // written, a cell that the file cannot hold) puts the cells' earlier texts back, so that the table
 // keeps holding what the file holds, and leaves the unsaved mark as it was. A file deleted behind the
 // program since the registry took it up or saved there is no change that refuses the save: the

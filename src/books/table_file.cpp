@@ -123,24 +123,6 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     return bytes;
 }
 
-// Eight bytes at a time: each step (xor the word, rotate, multiply by an odd constant) is one to one
-// for a given state, so two texts of one length that differ in a single word always differ here.
-FileDigest DigestOf(std::string_view bytes) {
-    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = 0xCBF29CE484222325ull;
-    auto step = [&](std::uint64_t word) { hash = std::rotl(hash ^ word, 29) * kOdd; };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        step(word);
-    }
-    std::uint64_t last = 0;
-    if (at < bytes.size()) std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-    step(last);
-    return {bytes.size(), hash};
-}
-
 // Calls f(offset, length) for each line of the text: a line ends at CR LF, at a lone CR or at a lone
 // LF; a last line without a line end counts; an empty text has no lines. Neither CR nor LF occurs
 // inside a character of code page 932 or of UTF-8, so lines can be cut on the bytes.
@@ -241,8 +223,8 @@ fs::path RewriteTarget(const fs::path& file) {
 }
 
 // Replaces the file by the bytes: temporary file beside it, flushed, then renamed over it. Gives the
-// digest of the bytes.
-FileDigest Rewrite(const fs::path& file, std::string_view bytes) {
+// bytes written.
+FileBytes Rewrite(const fs::path& file, std::string bytes) {
     if (fs::path own = file.parent_path(); !own.empty()) {
         std::error_code ec;
         fs::create_directories(own, ec);
@@ -305,7 +287,7 @@ FileDigest Rewrite(const fs::path& file, std::string_view bytes) {
     // Make the rename itself durable; a folder that cannot be flushed is no failure of the save.
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
-    return DigestOf(bytes);
+    return FileBytes(std::move(bytes));
 }
 
 Failure TooManyLines(const fs::path& file, std::size_t line) {
@@ -361,7 +343,7 @@ std::size_t TableText::surplusFieldLine(std::size_t cells) const {
     return 0;
 }
 
-std::optional<FileDigest> DigestOfFile(const fs::path& file) {
+std::optional<FileBytes> BytesOfFile(const fs::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
@@ -370,15 +352,20 @@ std::optional<FileDigest> DigestOfFile(const fs::path& file) {
     if (!S_ISREG(st.st_mode)) return std::nullopt;
     std::optional<std::string> bytes = ReadBytes(file, true);
     if (!bytes) return std::nullopt;
-    return DigestOf(*bytes);
+    return FileBytes(std::move(*bytes));
 }
 
-TableText ReadTableFile(const fs::path& file, bool missingAllowed) {
+TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileBytes* known) {
     TableText table;
     std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
-    if (bytes) table.digest_ = DigestOf(*bytes);
-    if (!bytes || bytes->empty()) return table;
-    table.text_ = DecodeDataFile(file, *bytes);
+    if (!bytes) return table;
+    table.bytes_ = FileBytes(std::move(*bytes));
+    if (known && *table.bytes_ == *known) {
+        table.known_ = true;
+        return table;
+    }
+    if (table.bytes_->size() == 0) return table;
+    table.text_ = DecodeDataFile(file, table.bytes_->view());
     ForEachLine(table.text_, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
     return table;
 }
@@ -417,7 +404,7 @@ void LoadTableFromFile(const fs::path& file, CellTable& cells) {
     PasteInto(ReadTableFile(file), file, cells, false);
 }
 
-FileDigest SaveTableToFile(const fs::path& file, const CellTable& cells) {
+FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
     const int rows = cells.rows(), cols = cells.cols();
 
     std::string text;
@@ -448,7 +435,7 @@ FileDigest SaveTableToFile(const fs::path& file, const CellTable& cells) {
         throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                       " 列）: " + PathText(file));
     }
-    return Rewrite(file, *bytes);
+    return Rewrite(file, std::move(*bytes));
 }
 
 std::string ReadFirstLine(const fs::path& file) {
@@ -457,24 +444,24 @@ std::string ReadFirstLine(const fs::path& file) {
     return FirstLine(file, *bytes);
 }
 
-std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileDigest>* digest) {
+std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileBytes>* read) {
     std::optional<std::string> bytes = ReadBytes(file, true);
     std::string line = bytes && !bytes->empty() ? FirstLine(file, *bytes) : std::string();
-    if (digest) *digest = bytes ? std::optional(DigestOf(*bytes)) : std::nullopt;
+    if (read) *read = bytes ? std::optional(FileBytes(std::move(*bytes))) : std::nullopt;
     return line;
 }
 
-FileDigest WriteOneLineFile(const fs::path& file, std::string_view text) {
+FileBytes WriteOneLineFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
     *bytes += "\r\n";
-    return Rewrite(file, *bytes);
+    return Rewrite(file, std::move(*bytes));
 }
 
-FileDigest WriteTextFile(const fs::path& file, std::string_view text) {
+FileBytes WriteTextFile(const fs::path& file, std::string_view text) {
     std::optional<std::string> bytes = ToCp932(text);
     if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
-    return Rewrite(file, *bytes);
+    return Rewrite(file, std::move(*bytes));
 }
 
 namespace detail {

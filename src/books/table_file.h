@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,18 +37,25 @@
 
 namespace qurel::books {
 
-// A file's bytes in brief: their length and a 64-bit hash of them. Two versions of a data file that
-// differ in any byte have different digests (but for a coincidence of the hash), whatever their
-// times and sizes.
-struct FileDigest {
-    std::size_t size = 0;
-    std::uint64_t hash = 0;
-    bool operator==(const FileDigest&) const = default;
+// A file's bytes as they were read or written, kept so that a later look compares the bytes
+// themselves: two versions of a data file are the same exactly when every byte is, whatever their
+// times. Copies share one buffer.
+class FileBytes {
+public:
+    explicit FileBytes(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
+    std::string_view view() const { return *bytes_; }
+    std::size_t size() const { return bytes_->size(); }
+    friend bool operator==(const FileBytes& a, const FileBytes& b) {
+        return a.bytes_ == b.bytes_ || *a.bytes_ == *b.bytes_;
+    }
+
+private:
+    std::shared_ptr<const std::string> bytes_;
 };
-// The digest of the file's bytes as they are now; nullopt when nothing is there to read: the file or
-// its folder is missing, or the name holds no regular file (a folder, say). A file that cannot be
-// read fails as a read of it does.
-std::optional<FileDigest> DigestOfFile(const std::filesystem::path& file);
+// The file's bytes as they are now; nullopt when nothing is there to read: the file or its folder is
+// missing, or the name holds no regular file (a folder, say). A file that cannot be read fails as a
+// read of it does.
+std::optional<FileBytes> BytesOfFile(const std::filesystem::path& file);
 
 // The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF.
 std::string TableRowLine(const CellTable& cells, int row);
@@ -63,14 +71,16 @@ std::string FileCellText(std::string_view typed);
 // surplus fields hold text would be pasted shifted by the TAB too many that it has, so the file
 // fails at that line before anything is pasted, as a file that is not code page 932 does. The table
 // is never cleared or resized. A file with a line of content beyond the table's last row fails at
-// that line, after all rows have been filled; empty lines at the end of the file are ignored. (A
-// screen's grid takes these through screens/grid_files.h, which adds what the grid shows meanwhile.)
+// that line, after all rows have been filled; empty lines at the end of the file are ignored.
 void LoadTableFromFile(const std::filesystem::path& file, CellTable& cells);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
-// and then reads as empty.
-TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false);
+// and then reads as empty. Where the bytes are `known` (what the table that the file goes to holds
+// already), they are neither checked nor decoded again: the text is marked as known and holds no
+// lines.
+TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false,
+                        const FileBytes* known = nullptr);
 
 // A table file read and checked, ready to be pasted into a table.
 class TableText {
@@ -83,14 +93,17 @@ public:
     // The number (1, 2, ...) of the first line with text in a field beyond the given count of cells,
     // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content.
     std::size_t surplusFieldLine(std::size_t cells) const;
-    // The digest of the bytes it was read from; nullopt when the file was missing.
-    const std::optional<FileDigest>& digest() const { return digest_; }
+    // The bytes it was read from; nullopt when the file was missing.
+    const std::optional<FileBytes>& bytes() const { return bytes_; }
+    // The bytes were the ones known to the read: nothing was checked or decoded.
+    bool known() const { return known_; }
 
 private:
-    friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed);
+    friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed, const FileBytes* known);
     std::string text_;
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
-    std::optional<FileDigest> digest_;
+    std::optional<FileBytes> bytes_;
+    bool known_ = false;
 };
 
 // Pastes the lines into table rows 1, 2, ... as LoadTableFromFile does, and fails as it does: at a
@@ -102,30 +115,30 @@ void PasteIntoTable(const TableText& table, const std::filesystem::path& file, C
 // (a short line leaves the rest of its row empty, a table of no lines empties them all). A line with
 // text beyond the last column fails before any row is emptied.
 void ReplaceTableCells(const TableText& table, const std::filesystem::path& file, CellTable& cells);
-// Fails as PasteTableText would when the table does not fit a table of that many rows below its
+// Fails as PasteIntoTable would when the table does not fit a table of that many rows below its
 // header and that many columns; pastes nothing.
 void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader, int columns);
 
 // Rewrites the file whole from table rows 1 to last, one TableRowLine each. A cell that code page 932
-// cannot hold refuses the save before anything is written. Gives the digest of the bytes written.
-FileDigest SaveTableToFile(const std::filesystem::path& file, const CellTable& cells);
+// cannot hold refuses the save before anything is written. Gives the bytes written.
+FileBytes SaveTableToFile(const std::filesystem::path& file, const CellTable& cells);
 
 // The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
 // whole file is checked as a table file is.
 std::string ReadFirstLine(const std::filesystem::path& file);
 // As ReadFirstLine, but a missing file or a file of zero bytes gives "" (the start of an edition).
-// `digest`, where given, receives the digest of the bytes read (nullopt: the file was missing).
-std::string ReadFirstLineOrEmpty(const std::filesystem::path& file, std::optional<FileDigest>* digest = nullptr);
+// `read`, where given, receives the bytes read (nullopt: the file was missing).
+std::string ReadFirstLineOrEmpty(const std::filesystem::path& file, std::optional<FileBytes>* read = nullptr);
 
 // The file that a rewrite of `file` replaces: the file itself, or, where it is a symbolic link, the
 // file at the end of its links (a relative link read from the link's own folder), which may not exist
 // yet. A loop of links fails (Failure naming the file).
 std::filesystem::path SaveTarget(const std::filesystem::path& file);
 
-// Replaces the file's contents with the text and CR LF; gives the digest of the bytes written.
-FileDigest WriteOneLineFile(const std::filesystem::path& file, std::string_view text);
-// Replaces the file's contents with the text alone, no line end; gives the digest of the bytes written.
-FileDigest WriteTextFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file's contents with the text and CR LF; gives the bytes written.
+FileBytes WriteOneLineFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file's contents with the text alone, no line end; gives the bytes written.
+FileBytes WriteTextFile(const std::filesystem::path& file, std::string_view text);
 
 namespace detail {
 // Test seam: the hook is called after each chunk of a rewrite has gone to the temporary file, with

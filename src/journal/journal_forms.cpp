@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -128,7 +129,11 @@ void Buildform2(ui::Form& form) {
     form.firstFocus = "Text1";  // the date
 }
 
-void form2_Form_Load(ui::Form& form) { ui::SetUpColumns(form.grid(), kJournalColumns); }
+// The headers stand in the journal's table from its birth (BornJournalTable).
+void form2_Form_Load(ui::Form& form) {
+    ui::WriteAlignments(form.grid(), kJournalColumns);
+    ui::WriteWidths(form.grid(), kJournalColumns);
+}
 
 // "ＯＫ": posts the entry, or stores the recalled entry over its own row.
 void form2_Command1_Click(System& system) {
@@ -232,7 +237,8 @@ void BuildForm25(ui::Form& form) {
 }
 
 void Form25_Form_Load(ui::Form& form) {
-    ui::SetUpColumns(form.grid(), kTaxJournalColumns);
+    ui::WriteAlignments(form.grid(), kTaxJournalColumns);
+    ui::WriteWidths(form.grid(), kTaxJournalColumns);
     for (const char* list : {"List1", "List2"})
         for (auto item : kEntryTaxClasses) form.list(list).addItem(std::string(item));
 }
@@ -278,6 +284,14 @@ void AttachForm25(System& system, ui::Form& form, const JournalScreenLinks& link
 }
 
 }  // namespace
+
+CellTable journal::BornJournalTable(books::Edition edition) {
+    const std::span<const GridColumn> columns =
+        edition == books::Edition::Tax ? std::span<const GridColumn>(kTaxJournalColumns) : kJournalColumns;
+    CellTable table(books::kJournalEntryRows + 1, static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c) table.setText(0, static_cast<int>(c), std::string(columns[c].header));
+    return table;
+}
 
 void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;

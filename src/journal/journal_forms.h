@@ -3,6 +3,7 @@
 // edition's journal, and their buttons.
 #include <functional>
 
+#include "base/cell_table.h"
 #include "books/edition.h"
 
 namespace qurel {
@@ -18,5 +19,12 @@ struct JournalScreenLinks {
 
 // Registers the two journal screens.
 void DefineJournalForms(System& system, JournalScreenLinks links);
+
+namespace journal {
+// The table an edition's journal is born as in the books (books::Books, which the running system
+// holds): no entry, under the journal screen's column headers in row 0. The screen shows that table
+// from its creation and writes none of its cells as it is made.
+CellTable BornJournalTable(books::Edition edition);
+}  // namespace journal
 
 }  // namespace qurel

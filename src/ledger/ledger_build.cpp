@@ -8,7 +8,7 @@
 #include "accounts/registry_forms.h"
 #include "base/failure.h"
 #include "screens/program_texts.h"
-#include "journal/journal_state.h"
+#include "books/journal.h"
 #include "ledger/ledger_forms.h"
 #include "screens/system.h"
 #include "screens/tax_rates.h"
@@ -94,7 +94,7 @@ void Build(System& system, const LedgerKind& kind) {
                                 ? RegistryOpening(system, kind.edition, code, query.code)
                                 : LedgerOpening{};
 
-    auto lines = SelectLedgerLines(journal::JournalViewOf(system, kind.edition), query);
+    auto lines = SelectLedgerLines(books::JournalViewOf(system.books.journal(kind.edition), system.data), query);
     SortLedgerLines(lines);
     if (kind.opening == LedgerKind::Opening::ZeroWhenListed) opening.shown = !lines.empty();
     RunBalances(lines, opening.amount, NormalBalanceSide(code));
@@ -102,7 +102,7 @@ void Build(System& system, const LedgerKind& kind) {
     WriteLedger(form.grid(), screen.ledger, opening, lines);
     form.label("Label4").caption = title;
     LedgerStateOf(system, kind.edition).builtOver =
-        journal::BooksVersionOf(system, kind.edition, {.registries = true, .rates = rates});
+        system.books.version(kind.edition, LedgerReads(rates));
 }
 
 }  // namespace

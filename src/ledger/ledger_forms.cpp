@@ -16,7 +16,7 @@
 #include "books/journal_layout.h"
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
-#include "journal/journal_state.h"
+#include "books/journal.h"
 #include "ledger/ledger.h"
 #include "screens/system.h"
 #include "ui/grid_columns.h"
@@ -298,10 +298,10 @@ void OpenLedgerScreen(System& system, books::Edition edition) {
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
         return;
     }
-    // The books now, as a build reads them: the journal and the registries (the opening line, the
-    // name); the screen that starts afresh every time is the tax edition's, so these are the no-tax
-    // edition's books, which hold no rates.
-    if (built && !books::SameBooks(*built, journal::BooksVersionOf(system, edition, {.registries = true, .rates = {}})))
+    // The books now, as the build read them (LedgerReads): the journal and the registries, with the
+    // rates the build read; a build reads the rates afresh, and the screen that starts afresh every
+    // time is the tax edition's, whose books hold them.
+    if (built && !books::SameBooks(*built, system.books.version(edition, LedgerReads(built->rates))))
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 

@@ -25,12 +25,19 @@ namespace qurel::ledger {
 std::optional<std::string> LedgerAccountName(System& system, books::Edition edition, std::int32_t code);
 
 // The build of one ledger on its screen: the buttons "ＯＫ" / "Ｏ　Ｋ", "仮払消費税" and "仮受消費税".
-// It reads the typed code, the rates, the registry's opening and the journal (journal::JournalViewOf),
+// It reads the typed code, the rates, the registry's opening and the journal (books::JournalViewOf),
 // and hands them to the ledger engine (ledger.h).
 void BuildLedger(System& system, const LedgerKind& kind);
 
+// What a ledger build reads of the books besides the journal: the registries (its opening line and
+// its name) and the rates it read (the tax edition's; none in the no-tax edition). The one rule of
+// what a ledger records with its lines and compares when its screen shows again.
+inline books::BooksRead LedgerReads(std::optional<books::tax::TaxRates> rates) {
+    return {.registries = true, .rates = rates};
+}
+
 // What a ledger screen keeps besides its controls, for the whole run: the books that the ledger it
-// shows was built over (their version, journal::BooksVersionOf: the journal its lines come from, the
+// shows was built over (their version, books::Books::version: the journal its lines come from, the
 // registries its opening line and its name come from, the rates it read); none while the screen shows
 // no ledger (none built yet, emptied by "クリアー" or by starting afresh, or a typed code that is no
 // account code).

@@ -7,8 +7,8 @@
 namespace qurel {
 
 System::System(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem::path resources_,
-               books::Books::RegistryBirth registryBirth)
-    : desktop(desktop_), forms(desktop_), data(std::move(data_)), books(registryBirth),
+               books::Books::RegistryBirth registryBirth, books::Books::JournalBirth journalBirth)
+    : desktop(desktop_), forms(desktop_), data(std::move(data_)), books(registryBirth, journalBirth),
       resources(std::move(resources_)) {}
 
 std::filesystem::path System::DefaultResources() {

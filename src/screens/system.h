@@ -22,9 +22,10 @@ namespace qurel {
 class System {
 public:
     // A system with no form registered yet, on the desktop, the data folder and the documents; its
-    // registries are born as `registryBirth` gives them (the accounts' default chart).
+    // registries are born as `registryBirth` gives them (the accounts' default chart), its journals as
+    // `journalBirth` gives them (under the journal screens' headers).
     System(ui::Desktop& desktop, books::DataFolder data, std::filesystem::path resources,
-           books::Books::RegistryBirth registryBirth);
+           books::Books::RegistryBirth registryBirth, books::Books::JournalBirth journalBirth);
     System(const System&) = delete;
     System& operator=(const System&) = delete;
     virtual ~System() = default;

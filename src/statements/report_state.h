@@ -17,7 +17,7 @@
 namespace qurel::statements {
 
 // What a press computed its figures over: the edition's books as it read them (their version: the
-// journal, the registries, the tax edition's rates; journal::BooksVersionOf), and the layout of the
+// journal, the registries, the tax edition's rates; books::Books::version), and the layout of the
 // screen it wrote into (its generation).
 //
 // A press that stopped partway has no basis: some of its figures are new, the others those of an

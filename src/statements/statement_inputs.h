@@ -1,6 +1,6 @@
 #pragma once
 // What a statement press reads from the system before it computes anything, built once per press and
-// handed to every computation of the press: the edition's journal (journal::JournalViewOf), the tax
+// handed to every computation of the press: the edition's journal (books::JournalViewOf), the tax
 // edition's rates read and checked, the balance-sheet registry's opening balances, and the version of
 // the books so read.
 #include <optional>
@@ -26,7 +26,7 @@ struct StatementInputs {
     // empty cell is 0, a cell that is no number fails naming the account.
     books::OpeningBalance opening;
     books::WideOpening wideOpening;
-    // The books the press reads (journal::BooksVersionOf, with the rates above).
+    // The books the press reads (books::Books::version, with the rates above).
     books::BooksVersion books;
 
     // What the engine's computations take: the rates, or nullptr in the no-tax edition.

@@ -2,6 +2,9 @@
 // the counter; a registry save) writes nothing over a file that changed on disk since the screen took
 // it up, and says which file and how to take it up again. Both editions, every such save, and a
 // second copy of the program on the same folder.
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -216,6 +219,24 @@ void ReplaceOneDigit(const std::filesystem::path& file, std::string bytes) {
     std::filesystem::last_write_time(file, time);
 }
 
+// Bytes of the same length that differ in their first two 8-byte words, yet leave a 64-bit step hash
+// of the words (xor, rotate by 29, multiply by an odd constant) where the original bytes leave it: a
+// file that a digest of that kind takes for the one it was made from.
+std::string SameStepHash(std::string bytes) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    auto step = [](std::uint64_t hash, std::uint64_t word) { return std::rotl(hash ^ word, 29) * kOdd; };
+    const std::uint64_t start = 0xCBF29CE484222325ull;
+    std::uint64_t first = 0, second = 0;
+    std::memcpy(&first, bytes.data(), 8);
+    std::memcpy(&second, bytes.data() + 8, 8);
+    const std::uint64_t other = first ^ 0x0101010101010101ull;
+    // The second word that takes the other first word's state to the state the original words reach.
+    const std::uint64_t matching = step(start, first) ^ second ^ step(start, other);
+    std::memcpy(bytes.data(), &other, 8);
+    std::memcpy(bytes.data() + 8, &matching, 8);
+    return bytes;
+}
+
 enum class Change { Untouched, Replaced, Deleted };
 
 // Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
@@ -304,6 +325,38 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
                 EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
             }
+}
+
+// What the books took up is compared byte for byte: a file replaced by other bytes of the same size,
+// time and 64-bit step hash is a change like any other, and every save refuses to write over it.
+TEST_F(ChangedFiles, OtherBytesOfTheSameSizeTimeAndStepHashAreAChange) {
+    for (const Save& save : kSaves) {
+        SCOPED_TRACE(save.what);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        WriteBytes(dir_ / books::files::journal, Cp932(kNoTaxJournal));
+        WriteBytes(dir_ / books::files::taxJournal, Cp932(kTaxJournal));
+        WriteBytes(dir_ / books::files::balanceSheet, Cp932("100\t現　金\t1,000\t400\t支払手形\t\r\n"));
+        WriteBytes(dir_ / books::files::taxBalanceSheet, Cp932("100\t現金\t不課税\t1,000\t400\t支払手形\t不課税\t\r\n"));
+        WriteBytes(dir_ / books::files::incomeStatement, Cp932("700\t売上（雑収入含む）\t\r\n"));
+        WriteBytes(dir_ / books::files::taxIncomeStatement, Cp932("700\t売上（雑収入含）\t課税\t\r\n"));
+        ui::HeadlessDesktop screen;
+        Program s(screen, books::DataFolder(dir_));
+        GoTo(s, save);
+        ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        if (save.prepare) save.prepare(s);
+        const auto path = dir_ / save.files[0];
+        const auto time = std::filesystem::last_write_time(path);
+        const std::string crafted = SameStepHash(Bytes(path).value());
+        ASSERT_NE(crafted, Bytes(path).value());
+        WriteBytes(path, crafted);
+        std::filesystem::last_write_time(path, time);
+
+        Click(s, save.screen, save.button);
+        ASSERT_FALSE(screen.messages.empty());
+        EXPECT_NE(screen.messages[0].text.find("書き換えられています"), std::string::npos) << screen.messages[0].text;
+        EXPECT_EQ(Bytes(path), crafted);
+    }
 }
 
 // A correction refused because the journal changed on disk (here a posting of a second copy) names

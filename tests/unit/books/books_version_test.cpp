@@ -24,9 +24,9 @@ struct Step {
     int sameAs = -1;
 };
 
-std::optional<FileDigest> DigestOf(const char* bytes) {
+std::optional<FileBytes> BytesOf(const char* bytes) {
     if (!bytes) return std::nullopt;
-    return FileDigest{1, static_cast<std::uint64_t>(bytes[0])};
+    return FileBytes(bytes);
 }
 
 TEST(TableVersion, WhatEachStepLeaves) {
@@ -72,10 +72,10 @@ TEST(TableVersion, WhatEachStepLeaves) {
                 case Step::Load: {
                     const std::uint64_t before = table.revision();
                     table.pasteRow(1, step.bytes ? step.bytes : "");
-                    version.loaded(table, before, DigestOf(step.bytes));
+                    version.loaded(table, before, BytesOf(step.bytes));
                     break;
                 }
-                case Step::Save: version.saved(table, *DigestOf(step.bytes)); break;
+                case Step::Save: version.saved(table, *BytesOf(step.bytes)); break;
             }
             versions.push_back(version.of(table));
             const std::size_t at = versions.size() - 1;

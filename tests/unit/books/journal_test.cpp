@@ -384,6 +384,39 @@ TEST_P(JournalBook, ACounterFileThatCannotBeRewrittenIsTold) {
 // A load makes the table the file (rows past its last line empty) and moves the counter on past the
 // last entry at once; a journal file deleted behind the books keeps the journal and says so; an
 // ended correction takes the next new number as the edition keeps it.
+// A load of the bytes that the table's last load brought, into a table that nothing wrote since,
+// leaves the table as it is: no cell written, the version kept, the watch told all the same. Every
+// other load pastes the file: after a write of the table (taken back or not), after a store (whose
+// cells a load may give back as their look-alikes), and over other bytes.
+TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
+    Load(Line(110, 5000, 1) + "\r\n", "2");
+    const auto loaded = journal.table.revision();
+    const auto version = journal.version.of(journal.table);
+    StepLog log;
+    EXPECT_EQ(LoadJournal(journal, data, &log), std::nullopt);
+    EXPECT_EQ(journal.table.revision(), loaded) << "the same bytes";
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
+    EXPECT_EQ(journal.version.of(journal.table), version);
+
+    journal.table.setText(1, 0, "1");  // a write of the text it held
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
+    EXPECT_NE(journal.table.revision(), loaded + 1) << "pasted again";
+    const auto reloaded = journal.table.revision();
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
+    EXPECT_EQ(journal.table.revision(), reloaded);
+
+    StoreEntry(journal, data, Entry(111, 6000), std::nullopt, "again");
+    const auto stored = journal.table.revision();
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
+    EXPECT_NE(journal.table.revision(), stored) << "a store's file is pasted";
+    EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
+
+    write(journalFile(), Line(110, 7000, 1) + "\r\n");
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
+    EXPECT_EQ(RowOf(1), Line(110, 7000, 1));
+    EXPECT_FALSE(RowHoldsEntry(journal.table, 2));
+}
+
 TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     journal.table.setText(9, 0, "stale");
     StepLog log;

@@ -180,20 +180,20 @@ TEST_F(RegistryOnFile, TheStartTakesUpWhatItReadAndEveryLoadIsRecordedForTheVers
     StartRegistry(book, data, read);
     EXPECT_TRUE(book.started());
     EXPECT_EQ(book.table().rowText(1), "1\t一\t10");
-    const auto started = data.versionOf(book.file(), book.table());
+    const auto started = book.version().of(book.table());
 
     LoadRegistry(book, data, false);
-    EXPECT_EQ(data.versionOf(book.file(), book.table()), started) << "the same file again";
+    EXPECT_EQ(book.version().of(book.table()), started) << "the same file again";
     Register(book, {{2, 1, "登録"}});
-    const auto registered = data.versionOf(book.file(), book.table());
+    const auto registered = book.version().of(book.table());
     EXPECT_NE(registered, started);
     LoadRegistry(book, data, false);
     EXPECT_EQ(book.table().rowText(2), "110\t当座預金\t0");
-    EXPECT_NE(data.versionOf(book.file(), book.table()), registered);
-    const auto reloaded = data.versionOf(book.file(), book.table());
+    EXPECT_NE(book.version().of(book.table()), registered);
+    const auto reloaded = book.version().of(book.table());
     write(Cp932("1\t一\t11\r\n"));
     LoadRegistry(book, data, false);
-    EXPECT_NE(data.versionOf(book.file(), book.table()), reloaded) << "another file";
+    EXPECT_NE(book.version().of(book.table()), reloaded) << "another file";
     EXPECT_TRUE(book.started());
 }
 
@@ -292,9 +292,9 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
             EXPECT_EQ(Bytes(), Cp932(lines));
             EXPECT_FALSE(saved.unsaved());
             EXPECT_FALSE(HoldsWhatItsFileDoesNot(saved, folder));
-            const auto version = folder.versionOf(saved.file(), saved.table());
+            const auto version = saved.version().of(saved.table());
             LoadRegistry(saved, folder, false);
-            EXPECT_EQ(folder.versionOf(saved.file(), saved.table()), version) << "the file holds what the table holds";
+            EXPECT_EQ(saved.version().of(saved.table()), version) << "the file holds what the table holds";
         };
 
         if (c.ends == Ends::Saved) {

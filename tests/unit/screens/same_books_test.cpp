@@ -165,6 +165,13 @@ const BooksRoad kRoads[] = {
      }},
     {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); },
      Part::Rates, "消費税率"},
+    // Making a screen writes nothing of the books it shows (the test driver's look at a screen not yet
+    // opened makes it).
+    {"the screens that show the books made",
+     [](Driver& d) {
+         for (const char* screen : {d.e.journal, d.e.registry, d.e.incomeRegistry}) d.system.form(screen);
+     },
+     Part::None, ""},
 };
 
 class StillTheSameBooks : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {

@@ -30,9 +30,9 @@ TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     Program other(otherDesktop, books::DataFolder{dir_});
     journal::JournalBookOf(system, books::Edition::Tax).file = books::JournalFile::Refused;
 
-    EXPECT_THROW(journal::JournalViewOf(system, books::Edition::Tax), Failure);
-    EXPECT_NO_THROW(journal::JournalViewOf(system, books::Edition::NoTax));
-    EXPECT_NO_THROW(journal::JournalViewOf(other, books::Edition::Tax));
+    EXPECT_THROW(books::JournalViewOf(system.books.journal(books::Edition::Tax), system.data), Failure);
+    EXPECT_NO_THROW(books::JournalViewOf(system.books.journal(books::Edition::NoTax), system.data));
+    EXPECT_NO_THROW(books::JournalViewOf(other.books.journal(books::Edition::Tax), other.data));
     EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).file, books::JournalFile::NeverTakenUp);
 }
 
