@@ -64,15 +64,25 @@ std::string CellTable::rowText(int row) const {
     return out;
 }
 
-void CellTable::pasteRow(int row, std::string_view line) {
+void CellTable::pasteRow(int row, std::string_view line) { fillRow(row, line, false); }
+
+void CellTable::replaceRow(int row, std::string_view line) { fillRow(row, line, true); }
+
+void CellTable::fillRow(int row, std::string_view line, bool emptyTheRest) {
     checkRow(row);
-    std::size_t pos = 0;
-    for (int c = 0; c < cols_; ++c) {
-        const std::size_t tab = line.find('\t', pos);
-        cells_[index(row, c)].assign(line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos));
-        if (tab == std::string_view::npos) break;
-        pos = tab + 1;
+    // Fields are short: a plain scan for each TAB.
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    int c = 0;
+    for (; c < cols_; ++c) {
+        const char* tab = at;
+        while (tab != end && *tab != '\t') ++tab;
+        cells_[index(row, c)].assign(at, static_cast<std::size_t>(tab - at));
+        if (tab == end) break;
+        at = tab + 1;
     }
+    if (emptyTheRest)
+        for (++c; c < cols_; ++c) cells_[index(row, c)].clear();
     ++revision_;
 }
 

@@ -37,6 +37,8 @@ public:
     // Fills one row from column 0 on with TAB-separated fields: cells beyond the last field keep their
     // text, fields beyond the last column are dropped.
     void pasteRow(int row, std::string_view line);
+    // As pasteRow, but the cells beyond the last field are emptied: the row holds the line alone.
+    void replaceRow(int row, std::string_view line);
 
     // Empties every cell, row 0 included; the size stays.
     void clear();
@@ -49,6 +51,7 @@ public:
     void checkCol(int col) const;
 
 private:
+    void fillRow(int row, std::string_view line, bool emptyTheRest);
     [[noreturn]] void throwOutside(int row, int col) const;
     std::size_t index(int row, int col) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);

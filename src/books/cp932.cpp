@@ -108,14 +108,16 @@ namespace {
 
 // The converter's decoding of code page 932, one character at a time: every single byte, and every
 // pair of a byte that starts no character of its own with a following byte, taken from the converter
-// once (the pairs of a first byte when a text first holds it). Code page 932 keeps no state between
-// characters, so a text decodes by these lookups exactly as the converter decodes it whole.
+// once, when a text first holds that pair (a year's journal holds a few hundred of the thousands of
+// pairs). Code page 932 keeps no state between characters, so a text decodes by these lookups
+// exactly as the converter decodes it whole.
 class DecodeTable {
 public:
     struct Char {
         std::array<char, 4> utf8{};
-        std::uint8_t size = 0;  // 0: does not decode
+        std::uint8_t size = kUnknown;  // 0: does not decode
     };
+    static constexpr std::uint8_t kUnknown = 0xFF;  // not asked of the converter yet
 
     DecodeTable() : conv_("UTF-8", "CP932") {
         for (int b = 0; b < 256; ++b) {
@@ -131,14 +133,20 @@ public:
 
     const Char& single(unsigned char b) const { return single_[b]; }
     const Char& pair(unsigned char first, unsigned char second) {
-        const Char* row = rows_[first];
-        if (!row) row = buildRow(first);
-        return row[second];
+        auto& row = pairs_[first];
+        if (!row) row = std::make_unique<std::array<Char, 256>>();
+        Char& c = (*row)[second];
+        if (c.size == kUnknown) {
+            const char two[] = {static_cast<char>(first), static_cast<char>(second)};
+            c = convert(std::string_view(two, 2));
+        }
+        return c;
     }
 
 private:
     Char convert(std::string_view bytes) {
         Char c;
+        c.size = 0;
         const char* in = bytes.data();
         std::size_t inLeft = bytes.size();
         char* dst = c.utf8.data();
@@ -149,22 +157,10 @@ private:
         return c;
     }
 
-    const Char* buildRow(unsigned char first) {
-        auto& row = pairs_[first];
-        row = std::make_unique<std::array<Char, 256>>();
-        for (int t = 0; t < 256; ++t) {
-            const char two[] = {static_cast<char>(first), static_cast<char>(t)};
-            (*row)[static_cast<std::size_t>(t)] = convert(std::string_view(two, 2));
-        }
-        rows_[first] = row->data();
-        return rows_[first];
-    }
-
     Converter conv_;
     bool asciiAsItIs_ = true;
     std::array<Char, 256> single_{};
-    std::array<std::unique_ptr<std::array<Char, 256>>, 256> pairs_{};
-    std::array<const Char*, 256> rows_{};  // pairs_[b]'s characters, once built
+    std::array<std::unique_ptr<std::array<Char, 256>>, 256> pairs_{};  // by first byte, made at its first pair
 };
 
 DecodeTable& Decoding() {
@@ -172,19 +168,16 @@ DecodeTable& Decoding() {
     return table;
 }
 
-// Decodes the bytes; at a byte that starts no character `invalid` is asked whether to go on (with
-// U+FFFD for that one byte) or to stop, and the offset of the byte is returned; npos when all decoded.
+// Decodes the bytes into `dst`, which has room for three bytes of UTF-8 per byte and a spare word
+// (one byte gives at most three bytes of UTF-8, a half-width katakana; so does a pair; each character
+// is copied as four bytes), and moves `dst` past what it wrote. At a byte that starts no character
+// `invalid` is asked whether to go on (with U+FFFD for that one byte) or to stop, and the offset of
+// the byte is returned; npos when all decoded.
 template <class Invalid>
-std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
+std::size_t DecodeInto(std::string_view bytes, char*& dst, Invalid invalid) {
     static constexpr std::string_view replacement = "\xEF\xBF\xBD";  // U+FFFD
     auto& table = Decoding();
-    // One byte gives at most three bytes of UTF-8 (a half-width katakana); so does a pair. Each
-    // character is copied as four bytes, so the buffer keeps one spare word at its end. The buffer is
-    // left uninitialised (clearing three times the text's size costs more than the copy into `out`).
     const std::size_t n = bytes.size();
-    const auto buffer = std::make_unique_for_overwrite<char[]>(n * 3 + 4);
-    char* dst = buffer.get();
-    auto finish = [&] { out.assign(buffer.get(), static_cast<std::size_t>(dst - buffer.get())); };
     std::size_t i = 0;
     const bool ascii = table.asciiAsItIs();
     while (i < n) {
@@ -209,10 +202,7 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
                 length = 2;
             }
             if (c->size == 0) {
-                if (!invalid()) {
-                    finish();
-                    return i;
-                }
+                if (!invalid()) return i;
                 for (char ch : replacement) *dst++ = ch;
                 ++i;
                 continue;
@@ -222,8 +212,20 @@ std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
             i += length;
         }
     }
-    finish();
     return std::string_view::npos;
+}
+
+std::size_t DecodedRoom(std::size_t bytes) { return bytes * 3 + 4; }
+
+// Decodes the bytes into `out` (see DecodeInto). The buffer is left uninitialised (clearing three
+// times the text's size costs more than the copy into `out`).
+template <class Invalid>
+std::size_t Decode(std::string_view bytes, std::string& out, Invalid invalid) {
+    const auto buffer = std::make_unique_for_overwrite<char[]>(DecodedRoom(bytes.size()));
+    char* dst = buffer.get();
+    const std::size_t at = DecodeInto(bytes, dst, invalid);
+    out.assign(buffer.get(), static_cast<std::size_t>(dst - buffer.get()));
+    return at;
 }
 
 }  // namespace
@@ -240,6 +242,39 @@ std::optional<std::string> DecodeCp932(std::string_view bytes, std::size_t* fail
     if (at == std::string_view::npos) return out;
     if (failedAt) *failedAt = at;
     return std::nullopt;
+}
+
+std::size_t FirstUndecodableByte(std::string_view bytes) {
+    auto& table = Decoding();
+    const bool ascii = table.asciiAsItIs();
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (ascii && b < 0x80) {
+            // Plain bytes decode as they are: eight at a time while none has its top bit set.
+            for (std::uint64_t word = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&word, bytes.data() + i, 8);
+                if (word & 0x8080808080808080ULL) break;
+            }
+            while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+            continue;
+        }
+        if (table.single(b).size != 0) {
+            ++i;
+        } else if (i + 1 < n && table.pair(b, static_cast<unsigned char>(bytes[i + 1])).size != 0) {
+            i += 2;
+        } else {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string_view DecodedCp932(std::string_view bytes, std::string& buffer) {
+    if (buffer.size() < DecodedRoom(bytes.size())) buffer.resize(DecodedRoom(bytes.size()));
+    char* dst = buffer.data();
+    DecodeInto(bytes, dst, [] { return true; });
+    return std::string_view(buffer.data(), static_cast<std::size_t>(dst - buffer.data()));
 }
 
 bool Cp932CanHold(char32_t c) { return Table().holds(c); }

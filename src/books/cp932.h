@@ -23,6 +23,14 @@ std::string FromCp932(std::string_view bytes);
 // of its first byte.
 std::optional<std::string> DecodeCp932(std::string_view bytes, std::size_t* failedAt = nullptr);
 
+// The offset of the first byte that starts no character, as DecodeCp932 would stop at it; npos when
+// every byte decodes. Nothing is decoded.
+std::size_t FirstUndecodableByte(std::string_view bytes);
+// The text of bytes that all decode (FirstUndecodableByte gave npos) as UTF-8, written into `buffer`
+// (grown where it has no room, and reused by the next call); a byte that does not decode becomes
+// U+FFFD, as in FromCp932. For one line after another without a buffer of the whole text.
+std::string_view DecodedCp932(std::string_view bytes, std::string& buffer);
+
 // Whether code page 932 can hold the character; a table lookup, cheap enough for every keystroke.
 bool Cp932CanHold(char32_t c);
 // Whether code page 932 can hold every character of the text (false for invalid UTF-8).

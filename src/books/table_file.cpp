@@ -189,16 +189,22 @@ std::size_t Utf8ThreeByteCharacter(std::string_view bytes) {
     return first;
 }
 
-// A data file's bytes as UTF-8, refused when they are not code page 932 (see the header).
-std::string DecodeDataFile(const fs::path& file, std::string_view bytes) {
+// Refuses a data file's bytes that are not code page 932 (see the header), before anything of them
+// is used.
+void CheckDataFile(const fs::path& file, std::string_view bytes) {
     constexpr std::string_view kUtf8 = "UTF-8 で保存されています。コードページ932（シフトJIS）で保存してください";
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") throw NotCodePage932(file, 1, kUtf8);
     if (std::size_t at = Utf8ThreeByteCharacter(bytes); at != std::string_view::npos)
         throw NotCodePage932(file, LineOfOffset(bytes, at), kUtf8);
-    std::size_t bad = 0;
-    std::optional<std::string> text = DecodeCp932(bytes, &bad);
-    if (!text) throw NotCodePage932(file, LineOfOffset(bytes, bad), "コードページ932 の文字として読めないバイトがあります");
-    return std::move(*text);
+    if (std::size_t bad = FirstUndecodableByte(bytes); bad != std::string_view::npos)
+        throw NotCodePage932(file, LineOfOffset(bytes, bad), "コードページ932 の文字として読めないバイトがあります");
+}
+
+// A data file's bytes as UTF-8, refused when they are not code page 932.
+std::string DecodeDataFile(const fs::path& file, std::string_view bytes) {
+    CheckDataFile(file, bytes);
+    std::string buffer;
+    return std::string(DecodedCp932(bytes, buffer));
 }
 
 // The first line of a data file's bytes as UTF-8.
@@ -364,9 +370,10 @@ TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileByt
         table.known_ = true;
         return table;
     }
-    if (table.bytes_->size() == 0) return table;
-    table.text_ = DecodeDataFile(file, table.bytes_->view());
-    ForEachLine(table.text_, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
+    const std::string_view text = table.bytes_->view();
+    if (text.empty()) return table;
+    CheckDataFile(file, text);
+    ForEachLine(text, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
     return table;
 }
 
@@ -381,13 +388,19 @@ namespace {
 // it replaces.
 void PasteInto(const TableText& table, const fs::path& file, CellTable& cells, bool emptyFirst) {
     CheckFields(table, file, cells.cols());
-    if (emptyFirst)
-        for (int row = 1; row < cells.rows(); ++row)
-            for (int col = 0; col < cells.cols(); ++col)
-                if (!cells.text(row, col).empty()) cells.setText(row, col, {});
     const auto rows = static_cast<std::size_t>(std::max(cells.rows() - 1, 0));
     const std::size_t filled = std::min(rows, table.lines());
-    for (std::size_t i = 0; i < filled; ++i) cells.pasteRow(static_cast<int>(i) + 1, table.line(i));
+    // Each line decoded as it is pasted, into one buffer that the lines share.
+    std::string buffer;
+    for (std::size_t i = 0; i < filled; ++i) {
+        const std::string_view text = DecodedCp932(table.line(i), buffer);
+        if (emptyFirst) cells.replaceRow(static_cast<int>(i) + 1, text);
+        else cells.pasteRow(static_cast<int>(i) + 1, text);
+    }
+    if (emptyFirst)
+        for (int row = static_cast<int>(filled) + 1; row < cells.rows(); ++row)
+            for (int col = 0; col < cells.cols(); ++col)
+                if (!cells.text(row, col).empty()) cells.setText(row, col, {});
     CheckRows(table, file, cells.rows() - 1);
 }
 }  // namespace

@@ -82,11 +82,15 @@ class TableText;
 TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false,
                         const FileBytes* known = nullptr);
 
-// A table file read and checked, ready to be pasted into a table.
+// A table file read and checked, ready to be pasted into a table: its bytes and their lines, each
+// decoded as it is pasted.
 class TableText {
 public:
     std::size_t lines() const { return spans_.size(); }
-    std::string_view line(std::size_t i) const { return std::string_view(text_).substr(spans_[i].first, spans_[i].second); }
+    // Line i as the file holds it, in code page 932 (TAB, CR and LF are never part of a character).
+    std::string_view line(std::size_t i) const {
+        return bytes_->view().substr(spans_[i].first, spans_[i].second);
+    }
     // The number (1, 2, ...) of the first line that has content beyond the given count of rows, 0
     // when none: empty lines at the end of a file, past the table's last row, are no content.
     std::size_t surplusLine(std::size_t rows) const;
@@ -100,8 +104,7 @@ public:
 
 private:
     friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed, const FileBytes* known);
-    std::string text_;
-    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line in the bytes
     std::optional<FileBytes> bytes_;
     bool known_ = false;
 };

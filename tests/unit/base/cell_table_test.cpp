@@ -125,6 +125,21 @@ TEST(CellTable, PastingARowFillsFromColumnZeroAndKeepsTheRest) {
     }
 }
 
+// Replacing a row pastes the line and empties every cell beyond its last field: the row holds the
+// line alone.
+TEST(CellTable, ReplacingARowLeavesTheLineAlone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\tb", "a\tb\t\t"}, {"a\tb\tc\td\te", "a\tb\tc\td"}, {"", "\t\t\t"}, {"x\t\ty", "x\t\ty\t"}};
+    for (const auto& [line, row] : cases) {
+        CellTable t = Filled(3, 4);
+        const auto before = t.revision();
+        t.replaceRow(1, line);
+        EXPECT_EQ(t.rowText(1), row) << line;
+        EXPECT_EQ(t.rowText(2), "2:0\t2:1\t2:2\t2:3");
+        EXPECT_GT(t.revision(), before);
+    }
+}
+
 TEST(CellTable, ClearEmptiesEveryCellAndKeepsTheSize) {
     CellTable t = Filled(4, 3);
     t.clear();

@@ -68,8 +68,17 @@ TEST(Cp932, StrictDecodingNamesTheFirstBadByte) {
         std::size_t at = 99;
         EXPECT_FALSE(DecodeCp932(bytes, &at));
         EXPECT_EQ(at, offset);
+        // The check without decoding stops at the same byte.
+        EXPECT_EQ(FirstUndecodableByte(bytes), offset);
     }
-    EXPECT_EQ(DecodeCp932("0123456789\x8C\xBB\x8B\xE0\xB1\xDF" "end"), "0123456789現金ｱﾟend");
+    const std::string good = "0123456789\x8C\xBB\x8B\xE0\xB1\xDF" "end";
+    EXPECT_EQ(DecodeCp932(good), "0123456789現金ｱﾟend");
+    EXPECT_EQ(FirstUndecodableByte(good), std::string::npos);
+    // Line by line into one buffer, the longer line first: each gives its own text alone.
+    std::string buffer;
+    EXPECT_EQ(DecodedCp932(good, buffer), "0123456789現金ｱﾟend");
+    EXPECT_EQ(DecodedCp932("\x8C\xBB", buffer), "現");
+    EXPECT_EQ(DecodedCp932("", buffer), "");
 }
 
 TEST(Cp932, CanHoldCharacters) {
