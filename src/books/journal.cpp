@@ -29,14 +29,12 @@ const JournalRules& JournalRulesOf(Edition edition) {
         .counterFile = files::counter,
         .missingJournalNotice = kNoTaxJournalNotYet,
         .correctionWritesCounter = true,
-        .counterKeptThroughCorrection = true,
     };
     static const JournalRules tax{
         .journalFile = files::taxJournal,
         .counterFile = files::taxCounter,
         .missingJournalNotice = kTaxJournalNotYet,
         .correctionWritesCounter = false,
-        .counterKeptThroughCorrection = false,
     };
     return edition == Edition::Tax ? tax : noTax;
 }
@@ -150,19 +148,6 @@ void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vec
     }
 }
 
-// The next new voucher number while a correction is pending or just stored: the counter where the
-// edition keeps it, else the counter file's (an unreadable counter file counts as an unusable counter).
-std::string NextNewNumber(const Journal& journal, DataFolder& data) {
-    const auto& rules = JournalRulesOf(journal.edition);
-    if (rules.counterKeptThroughCorrection) return std::to_string(NextVoucherNumber(journal));
-    std::string stored;
-    try {
-        stored = data.readFirstLineOrEmpty(rules.counterFile);
-    } catch (const Failure&) {
-    }
-    return std::to_string(NextVoucherNumber(stored, journal.table));
-}
-
 }  // namespace
 
 StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
@@ -181,7 +166,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};
-    journal.counter = corrected ? NextNewNumber(journal, data) : std::to_string(row + 1);
+    journal.counter = std::to_string(corrected ? NextVoucherNumber(journal) : row + 1);
     try {
         if (writesCounter) data.rewriteOneLine(rules.counterFile, journal.counter, kOpenJournalAgain);
     } catch (const Failure& failure) {
@@ -189,8 +174,6 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     }
     return stored;
 }
-
-void EndCorrection(Journal& journal, DataFolder& data) { journal.counter = NextNewNumber(journal, data); }
 
 // ---- the journal and counter files -----------------------------------------------------------
 

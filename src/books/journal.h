@@ -38,10 +38,6 @@ struct JournalRules {
     std::string_view missingJournalNotice;
     // Whether storing a correction rewrites the counter file with the next new number.
     bool correctionWritesCounter;
-    // Whether the counter goes on holding the next new number while a correction is pending. Where it
-    // does not (the tax edition, whose one voucher label shows the recalled number meanwhile), the
-    // next new number is taken back from the counter file when the correction ends.
-    bool counterKeptThroughCorrection;
 };
 const JournalRules& JournalRulesOf(Edition edition);
 
@@ -141,11 +137,6 @@ struct StoredEntry {
 // edition that leaves the counter file alone then. The watch sees the journal file's rewrite.
 StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
                        std::string_view takeUpAgain, TableWatch* watch = nullptr);
-
-// A pending correction ended without a store: the counter holds the next new number again (where
-// the edition keeps none meanwhile, taken back from the counter file; one that cannot be read counts
-// as an unusable counter).
-void EndCorrection(Journal& journal, DataFolder& data);
 
 // ---- the journal and counter files -----------------------------------------------------------
 

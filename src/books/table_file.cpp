@@ -451,12 +451,6 @@ FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
     return Rewrite(file, std::move(*bytes));
 }
 
-std::string ReadFirstLine(const fs::path& file) {
-    std::optional<std::string> bytes = ReadBytes(file, false);
-    if (bytes->empty()) throw Failure("ファイルが空です: " + PathText(file));
-    return FirstLine(file, *bytes);
-}
-
 std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileBytes>* read) {
     std::optional<std::string> bytes = ReadBytes(file, true);
     std::string line = bytes && !bytes->empty() ? FirstLine(file, *bytes) : std::string();

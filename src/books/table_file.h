@@ -126,11 +126,9 @@ void CheckTableFits(const TableText& table, const std::filesystem::path& file, i
 // cannot hold refuses the save before anything is written. Gives the bytes written.
 FileBytes SaveTableToFile(const std::filesystem::path& file, const CellTable& cells);
 
-// The file's first line (up to its first line end, or to the end). A file of zero bytes fails. The
-// whole file is checked as a table file is.
-std::string ReadFirstLine(const std::filesystem::path& file);
-// As ReadFirstLine, but a missing file or a file of zero bytes gives "" (the start of an edition).
-// `read`, where given, receives the bytes read (nullopt: the file was missing).
+// The file's first line (up to its first line end, or to the end), the whole file checked as a table
+// file is; a missing file or a file of zero bytes gives "" (the start of an edition). `read`, where
+// given, receives the bytes read (nullopt: the file was missing).
 std::string ReadFirstLineOrEmpty(const std::filesystem::path& file, std::optional<FileBytes>* read = nullptr);
 
 // The file that a rewrite of `file` replaces: the file itself, or, where it is a symbolic link, the

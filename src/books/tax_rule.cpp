@@ -24,13 +24,6 @@ double RateFromLine(std::string_view line, const std::filesystem::path& file) {
 
 double ReadRate(const std::filesystem::path& file) { return RateFromLine(ReadFirstLineOrEmpty(file), file); }
 
-TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile) {
-    TaxRates rates;
-    rates.standard = ReadRate(standardFile);
-    rates.reduced = ReadRate(reducedFile);
-    return rates;
-}
-
 // ---- accounts ----------------------------------------------------------------------------------
 
 namespace {

@@ -27,6 +27,8 @@
 #include <optional>
 #include <string_view>
 
+#include "books/journal_view.h"
+
 namespace qurel::books::tax {
 
 // The class texts that carry tax, as the journal stores them.
@@ -52,9 +54,6 @@ double RateFromLine(std::string_view line, const std::filesystem::path& file);
 // One rate file's rate (RateFromLine of its first line). A missing file and an empty one hold no rate,
 // as a blank line.
 double ReadRate(const std::filesystem::path& file);
-// Reads the standard-rate file and then the reduced-rate file (ReadRate). A file that holds no usable
-// rate fails before the caller has written anything, so a computation reads its rates first.
-TaxRates ReadTaxRates(const std::filesystem::path& standardFile, const std::filesystem::path& reducedFile);
 
 // ---- accounts ----------------------------------------------------------------------------------
 
@@ -72,6 +71,13 @@ bool IsSplitIncomeLine(int line);
 bool IsTaxExclusiveAssetRow(int row);
 
 AccountClass ClassifyAccount(int code);
+
+// Whether a side of a posted entry takes the class its account is registered with: every side but
+// the debit side of the fixed assets 200 to 240 (the purchase of an asset, whose class depends on the
+// purchase, not on the account), which stores the class chosen for the entry.
+constexpr bool TakesRegisteredClass(EntrySide side, int code) {
+    return !(side == EntrySide::Debit && code >= 200 && code <= 240);
+}
 // Every code that ClassifyAccount splits (any class but Other) is a multiple of 10 up to this one, the
 // code of income-statement line 41.
 inline constexpr int kLastSplitCode = 1100;

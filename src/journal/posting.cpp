@@ -27,9 +27,6 @@ constexpr std::string_view kRecallFailure = "エラーが発生しました。�
 constexpr std::string_view kEntryNotStored = "この仕訳は登録されていません。";
 constexpr std::string_view kCorrectionNotStored = "この修正は登録されていません。";
 
-// The fixed-asset accounts whose debit side keeps the class the user chose in the list.
-constexpr bool KeepsChosenDebitClass(int code) { return code >= 200 && code <= 240; }
-
 }  // namespace
 
 const JournalEdition& NoTaxJournal() {
@@ -188,7 +185,7 @@ std::string ItemText(const ui::ListBox& list, int item) {
 }
 
 // The class item a posting stores on a side: its account's registered class (`registered`, -1 where
-// the side takes none: the debit side of the fixed assets, and an account that the registry gives no
+// the side takes none: books::tax::TakesRegisteredClass, and an account that the registry gives no
 // class, an empty cell or a text that is no class), else what the list shows. A registry cannot hold
 // the reduced rate: on an account registered at the standard rate, the reduced rate shown in the list
 // (a reduced-rate purchase or sale) stays. What a list shows was chosen for the entry in the boxes, or
@@ -202,17 +199,16 @@ int PostedClassItem(const ui::ListBox& list, int registered) {
 }
 
 books::EntryAccount ReadSide(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind,
-                             const std::string& box, const std::string& classList, bool debit) {
+                             const std::string& box, const std::string& classList, books::EntrySide entrySide) {
     books::EntryAccount side;
     side.code = *accounts::ChartCodeOfTyped(form.textBox(box).text);  // the entry checks have passed
     side.name = *accounts::AccountName(system, edition.edition, side.code);
     if (!classList.empty()) {
         const auto& list = form.list(classList);
-        // The debit side of the fixed assets keeps the class chosen in its list.
         const int registered =
-            debit && KeepsChosenDebitClass(side.code)
-                ? -1
-                : ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""));
+            books::tax::TakesRegisteredClass(entrySide, side.code)
+                ? ClassItem(list, accounts::RegisteredTaxClass(system, side.code).value_or(""))
+                : -1;
         // A stored correction keeps every class as the list shows it.
         side.taxClass = ItemText(list, kind == StoreKind::Posting ? PostedClassItem(list, registered) : list.selected);
     }
@@ -222,8 +218,10 @@ books::EntryAccount ReadSide(System& system, ui::Form& form, const JournalEditio
 // The entry in the boxes (the entry checks have passed).
 books::JournalEntry EntryOfBoxes(System& system, ui::Form& form, const JournalEdition& edition, StoreKind kind) {
     books::JournalEntry entry;
-    entry.debit = ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, true);
-    entry.credit = ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, false);
+    entry.debit =
+        ReadSide(system, form, edition, kind, edition.debitBox, edition.debitClassList, books::EntrySide::Debit);
+    entry.credit =
+        ReadSide(system, form, edition, kind, edition.creditBox, edition.creditClassList, books::EntrySide::Credit);
     entry.date = books::ToInt32(form.textBox(edition.dateBox).text);
     entry.yen = *EntryAmount(form.textBox(edition.amountBox).text);
     entry.description = form.textBox(edition.descriptionBox).text;
@@ -353,9 +351,7 @@ void EndCorrection(System& system, const JournalEdition& edition) {
     ShowCorrectionState(form, edition, state);
     ClearCorrectedBoxes(form, edition);
     ClearClassLists(form, edition);
-    auto& book = BookOf(system, edition);
-    books::EndCorrection(book, system.data);
-    ShowVoucherNumbers(form, edition, book, state);
+    ShowVoucherNumbers(form, edition, BookOf(system, edition), state);
 }
 
 namespace {

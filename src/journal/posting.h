@@ -35,8 +35,7 @@ struct JournalEdition {
     std::string dateBox, debitBox, creditBox, amountBox, descriptionBox, recallBox;
     std::string messageLine;   // the red line of the entry checks
     std::string voucherLabel;  // the number that the next store writes (books::Journal::counter)
-    // The label that shows the counter while a recalled number is shown; empty: the edition has none
-    // (and its book keeps no counter meanwhile: books::JournalRules::counterKeptThroughCorrection).
+    // The label that shows the counter while a recalled number is shown; empty: the edition has none.
     std::string counterLabel;
     // The label that shows the correction state: kCorrectionPending while a recalled entry awaits its
     // correction, else noCorrectionCaption.

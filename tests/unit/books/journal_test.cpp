@@ -441,11 +441,6 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     write(counterFile(), "7\r\n");
     CounterFileReplaced(journal, data);
     EXPECT_EQ(journal.counter, "7");
-    journal.counter = "1";
-    EndCorrection(journal, data);
-    // The no-tax edition keeps its counter through a correction; the tax edition takes the number
-    // back from its counter file.
-    EXPECT_EQ(journal.counter, GetParam() == Edition::Tax ? "7" : "3");
 }
 
 }  // namespace

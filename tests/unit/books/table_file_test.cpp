@@ -213,7 +213,6 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
             EXPECT_EQ(std::string(e.what()).rfind(wanted, 0), 0u) << e.what();
         }
         for (int r = 1; r < 6; ++r) EXPECT_EQ(grid.text(r, 0), Cell(r, 0));  // nothing pasted
-        EXPECT_THROW(books::ReadFirstLine(path("t.txt")), Failure);
         EXPECT_THROW(books::ReadFirstLineOrEmpty(path("t.txt")), Failure);
     }
     // Code page 932 text that only looks like UTF-8 of two-byte characters (half-width katakana
@@ -413,7 +412,6 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
     const fs::path inMissingFolder = path("nowhere") / "t.txt";
     for (const fs::path& file : {path("missing.txt"), inMissingFolder}) {
         ExpectFailure([&] { books::LoadTableFromFile(file, grid); }, "ファイルが見つかりません: " + file.string());
-        ExpectFailure([&] { books::ReadFirstLine(file); }, "ファイルが見つかりません: " + file.string());
         EXPECT_EQ(books::ReadFirstLineOrEmpty(file), "");
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
@@ -445,14 +443,12 @@ TEST_F(TableFileTest, ReadFirstLine) {
     };
     for (const auto& c : cases) {
         WriteBytes(path("one.txt"), c.bytes);
-        EXPECT_EQ(books::ReadFirstLine(path("one.txt")), c.line);
         EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), c.line);
     }
 }
 
 TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
     WriteBytes(path("one.txt"), "");
-    ExpectFailure([&] { books::ReadFirstLine(path("one.txt")); }, "ファイルが空です: " + path("one.txt").string());
     EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), "");
     CellTable grid(3, 2);
     Fill(grid);
@@ -463,14 +459,14 @@ TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
 TEST_F(TableFileTest, OneLineAndTextFiles) {
     books::WriteOneLineFile(path("data03aa.txt"), "山田　太郎");
     EXPECT_EQ(ReadBytes(path("data03aa.txt")), "\x8E\x52\x93\x63\x81\x40\x91\xBE\x98\x59\r\n");
-    EXPECT_EQ(books::ReadFirstLine(path("data03aa.txt")), "山田　太郎");
+    EXPECT_EQ(books::ReadFirstLineOrEmpty(path("data03aa.txt")), "山田　太郎");
     books::WriteOneLineFile(path("data03no.txt"), "");
     EXPECT_EQ(ReadBytes(path("data03no.txt")), "\r\n");
-    EXPECT_EQ(books::ReadFirstLine(path("data03no.txt")), "");
+    EXPECT_EQ(books::ReadFirstLineOrEmpty(path("data03no.txt")), "");
 
     books::WriteTextFile(path("made.txt"), "現金");
     EXPECT_EQ(ReadBytes(path("made.txt")), "\x8C\xBB\x8B\xE0");
-    EXPECT_EQ(books::ReadFirstLine(path("made.txt")), "現金");
+    EXPECT_EQ(books::ReadFirstLineOrEmpty(path("made.txt")), "現金");
     CellTable grid(3, 2);
     Fill(grid);
     books::LoadTableFromFile(path("made.txt"), grid);
@@ -651,7 +647,7 @@ TEST_F(TableFileTest, SymbolicLinkIsWrittenThrough) {
         books::WriteOneLineFile(path(link), link);
         EXPECT_TRUE(fs::is_symlink(path(link)));
         EXPECT_EQ(ReadBytes(path("books/2026/journal.txt")), std::string(link) + "\r\n");
-        EXPECT_EQ(books::ReadFirstLine(path(link)), link);
+        EXPECT_EQ(books::ReadFirstLineOrEmpty(path(link)), link);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(path("books/2026")), fs::directory_iterator()), 1);
 

@@ -110,13 +110,13 @@ TEST(TaxRuleRates, RateLines) {
     }
 }
 
-TEST(TaxRuleRates, BothFilesAreReadAndAMissingOneFails) {
+TEST(TaxRuleRates, ARateFileWithoutARateIsAStepStillToTake) {
     const auto dir = std::filesystem::temp_directory_path() / ("qurel-tax-rule-rates-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const auto standard = dir / "data03zei.txt", reduced = dir / "data03zei2.txt";
     std::ofstream(standard, std::ios::binary) << "10\r\n";
-    EXPECT_THROW(ReadTaxRates(standard, reduced), Failure);
+    EXPECT_DOUBLE_EQ(ReadRate(standard), 0.1);
     // A missing file, an empty one and a blank line hold no rate: a step still to take, not a fault.
     for (const char* text : {static_cast<const char*>(nullptr), "", " \r\n"}) {
         std::filesystem::remove(reduced);
@@ -129,9 +129,7 @@ TEST(TaxRuleRates, BothFilesAreReadAndAMissingOneFails) {
         }
     }
     std::ofstream(reduced, std::ios::binary) << "8\r\n";
-    const auto rates = ReadTaxRates(standard, reduced);
-    EXPECT_DOUBLE_EQ(rates.standard, 0.1);
-    EXPECT_DOUBLE_EQ(rates.reduced, 0.08);
+    EXPECT_DOUBLE_EQ(ReadRate(reduced), 0.08);
     std::filesystem::remove_all(dir);
 }
 
