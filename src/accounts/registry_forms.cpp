@@ -485,7 +485,7 @@ void DefineAccountForms(System& system) {
         system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
                                        auto& book = accounts::RegistryBookOf(system, edition, registry);
-                                       ShowBooksTable(system, f.grid(), book.tableToShow());
+                                       ShowBooksTable(system, f.grid(), book.tableToShow(), book.watch());
                                        accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },

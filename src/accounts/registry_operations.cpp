@@ -76,8 +76,7 @@ constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、この�
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain,
                      const std::vector<books::RegistryCell>& cells = {}) {
     auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
-    if (books::SaveRegistry(book, system.data, readAgain, cells, &watch))
+    if (books::SaveRegistry(book, system.data, readAgain, cells))
         system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " +
                                       system.data.file(book.file()).string() +
                                       "\nこのプログラムが持っている登録をファイルに書き戻しました",
@@ -109,9 +108,7 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
 // row back to the default chart and the file over it, so the registry holds what its file gives and
 // counts as saved. A missing file counts as empty only where the caller says so.
 void LoadRegistry(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
-    auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
-    books::LoadRegistry(book, system.data, missingAllowed, &watch);
+    books::LoadRegistry(RegistryBookOf(system, edition, registry), system.data, missingAllowed);
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is
@@ -294,9 +291,7 @@ bool RegistriesHoldUnsavedInput(System& system) {
 }
 
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read) {
-    auto& book = RegistryBookOf(system, edition, registry);
-    ScreenWatch watch(system, RegistryForm(edition, registry), book.table());
-    books::StartRegistry(book, system.data, read, &watch);
+    books::StartRegistry(RegistryBookOf(system, edition, registry), system.data, read);
 }
 
 void AttachRegistryOperations(System& system, ui::Form& form) {

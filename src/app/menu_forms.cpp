@@ -17,6 +17,7 @@
 #include "app/system.h"
 #include "books/journal.h"
 #include "books/data_files.h"
+#include "screens/file_creation.h"
 #include "screens/form_names.h"
 #include "books/numbers.h"
 #include "screens/program_texts.h"
@@ -151,7 +152,7 @@ void BuildForm19(System& system, ui::Form& form) {
 
     const std::vector<std::array<std::string, 3>> entries = {
         {"Label3", "説　明　事　項", "Command3"},
-        {"Label4", "基本事項入力", "Command4"},
+        {"Label4", kTaxFileCreation.menuCaption, "Command4"},
         {"Label5", "仕訳入力・元帳", "Command5"},
         {"Label6", "試　　算　　表", "Command6"},
     };
@@ -228,11 +229,6 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
     return Creation::Written;
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec);
-}
-
 // A created file that replaced a data file whose book a started edition holds: the book takes up the
 // new file, so that the book and the file agree (otherwise the next save would write the replaced data
 // back).
@@ -241,12 +237,14 @@ void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
         const auto& journal = journal::JournalOf(edition);
         if (journal::JournalBookOf(system, edition).started) {
             const auto& rules = books::JournalRulesOf(edition);
-            if (SameFile(created, system.data.file(rules.journalFile))) journal::JournalFileReplaced(system, journal);
-            if (SameFile(created, system.data.file(rules.counterFile))) journal::CounterFileReplaced(system, journal);
+            if (books::SameFile(created, system.data.file(rules.journalFile)))
+                journal::JournalFileReplaced(system, journal);
+            if (books::SameFile(created, system.data.file(rules.counterFile)))
+                journal::CounterFileReplaced(system, journal);
         }
         for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement}) {
             const auto& book = accounts::RegistryBookOf(system, edition, registry);
-            if (book.started() && SameFile(created, system.data.file(book.file())))
+            if (book.started() && books::SameFile(created, system.data.file(book.file())))
                 accounts::LoadRegistryAfresh(system, edition, registry);
         }
     }
@@ -334,13 +332,13 @@ void BuildForm22(System& system, SettingsScreen& screen, ui::Form& form) {
     form.addButton("Command4", "登　録");
     form.row({"Label2", "Text1", "Command4"});
 
-    form.addLabel("Label3", "ファイルの作成");
+    form.addLabel("Label3", kTaxFileCreation.creationCaption);
     form.row({"Label3"});
     Notice(form, "Label4",
            "Ｃドライブの　「qurel」というフォルダーの中に「data03sa2」と「data03ba2」と「data03ca2」と"
            "「data03aa」と「data03no2」というファイルがあるか確認してください。無ければ作成してください。")
         .minWidthTwips = 5000;
-    form.addButton("Command1", "実　行");
+    form.addButton("Command1", kTaxFileCreation.creationButton);
     form.row({"Label4", "Command1"});
 
     form.addLabel("Label5", "利用する会計の内容");

@@ -8,7 +8,7 @@ namespace qurel {
 
 CellTable::CellTable(int rows, int cols)
     : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(std::max(rows, 0)) * static_cast<std::size_t>(std::max(cols, 0))) {
-    if (rows < 1 || cols < 1) throw ProgramError("a grid needs at least one row and one column");
+    if (rows < 1 || cols < 1) throw ProgramError("a table of cells needs at least one row and one column");
 }
 
 void CellTable::checkRow(int row) const {

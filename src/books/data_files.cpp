@@ -25,14 +25,13 @@ fs::path Place(const fs::path& path) {
     return (ec ? absolute.parent_path() : folder) / absolute.filename();
 }
 
-// Whether a rewrite's target is the data file (or, where that is a link, the file it leads to).
-bool SameFile(const fs::path& target, const fs::path& dataFile) {
-    std::error_code ec;
-    if (fs::exists(target, ec) && fs::exists(dataFile, ec)) return fs::equivalent(target, dataFile, ec);
-    return Place(target) == Place(dataFile);
-}
-
 }  // namespace
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return Place(a) == Place(b);
+}
 
 fs::path DataFolder::fileToSave(std::string_view name) const {
     fs::path path = file(name);

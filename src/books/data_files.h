@@ -82,6 +82,11 @@ private:
     std::map<std::string, std::optional<FileBytes>, std::less<>> taken_;
 };
 
+// Whether two paths name one file: the same file on disk (through any links) where both are there,
+// else the same place (the folders with their links resolved, and the same name), which a file
+// created there would take.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The data files, by their fixed names.
 namespace files {
 inline constexpr std::string_view userName = "data03aa.txt";

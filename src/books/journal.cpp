@@ -15,11 +15,8 @@ namespace qurel::books {
 
 namespace {
 
-constexpr std::string_view kNoTaxJournalNotYet =
-    "仕訳日記帳のファイル data03ca.txt はまだありません。最初の仕訳を登録すると作られます";
-constexpr std::string_view kTaxJournalNotYet =
-    "仕訳日記帳のファイル data03ca2.txt がまだありません。メニューの「基本事項入力」で「ファイルの作成」の"
-    "「実　行」を押し、開いたデータフォルダーに data03ca2.txt という名前で保存して作成してください";
+constexpr std::string_view kNoTaxJournalNotYet = "仕訳日記帳のファイル data03ca.txt はまだありません";
+constexpr std::string_view kTaxJournalNotYet = "仕訳日記帳のファイル data03ca2.txt がまだありません";
 
 }  // namespace
 
@@ -131,7 +128,7 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
 // Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
 // row's earlier cells back, so that the table keeps holding what the file holds.
 void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vector<std::string>& cells,
-                     std::string_view takeUpAgain, TableWatch* watch) {
+                     std::string_view takeUpAgain) {
     CellTable& table = journal.table;
     std::vector<std::string> before(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -140,7 +137,7 @@ void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vec
         table.setText(row, col, cells[i]);
     }
     try {
-        WatchedStep step(watch);
+        WatchedStep step(journal.watch);
         journal.version.saved(table, data.rewriteTable(JournalRulesOf(journal.edition).journalFile, table, takeUpAgain));
     } catch (const Failure&) {
         for (std::size_t i = 0; i < cells.size(); ++i) table.setText(row, static_cast<int>(i), before[i]);
@@ -151,7 +148,7 @@ void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vec
 }  // namespace
 
 StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
-                       std::string_view takeUpAgain, TableWatch* watch) {
+                       std::string_view takeUpAgain) {
     const auto& rules = JournalRulesOf(journal.edition);
     const bool writesCounter = !corrected || rules.correctionWritesCounter;
     const int row = TargetRow(journal, data, corrected);
@@ -161,7 +158,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     if (writesCounter) data.checkRewrite(rules.counterFile, takeUpAgain);
     const auto cells = EntryCells(journal.edition, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
-    WriteRowAndSave(journal, data, row, cells, takeUpAgain, watch);
+    WriteRowAndSave(journal, data, row, cells, takeUpAgain);
     journal.file = JournalFile::TakenUp;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
@@ -228,10 +225,10 @@ std::string WithCounterNote(std::string message, const std::optional<std::string
 // The rows of the journal file into the table, recorded for the books' version once they are in. Bytes
 // that the table holds already (its last load brought them, and nothing wrote it since) leave it as it
 // is: a load of them gives the very cells it holds.
-void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table, TableWatch* watch) {
+void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table) {
     const std::uint64_t began = journal.table.revision();
     {
-        WatchedStep step(watch);
+        WatchedStep step(journal.watch);
         if (!table.known()) ReplaceTableCells(table, data.file(JournalRulesOf(journal.edition).journalFile), journal.table);
     }
     journal.version.loaded(journal.table, began, table.bytes());
@@ -239,7 +236,7 @@ void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table, Tab
 
 }  // namespace
 
-std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, TableWatch* watch) {
+std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::string_view missingJournalRoad) {
     const auto& rules = JournalRulesOf(journal.edition);
     const auto file = data.file(rules.journalFile);
     TableText table;
@@ -263,13 +260,15 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, Table
         }
         // The first day, before the first posting creates the file (or a refused file gone since, which
         // was never the journal's): an empty journal, and the user is told where the file comes from.
-        ReplaceRows(journal, data, TableText(), watch);
+        ReplaceRows(journal, data, TableText());
         journal.file = JournalFile::NeverTakenUp;
         const auto counterNote = TakeUpCounter(journal, data);
-        throw Notice(WithCounterNote(std::string(rules.missingJournalNotice) + ": " + file.string(), counterNote));
+        std::string notice(rules.missingJournalNotice);
+        if (!missingJournalRoad.empty()) notice += "。" + std::string(missingJournalRoad);
+        throw Notice(WithCounterNote(notice + ": " + file.string(), counterNote));
     }
     try {
-        ReplaceRows(journal, data, table, watch);
+        ReplaceRows(journal, data, table);
     } catch (const Failure&) {
         journal.file = JournalFile::Refused;  // the table cannot hold the file, and holds part of it
         data.forget(rules.journalFile);

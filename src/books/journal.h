@@ -34,7 +34,7 @@ inline constexpr int kFirstEntryRow = 1;
 // What the two editions' journals differ in, besides their layout (JournalLayoutOf).
 struct JournalRules {
     std::string_view journalFile, counterFile;
-    // What a load says while the journal file is not made yet: where it comes from.
+    // What a load says while the journal file is not made yet (its caller adds how the user makes it).
     std::string_view missingJournalNotice;
     // Whether storing a correction rewrites the counter file with the next new number.
     bool correctionWritesCounter;
@@ -79,6 +79,8 @@ struct Journal {
     // The version of what the table holds, as its loads, stores and writes leave it, with the bytes of
     // the journal file last loaded or written (books/books_version.h).
     TableVersion version;
+    // Whoever shows the table (the journal screen's grid, once it shows it), told of each bulk step.
+    TableWatchSlot watch;
     // The edition's start took up the counter: the edition's books are in use, so a journal or counter
     // file replaced on disk is taken up again (a run starts one edition).
     bool started = false;
@@ -136,7 +138,7 @@ struct StoredEntry {
 // number as it stood; the counter file is rewritten with it unless the store is a correction of an
 // edition that leaves the counter file alone then. The watch sees the journal file's rewrite.
 StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
-                       std::string_view takeUpAgain, TableWatch* watch = nullptr);
+                       std::string_view takeUpAgain);
 
 // ---- the journal and counter files -----------------------------------------------------------
 
@@ -146,8 +148,9 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 // Refused: every store, and every computation over the journal, is refused until a later load
 // succeeds; the failure goes on to the caller. A missing file refuses no store:
 // - on the first day (the journal's file NeverTakenUp, or Refused: no journal file taken up) the
-//   table is an empty journal, its file NeverTakenUp, and the load fails as a Notice that says where
-//   the file comes from (missingJournalNotice);
+//   table is an empty journal, its file NeverTakenUp, and the load fails as a Notice that says that
+//   the file is not made yet (missingJournalNotice) and how the user makes it (`missingJournalRoad`,
+//   which the screens give: it names their buttons);
 // - where the table holds a journal taken up from the file or written there (TakenUp), the file was
 //   deleted behind the program: the table keeps that journal, and the load gives the message that
 //   says so; the next store writes the journal back whole.
@@ -155,7 +158,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 // that names the file and the cause; the stores that rewrite the counter file stay refused until it is
 // mended and loaded again. Otherwise the counter moves on at once (NextVoucherNumber). Gives the
 // message for the user where there is one; the watch sees the table's bulk step.
-std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, TableWatch* watch = nullptr);
+std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::string_view missingJournalRoad = {});
 
 // The counter file has been replaced: the counter takes it up again.
 void CounterFileReplaced(Journal& journal, DataFolder& data);

@@ -25,11 +25,11 @@ TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool miss
     return read;
 }
 
-void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch) {
+void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read) {
     CellTable& table = book.table_;
     const std::uint64_t before = table.revision();
     {
-        WatchedStep step(watch);
+        WatchedStep step(book.watch_);
         // Bytes that the table holds already (its last load brought them, and nothing wrote it since)
         // leave it as it is: a load of them gives the very cells it holds.
         if (!read.known()) {
@@ -43,12 +43,12 @@ void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& r
     book.unsaved_ = false;
 }
 
-void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, TableWatch* watch) {
-    TakeUpRegistryFile(book, data, ReadRegistryFile(book, data, missingAllowed), watch);
+void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed) {
+    TakeUpRegistryFile(book, data, ReadRegistryFile(book, data, missingAllowed));
 }
 
-void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch) {
-    TakeUpRegistryFile(book, data, read, watch);
+void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read) {
+    TakeUpRegistryFile(book, data, read);
     book.started_ = true;
 }
 
@@ -68,10 +68,10 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 }
 
 bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                  const std::vector<RegistryCell>& cells, TableWatch* watch) {
+                  const std::vector<RegistryCell>& cells) {
     const bool deleted = data.deletedBehind(book.file());
     {
-        WatchedStep step(watch);
+        WatchedStep step(book.watch_);
         CheckRegistrySave(book, data, readAgain);
         std::vector<std::string> before;
         for (const auto& cell : cells) before.push_back(book.table_.text(cell.row, cell.col));

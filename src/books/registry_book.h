@@ -50,13 +50,15 @@ public:
     // The version of what the table holds, as the loads, registrations and saves leave it, with the
     // bytes of the file last loaded or written (books/books_version.h).
     const TableVersion& version() const { return version_; }
+    // Whoever shows the table (the registry screen's grid, once it shows it), told of each bulk step.
+    TableWatchSlot& watch() { return watch_; }
 
 private:
-    friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
-    friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch);
+    friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
+    friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void Register(RegistryBook& book, const std::vector<RegistryCell>& cells);
     friend bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                             const std::vector<RegistryCell>& cells, TableWatch* watch);
+                             const std::vector<RegistryCell>& cells);
 
     Edition edition_;
     Registry registry_;
@@ -66,6 +68,7 @@ private:
     bool started_ = false;
     bool unsaved_ = false;
     TableVersion version_;
+    TableWatchSlot watch_;
 };
 
 // ---- the registry's file ---------------------------------------------------------------------
@@ -81,16 +84,16 @@ TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool miss
 // the registry holds what its file gives, as the next start shows it. Recorded for the registry's
 // version (TableVersion::loaded: the load begins before the rows go back), and no registration is
 // unsaved since. The watch sees the table's bulk step.
-void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
+void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
 
 // The load of the registry's file: ReadRegistryFile, then TakeUpRegistryFile. The file-open button
 // refuses a missing file; a file created over the registry's file while the edition runs is there.
-void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed, TableWatch* watch = nullptr);
+void LoadRegistry(RegistryBook& book, DataFolder& data, bool missingAllowed);
 
 // The edition start's load of what ReadRegistryFile read (a missing file allowed: the born chart),
 // once every file of the edition has been read and checked: TakeUpRegistryFile, and the registry
 // counts as started.
-void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read, TableWatch* watch = nullptr);
+void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
 
 // ---- registrations and the save -------------------------------------------------------------
 
@@ -114,7 +117,7 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 // registry holds what it took up, and the save writes it back; gives whether it did so. The watch
 // sees the save from its check on.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                                const std::vector<RegistryCell>& cells = {}, TableWatch* watch = nullptr);
+                                const std::vector<RegistryCell>& cells = {});
 
 // Whether the registry holds what its file does not: a registration since its last load or save, or
 // its file deleted behind the program since the registry took it up or saved there (its next save

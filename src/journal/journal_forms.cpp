@@ -297,14 +297,16 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     auto& s = system;
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
-                                      ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, books::Edition::NoTax));
+                                      auto& book = journal::JournalBookOf(s, books::Edition::NoTax);
+                                      ShowBooksTable(s, form.grid(), book.table, book.watch);
                                       journal::ShowJournalBook(s, journal::NoTaxJournal(), form);
                                       Attachform2(s, form, links);
                                   },
                                   form2_Form_Load});
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
-                                       ShowBooksTable(s, form.grid(), journal::JournalTableOf(s, books::Edition::Tax));
+                                       auto& book = journal::JournalBookOf(s, books::Edition::Tax);
+                                       ShowBooksTable(s, form.grid(), book.table, book.watch);
                                        journal::ShowJournalBook(s, journal::TaxJournal(), form);
                                        AttachForm25(s, form, links);
                                    },

@@ -11,8 +11,8 @@
 #include "books/data_files.h"
 #include "books/numbers.h"
 #include "books/tax_rule.h"
+#include "screens/file_creation.h"
 #include "screens/form_names.h"
-#include "screens/grid_files.h"
 #include "screens/program_texts.h"
 #include "screens/system.h"
 
@@ -50,6 +50,7 @@ const JournalEdition& NoTaxJournal() {
         .debitClassList = "",
         .creditClassList = "",
         .postingFailure = kNoTaxPostingFailure,
+        .missingJournalRoad = "最初の仕訳を登録すると作られます",
     };
     return edition;
 }
@@ -75,6 +76,7 @@ const JournalEdition& TaxJournal() {
         .debitClassList = "List1",
         .creditClassList = "List2",
         .postingFailure = kTaxPostingFailure,
+        .missingJournalRoad = MakeTheFileThere(kTaxFileCreation, books::files::taxJournal),
     };
     return edition;
 }
@@ -258,9 +260,8 @@ void WriteEntry(System& system, const JournalEdition& edition, JournalState& sta
                 ui::Form& form) {
     auto& book = BookOf(system, edition);
     const auto entry = EntryOfBoxes(system, form, edition, kind);
-    GridWatch watch(form.grid());
-    const auto stored = books::StoreEntry(book, system.data, entry, state.recalledRow,
-                                          TakeUpAgain(form, edition, state), &watch);
+    const auto stored =
+        books::StoreEntry(book, system.data, entry, state.recalledRow, TakeUpAgain(form, edition, state));
     form.grid().showCell(stored.row, 0);
 
     state.recalledRow.reset();
@@ -368,10 +369,9 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     auto& book = BookOf(system, edition);
     // The recalled row may hold another entry once the file is pasted over the table.
     EndCorrection(system, edition);
-    ScreenWatch watch(system, edition.form, book.table);
     std::optional<std::string> message;
     try {
-        message = books::LoadJournal(book, system.data, &watch);
+        message = books::LoadJournal(book, system.data, edition.missingJournalRoad);
     } catch (const Failure&) {
         ShowCounterWhereShown(system, edition);
         throw;

@@ -48,6 +48,8 @@ struct JournalEdition {
     std::string recallButton;  // recalls the entry that the recall box names
     std::string debitClassList, creditClassList;  // empty in the no-tax edition
     std::string_view postingFailure;  // the posting's own message box text
+    // How the user makes the journal file while it is not made yet, ending the load's notice.
+    std::string missingJournalRoad;
 };
 
 const JournalEdition& NoTaxJournal();

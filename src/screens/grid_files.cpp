@@ -1,6 +1,7 @@
 #include "screens/grid_files.h"
 
-#include <set>
+#include <memory>
+#include <vector>
 
 #include "screens/system.h"
 
@@ -19,33 +20,17 @@ void GridWatch::stepEnds() {
 
 namespace {
 
-// The tables of the books that a bulk step wrote while no screen showed them.
-struct TablesComingHome {
-    std::set<const CellTable*> tables;
+// The watches of the grids that show the books' tables, one a grid, kept for the run.
+struct BooksGridWatches {
+    std::vector<std::unique_ptr<GridWatch>> watches;
 };
 
 }  // namespace
 
-ScreenWatch::ScreenWatch(System& system, const std::string& form, const CellTable& table)
-    : system_(system), table_(table) {
-    if (ui::Form* shown = system.forms.find(form)) grid_.emplace(shown->grid());
-}
-
-void ScreenWatch::stepBegins() {
-    if (grid_) grid_->stepBegins();
-}
-
-void ScreenWatch::stepEnds() {
-    if (grid_)
-        grid_->stepEnds();
-    else
-        system_.state<TablesComingHome>().tables.insert(&table_);
-}
-
-void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table) {
+void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot) {
     grid.showTable(table);
-    if (system.state<TablesComingHome>().tables.erase(&table) == 0) return;
-    GridWatch watch(grid);
+    auto& watch = *system.state<BooksGridWatches>().watches.emplace_back(std::make_unique<GridWatch>(grid));
+    if (!slot.watchWith(watch)) return;
     watch.stepBegins();
     watch.stepEnds();
 }

@@ -31,24 +31,11 @@ private:
 
 class System;
 
-// A bulk step of the books on a table that a screen shows: the screen's grid watches it where the
-// screen exists (GridWatch); where the screen does not exist yet, its grid comes home when it is built
-// and shows the table (ShowBooksTable), as it would have come home after the step.
-class ScreenWatch final : public books::TableWatch {
-public:
-    ScreenWatch(System& system, const std::string& form, const CellTable& table);
-    void stepBegins() override;
-    void stepEnds() override;
-
-private:
-    System& system_;
-    const CellTable& table_;
-    std::optional<GridWatch> grid_;
-};
-
-// A screen's grid, as the screen is built, shows a table of the books (ui::Grid::showTable); where a
-// bulk step wrote the table before the screen existed (ScreenWatch), the current cell comes home.
-void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table);
+// A screen's grid, as the screen is built, shows a table of the books (ui::Grid::showTable) and
+// registers its watch in the book's slot (a GridWatch that the system keeps for the run), so that it
+// sees every bulk step of the table from then on; where a bulk step wrote the table before, while no
+// screen showed it, the current cell comes home at once, as it would have after the step.
+void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot);
 
 // PasteIntoTable into the grid's own cells (a report screen's layout), as one bulk step of the grid.
 void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);

@@ -1,5 +1,5 @@
 // A save that rewrites a data file whole from its screen (a posting or correction: the journal and
-// the counter; a registry save) writes nothing over a file that changed on disk since the screen took
+// the counter; a registry save) writes nothing over a file that changed on disk since the books took
 // it up, and says which file and how to take it up again. Both editions, every such save, and a
 // second copy of the program on the same folder.
 #include <bit>

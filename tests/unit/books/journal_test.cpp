@@ -222,8 +222,9 @@ TEST_P(JournalBook, AFailedRewriteIsTakenBack) {
 
     detail::SetWriteFailureHook([](std::size_t) { return true; });
     StepLog log;
+    journal.watch.watchWith(log);
     for (std::optional<int> corrected : {std::optional<int>(), std::optional<int>(1)}) {
-        EXPECT_THROW(StoreEntry(journal, data, Entry(200, 1), corrected, "again", &log), Failure);
+        EXPECT_THROW(StoreEntry(journal, data, Entry(200, 1), corrected, "again"), Failure);
         EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
         EXPECT_EQ(RowOf(2), std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t'));
         EXPECT_EQ(Bytes(journalFile()), fileBefore);
@@ -393,7 +394,8 @@ TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
     const auto loaded = journal.table.revision();
     const auto version = journal.version.of(journal.table);
     StepLog log;
-    EXPECT_EQ(LoadJournal(journal, data, &log), std::nullopt);
+    journal.watch.watchWith(log);
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
     EXPECT_EQ(journal.table.revision(), loaded) << "the same bytes";
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
     EXPECT_EQ(journal.version.of(journal.table), version);
@@ -420,9 +422,10 @@ TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
 TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     journal.table.setText(9, 0, "stale");
     StepLog log;
+    journal.watch.watchWith(log);
     write(journalFile(), Line(110, 5000, 1) + "\r\n" + Line(111, 6000, 2) + "\r\n");
     write(counterFile(), "abc\r\n");
-    EXPECT_EQ(LoadJournal(journal, data, &log), std::nullopt);
+    EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
     EXPECT_FALSE(RowHoldsEntry(journal.table, 9));
@@ -431,7 +434,7 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
 
     fs::remove(journalFile());
     log.steps.clear();
-    const auto message = LoadJournal(journal, data, &log);
+    const auto message = LoadJournal(journal, data);
     ASSERT_TRUE(message.has_value());
     EXPECT_NE(message->find("削除されています"), std::string::npos);
     EXPECT_NE(message->find("（2 件）"), std::string::npos);

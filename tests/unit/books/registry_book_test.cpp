@@ -146,15 +146,16 @@ TEST_F(RegistryOnFile, ALoadIsTheBornChartWithTheFileOverIt) {
         const auto registered = rows();
         if (c.bytes) write(*c.bytes);
         StepLog log;
+        book.watch().watchWith(log);
         if (c.loaded) {
-            EXPECT_NO_THROW(LoadRegistry(book, data, c.missingAllowed, &log));
+            EXPECT_NO_THROW(LoadRegistry(book, data, c.missingAllowed));
             EXPECT_EQ(rows(), *c.loaded);
             EXPECT_FALSE(book.unsaved());
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
             EXPECT_TRUE(rewriteAllowed());
         } else {
             try {
-                LoadRegistry(book, data, c.missingAllowed, &log);
+                LoadRegistry(book, data, c.missingAllowed);
                 ADD_FAILURE() << "loaded";
             } catch (const Failure& failure) {
                 EXPECT_NE(std::string(failure.what()).find(c.refusal), std::string::npos) << failure.what();
@@ -285,6 +286,7 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         for (int row = 0; row < saved.table().rows(); ++row) rowsBefore.push_back(saved.table().rowText(row));
         const auto revisionBefore = saved.table().revision();
         StepLog log;
+        saved.watch().watchWith(log);
         auto expectSaved = [&] {
             for (const auto& cell : c.cells) EXPECT_EQ(saved.table().text(cell.row, cell.col), cell.text);
             std::string lines;
@@ -298,13 +300,13 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         };
 
         if (c.ends == Ends::Saved) {
-            EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells, &log), c.file == File::Deleted);
+            EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells), c.file == File::Deleted);
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
             expectSaved();
             continue;
         }
         try {
-            (void)SaveRegistry(saved, folder, "again", c.cells, &log);
+            (void)SaveRegistry(saved, folder, "again", c.cells);
             ADD_FAILURE() << "saved";
         } catch (const Failure& failure) {
             EXPECT_NE(std::string(failure.what()).find(c.says), std::string::npos) << failure.what();
