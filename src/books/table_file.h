@@ -44,7 +44,6 @@ class FileBytes {
 public:
     explicit FileBytes(std::string bytes) : bytes_(std::make_shared<const std::string>(std::move(bytes))) {}
     std::string_view view() const { return *bytes_; }
-    std::size_t size() const { return bytes_->size(); }
     friend bool operator==(const FileBytes& a, const FileBytes& b) {
         return a.bytes_ == b.bytes_ || *a.bytes_ == *b.bytes_;
     }
