@@ -138,22 +138,35 @@ TEST_F(EndOfProgram, AJournalThatCannotBeWrittenBackAsksBeforeTheEnd) {
     }
 }
 
-// Nothing to write back, nothing said: a journal whose file is there, and an empty journal whose file
-// was never made, end at once.
+// Nothing to write back, nothing said: a journal whose file is there, an empty journal taken up from
+// an empty file that was deleted since (no entry that no file holds: the file stays missing), and an
+// empty journal whose file was never made, end at once.
 TEST_F(EndOfProgram, AJournalItsFileHoldsEndsWithoutAWord) {
-    for (const EditionCase* e : kEditions) {
-        SCOPED_TRACE(e->name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Seed(*e);
-        const auto before = Bytes(file(e->journalFile));
-        ui::HeadlessDesktop screen;
-        Program s(screen, books::DataFolder(dir_));
-        OpenJournal(s, screen, *e);
-        EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
-        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
-        EXPECT_EQ(Bytes(file(e->journalFile)), before);
-    }
+    struct Case {
+        const char* what;
+        bool emptyFileDeleted;
+    };
+    const Case cases[] = {{"a journal whose file is there", false},
+                          {"an empty journal file taken up, deleted since", true}};
+    for (const EditionCase* e : kEditions)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(e->name) + ", " + c.what);
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            Seed(*e);
+            if (c.emptyFileDeleted) WriteCp932(file(e->journalFile), "");
+            const auto before = Bytes(file(e->journalFile));
+            ui::HeadlessDesktop screen;
+            Program s(screen, books::DataFolder(dir_));
+            OpenJournal(s, screen, *e);
+            if (c.emptyFileDeleted) std::filesystem::remove(file(e->journalFile));
+            EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            if (c.emptyFileDeleted)
+                EXPECT_FALSE(Bytes(file(e->journalFile)).has_value()) << "written back";
+            else
+                EXPECT_EQ(Bytes(file(e->journalFile)), before);
+        }
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     system.start();
