@@ -130,6 +130,17 @@ void RegisterOpening(Driver& d) {
     d.press(d.e.registry, d.e.openingOk);
 }
 
+// A free line of the income-statement registry named: the name a ledger of its code shows.
+void NameIncomeLine(Driver& d) {
+    // The no-tax income-statement registry lists its codes with a blank before them.
+    ASSERT_TRUE(d.form(d.e.incomeRegistry).list(d.e.lineList).selectText(d.e.tax ? "940" : " 940"));
+    d.type(d.e.incomeRegistry, d.e.lineBox, "研修費");
+    if (d.e.tax) {
+        ASSERT_TRUE(d.form(d.e.incomeRegistry).list(d.e.lineClassList).selectText("課税"));
+    }
+    d.press(d.e.incomeRegistry, d.e.lineOk);
+}
+
 const BooksRoad kRoads[] = {
     {"nothing", [](Driver&) {}, Part::None, ""},
     {"the same journal file loaded again",
@@ -147,6 +158,7 @@ const BooksRoad kRoads[] = {
     {"the journal file that a posting before wrote, loaded again",
      [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Part::None, "", Post},
     {"an opening registered and not saved", RegisterOpening, Part::Registries, ""},
+    {"an income-statement line named and not saved", NameIncomeLine, Part::Registries, ""},
     {"the same registry file loaded again", [](Driver& d) { d.press(d.e.registry, d.e.registryReload); }, Part::None,
      ""},
     {"a changed registry file loaded",
