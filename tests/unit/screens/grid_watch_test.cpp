@@ -1,6 +1,7 @@
 // A screen's grid watching a bulk step of the books on the table it shows (GridWatch), and the
 // layout paste into a report screen's own grid (PasteTableText): the redraw is off while the step
 // writes, and afterwards, also after a failure, it is on and the current cell is row 1, column 0.
+// The screens that show the books' tables watch every such step once they show them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -10,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "accounts/registry_forms.h"
+#include "books/journal_layout.h"
 #include "books/table_file.h"
 #include "books/table_watch.h"
+#include "edition_driver.h"
+#include "editions.h"
 #include "screens/grid_files.h"
+#include "system_fixture.h"
 #include "ui/grid.h"
 
 namespace qurel {
@@ -74,3 +80,77 @@ TEST_F(GridWatchTest, AFailedPasteComesHomeAsWell) {
 
 }  // namespace
 }  // namespace qurel
+
+namespace qurel::testing {
+namespace {
+
+class ShownBooksTable : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {};
+INSTANTIATE_TEST_SUITE_P(Editions, ShownBooksTable, ::testing::ValuesIn(kEditions), EditionTestName);
+
+// The journal screen and the balance-sheet registry, once shown, are told of every later bulk step on
+// the table they show: a load of the file, the rewrite of a posting or a save. The current cell the
+// user left elsewhere comes home, and the grid draws again.
+TEST_P(ShownBooksTable, EveryLaterStepOnTheTableBringsTheCurrentCellHome) {
+    const EditionCase& e = *GetParam();
+    const auto& c = books::JournalLayoutOf(e.edition);
+    CellTable journal(books::kJournalEntryRows + 1, e.tax ? 10 : 8);
+    journal.setText(1, c.voucher, "1");
+    journal.setText(1, c.date, "110");
+    journal.setText(1, c.debitCode, "100");
+    journal.setText(1, c.creditCode, "700");
+    journal.setText(1, c.amount, "5,000");
+    books::SaveTableToFile(file(e.journalFile), journal);
+    WriteCp932(file(e.tax ? books::files::taxCounter : books::files::counter), "2\r\n");
+    books::SaveTableToFile(file(e.balanceSheetFile),
+                           accounts::DefaultRegistryTable(e.edition, accounts::Registry::BalanceSheet));
+    WriteCp932(file(books::files::standardRate), "10\r\n");
+    WriteCp932(file(books::files::reducedRate), "8\r\n");
+
+    using Road = void (*)(EditionDriver&);
+    struct Step {
+        const char* name;
+        bool registry;  // on the balance-sheet registry; else on the journal
+        Road go;
+    };
+    const Step steps[] = {
+        {"the journal loaded again from the menu", false,
+         [](EditionDriver& d) {
+             d.mainMenu();
+             d.press(d.e.mainMenu, d.e.journalButton);
+         }},
+        {"a posting", false,
+         [](EditionDriver& d) {
+             d.type(d.e.journal, "Text1", "115");
+             d.type(d.e.journal, "Text2", "100");
+             d.type(d.e.journal, "Text3", "700");
+             d.type(d.e.journal, d.e.amountBox, "1,000");
+             d.press(d.e.journal, d.e.postButton);
+         }},
+        {"the registry file loaded again", true, [](EditionDriver& d) { d.press(d.e.registry, d.e.registryReload); }},
+        {"the registry saved", true, [](EditionDriver& d) { d.press(d.e.registry, d.e.registrySave); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{dir_});
+        EditionDriver d{run, screen, e};
+        d.start();
+        d.mainMenu();
+        if (step.registry) {
+            d.press(e.mainMenu, e.settingsButton);
+            d.press(e.settings, e.registryButton);
+        } else {
+            d.press(e.mainMenu, e.journalButton);
+        }
+        ui::Grid& grid = d.grid(step.registry ? e.registry : e.journal);
+        grid.setRow(3);
+        grid.setCol(2);
+        step.go(d);
+        ASSERT_EQ(d.messages(), "");
+        EXPECT_TRUE(grid.redraw());
+        EXPECT_EQ(std::pair(grid.row(), grid.col()), std::pair(1, 0));
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
