@@ -91,6 +91,37 @@ TEST_F(DataLinks, ASaveThroughALinkToAnotherDataFileIsRefusedAndWritesNothing) {
             }
 }
 
+// A link is refused by the file it leads to, however its path spells it: through the folder's own
+// "." or its name from above, or through another link to the folder.
+TEST_F(DataLinks, ALinkThatSpellsTheWayToAnotherDataFileOtherwiseIsRefusedAsWell) {
+    std::filesystem::create_directory_symlink(dir_, dir_ / "alias");
+    const std::filesystem::path spellings[] = {
+        std::filesystem::path(".") / books::files::balanceSheet,
+        std::filesystem::path("..") / dir_.filename() / books::files::balanceSheet,
+        std::filesystem::path("alias") / books::files::balanceSheet,
+    };
+    for (const auto& spelling : spellings) {
+        SCOPED_TRACE(spelling.string());
+        for (std::string_view name : {books::files::journal, books::files::balanceSheet})
+            WriteBytes(dir_ / name, Cp932(std::string(name) + "\r\n"));
+        std::filesystem::remove(dir_ / books::files::counter);
+        std::filesystem::create_symlink(spelling, dir_ / books::files::counter);
+        const auto registry = Bytes(dir_ / books::files::balanceSheet);
+        const auto journal = Bytes(dir_ / books::files::journal);
+        ui::HeadlessDesktop fresh;
+        Program started(fresh, books::DataFolder{dir_});
+        StartEdition(started, false);
+        fresh.messages.clear();
+        Post(started, false);
+        ASSERT_EQ(fresh.messages.size(), 1u);
+        EXPECT_NE(fresh.messages[0].text.find((dir_ / books::files::balanceSheet).string() + " です"),
+                  std::string::npos)
+            << fresh.messages[0].text;
+        EXPECT_EQ(Bytes(dir_ / books::files::balanceSheet), registry);
+        EXPECT_EQ(Bytes(dir_ / books::files::journal), journal);
+    }
+}
+
 // A link to a file that is not a data file, in the folder or elsewhere, or to a data file of another
 // folder, is saved through; so is the file creation's chosen name, unless it leads to a data file.
 TEST_F(DataLinks, OtherLinksAreSavedThrough) {
