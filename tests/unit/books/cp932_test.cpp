@@ -63,6 +63,7 @@ TEST(Cp932, StrictDecodingNamesTheFirstBadByte) {
         {"0123456789abcdef\x80", 16},                  // after a run of plain bytes longer than a word
         {"\x8C\xBB\x8B\xE0" "12345678\x81\x20", 12},  // a lead byte with an invalid trail
         {"abc\x8C", 3},                                 // a lead byte cut off by the end
+        {"01234567\x8C\x7F" "abcdefgh", 8},            // a lead byte opening a word, its trail invalid
     };
     for (const auto& [bytes, offset] : bad) {
         std::size_t at = 99;
