@@ -65,10 +65,6 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
     return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
 }
 
-// What the registry messages say of a registry file deleted behind the program: it "has been
-// deleted" (います), or, once the save has written the registry back, "had been" (いました).
-constexpr std::string_view kRegistryFileDeletedStem = "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
-
 // The registry's file rewritten from its table (books::SaveRegistry), which the registry screen
 // shows, the cells written first. A file deleted behind the program since the registry was taken up
 // from it or saved there is no change that refuses the save: the registry holds what it took up, and
@@ -77,7 +73,7 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
                      const std::vector<books::RegistryCell>& cells = {}) {
     auto& book = RegistryBookOf(system, edition, registry);
     if (books::SaveRegistry(book, system.data, readAgain, cells))
-        system.desktop.messageBox(std::string(kRegistryFileDeletedStem) + "いました: " +
+        system.desktop.messageBox(std::string(books::kDeletedBehindStem) + "いました: " +
                                       system.data.file(book.file()).string() +
                                       "\nこのプログラムが持っている登録をファイルに書き戻しました",
                                   kProgramTitle);
@@ -118,7 +114,7 @@ void LoadRegistry(System& system, books::Edition edition, Registry registry, boo
 void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
     const auto& book = RegistryBookOf(system, edition, registry);
     if (system.data.deletedBehind(book.file()))
-        throw Notice(std::string(kRegistryFileDeletedStem) + "います: " + system.data.file(book.file()).string() +
+        throw Notice(std::string(books::kDeletedBehindStem) + "います: " + system.data.file(book.file()).string() +
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
                      system.form(RegistryForm(edition, registry)).button(saveButton).caption +
                      "」でファイルに書き戻します");

@@ -27,6 +27,11 @@ fs::path Place(const fs::path& path) {
 
 }  // namespace
 
+bool NothingAt(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
@@ -63,8 +68,7 @@ TableText DataFolder::readTable(std::string_view name, bool missingAllowed, cons
         return table;
     } catch (const Failure&) {
         // A read refused for want of a file read it as missing.
-        std::error_code ec;
-        if (fs::symlink_status(path, ec).type() == fs::file_type::not_found)
+        if (NothingAt(path))
             taken_.insert_or_assign(std::string(name), std::nullopt);
         throw;
     }
@@ -84,9 +88,7 @@ void DataFolder::forget(std::string_view name) {
 
 bool DataFolder::deletedBehind(std::string_view name) const {
     const auto taken = taken_.find(name);
-    std::error_code ec;
-    return taken != taken_.end() && taken->second &&
-           fs::symlink_status(file(name), ec).type() == fs::file_type::not_found;
+    return taken != taken_.end() && taken->second && NothingAt(file(name));
 }
 
 void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {

@@ -82,6 +82,14 @@ private:
     std::map<std::string, std::optional<FileBytes>, std::less<>> taken_;
 };
 
+// Whether nothing stands under the path, not even a dangling link: what a file deleted leaves.
+bool NothingAt(const std::filesystem::path& path);
+
+// What the messages say of a data file deleted behind the program, its name before it: the file "has
+// been deleted" with います after it, "had been" with いました or いたため once the books wrote it back.
+inline constexpr std::string_view kDeletedBehindStem =
+    "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
+
 // Whether two paths name one file: the same file on disk (through any links) where both are there,
 // else the same place (the folders with their links resolved, and the same name), which a file
 // created there would take.

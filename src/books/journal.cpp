@@ -206,10 +206,11 @@ std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
     return unread;
 }
 
-// What the messages say of a journal file deleted behind the program: it "has been deleted" (います),
-// or, once the journal is written back, "had been" (いたため).
-constexpr std::string_view kJournalFileDeletedStem =
-    "仕訳日記帳のファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
+// What the messages say of a journal file deleted behind the program (kDeletedBehindStem), its
+// ending after it.
+std::string JournalFileDeleted(std::string_view ending) {
+    return "仕訳日記帳の" + std::string(kDeletedBehindStem) + std::string(ending);
+}
 
 // The journal that the program holds, as its messages name it.
 std::string HeldEntries(const Journal& journal) {
@@ -243,8 +244,7 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
     try {
         table = data.readTable(rules.journalFile, false, journal.version.loadedBytesHeld(journal.table));
     } catch (const Failure&) {
-        std::error_code ec;
-        if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
+        if (!NothingAt(file)) {
             journal.file = JournalFile::Refused;
             throw;
         }
@@ -254,7 +254,7 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
             // manager, a sync client that deletes and recreates): that is no new journal, so the held
             // one stays, and the next store writes it back whole, its new entry with it.
             const auto counterNote = TakeUpCounter(journal, data);
-            const std::string deleted = std::string(kJournalFileDeletedStem) + "います: " + file.string() +
+            const std::string deleted = JournalFileDeleted("います: ") + file.string() +
                                         "\n" + HeldEntries(journal) + "はそのまま残し、次の登録でファイルに書き戻します";
             return WithCounterNote(deleted, counterNote);
         }
@@ -300,18 +300,16 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
 std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
     const auto& name = JournalRulesOf(journal.edition).journalFile;
     const auto file = data.file(name);
-    std::error_code ec;
-    if (journal.file != JournalFile::TakenUp || EntryCount(journal.table) == 0 ||
-        std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
+    if (journal.file != JournalFile::TakenUp || EntryCount(journal.table) == 0 || !NothingAt(file))
         return std::nullopt;
     try {
         journal.version.saved(journal.table, data.rewriteTable(name, journal.table, kOpenJournalAgain,
                                                                DataFolder::OverDeleted::WriteBack));
     } catch (const Failure& failure) {
-        throw Failure(std::string(kJournalFileDeletedStem) + "います。" + HeldEntries(journal) +
+        throw Failure(JournalFileDeleted("います。") + HeldEntries(journal) +
                       "をファイルに書き戻せませんでした: " + file.string() + "\n" + failure.what());
     }
-    return std::string(kJournalFileDeletedStem) + "いたため、" + HeldEntries(journal) +
+    return JournalFileDeleted("いたため、") + HeldEntries(journal) +
            "をファイルに書き戻しました: " + file.string();
 }
 
