@@ -35,7 +35,7 @@ void RegisterByListChoice(System& system, ui::Form& form, books::RegistryBook& b
     try {
         for (const auto& target : registration.targets) {
             if (target.code != chosen) continue;
-            std::vector<books::RegistryCell> cells;
+            std::vector<CellWrite> cells;
             for (std::size_t i = 0; i < registration.values.size(); ++i) {
                 const auto& value = registration.values[i];
                 cells.push_back({target.row, target.cols[i],
@@ -70,7 +70,7 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
 // from it or saved there is no change that refuses the save: the registry holds what it took up, and
 // the save writes it back, saying so.
 void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain,
-                     const std::vector<books::RegistryCell>& cells = {}) {
+                     const std::vector<CellWrite>& cells = {}) {
     auto& book = RegistryBookOf(system, edition, registry);
     if (books::SaveRegistry(book, system.data, readAgain, cells))
         system.desktop.messageBox(std::string(books::kDeletedBehindStem) + "いました: " +

@@ -2,10 +2,14 @@
 // A table of text cells: what a journal, a registry or a report holds, apart from any screen that
 // shows it. Cells are held row-major in one vector, so 6000 x 10 tables stay cheap. Row 0 is the
 // header row of the screens that show a table; the table itself gives it no meaning.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "base/failure.h"
 
 namespace qurel {
 
@@ -62,5 +66,29 @@ private:
     std::vector<std::string> cells_;
     std::uint64_t revision_ = 0;
 };
+
+// A cell to write: its row, its column and its text.
+struct CellWrite {
+    int row;
+    int col;
+    std::string text;
+};
+
+// Writes the cells into the table, then takes the step that must follow them (the rewrite of a file
+// from the table). A step that fails (Failure) puts each cell's earlier text back, the last cell first
+// should one be given twice, so that the table holds what it held; the failure goes on.
+template <class Step>
+void WriteCellsThen(CellTable& table, const std::vector<CellWrite>& cells, Step&& step) {
+    std::vector<std::string> before;
+    before.reserve(cells.size());
+    for (const auto& cell : cells) before.push_back(table.text(cell.row, cell.col));
+    for (const auto& cell : cells) table.setText(cell.row, cell.col, cell.text);
+    try {
+        step();
+    } catch (const Failure&) {
+        for (std::size_t i = cells.size(); i-- > 0;) table.setText(cells[i].row, cells[i].col, std::move(before[i]));
+        throw;
+    }
+}
 
 }  // namespace qurel

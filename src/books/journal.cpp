@@ -129,20 +129,14 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
 // row's earlier cells back, so that the table keeps holding what the file holds.
 void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vector<std::string>& cells,
                      std::string_view takeUpAgain) {
-    CellTable& table = journal.table;
-    std::vector<std::string> before(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int col = static_cast<int>(i);
-        before[i] = table.text(row, col);
-        table.setText(row, col, cells[i]);
-    }
-    try {
+    std::vector<CellWrite> written;
+    written.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) written.push_back({row, static_cast<int>(i), cells[i]});
+    WriteCellsThen(journal.table, written, [&] {
         WatchedStep step(journal.watch);
-        journal.version.saved(table, data.rewriteTable(JournalRulesOf(journal.edition).journalFile, table, takeUpAgain));
-    } catch (const Failure&) {
-        for (std::size_t i = 0; i < cells.size(); ++i) table.setText(row, static_cast<int>(i), before[i]);
-        throw;
-    }
+        journal.version.saved(journal.table, data.rewriteTable(JournalRulesOf(journal.edition).journalFile,
+                                                               journal.table, takeUpAgain));
+    });
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read) 
 
 // ---- registrations and the save -------------------------------------------------------------
 
-void Register(RegistryBook& book, const std::vector<RegistryCell>& cells) {
+void Register(RegistryBook& book, const std::vector<CellWrite>& cells) {
     for (const auto& cell : cells) {
         book.table_.checkRow(cell.row);
         book.table_.checkCol(cell.col);
@@ -68,24 +68,16 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 }
 
 bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                  const std::vector<RegistryCell>& cells) {
+                  const std::vector<CellWrite>& cells) {
     const bool deleted = data.deletedBehind(book.file());
     {
         WatchedStep step(book.watch_);
         CheckRegistrySave(book, data, readAgain);
-        std::vector<std::string> before;
-        for (const auto& cell : cells) before.push_back(book.table_.text(cell.row, cell.col));
-        for (const auto& cell : cells) book.table_.setText(cell.row, cell.col, cell.text);
-        try {
+        // A rewrite that fails leaves the file as it was, and so the table again.
+        WriteCellsThen(book.table_, cells, [&] {
             book.version_.saved(book.table_, data.rewriteTable(book.file(), book.table_, readAgain,
                                                                DataFolder::OverDeleted::WriteBack));
-        } catch (const Failure&) {
-            // The file holds what it held, and so does the table again: each cell's earlier text, the
-            // last cell first should one be given twice.
-            for (std::size_t i = cells.size(); i-- > 0;)
-                book.table_.setText(cells[i].row, cells[i].col, std::move(before[i]));
-            throw;
-        }
+        });
     }
     book.unsaved_ = false;
     return deleted;

@@ -18,13 +18,6 @@
 
 namespace qurel::books {
 
-// A cell that a registration or a save writes: its row, its column and its text.
-struct RegistryCell {
-    int row;
-    int col;
-    std::string text;
-};
-
 // The registry as the running system holds it. What it holds changes only through the functions
 // below (the loads, a registration, a save); everyone else reads it.
 class RegistryBook {
@@ -56,9 +49,9 @@ public:
 private:
     friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
-    friend void Register(RegistryBook& book, const std::vector<RegistryCell>& cells);
+    friend void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
     friend bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                             const std::vector<RegistryCell>& cells);
+                             const std::vector<CellWrite>& cells);
 
     Edition edition_;
     Registry registry_;
@@ -100,7 +93,7 @@ void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
 // A registration: the cells written, each text as the registry's file stores it (FileCellText), and
 // the registry holds what its file does not (unsaved) until its next load or save. A cell outside the
 // table refuses the registration (RangeFailure) before any is written.
-void Register(RegistryBook& book, const std::vector<RegistryCell>& cells);
+void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
 
 // The check that a save makes before it writes anything, for a caller that computes what the save
 // writes (the balance sheet's totals) once the file has been found fit for the rewrite: checkRewrite
@@ -117,7 +110,7 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 // registry holds what it took up, and the save writes it back; gives whether it did so. The watch
 // sees the save from its check on.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                                const std::vector<RegistryCell>& cells = {});
+                                const std::vector<CellWrite>& cells = {});
 
 // Whether the registry holds what its file does not: a registration since its last load or save, or
 // its file deleted behind the program since the registry took it up or saved there (its next save

@@ -204,7 +204,7 @@ TEST_F(RegistryOnFile, TheStartTakesUpWhatItReadAndEveryLoadIsRecordedForTheVers
 TEST_F(RegistryOnFile, ARegistrationWritesItsCellsOrNone) {
     struct Case {
         const char* what;
-        std::vector<RegistryCell> cells;
+        std::vector<CellWrite> cells;
         std::optional<std::vector<std::string>> rows;  // none: refused
     };
     const Case cases[] = {
@@ -252,11 +252,11 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         const char* what;
         File file;
         const char* registered;
-        std::vector<RegistryCell> cells;
+        std::vector<CellWrite> cells;
         Ends ends;
         const char* says = "";
     };
-    const std::vector<RegistryCell> totals = {{3, 2, "15"}, {3, 0, "合計"}};
+    const std::vector<CellWrite> totals = {{3, 2, "15"}, {3, 0, "合計"}};
     const Case cases[] = {
         {"as it stands", File::AsTakenUp, "普通預金", {}, Ends::Saved},
         {"with a totals row", File::AsTakenUp, "普通預金", totals, Ends::Saved},
