@@ -100,25 +100,18 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
     RewriteRegistry(system, edition, registry, ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton));
 }
 
-// The registry's file loaded into the registry (books::LoadRegistry), which its screen shows: every
-// row back to the default chart and the file over it, so the registry holds what its file gives and
-// counts as saved. A missing file counts as empty only where the caller says so.
-void LoadRegistry(System& system, books::Edition edition, Registry registry, bool missingAllowed) {
-    books::LoadRegistry(RegistryBookOf(system, edition, registry), system.data, missingAllowed);
-}
-
 // The file-open button: what the next start would show from the file. A file that is not there is
 // refused, and the registry keeps what it holds; where it was deleted behind the program after the
 // registry was taken up from it or saved there, the refusal says so and names the save, which writes
 // the registry back.
 void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
-    const auto& book = RegistryBookOf(system, edition, registry);
+    auto& book = RegistryBookOf(system, edition, registry);
     if (system.data.deletedBehind(book.file()))
         throw Notice(std::string(books::kDeletedBehindStem) + "います: " + system.data.file(book.file()).string() +
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
                      system.form(RegistryForm(edition, registry)).button(saveButton).caption +
                      "」でファイルに書き戻します");
-    LoadRegistry(system, edition, registry, false);
+    books::LoadRegistry(book, system.data, false);
 }
 
 // The registrations of a registry screen.
@@ -276,7 +269,7 @@ int RegistryColumns(books::Edition edition, Registry registry) {
 }
 
 void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) {
-    LoadRegistry(system, edition, registry, true);
+    books::LoadRegistry(RegistryBookOf(system, edition, registry), system.data, true);
 }
 
 bool RegistriesHoldUnsavedInput(System& system) {
