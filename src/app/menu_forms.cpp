@@ -15,6 +15,7 @@
 
 #include "accounts/registry_forms.h"
 #include "app/system.h"
+#include "books/books.h"
 #include "books/journal.h"
 #include "books/data_files.h"
 #include "screens/file_creation.h"
@@ -200,13 +201,15 @@ void RegisterName(System& system, const SettingsScreen& screen) {
                             system.form(screen.name).textBox("Text1").text);
 }
 
-enum class Creation { Declined, Written, Failed };
+enum class Creation { Declined, Written, WrittenBack, Failed };
 
 // Creates the chosen file empty; the name file is written as the name registration writes it. (A
 // journal, registry or counter file that held the name would take it for an entry, an account code
 // or a counter.) A file that exists already is replaced only when the user says yes: the chosen file
-// may well be a journal or a registry, and its data would be gone. Every failure of the write is
-// shown with its own description.
+// may well be a journal or a registry, and its data would be gone. A data file whose book the program
+// holds over a deletion behind it (books::WriteBackDeletedFile) is not created empty: it receives what
+// the program holds, and the message says so. Every failure of the write is shown with its own
+// description.
 Creation CreateDataFile(System& system, const SettingsScreen& screen) {
     const std::filesystem::path path(screen.chosenPath);
     std::error_code ec;
@@ -218,6 +221,12 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
         return Creation::Declined;
     try {
         system.data.checkSave(path);
+        if (const auto name = system.data.dataFileAt(path)) {
+            if (const auto said = books::WriteBackDeletedFile(system.books, system.data, *name)) {
+                system.desktop.messageBox(*said + "\n（空のファイルは作成していません）", kProgramTitle);
+                return Creation::WrittenBack;
+            }
+        }
         if (path.filename() == books::files::userName)
             books::WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
         else
@@ -253,6 +262,7 @@ void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
 // File creation. The Save dialog opens in the data folder, made first on the first day, so that the
 // files chosen there are the ones the program reads. A cancelled dialog, and a replacement the user
 // declined, change nothing; otherwise the title bar names the chosen path, also when the write failed.
+// A file written back holds what its book holds already: nothing is taken up.
 void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto& form = system.form(screen.name);
     auto& dialog = form.dialog();

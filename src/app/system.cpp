@@ -1,11 +1,11 @@
 #include "app/system.h"
 
 #include "accounts/registry_forms.h"
+#include "books/books.h"
 #include "books/cp932.h"
 #include "screens/form_names.h"
 #include "screens/program_texts.h"
 #include "journal/journal_forms.h"
-#include "journal/posting.h"
 #include "ledger/ledger_forms.h"
 
 namespace qurel {
@@ -16,14 +16,18 @@ Program::Program(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem
     forms.failureTitle = kProgramTitle;
     forms.failurePrefix = "処理を中断しました。データは最後に保存した状態のままです。";
     forms.acceptsChar = [](char32_t c) { return books::Cp932CanHold(c); };
-    // Every road that ends the program (any window's close box, a menu's end button) ends it at once.
-    // A journal is written at every store, so one whose file was deleted behind the program is first
-    // written back; a registry is written by its save, so the end asks while one holds input that its
-    // file does not, and where a journal could not be written back: no keeps the program where it
-    // was, yes ends it without writing.
+    // Every road that ends the program (any window's close box, a menu's end button) first writes back
+    // each book whose file was deleted behind the program (books::WriteBackAtTheEnd: a journal whole,
+    // a registry as its file last held it), saying so. Then it asks while a registry holds input that
+    // its file does not (a registration not saved, a text typed), and where a book could not be
+    // written back: no keeps the program where it was, yes ends it without writing.
     forms.mayEndProgram = [this] {
-        const bool journalsWritten = journal::WriteBackDeletedJournals(*this);
-        return (journalsWritten && !accounts::RegistriesHoldUnsavedInput(*this)) ||
+        bool written = true;
+        for (const auto& back : books::WriteBackAtTheEnd(books, data)) {
+            desktop.messageBox(back.message, kProgramTitle);
+            written = written && !back.failed;
+        }
+        return (written && !accounts::RegistriesHoldUnsavedInput(*this)) ||
                desktop.confirm(UnsavedInputQuestion("終了しますか"), kUnsavedInputTitle);
     };
     DefineStartupForms(*this);

@@ -10,6 +10,9 @@
 // So no screen writes into a book's table as it is made, and making one moves no version.
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include "base/cell_table.h"
@@ -52,5 +55,22 @@ private:
     std::optional<Journal> noTaxJournal_, taxJournal_;
     std::map<std::pair<Edition, Registry>, RegistryBook> registries_;
 };
+
+// A data file that the books hold over a deletion behind the program (DataFolder::deletedBehind)
+// written back, as the end of the program and a file created in its place do: a journal whole from its
+// table (WriteBackDeletedJournal), a registry as its file last held it (WriteBackDeletedRegistry), a
+// counter file as it last held it. Gives the message that says so; nothing for a file that was not
+// deleted so, or that holds nothing a book does not (an empty journal). A write that fails fails with
+// the message that says so, the cause below it.
+std::optional<std::string> WriteBackDeletedFile(Books& books, DataFolder& data, std::string_view name);
+
+// What the end of the program writes back before it ends: each journal and registry whose file was
+// deleted behind the program (a counter file stays as it is: the next start's number follows its
+// journal's last entry). One line each: its message, and whether the write failed.
+struct WrittenBack {
+    std::string message;
+    bool failed = false;
+};
+std::vector<WrittenBack> WriteBackAtTheEnd(Books& books, DataFolder& data);
 
 }  // namespace qurel::books

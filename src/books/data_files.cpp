@@ -29,7 +29,7 @@ fs::path Place(const fs::path& path) {
 
 bool NothingAt(const fs::path& path) {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+    return fs::status(path, ec).type() == fs::file_type::not_found;
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -59,6 +59,12 @@ void DataFolder::checkSave(const fs::path& saved) const {
     }
 }
 
+std::optional<std::string_view> DataFolder::dataFileAt(const fs::path& path) const {
+    for (std::string_view name : files::all)
+        if (SameFile(path, file(name))) return name;
+    return std::nullopt;
+}
+
 TableText DataFolder::readTable(std::string_view name, bool missingAllowed, const FileBytes* known) {
     forget(name);
     const fs::path path = file(name);
@@ -86,9 +92,14 @@ void DataFolder::forget(std::string_view name) {
     if (auto it = taken_.find(name); it != taken_.end()) taken_.erase(it);
 }
 
-bool DataFolder::deletedBehind(std::string_view name) const {
+void DataFolder::tookUp(std::string_view name) {
     const auto taken = taken_.find(name);
-    return taken != taken_.end() && taken->second && NothingAt(file(name));
+    if (taken != taken_.end() && taken->second) held_.insert_or_assign(std::string(name), *taken->second);
+    else if (auto held = held_.find(name); held != held_.end()) held_.erase(held);
+}
+
+bool DataFolder::deletedBehind(std::string_view name) const {
+    return held_.find(name) != held_.end() && NothingAt(file(name));
 }
 
 void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {
@@ -113,12 +124,34 @@ FileBytes DataFolder::rewriteTable(std::string_view name, const CellTable& table
     checkRewrite(name, readAgain, overDeleted);
     FileBytes written = SaveTableToFile(file(name), table);
     taken_.insert_or_assign(std::string(name), written);
+    held_.insert_or_assign(std::string(name), written);
     return written;
 }
 
 void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
     checkRewrite(name, readAgain);
-    taken_.insert_or_assign(std::string(name), WriteOneLineFile(file(name), text));
+    FileBytes written = WriteOneLineFile(file(name), text);
+    taken_.insert_or_assign(std::string(name), written);
+    held_.insert_or_assign(std::string(name), std::move(written));
+}
+
+void DataFolder::writeBack(std::string_view name) {
+    if (!deletedBehind(name)) throw ProgramError("no file deleted behind the program to write back: " + std::string(name));
+    const fs::path path = file(name);
+    checkSave(path);
+    const FileBytes held = held_.find(name)->second;
+    taken_.insert_or_assign(std::string(name), WriteFileBytes(path, held));
+}
+
+std::string WriteBackAsLastHeld(DataFolder& data, std::string_view name, std::string_view whose) {
+    const std::string head = std::string(whose) + std::string(kDeletedBehindStem);
+    const std::string path = data.file(name).string();
+    try {
+        data.writeBack(name);
+    } catch (const Failure& failure) {
+        throw Failure(head + "います。そのときの内容で書き戻せませんでした: " + path + "\n" + failure.what());
+    }
+    return head + "いたため、そのときの内容で書き戻しました: " + path;
 }
 
 }  // namespace qurel::books

@@ -23,9 +23,9 @@ public:
     using Refusal::Refusal;
 };
 
-// The folder that holds every data file (~/qurel/ by default), and what the running program last
-// took up from each of the files that the books rewrite whole from what they hold (the journals and
-// counters of both editions, the registries).
+// The folder that holds every data file (~/qurel/ by default), and what the running program knows
+// of each of the files that the books rewrite whole from what they hold (the journals and counters of
+// both editions, the registries): what each was last found to be, and what the books hold of it.
 //
 // The books read and rewrite those files through the folder, which keeps for each file the bytes last
 // read there or written, or that the file was missing. Before such a rewrite the file must still hold
@@ -36,8 +36,13 @@ public:
 // a file refuses the rewrite while it exists. Each folder keeps its own record, so two running systems
 // on one folder see each other's saves as changes. Reads for any other purpose (the statements read
 // the registry files for their layouts) are no reads of a file the books rewrite and record nothing.
-// The versions of what the books hold are the books' own (books/books_version.h), recorded where
-// their loads and saves meet the folder.
+//
+// Apart from that, the folder keeps the bytes that the books hold of each file: what they last took
+// up from it (tookUp) or wrote there. A read that finds the file missing or that is refused leaves
+// them: the books still hold what they took up. So the folder answers the one question of every road
+// that loads, writes, creates or ends over a data file: was the file deleted behind the program
+// (deletedBehind)? The versions of what the books hold are the books' own (books/books_version.h),
+// recorded where their loads and saves meet the folder.
 struct DataFolder {
     DataFolder() = default;
     explicit DataFolder(std::filesystem::path folder) : dir(std::move(folder)) {}
@@ -51,6 +56,9 @@ struct DataFolder {
     // save with a Failure naming both, before anything is written.
     void checkSave(const std::filesystem::path& file) const;
     static DataFolder Default();
+    // The data file that the path names (through any links, by any spelling of the folder); none
+    // where it names none.
+    std::optional<std::string_view> dataFileAt(const std::filesystem::path& path) const;
 
     // Reads of a file that the books rewrite, recorded: ReadTableFile (a missing file fails unless
     // allowed, and is recorded as missing all the same; bytes `known` to the table they go to are not
@@ -59,12 +67,16 @@ struct DataFolder {
     std::string readFirstLineOrEmpty(std::string_view name);
     // What was read could not be taken up (a table longer than the one it goes to): nothing is recorded.
     void forget(std::string_view name);
+    // The books took up what the last read of the file found: they hold its bytes, or, where it was
+    // missing (or nothing was read), nothing of the file.
+    void tookUp(std::string_view name);
     // What a rewrite does where the file was deleted since it was last read or written: refuse it, as
     // any other change, or write back the table that the books hold (a book that keeps what it took
     // up: a registry's save, the journal at the end of the program).
     enum class OverDeleted { Refuse, WriteBack };
-    // Whether the file was last read or written as a file and nothing stands under its name now: it
-    // was deleted behind the program.
+    // Whether the books hold what they took up from the file or wrote there, and nothing stands under
+    // its name now (NothingAt: a link whose target is gone included): it was deleted behind the
+    // program.
     bool deletedBehind(std::string_view name) const;
     // Refuses a rewrite of the file from what the books hold, naming the file: checkSave, and the file still
     // what was last read or written (RewriteRefused otherwise, but for a deleted file that the rewrite
@@ -76,19 +88,30 @@ struct DataFolder {
     FileBytes rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
                            OverDeleted overDeleted = OverDeleted::Refuse);
     void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
+    // A file deleted behind the program written back as it was when the books last took it up or
+    // wrote it, through a link where one stands (checkSave first), recorded as written.
+    void writeBack(std::string_view name);
 
 private:
     // By file name: the bytes last read or written, nullopt for a file read as missing.
     std::map<std::string, std::optional<FileBytes>, std::less<>> taken_;
+    // By file name: the bytes that the books hold of the file, as they last took them up or wrote them.
+    std::map<std::string, FileBytes, std::less<>> held_;
 };
 
-// Whether nothing stands under the path, not even a dangling link: what a file deleted leaves.
+// Whether no file stands under the path: nothing at all, or a symbolic link whose target is gone (a
+// file deleted through the link's target). A folder or another entry there is something.
 bool NothingAt(const std::filesystem::path& path);
 
 // What the messages say of a data file deleted behind the program, its name before it: the file "has
 // been deleted" with います after it, "had been" with いました or いたため once the books wrote it back.
 inline constexpr std::string_view kDeletedBehindStem =
     "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで削除されて";
+
+// A file deleted behind the program written back as it last held it (DataFolder::writeBack), with the
+// message that says so, the book it belongs to named first by `whose` (empty: the file alone names
+// it). A write that fails fails with the message that says so, the cause below it.
+std::string WriteBackAsLastHeld(DataFolder& data, std::string_view name, std::string_view whose);
 
 // Whether two paths name one file: the same file on disk (through any links) where both are there,
 // else the same place (the folders with their links resolved, and the same name), which a file

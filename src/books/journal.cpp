@@ -153,7 +153,7 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     const auto cells = EntryCells(journal.edition, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
     WriteRowAndSave(journal, data, row, cells, takeUpAgain);
-    journal.file = JournalFile::TakenUp;
+    journal.file = JournalFile::Taken;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};
@@ -183,6 +183,7 @@ std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
     std::optional<std::string> unread;
     try {
         stored = data.readFirstLineOrEmpty(counterFile);
+        data.tookUp(counterFile);
     } catch (const Failure& failure) {
         bool storesRefused = false;
         try {
@@ -243,37 +244,46 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
             throw;
         }
         // A missing file refuses no posting (it is read as missing, and a store may create it).
-        if (journal.file == JournalFile::TakenUp) {
+        if (data.deletedBehind(rules.journalFile)) {
             // The file that the held journal came from or was written to is gone (a slip in a file
-            // manager, a sync client that deletes and recreates): that is no new journal, so the held
-            // one stays, and the next store writes it back whole, its new entry with it.
+            // manager, a sync client that deletes and recreates, a link whose target went): that is no
+            // new journal, so the held one stays, and the next store writes it back whole, its new
+            // entry with it.
+            journal.file = JournalFile::Taken;
             const auto counterNote = TakeUpCounter(journal, data);
             const std::string deleted = JournalFileDeleted("います: ") + file.string() +
                                         "\n" + HeldEntries(journal) + "はそのまま残し、次の登録でファイルに書き戻します";
             return WithCounterNote(deleted, counterNote);
         }
-        // The first day, before the first posting creates the file (or a refused file gone since, which
-        // was never the journal's): an empty journal, and the user is told where the file comes from.
+        // The first day, before the first posting creates the file (or a refused file gone since, over
+        // a journal that no file gave): an empty journal, and the user is told where the file comes from.
         ReplaceRows(journal, data, TableText());
-        journal.file = JournalFile::NeverTakenUp;
+        data.tookUp(rules.journalFile);
+        journal.file = JournalFile::Taken;
         const auto counterNote = TakeUpCounter(journal, data);
         std::string notice(rules.missingJournalNotice);
         if (!missingJournalRoad.empty()) notice += "。" + std::string(missingJournalRoad);
         throw Notice(WithCounterNote(notice + ": " + file.string(), counterNote));
     }
     try {
-        ReplaceRows(journal, data, table);
+        // A file that the table cannot hold is refused before anything of it is pasted: the table
+        // keeps the journal it held.
+        CheckTableFits(table, file, journal.table.rows() - 1, journal.table.cols());
     } catch (const Failure&) {
-        journal.file = JournalFile::Refused;  // the table cannot hold the file, and holds part of it
+        journal.file = JournalFile::Refused;
         data.forget(rules.journalFile);
         throw;
     }
-    journal.file = JournalFile::TakenUp;
+    ReplaceRows(journal, data, table);
+    data.tookUp(rules.journalFile);
+    journal.file = JournalFile::Taken;
     return TakeUpCounter(journal, data);
 }
 
 void CounterFileReplaced(Journal& journal, DataFolder& data) {
-    journal.counter = data.readFirstLineOrEmpty(JournalRulesOf(journal.edition).counterFile);
+    const auto& counterFile = JournalRulesOf(journal.edition).counterFile;
+    journal.counter = data.readFirstLineOrEmpty(counterFile);
+    data.tookUp(counterFile);
     journal.counter = std::to_string(NextVoucherNumber(journal));
 }
 
@@ -294,8 +304,7 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
 std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
     const auto& name = JournalRulesOf(journal.edition).journalFile;
     const auto file = data.file(name);
-    if (journal.file != JournalFile::TakenUp || EntryCount(journal.table) == 0 || !NothingAt(file))
-        return std::nullopt;
+    if (!data.deletedBehind(name) || EntryCount(journal.table) == 0) return std::nullopt;
     try {
         journal.version.saved(journal.table, data.rewriteTable(name, journal.table, kOpenJournalAgain,
                                                                DataFolder::OverDeleted::WriteBack));

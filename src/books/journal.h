@@ -41,23 +41,21 @@ struct JournalRules {
 };
 const JournalRules& JournalRulesOf(Edition edition);
 
-// What the journal table holds of the journal file, as the last load or store left it. Only the loads
-// and the stores move it (LoadJournal, StoreEntry); every rule that depends on it reads this value.
+// Whether the journal table may be stored from and computed over, as the last load or store left it.
+// Only the loads and the stores move it (LoadJournal, StoreEntry); every rule that depends on it reads
+// this value. What the books hold of the journal file beside it, and whether that file was deleted
+// behind the program since, the data folder tells (DataFolder::deletedBehind).
 enum class JournalFile {
-    // Nothing was taken up from the file or written there (no load yet, a load of a missing file that
-    // found no journal taken up): a missing file is the first day's, an empty journal that the first
-    // store creates, and there is nothing to write back.
-    NeverTakenUp,
-    // The table holds a journal that was taken up from the journal file or written there (a load of a
-    // file that exists, a store): should the file be missing later, it was deleted behind the program,
-    // and the table keeps that journal for the next store (or the end of the program) to write back
-    // whole.
-    TakenUp,
+    // The table holds the journal that the program holds: what the journal file held when the books
+    // last took it up or wrote it (a file missing since was deleted behind the program, and the table
+    // keeps that journal for the next store, or the end of the program, to write back whole), or,
+    // where they took up none, the first day's empty journal, which the first store creates.
+    Taken,
     // The last load failed on a file that exists (refused, or longer than the table): the table does
     // not hold what the file holds, so nothing may be stored (a store rewrites the file from the table)
-    // and nothing computed over it until a load succeeds. Nor is what the table holds a journal taken
-    // up (one held before the refused file came is given up with it): once that file is gone, a load
-    // takes the first day's road.
+    // and nothing computed over it until a load succeeds. The table keeps the journal it held: once
+    // that file is gone, a journal that the books took up or wrote takes the road of a file deleted
+    // behind the program; the first day's road is for a journal never taken up.
     Refused,
 };
 
@@ -75,7 +73,7 @@ struct Journal {
     // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
     std::string counter;
     // What the table holds of the journal file (see JournalFile).
-    JournalFile file = JournalFile::NeverTakenUp;
+    JournalFile file = JournalFile::Taken;
     // The version of what the table holds, as its loads, stores and writes leave it, with the bytes of
     // the journal file last loaded or written (books/books_version.h).
     TableVersion version;
@@ -144,16 +142,17 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 
 // Loads the journal file into the table and the counter file into the counter. Afterwards the table
 // equals the file: line i in row i, every row past the file's last line empty, and the journal's file
-// is TakenUp. A load that fails on a file that exists (refused, or longer than the table) leaves it
-// Refused: every store, and every computation over the journal, is refused until a later load
-// succeeds; the failure goes on to the caller. A missing file refuses no store:
-// - on the first day (the journal's file NeverTakenUp, or Refused: no journal file taken up) the
-//   table is an empty journal, its file NeverTakenUp, and the load fails as a Notice that says that
-//   the file is not made yet (missingJournalNotice) and how the user makes it (`missingJournalRoad`,
-//   which the screens give: it names their buttons);
-// - where the table holds a journal taken up from the file or written there (TakenUp), the file was
-//   deleted behind the program: the table keeps that journal, and the load gives the message that
-//   says so; the next store writes the journal back whole.
+// is Taken. A load that fails on a file that exists (refused, or longer than the table) leaves the
+// table as it was and the journal's file Refused: every store, and every computation over the
+// journal, is refused until a later load succeeds; the failure goes on to the caller. A missing file
+// refuses no store:
+// - where the books hold a journal taken up from the file or written there, the file was deleted
+//   behind the program (DataFolder::deletedBehind; a refused load in between changes nothing of it):
+//   the table keeps that journal, and the load gives the message that says so; the next store writes
+//   the journal back whole;
+// - otherwise it is the first day: the table is an empty journal, and the load fails as a Notice that
+//   says that the file is not made yet (missingJournalNotice) and how the user makes it
+//   (`missingJournalRoad`, which the screens give: it names their buttons).
 // A counter file that cannot be read counts as an unusable counter, and the load says so in a message
 // that names the file and the cause; the stores that rewrite the counter file stay refused until it is
 // mended and loaded again. Otherwise the counter moves on at once (NextVoucherNumber). Gives the
@@ -172,13 +171,13 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data);
 
 // ---- the end of the program ------------------------------------------------------------------
 
-// A journal taken up from its file or written there, whose file was deleted behind the program since,
-// holds entries that no file holds; the program does not end without them. Writes the journal back
-// whole, as the next store would (the counter file stays as it is: the next start's number follows
-// the journal's last entry all the same), and gives the message that says so. Nothing where there
-// is nothing to write back: the file is there, the journal was never taken up or its load was
-// refused, it holds no entry. A rewrite that fails leaves the file missing and fails with a message
-// that says so, the cause below it.
+// A journal taken up from its file or written there, whose file was deleted behind the program since
+// (DataFolder::deletedBehind), holds entries that no file holds; the program does not end without
+// them, and a file created in its place receives them. Writes the journal back whole, as the next store
+// would (the counter file stays as it is: the next start's number follows the journal's last entry all
+// the same), and gives the message that says so. Nothing where there is nothing to write back: the
+// file is there, the books took up no journal file, the journal holds no entry. A rewrite that fails
+// leaves the file missing and fails with a message that says so, the cause below it.
 std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data);
 
 }  // namespace qurel::books

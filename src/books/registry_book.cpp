@@ -40,6 +40,7 @@ void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& r
         }
     }
     book.version_.loaded(table, before, read.bytes());
+    data.tookUp(book.file());
     book.unsaved_ = false;
 }
 
@@ -81,6 +82,14 @@ bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAga
     }
     book.unsaved_ = false;
     return deleted;
+}
+
+std::optional<std::string> WriteBackDeletedRegistry(const RegistryBook& book, DataFolder& data) {
+    if (!data.deletedBehind(book.file())) return std::nullopt;
+    std::string said = WriteBackAsLastHeld(data, book.file(), "");
+    // What was registered since the file was last taken up or saved is in no file: its save writes it.
+    if (book.unsaved()) said += "\nその後の登録は、まだ保存されていません";
+    return said;
 }
 
 bool HoldsWhatItsFileDoesNot(const RegistryBook& book, const DataFolder& data) {

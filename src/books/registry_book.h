@@ -5,6 +5,7 @@
 // file from it. Nothing here knows which column holds what: the accounts give the table a registry is
 // born as (the default chart under the registry screen's headers), map a registration's boxes and
 // lists to its cells and compute the cells that a save writes first (the balance sheet's totals).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,14 @@ void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::st
 // sees the save from its check on.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
                                 const std::vector<CellWrite>& cells = {});
+
+// A registry whose file was deleted behind the program since the registry took it up or saved there
+// (DataFolder::deletedBehind): the file written back as it last held it (DataFolder::writeBack), as
+// the end of the program and a file created in its place do; a registration since stays in the
+// registry, unsaved, for its save. Gives the message that says so; nothing where the file was not
+// deleted so. A write that fails leaves the file missing and fails with a message that says so, the
+// cause below it.
+std::optional<std::string> WriteBackDeletedRegistry(const RegistryBook& book, DataFolder& data);
 
 // Whether the registry holds what its file does not: a registration since its last load or save, or
 // its file deleted behind the program since the registry took it up or saved there (its next save

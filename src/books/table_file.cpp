@@ -471,6 +471,10 @@ FileBytes WriteTextFile(const fs::path& file, std::string_view text) {
     return Rewrite(file, std::move(*bytes));
 }
 
+FileBytes WriteFileBytes(const fs::path& file, const FileBytes& bytes) {
+    return Rewrite(file, std::string(bytes.view()));
+}
+
 namespace detail {
 void SetWriteFailureHook(std::function<bool(std::size_t bytesWritten)> hook) {
     WriteFailureHook() = std::move(hook);

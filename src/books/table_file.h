@@ -139,6 +139,8 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file);
 FileBytes WriteOneLineFile(const std::filesystem::path& file, std::string_view text);
 // Replaces the file's contents with the text alone, no line end; gives the bytes written.
 FileBytes WriteTextFile(const std::filesystem::path& file, std::string_view text);
+// Replaces the file's contents with the bytes as they are (a file put back as it was read).
+FileBytes WriteFileBytes(const std::filesystem::path& file, const FileBytes& bytes);
 
 namespace detail {
 // Test seam: the hook is called after each chunk of a rewrite has gone to the temporary file, with

@@ -386,6 +386,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     auto& book = BookOf(system, edition);
     state.recalledRow.reset();
     book.counter = counterText;
+    system.data.tookUp(books::JournalRulesOf(edition.edition).counterFile);
     book.started = true;
     if (ui::Form* form = system.forms.find(edition.form)) ShowJournalBook(system, edition, *form);
 }
@@ -394,21 +395,6 @@ void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& fo
     const auto& state = JournalStateOf(system, edition.edition);
     ShowVoucherNumbers(form, edition, BookOf(system, edition), state);
     ShowCorrectionState(form, edition, state);
-}
-
-bool WriteBackDeletedJournals(System& system) {
-    bool written = true;
-    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
-        if (!system.books.holdsJournal(edition)) continue;
-        try {
-            if (const auto said = books::WriteBackDeletedJournal(JournalBookOf(system, edition), system.data))
-                system.desktop.messageBox(*said, kProgramTitle);
-        } catch (const Failure& failure) {
-            system.desktop.messageBox(failure.what(), kProgramTitle);
-            written = false;
-        }
-    }
-    return written;
 }
 
 void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }

@@ -132,11 +132,6 @@ void LoadJournal(System& system, const JournalEdition& edition);
 void JournalFileReplaced(System& system, const JournalEdition& edition);
 void CounterFileReplaced(System& system, const JournalEdition& edition);
 
-// The end of the program: each journal whose file was deleted behind the program is written back
-// (books::WriteBackDeletedJournal), with a message that says so. False where one could not be
-// written back: a message has said why, and the end asks before it goes on without it.
-bool WriteBackDeletedJournals(System& system);
-
 // An edition start: any pending correction ends, and the counter text read from the counter file
 // becomes the book's counter, which the voucher labels show; the edition's journal counts as started
 // (books::Journal::started). No screen is made for it.

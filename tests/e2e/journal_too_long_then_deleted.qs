@@ -1,10 +1,9 @@
 # A journal file longer than the journal's 5999 rows is refused at the menu's load, and the journal
-# then holds part of it; once that file is deleted, opening the journal again from the menu takes the
-# first day's road: an empty journal and the notice that the first posting makes the file (in the
-# tax edition, that the settings screen makes it), not the journal that the program took up before the
-# long file came, nor the part of the long file it holds. The next posting lands in the empty journal
-# at the counter's number. The long file comes in the journal's place as a link to it, after the
-# journal was taken up (the script makes no copies). Both editions.
+# keeps what it held, nothing of the long file; once that file is deleted, opening the journal again
+# from the menu keeps the journal that the program took up before the long file came, and says that
+# its file was deleted: the next posting writes it back with the new entry (in the tax edition, the
+# file made on the settings screen receives it first). The long file comes in the journal's place as a
+# link to it, after the journal was taken up (the script makes no copies). Both editions.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -18,7 +17,7 @@ click Form13.Command2
 show messages
 show form2.MSFlexGrid1(3)
 click form2.Command6
-echo -- the long file deleted: the first day's road
+echo -- the long file deleted: the journal held is kept
 file remove data03ca.txt
 click Form13.Command2
 show messages
@@ -50,12 +49,13 @@ file link data03ca2.txt tax_journal_too_long.txt
 click Form19.Command5
 show messages
 show forms
-echo -- the long file deleted: the first day's road
+echo -- the long file deleted: the journal held is kept
 file remove data03ca2.txt
 click Form19.Command5
 show messages
 show forms
-echo -- the journal file made on the settings screen, the posting lands
+echo -- the journal file made on the settings screen receives the journal held, the posting lands
+click Form25.Command3
 click Form19.Command4
 answer save data/data03ca2.txt
 click Form22.Command1

@@ -1,8 +1,10 @@
 # A registry file deleted behind the program after the registry was saved is no empty registry. The
-# file-open button keeps what the registry holds and names the save that writes it back; the end of
-# the program asks while it is not written back (no: the program stays); the save writes it back and
-# says so; the program then ends without asking, and the next start shows the registration. The
-# no-tax balance-sheet registry, then the tax income-statement registry, whose menu button saves.
+# file-open button keeps what the registry holds and names the save that writes it back; the save
+# writes it back and says so. Deleted again, the end of the program writes it back as the file last
+# held it and says so, and ends without asking where nothing was registered since; the next start
+# shows the registration. The no-tax balance-sheet registry, then the tax income-statement registry,
+# where a registration since its last save stays for the end question (no: the program stays, and
+# the menu button saves it).
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -16,17 +18,16 @@ file remove data03ba.txt
 click Form6.Command4
 show messages
 show Form6.MSFlexGrid1(1)
-answer confirm no
-close Form6
-show messages
-show forms
 click Form6.Command5
 show messages
 show file data03ba.txt
+echo -- deleted again: the end writes it back
+file remove data03ba.txt
 close Form6
 echo not reached: the program has ended
 restart
 show messages
+show file data03ba.txt
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -49,13 +50,17 @@ click Form24.Command5
 file remove data03sa2.txt
 click Form24.Command4
 show messages
+select Form24.List2 950
+type Form24.Text1 会議費
+click Form24.Command1
 answer confirm no
 close Form24
 show messages
+show forms
+show file data03sa2.txt
 click Form24.Command2
 show messages
 show forms
-show file data03sa2.txt
 click Form19.Command1
 restart
 show messages
@@ -66,3 +71,4 @@ click Form19.Command4
 click Form22.Command2
 click Form23.Command4
 show Form24.MSFlexGrid1(25)
+show Form24.MSFlexGrid1(26)

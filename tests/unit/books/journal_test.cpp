@@ -21,7 +21,7 @@ namespace qurel::books {
 
 // The journal's file state by its name, in the messages of failed expectations.
 inline void PrintTo(JournalFile file, std::ostream* out) {
-    *out << (file == JournalFile::NeverTakenUp ? "NeverTakenUp" : file == JournalFile::TakenUp ? "TakenUp" : "Refused");
+    *out << (file == JournalFile::Taken ? "Taken" : "Refused");
 }
 
 namespace {
@@ -177,7 +177,7 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     // Rows 1 to 3 are lines of empty cells.
     EXPECT_EQ(Bytes(journalFile()).substr(0, static_cast<std::size_t>(journal.table.cols() + 1)),
               std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t') + "\r\n");
-    EXPECT_EQ(journal.file, JournalFile::TakenUp);
+    EXPECT_EQ(journal.file, JournalFile::Taken);
 
     // A counter set below the last entry never lands on one.
     journal.counter = "2";
@@ -286,54 +286,66 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
 }
 
-// What a load makes of the journal's file state, from each state, over each kind of file: a good file
-// is taken up whatever came before; a file that exists and cannot be taken up is refused (an
-// unreadable one leaves the table as it was, a long one leaves part of it in the table) and so is the
-// next store; a missing file keeps a journal taken up (deleted behind the program, said so), and
-// otherwise, a refused file included, it is the first day's: an empty journal and the notice. Each
-// state is set over a journal held as a load leaves it; where the journal file is missing, the counter
-// file is too, and the load takes it up as missing, so that the next store writes both back.
-TEST_P(JournalBook, ALoadMovesTheJournalFileStateByTheFileItFinds) {
+// What a load makes of the journal, from each road before it, over each kind of file: a good file is
+// taken up whatever came before; a file that exists and cannot be taken up (not code page 932, longer
+// than the table) is refused, and so is the next store, and the table keeps the journal it held; a
+// missing file keeps a journal that the books took up or wrote, a refused file in between (deleted
+// behind the program, said so), and otherwise it is the first day's: an empty journal and the notice.
+// Where the journal file is missing, the counter file is too, and the load takes it up as missing, so
+// that the next store writes both.
+TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
+    enum class Before { NothingLoaded, Loaded, RefusedOverLoaded, RefusedOverNothing };
     enum class OnDisk { Good, Utf8, TooLong, Missing };
     enum class Outcome { Loaded, SaysDeleted, FirstDayNotice, Refused };
-    enum class Holds { TheFile, WhatWasHeld, PartOfTheFile, Nothing };
+    enum class Holds { TheFile, WhatWasHeld, Nothing };
     struct Case {
-        JournalFile before;
+        Before before;
         OnDisk file;
-        JournalFile after;
         Outcome outcome;
         Holds holds;
     };
-    using F = JournalFile;
+    using B = Before;
     const Case cases[] = {
-        {F::NeverTakenUp, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
-        {F::TakenUp, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
-        {F::Refused, OnDisk::Good, F::TakenUp, Outcome::Loaded, Holds::TheFile},
-        {F::NeverTakenUp, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
-        {F::TakenUp, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
-        {F::Refused, OnDisk::Utf8, F::Refused, Outcome::Refused, Holds::WhatWasHeld},
-        {F::NeverTakenUp, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
-        {F::TakenUp, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
-        {F::Refused, OnDisk::TooLong, F::Refused, Outcome::Refused, Holds::PartOfTheFile},
-        {F::NeverTakenUp, OnDisk::Missing, F::NeverTakenUp, Outcome::FirstDayNotice, Holds::Nothing},
-        {F::TakenUp, OnDisk::Missing, F::TakenUp, Outcome::SaysDeleted, Holds::WhatWasHeld},
-        {F::Refused, OnDisk::Missing, F::NeverTakenUp, Outcome::FirstDayNotice, Holds::Nothing},
+        {B::NothingLoaded, OnDisk::Good, Outcome::Loaded, Holds::TheFile},
+        {B::Loaded, OnDisk::Good, Outcome::Loaded, Holds::TheFile},
+        {B::RefusedOverLoaded, OnDisk::Good, Outcome::Loaded, Holds::TheFile},
+        {B::RefusedOverNothing, OnDisk::Good, Outcome::Loaded, Holds::TheFile},
+        {B::NothingLoaded, OnDisk::Utf8, Outcome::Refused, Holds::Nothing},
+        {B::Loaded, OnDisk::Utf8, Outcome::Refused, Holds::WhatWasHeld},
+        {B::RefusedOverLoaded, OnDisk::Utf8, Outcome::Refused, Holds::WhatWasHeld},
+        {B::RefusedOverNothing, OnDisk::Utf8, Outcome::Refused, Holds::Nothing},
+        {B::NothingLoaded, OnDisk::TooLong, Outcome::Refused, Holds::Nothing},
+        {B::Loaded, OnDisk::TooLong, Outcome::Refused, Holds::WhatWasHeld},
+        {B::RefusedOverLoaded, OnDisk::TooLong, Outcome::Refused, Holds::WhatWasHeld},
+        {B::RefusedOverNothing, OnDisk::TooLong, Outcome::Refused, Holds::Nothing},
+        {B::NothingLoaded, OnDisk::Missing, Outcome::FirstDayNotice, Holds::Nothing},
+        {B::Loaded, OnDisk::Missing, Outcome::SaysDeleted, Holds::WhatWasHeld},
+        {B::RefusedOverLoaded, OnDisk::Missing, Outcome::SaysDeleted, Holds::WhatWasHeld},
+        {B::RefusedOverNothing, OnDisk::Missing, Outcome::FirstDayNotice, Holds::Nothing},
     };
     const std::string held = Line(101, 100, 1) + "\r\n" + Line(102, 200, 2) + "\r\n";
     const std::string good = Line(110, 5000, 1) + "\r\n";
-    // The file's first line in the table, then 5998 empty lines and one line too many.
+    // A first line, then 5998 empty lines and one line too many.
     std::string tooLong = Line(120, 7000, 1) + "\r\n";
     for (int line = 2; line <= kJournalEntryRows; ++line) tooLong += "\r\n";
     tooLong += Line(121, 8000, kJournalEntryRows + 1) + "\r\n";
     const std::string emptyRow(static_cast<std::size_t>(journal.table.cols() - 1), '\t');
+    auto writeUtf8 = [this](const std::string& text) { std::ofstream(journalFile(), std::ios::binary) << text; };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "before " << ::testing::PrintToString(c.before) << ", file "
+        SCOPED_TRACE(::testing::Message() << "before " << static_cast<int>(c.before) << ", file "
                                           << static_cast<int>(c.file));
-        Load(held, "3");
-        journal.file = c.before;
+        fs::remove(journalFile());
+        fs::remove(counterFile());
+        journal = Journal(GetParam());
+        data = DataFolder(dir_);
+        if (c.before == B::Loaded || c.before == B::RefusedOverLoaded) Load(held, "3");
+        if (c.before == B::RefusedOverLoaded || c.before == B::RefusedOverNothing) {
+            writeUtf8(held);  // not code page 932
+            EXPECT_THROW(LoadJournal(journal, data), Failure);
+        }
         fs::remove(journalFile());
         if (c.file == OnDisk::Good) write(journalFile(), good);
-        if (c.file == OnDisk::Utf8) std::ofstream(journalFile(), std::ios::binary) << held;  // not code page 932
+        if (c.file == OnDisk::Utf8) writeUtf8(held);
         if (c.file == OnDisk::TooLong) write(journalFile(), tooLong);
         if (c.file == OnDisk::Missing) fs::remove(counterFile());
 
@@ -350,20 +362,21 @@ TEST_P(JournalBook, ALoadMovesTheJournalFileStateByTheFileItFinds) {
             outcome = Outcome::Refused;
         }
         EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(journal.file, c.after);
-        EXPECT_EQ(RowOf(1), c.holds == Holds::TheFile         ? Line(110, 5000, 1)
-                            : c.holds == Holds::WhatWasHeld   ? Line(101, 100, 1)
-                            : c.holds == Holds::PartOfTheFile ? Line(120, 7000, 1)
-                                                              : emptyRow);
+        EXPECT_EQ(journal.file, c.outcome == Outcome::Refused ? JournalFile::Refused : JournalFile::Taken);
+        EXPECT_EQ(RowOf(1), c.holds == Holds::TheFile       ? Line(110, 5000, 1)
+                            : c.holds == Holds::WhatWasHeld ? Line(101, 100, 1)
+                                                            : emptyRow);
         EXPECT_EQ(EntryCount(journal.table), c.holds == Holds::WhatWasHeld ? 2 : c.holds == Holds::Nothing ? 0 : 1);
+        EXPECT_EQ(data.deletedBehind(rules().journalFile), c.outcome == Outcome::SaysDeleted);
 
         if (c.outcome == Outcome::Refused) {
             EXPECT_THROW(StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again"), Refusal);
             continue;
         }
         const int row = StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again").row;
-        EXPECT_EQ(journal.file, F::TakenUp);
+        EXPECT_EQ(journal.file, JournalFile::Taken);
         EXPECT_TRUE(fs::exists(journalFile()));
+        EXPECT_FALSE(data.deletedBehind(rules().journalFile));
         EXPECT_EQ(Bytes(counterFile()), std::to_string(row + 1) + "\r\n");
     }
 }
@@ -430,7 +443,7 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
     EXPECT_FALSE(RowHoldsEntry(journal.table, 9));
     EXPECT_EQ(journal.counter, "3");
-    EXPECT_EQ(journal.file, JournalFile::TakenUp);
+    EXPECT_EQ(journal.file, JournalFile::Taken);
 
     fs::remove(journalFile());
     log.steps.clear();

@@ -666,8 +666,8 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
 
 // A registry file deleted behind the program, after the registry was taken up from it and saved, is
 // no empty registry: the file-open button keeps what the registry holds and names the button that
-// writes it back (not a step that is then refused); while it is not written back, the end asks; the
-// save writes it back and says so, and the next start shows it.
+// writes it back (not a step that is then refused); the save writes it back and says so, and the next
+// start shows it. (The end writes it back too: HeldBooks.)
 TEST_F(Registry, ADeletedRegistryFileIsWrittenBackByItsSave) {
     for (const auto& s : kRegistryScreens) {
         SCOPED_TRACE(s.form);
@@ -695,12 +695,6 @@ TEST_F(Registry, ADeletedRegistryFileIsWrittenBackByItsSave) {
         EXPECT_EQ(refused.find("処理を中断しました"), std::string::npos) << refused;
         EXPECT_EQ(form.grid().text(s.row, s.col), s.registered);
         EXPECT_FALSE(Bytes(path));
-
-        screen.messages.clear();
-        screen.confirmAnswers = {false};
-        EXPECT_NO_THROW(form.close());
-        ASSERT_EQ(screen.messages.size(), 1u);
-        EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
 
         screen.messages.clear();
         form.button(s.save).click();

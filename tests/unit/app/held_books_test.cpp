@@ -1,0 +1,318 @@
+// Books that the program holds over a data file that vanished behind it: deleted, replaced by a file
+// that a load refused and then removed, or a symbolic link whose target was deleted. None of them is
+// a new, empty book: the load that finds the file gone keeps what the program holds and says so, and
+// every road that writes over the file afterwards (the book's own store or save, a file created there
+// from the settings screen, the end of the program) writes it back and says so, so that the next start
+// shows it. Both editions; the journal and both registries.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "books/table_file.h"
+#include "edition_driver.h"
+#include "editions.h"
+#include "system_fixture.h"
+
+namespace qurel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A book as the user reaches it: the screen that shows it and the road there from the main menu, the
+// button that takes its file up again and the one that writes the file from it.
+struct HeldBook {
+    const char* what;
+    const EditionCase* e;
+    const char* file;
+    std::string seeded;  // the file's lines (UTF-8)
+    const char* screen;
+    std::vector<std::pair<const char*, const char*>> road;  // (form, button) from the main menu
+    const char* reload;  // on the screen: the file taken up again (none: the menu's journal button)
+    const char* store;   // on the screen: what writes the file (none: a posting)
+    int shownRows;       // the rows of the screen's grid that show what the file held
+};
+
+std::string JournalLines(bool tax) {
+    std::string rows;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string no = std::to_string(n);
+        rows += tax ? no + "\t11" + no + "\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,000\tsale\r\n"
+                    : no + "\t11" + no + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
+    }
+    return rows;
+}
+
+const HeldBook kBooks[] = {
+    {"the no-tax journal", &kNoTaxEdition, "data03ca.txt", JournalLines(false), "form2",
+     {{"Form13", "Command2"}}, nullptr, nullptr, 3},
+    {"the tax journal", &kTaxEdition, "data03ca2.txt", JournalLines(true), "Form25",
+     {{"Form19", "Command5"}}, nullptr, nullptr, 3},
+    {"the no-tax balance-sheet registry", &kNoTaxEdition, "data03ba.txt", "100\t現　金\t500,000\t400\t支払手形\t\r\n",
+     "Form6", {{"Form13", "Command1"}, {"Form4", "Command2"}}, "Command4", "Command5", 1},
+    {"the tax balance-sheet registry", &kTaxEdition, "data03ba2.txt",
+     "100\t現金\t不課税\t500,000\t400\t支払手形\t不課税\t\r\n", "Form23", {{"Form19", "Command4"}, {"Form22", "Command2"}},
+     "Command7", "Command8", 1},
+    {"the no-tax income-statement registry", &kNoTaxEdition, "data03sa.txt", "700\t売上（雑収入含む）\t\r\n", "Form7",
+     {{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Command5", "Command4", 1},
+    {"the tax income-statement registry", &kTaxEdition, "data03sa2.txt", "700\t売上（雑収入含）\t課税\t\r\n", "Form24",
+     {{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}}, "Command4", "Command5", 1},
+};
+
+// How the file vanished behind the program.
+enum class Vanish { Deleted, RefusedThenRemoved, LinkTargetDeleted };
+const std::pair<Vanish, const char*> kVanishings[] = {
+    {Vanish::Deleted, "deleted"},
+    {Vanish::RefusedThenRemoved, "replaced by a file the program refuses, then removed"},
+    {Vanish::LinkTargetDeleted, "a link whose target was deleted"},
+};
+
+// What the user does once the program has said that the file is gone.
+enum class Then { Store, CreateTheFile, End };
+const std::pair<Then, const char*> kRoads[] = {
+    {Then::Store, "its store or save"},
+    {Then::CreateTheFile, "the file created from the settings screen"},
+    {Then::End, "the end of the program"},
+};
+
+class HeldBooks : public SystemTest {
+protected:
+    // The data folder of one case: the book's file seeded (through a link into real/ where the case
+    // says so), with the rates and the counter beside it.
+    fs::path Seed(const HeldBook& book, Vanish vanish, const std::string& name) {
+        const fs::path folder = dir_ / name;
+        fs::create_directories(folder);
+        WriteCp932(folder / "data03zei.txt", "10\r\n");
+        WriteCp932(folder / "data03zei2.txt", "8\r\n");
+        WriteCp932(folder / (book.e->tax ? "data03no2.txt" : "data03no.txt"), "4\r\n");
+        if (vanish == Vanish::LinkTargetDeleted) {
+            fs::create_directories(folder / "real");
+            WriteCp932(folder / "real" / book.file, book.seeded);
+            fs::create_symlink(fs::path("real") / book.file, folder / book.file);
+        } else {
+            WriteCp932(folder / book.file, book.seeded);
+        }
+        return folder;
+    }
+
+    static void Open(EditionDriver& d, const HeldBook& book) {
+        d.start();
+        for (const auto& [form, button] : book.road) d.press(form, button);
+        ASSERT_TRUE(d.form(book.screen).visible()) << d.messages();
+    }
+    // The book's file taken up again: its screen's button, or the journal opened again from the menu.
+    static void Reload(EditionDriver& d, const HeldBook& book) {
+        if (book.reload) {
+            d.press(book.screen, book.reload);
+            return;
+        }
+        if (d.form(book.screen).visible()) d.press(book.screen, d.e.journalMenuButton);
+        d.press(d.e.mainMenu, d.e.journalButton);
+    }
+    static void Store(EditionDriver& d, const HeldBook& book) {
+        if (book.store) {
+            d.press(book.screen, book.store);
+            return;
+        }
+        d.type(book.screen, "Text1", "201");
+        d.type(book.screen, "Text2", "100");
+        d.type(book.screen, "Text3", "700");
+        d.type(book.screen, d.e.amountBox, "500");
+        d.press(book.screen, d.e.postButton);
+    }
+    static std::vector<std::string> Shown(EditionDriver& d, const HeldBook& book) {
+        std::vector<std::string> rows;
+        for (int r = 1; r <= book.shownRows; ++r) rows.push_back(d.grid(book.screen).rowText(r));
+        return rows;
+    }
+    static void Vanishes(EditionDriver& d, const HeldBook& book, Vanish vanish, const fs::path& folder) {
+        const fs::path path = folder / book.file;
+        switch (vanish) {
+            case Vanish::Deleted:
+                fs::remove(path);
+                break;
+            case Vanish::RefusedThenRemoved:
+                WriteBytes(path, book.seeded);  // UTF-8: refused
+                Reload(d, book);
+                EXPECT_NE(d.messages().find("ファイルを読み込めません"), std::string::npos);
+                fs::remove(path);
+                break;
+            case Vanish::LinkTargetDeleted:
+                fs::remove(folder / "real" / book.file);
+                break;
+        }
+    }
+};
+
+// The load that finds the file gone keeps the book and says so; then each road that writes over the
+// file writes the book back and says so (the journal's posting writes it back with its new entry, as
+// the load said), and the next start shows it; a link stays a link.
+TEST_F(HeldBooks, ABookHeldOverAFileThatVanishedIsWrittenBackByEveryRoadThatWritesThere) {
+    for (const HeldBook& book : kBooks)
+        for (const auto& [vanish, how] : kVanishings)
+            for (const auto& [then, road] : kRoads) {
+                SCOPED_TRACE(std::string(book.what) + ", " + how + ", then " + road);
+                const std::string name = std::string(book.screen) + "-" + std::to_string(static_cast<int>(vanish)) +
+                                         "-" + std::to_string(static_cast<int>(then));
+                const fs::path folder = Seed(book, vanish, name);
+                const fs::path path = folder / book.file;
+                std::vector<std::string> held;
+                {
+                    ui::HeadlessDesktop screen;
+                    Program run(screen, books::DataFolder{folder});
+                    EditionDriver d{run, screen, *book.e};
+                    Open(d, book);
+                    held = Shown(d, book);
+                    d.messages();
+                    Vanishes(d, book, vanish, folder);
+
+                    Reload(d, book);
+                    const std::string kept = d.messages();
+                    EXPECT_NE(kept.find("ほかで削除されています"), std::string::npos) << kept;
+                    ASSERT_TRUE(d.form(book.screen).visible());
+                    EXPECT_EQ(Shown(d, book), held);
+
+                    switch (then) {
+                        case Then::Store: {
+                            Store(d, book);
+                            const std::string said = d.messages();
+                            if (book.store) {
+                                EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+                            } else {
+                                EXPECT_EQ(said, "");
+                            }
+                            break;
+                        }
+                        case Then::CreateTheFile: {
+                            d.mainMenu();
+                            d.press(d.e.mainMenu, d.e.settingsButton);
+                            screen.saveAnswers = {path.string()};
+                            d.press(d.e.settings, "Command1");
+                            const std::string said = d.messages();
+                            EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+                            if (book.store) {
+                                EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
+                            }
+                            break;
+                        }
+                        case Then::End: {
+                            EXPECT_THROW(d.form(book.screen).close(), ui::ProgramEnd);
+                            const std::string said = d.messages();
+                            EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+                            EXPECT_EQ(said.find("保存せずに終了しますか"), std::string::npos) << said;
+                            if (book.store) {
+                                EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
+                            }
+                            break;
+                        }
+                    }
+                    EXPECT_TRUE(Bytes(path).has_value());
+                    if (vanish == Vanish::LinkTargetDeleted) {
+                        EXPECT_TRUE(fs::is_symlink(path)) << "the link stays";
+                    }
+                }
+                ui::HeadlessDesktop screen;
+                Program next(screen, books::DataFolder{folder});
+                EditionDriver d{next, screen, *book.e};
+                Open(d, book);
+                EXPECT_EQ(d.messages(), "");
+                EXPECT_EQ(Shown(d, book), held);
+                if (!book.store) {
+                    EXPECT_EQ(d.form(book.screen).label(d.e.tax ? "Label14" : "Label12").caption,
+                              then == Then::Store ? "5" : "4");
+                }
+            }
+}
+
+// A registration on the registry since its file was last saved is in no file: the end, and a file
+// created there, write the registry back as its file last held it and say so, and the registration
+// stays in the registry, unsaved, for the end question; yes ends without it, and the next start shows
+// the file as it last held it. A write-back that fails at the end says why and asks all the same: no
+// keeps the program where it was.
+TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
+    // A registration on each registry screen: (control, text; none: a click), and the cell it writes.
+    struct Registration {
+        const char* screen;
+        std::vector<std::pair<const char*, const char*>> steps;
+        int row, col;
+        const char* registered;
+    };
+    const Registration registrations[] = {
+        {"Form6", {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000"},
+        {"Form23", {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税"},
+        {"Form7", {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費"},
+        {"Form24", {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1", nullptr}}, 25, 1, "研修費"},
+    };
+    enum class Road { End, CreateThenEnd, EndFails };
+    for (const HeldBook& book : kBooks) {
+        if (!book.store) continue;
+        const Registration* registration = nullptr;
+        for (const auto& r : registrations)
+            if (std::string(r.screen) == book.screen) registration = &r;
+        ASSERT_NE(registration, nullptr);
+        for (Road road : {Road::End, Road::CreateThenEnd, Road::EndFails}) {
+            SCOPED_TRACE(std::string(book.what) + ", road " + std::to_string(static_cast<int>(road)));
+            const fs::path folder = Seed(book, Vanish::Deleted, std::string(book.screen) + "-" +
+                                                                    std::to_string(static_cast<int>(road)));
+            const fs::path path = folder / book.file;
+            std::vector<std::string> held;
+            {
+                ui::HeadlessDesktop screen;
+                Program run(screen, books::DataFolder{folder});
+                EditionDriver d{run, screen, *book.e};
+                Open(d, book);
+                held = Shown(d, book);
+                auto& form = d.form(book.screen);
+                for (const auto& [control, text] : registration->steps) {
+                    if (!text) d.press(book.screen, control);
+                    else if (form.control(control).kind() == ui::ControlKind::ListBox) d.choose(book.screen, control, text);
+                    else run.forms.runEvent([&] { form.textBox(control).type(text); });
+                }
+                ASSERT_EQ(form.grid().text(registration->row, registration->col), registration->registered);
+                d.messages();
+                fs::remove(path);
+
+                if (road == Road::CreateThenEnd) {
+                    d.mainMenu();
+                    d.press(d.e.mainMenu, d.e.settingsButton);
+                    screen.saveAnswers = {path.string()};
+                    d.press(d.e.settings, "Command1");
+                    const std::string said = d.messages();
+                    EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+                    EXPECT_EQ(Bytes(path), Cp932(book.seeded));
+                    EXPECT_EQ(run.form(book.screen).grid().text(registration->row, registration->col),
+                              registration->registered)
+                        << "the registration stays";
+                }
+                if (road == Road::EndFails) {
+                    books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+                    screen.confirmAnswers = {false};
+                    EXPECT_NO_THROW(d.form(d.system.forms.visibleForms().back()->name()).close());
+                    books::detail::SetWriteFailureHook({});
+                    const std::string said = d.messages();
+                    EXPECT_NE(said.find("書き戻せませんでした"), std::string::npos) << said;
+                    EXPECT_NE(said.find("保存していない入力があります。保存せずに終了しますか？"), std::string::npos) << said;
+                    EXPECT_FALSE(Bytes(path).has_value());
+                }
+                screen.confirmAnswers = {true};
+                EXPECT_THROW(d.form(d.system.forms.visibleForms().back()->name()).close(), ui::ProgramEnd);
+                const std::string said = d.messages();
+                if (road != Road::CreateThenEnd) {
+                    EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+                }
+                EXPECT_NE(said.find("保存していない入力があります。保存せずに終了しますか？"), std::string::npos) << said;
+                EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
+            }
+            ui::HeadlessDesktop screen;
+            Program next(screen, books::DataFolder{folder});
+            EditionDriver d{next, screen, *book.e};
+            Open(d, book);
+            EXPECT_EQ(Shown(d, book), held);
+            EXPECT_NE(d.form(book.screen).grid().text(registration->row, registration->col), registration->registered);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qurel::testing
