@@ -90,10 +90,12 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
     books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet), system.data, readAgain);
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
-    // Equal totals leave an earlier warning standing until the next opening-balance registration.
-    if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
     RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain,
                     {{kTotalsRow, e.assetOpening, asset}, {kTotalsRow, e.rightOpening, right}});
+    // The warning follows the totals row that the save wrote (a save that fails takes them back, and
+    // leaves the warning as it was). Equal totals leave an earlier warning standing until the next
+    // opening-balance registration.
+    if (asset != right) form.label(e.warningLine).caption = kUnbalanced;
 }
 
 void SaveRegistry(System& system, books::Edition edition, Registry registry, const std::string& reloadButton) {

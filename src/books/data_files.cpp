@@ -114,9 +114,16 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain,
     const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
     if (taken == taken_.end())
         throw RewriteRefused(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
+    const std::string since = head + "このプログラムが最後に読み込むか保存した後に、ほかで";
+    // A folder (or another entry that is no file) in the file's place is no file deleted: it names
+    // what stands there, and the road goes by moving it away.
+    if (taken->second && !now && !NothingAt(path)) {
+        const std::string standing = fs::is_directory(path, ec) ? "フォルダー" : "通常のファイルではないもの";
+        throw RewriteRefused(since + standing + "に置き換えられています。" + standing + "を別の場所に移してから、" +
+                             std::string(readAgain));
+    }
     const char* change = !taken->second ? "作られています" : now ? "書き換えられています" : "削除されています";
-    throw RewriteRefused(head + "このプログラムが最後に読み込むか保存した後に、ほかで" + change + "。" +
-                         std::string(readAgain));
+    throw RewriteRefused(since + change + "。" + std::string(readAgain));
 }
 
 FileBytes DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,

@@ -82,6 +82,22 @@ std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal)
     return row;
 }
 
+namespace {
+
+// What a journal whose last load was refused cannot do, and the road back, naming the file.
+Refusal LoadRefused(const Journal& journal, const DataFolder& data, std::string_view cannot) {
+    return Refusal("仕訳日記帳のファイルを読み込めなかったため、" + std::string(cannot) +
+                   "。ファイルを直してから、メニューから開き直してください: " +
+                   data.file(JournalRulesOf(journal.edition).journalFile).string());
+}
+
+}  // namespace
+
+std::optional<int> RecalledRow(std::string_view typed, const Journal& journal, const DataFolder& data) {
+    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "呼び出せません");
+    return RecalledRow(typed, journal.table);
+}
+
 // ---- storing an entry ------------------------------------------------------------------------
 
 std::vector<std::string> EntryCells(Edition edition, const JournalEntry& entry, int row) {
@@ -106,10 +122,7 @@ namespace {
 // The row that the store writes: the corrected row, else the next new voucher number. A journal that
 // could not be loaded, or one without a free row, refuses the store.
 int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
-    if (journal.file == JournalFile::Refused)
-        throw Refusal("仕訳日記帳のファイルを読み込めなかったため、登録できません。ファイルを直してから、"
-                      "メニューから開き直してください: " +
-                      data.file(JournalRulesOf(journal.edition).journalFile).string());
+    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "登録できません");
     const int row = corrected ? *corrected : NextVoucherNumber(journal);
     if (row >= journal.table.rows())
         throw Refusal("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table)) +
@@ -292,10 +305,7 @@ void CounterFileReplaced(Journal& journal, DataFolder& data) {
 JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
     // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
-    if (journal.file == JournalFile::Refused)
-        throw Refusal("仕訳日記帳のファイルを読み込めなかったため、計算できません。ファイルを直してから、"
-                      "メニューから開き直してください: " +
-                      data.file(JournalRulesOf(journal.edition).journalFile).string());
+    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "計算できません");
     return JournalView(journal.table, journal.edition);
 }
 

@@ -96,6 +96,9 @@ int NextVoucherNumber(std::string_view counterText, const CellTable& journal);
 int NextVoucherNumber(const Journal& journal);
 // The row that a recall names: a voucher number 1 to 5999 whose row holds an entry; none otherwise.
 std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal);
+// The same in the journal, which refuses the recall (Refusal naming the file) where its last load was
+// refused: the table does not hold what the journal file holds.
+std::optional<int> RecalledRow(std::string_view typed, const Journal& journal, const DataFolder& data);
 
 // ---- storing an entry ------------------------------------------------------------------------
 

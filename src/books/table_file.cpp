@@ -152,8 +152,8 @@ std::size_t LineOfOffset(std::string_view text, std::size_t offset) {
     return line;
 }
 
-Failure NotCodePage932(const fs::path& file, std::size_t line, std::string_view why) {
-    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: " +
+Refusal NotCodePage932(const fs::path& file, std::size_t line, std::string_view why) {
+    return Refusal("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: " +
                    std::string(why) + ")");
 }
 
@@ -296,12 +296,12 @@ FileBytes Rewrite(const fs::path& file, std::string bytes) {
     return FileBytes(std::move(bytes));
 }
 
-Failure TooManyLines(const fs::path& file, std::size_t line) {
-    return Failure("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
+Refusal TooManyLines(const fs::path& file, std::size_t line) {
+    return Refusal("ファイルの行数が表の行数を超えています（" + std::to_string(line) + " 行目）: " + PathText(file));
 }
 
-Failure TooManyFields(const fs::path& file, std::size_t line, int columns) {
-    return Failure("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: 項目が表の " +
+Refusal TooManyFields(const fs::path& file, std::size_t line, int columns) {
+    return Refusal("ファイルを読み込めません: " + PathText(file) + " (" + std::to_string(line) + " 行目: 項目が表の " +
                    std::to_string(columns) + " 列より多くあります。TAB の数を確かめてください)");
 }
 

@@ -17,8 +17,10 @@ double RateFromLine(std::string_view line, const std::filesystem::path& file) {
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         throw Notice("消費税率が登録されていません: " + where);
     const auto percent = ReadDouble(line);
-    if (!percent) throw Failure("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
-    if (*percent < 0) throw Failure("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
+    // A rate file that holds no usable rate is a cause in the files, not in what was typed for the
+    // computation that reads it.
+    if (!percent) throw Refusal("消費税率が数字ではありません: " + where + " \"" + std::string(line) + "\"");
+    if (*percent < 0) throw Refusal("消費税率が負の数です: " + where + " \"" + std::string(line) + "\"");
     return *percent / 100;
 }
 

@@ -317,8 +317,11 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 
 void RecallEntry(System& system, const JournalEdition& edition, JournalState& state) {
     auto& form = system.form(edition.form);
-    const auto& journal = BookOf(system, edition).table;
-    const auto row = books::RecalledRow(form.textBox(edition.recallBox).text, journal);
+    const auto& book = BookOf(system, edition);
+    const auto& journal = book.table;
+    // A journal whose load was refused refuses the recall, naming its file; a number that names no
+    // entry is the input's.
+    const auto row = books::RecalledRow(form.textBox(edition.recallBox).text, book, system.data);
     if (!row) {
         system.desktop.messageBox(std::string(kRecallFailure), kProgramTitle);
         return;

@@ -20,6 +20,8 @@ double RegisteredRate(System& system, const RateBox& box) {
         return books::tax::ReadRate(system.data.file(box.file));
     } catch (const Notice& notice) {
         throw Notice(std::string(notice.what()) + "\n" + WhereTheRateIsSet(box));
+    } catch (const Refusal& refusal) {
+        throw Refusal(std::string(refusal.what()) + "\n" + WhereTheRateIsSet(box));
     } catch (const Failure& failure) {
         throw Failure(std::string(failure.what()) + "\n" + WhereTheRateIsSet(box));
     }

@@ -1,6 +1,6 @@
 # Rate files that hold no usable rate: a line that is no number, a negative rate. Every ledger build
-# stops with a message naming the file before it writes anything; the account ledger's message box
-# is its own, the suspense-tax ledgers' the system's.
+# stops with a message naming the file before it writes anything, under one head on every button: a
+# cause in the files, not the account ledger's words that ask the user to check the code typed.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command2

@@ -237,18 +237,20 @@ std::string SameStepHash(std::string bytes) {
     return bytes;
 }
 
-enum class Change { Untouched, Replaced, Deleted };
+enum class Change { Untouched, Replaced, Deleted, Folder };
 
-// Each save, with each file it rewrites replaced (same size and time) or deleted behind its screen,
-// or left alone. A changed file refuses the save (but for a registry's deleted file, which its save
-// writes back): one message names it and the road back (a journal's without saying that the input may be wrong), no file is written (the journal's neither, where the
-// counter changed), the journal's row and the registry's totals are as they were and the screen stays
-// (a button that saves and then leaves asks, over a registration, whether to leave without saving:
-// no). Taken up again by that road, the file is saved.
+// Each save, with each file it rewrites replaced (same size and time), deleted or replaced by a folder
+// behind its screen, or left alone. A changed file refuses the save (but for a registry's deleted
+// file, which its save writes back): one message names it, what stands there now, and the road back
+// (a journal's without saying that the input may be wrong; a folder moved away first), no file is
+// written (the journal's neither, where the counter changed), the journal's row and the registry's
+// totals are as they were and the screen stays (a button that saves and then leaves asks, over a
+// registration, whether to leave without saving: no). Taken up again by that road, the file is saved
+// (a registry's file that the folder stood in for is written back, said so).
 TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp) {
     for (const Save& save : kSaves)
         for (std::string_view changed : save.files)
-            for (Change change : {Change::Untouched, Change::Replaced, Change::Deleted}) {
+            for (Change change : {Change::Untouched, Change::Replaced, Change::Deleted, Change::Folder}) {
                 if (change == Change::Untouched && changed != save.files[0]) continue;
                 SCOPED_TRACE(std::string(save.what) + ", " + std::string(changed) + " " +
                              std::to_string(static_cast<int>(change)));
@@ -271,9 +273,15 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
 
                 const auto path = dir_ / changed;
                 if (change == Change::Replaced) ReplaceOneDigit(path, Bytes(path).value());
-                if (change == Change::Deleted) std::filesystem::remove(path);
+                if (change == Change::Deleted || change == Change::Folder) std::filesystem::remove(path);
+                if (change == Change::Folder) std::filesystem::create_directory(path);
                 std::vector<std::optional<std::string>> before;
-                for (std::string_view name : books::files::all) before.push_back(Bytes(dir_ / name));
+                // A data file's bytes, or that a folder stands under its name.
+                auto standing = [this](std::string_view name) {
+                    const auto at = dir_ / name;
+                    return std::filesystem::is_directory(at) ? std::optional<std::string>("(a folder)") : Bytes(at);
+                };
+                for (std::string_view name : books::files::all) before.push_back(standing(name));
                 auto& grid = s.form(save.screen).grid();
                 std::vector<std::string> rows;
                 for (int r = 1; r < grid.rows(); ++r) rows.push_back(grid.rowText(r));
@@ -301,11 +309,12 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                 if (save.leaving) {
                     EXPECT_EQ(screen.messages[1].text, save.leaving);
                 }
-                EXPECT_NE(screen.messages[0].text.find("\n保存できません: " + path.string() +
-                                                       " は、このプログラムが最後に読み込むか保存した後に、ほかで" +
-                                                       (change == Change::Deleted ? "削除されています。"
-                                                                                  : "書き換えられています。") +
-                                                       save.readAgain),
+                EXPECT_NE(screen.messages[0].text.find(
+                              "\n保存できません: " + path.string() + " は、このプログラムが最後に読み込むか保存した後に、ほかで" +
+                              (change == Change::Deleted  ? "削除されています。"
+                               : change == Change::Folder ? "フォルダーに置き換えられています。フォルダーを別の場所に移してから、"
+                                                          : "書き換えられています。") +
+                              save.readAgain),
                           std::string::npos)
                     << screen.messages[0].text;
                 if (journal) {
@@ -313,16 +322,22 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                         EXPECT_EQ(screen.messages[0].text.find(words), std::string::npos) << screen.messages[0].text;
                 }
                 std::size_t i = 0;
-                for (std::string_view name : books::files::all) EXPECT_EQ(Bytes(dir_ / name), before[i++]) << name;
+                for (std::string_view name : books::files::all) EXPECT_EQ(standing(name), before[i++]) << name;
                 for (int r = 1; r < grid.rows(); ++r)
                     EXPECT_EQ(grid.rowText(r), rows[static_cast<std::size_t>(r - 1)]) << r;
                 EXPECT_TRUE(s.form(save.screen).visible());
 
+                if (change == Change::Folder) std::filesystem::remove(path);
                 save.takeUpAgain(s);  // a deleted file's road says that it is missing
                 screen.messages.clear();
                 if (save.prepare) save.prepare(s);
                 Click(s, save.screen, save.button);
-                EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                if (change == Change::Folder && !journal) {
+                    ASSERT_EQ(screen.messages.size(), 1u);
+                    EXPECT_NE(screen.messages[0].text.find("書き戻しました"), std::string::npos) << screen.messages[0].text;
+                } else {
+                    EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                }
                 EXPECT_TRUE(Bytes(dir_ / save.files[0]) == Cp932(Rows(grid)));
             }
 }

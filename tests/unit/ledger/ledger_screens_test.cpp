@@ -104,8 +104,8 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
 }
 
 // A rate file without a usable rate stops every build of the tax edition before it writes anything:
-// the ledger shown and its name line stay. A rate never registered says so alone, without the guard's
-// words that send the user to the code box.
+// the ledger shown and its name line stay. Neither a rate never registered (which says so alone) nor
+// one that is no usable rate is headed by the guard's words that send the user to the code box.
 TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
     TaxEntry(1, {"110", "720", "仕入金額", "課税", "100", "現金", "不課税", "1,100", "仕入"});
     TaxEntry(2, {"120", "100", "現金", "不課税", "700", "売上（雑収入含）", "課税", "2,200", "売上"});
@@ -145,12 +145,14 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
             ASSERT_EQ(desktop.messages.size(), 1u);
             EXPECT_NE(desktop.messages[0].text.find(c.message), std::string::npos) << desktop.messages[0].text;
             // A rate never registered is a step to take first, which shows alone; a rate that is no
-            // usable number is a failure under the guard's words.
+            // usable number is a cause in the files, under the words of an operation abandoned on
+            // every ledger, the guarded one too: never the guard's words.
             const bool notice = std::string_view(c.message) != "消費税率が数字ではありません" &&
                                 std::string_view(c.message) != "消費税率が負の数です";
-            if (kind->guarded && !notice) {
-                EXPECT_EQ(desktop.messages[0].text.rfind(std::string(kGuardMessage), 0), 0u);
+            if (!notice) {
+                EXPECT_EQ(desktop.messages[0].text.rfind("処理を中断しました。", 0), 0u) << desktop.messages[0].text;
             }
+            EXPECT_EQ(desktop.messages[0].text.find(std::string(kGuardMessage)), std::string::npos);
             if (notice) {
                 EXPECT_EQ(desktop.messages[0].text.rfind("消費税率が登録されていません", 0), 0u);
             }

@@ -76,8 +76,9 @@ TEST_F(Notices, NameButtonsAndScreensAsTheirCaptionsRead) {
 // A rate that stops a computation of the tax edition tells where the rates are set: the menu's rate
 // box and its button, as their captions read. A rate never registered (no file, or no rate in it) is
 // a step to take first, and its notice shows alone on every screen, the ledger's too (whose guard's
-// words would send the user to its code box); a rate file that holds no usable rate is a failure,
-// which names the road as well.
+// words would send the user to its code box); a rate file that holds no usable rate is a cause in the
+// files, under the words of an operation abandoned on every screen (the ledger's ＯＫ as its tax-ledger
+// buttons), and names the road as well.
 TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
     struct Case {
         const char* what;
@@ -98,15 +99,15 @@ TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
         std::vector<std::pair<const char*, const char*>> road;
         const char* form;
         const char* button;
-        const char* guard;  // the words before a failure's cause; none: the program's own for a failure
     };
     const Press presses[] = {
-        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form30", "Command1", nullptr},
-        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form31", "Command1", nullptr},
-        {{{"Form19", "Command6"}, {"Form29", "Command2"}}, "Form32", "Command5", nullptr},
-        {{{"Form19", "Command6"}, {"Form29", "Command3"}}, "Form34", "Command1", nullptr},
-        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Command3",
-         "エラーが発生しました。入力を間違えている可能性があります"},
+        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form30", "Command1"},
+        {{{"Form19", "Command6"}, {"Form29", "Command1"}}, "Form31", "Command1"},
+        {{{"Form19", "Command6"}, {"Form29", "Command2"}}, "Form32", "Command5"},
+        {{{"Form19", "Command6"}, {"Form29", "Command3"}}, "Form34", "Command1"},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Command3"},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Command5"},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Command6"},
     };
     auto& menu = system.form("Form19");
     for (const auto& c : cases) {
@@ -130,13 +131,61 @@ TEST_F(Notices, ARateThatStopsAComputationNamesWhereTheRatesAreSet) {
                 const std::string notice = "消費税率が登録されていません: " + path + "\n" + road;
                 EXPECT_EQ(shown, notice);
             } else {
-                EXPECT_EQ(shown.rfind(press.guard ? press.guard : "処理を中断しました。", 0), 0u) << shown;
+                EXPECT_EQ(shown.rfind("処理を中断しました。データは最後に保存した状態のままです。\n", 0), 0u) << shown;
                 EXPECT_NE(shown.find(path), std::string::npos) << shown;
                 EXPECT_TRUE(shown.ends_with("\n" + road)) << shown;
             }
             system.form(press.form).hide();
             menu.show();
         }
+    }
+}
+
+// One cause, one head: a journal file that its load refused (the no-tax journal saved in UTF-8) stops
+// every operation over the journal with the cause in the files, under the words of an operation
+// abandoned (a recall, the ledger, the statements), or, for a posting, the words that the entry is not
+// stored; never under the words that ask the user to check what was typed. The journal screen opens
+// over the refused load and keeps what it held.
+class RefusedJournal : public SystemTest {};
+
+TEST_F(RefusedJournal, HasOneHeadOnEveryScreen) {
+    struct Press {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> road;  // from the no-tax menu
+        std::vector<std::pair<const char*, const char*>> typed;  // (box, text) on the pressed screen
+        const char* form;
+        const char* button;
+        const char* head;
+    };
+    const char* const kAbandoned = "処理を中断しました。データは最後に保存した状態のままです。";
+    const Press presses[] = {
+        {"a posting", {{"Form13", "Command2"}}, {{"Text1", "120"}, {"Text2", "100"}, {"Text3", "700"}, {"Text4", "500"}},
+         "form2", "Command1", "この仕訳は登録されていません。"},
+        {"a recall", {{"Form13", "Command2"}}, {{"Text7", "1"}}, "form2", "Command2", kAbandoned},
+        {"the ledger", {{"Form13", "Command2"}, {"form2", "Command5"}}, {{"Text1", "100"}}, "Form3", "Command1", kAbandoned},
+        {"the annual income statement", {{"Form13", "Command3"}, {"Form9", "Command1"}}, {}, "Form10", "Command1",
+         kAbandoned},
+    };
+    system.start();
+    system.form("Form1").option("Option2").click();
+    system.form("Form1").button("Command1").click();
+    system.form("Form18").button("Command1").click();
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.what);
+        WriteBytes(file("data03ca.txt"), "1\t110\t100\t現金\t700\t売上\t1,000\t売上\r\n");  // UTF-8
+        for (auto* shown : std::vector(system.forms.visibleForms())) shown->hide();
+        system.form("Form13").show();
+        for (const auto& [form, button] : press.road) system.form(form).button(button).click();
+        desktop.messages.clear();
+        auto& form = system.form(press.form);
+        ASSERT_TRUE(form.visible());
+        for (const auto& [box, text] : press.typed) form.textBox(box).text = text;
+        form.button(press.button).click();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        const std::string shown = desktop.messages[0].text;
+        EXPECT_EQ(shown.rfind(std::string(press.head) + "\n仕訳日記帳のファイルを読み込めなかったため、", 0), 0u) << shown;
+        EXPECT_NE(shown.find(file("data03ca.txt").string()), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("入力を間違えている"), std::string::npos) << shown;
     }
 }
 

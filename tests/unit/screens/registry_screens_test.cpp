@@ -792,9 +792,11 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
 // for the registration not saved, which it keeps, and for which the end asks. Nothing is written.
 // Once the file lets it, the same save writes the totals and the file.
 TEST_F(Registry, ABalanceSheetSaveThatFailsTakesItsTotalsBack) {
-    enum class Fault { ReadOnly, DiskFull };
+    enum class Fault { ReadOnly, DiskFull, Replaced };
     const int kTotalsRow = 25;
-    const std::pair<Fault, const char*> faults[] = {{Fault::ReadOnly, "made read-only"}, {Fault::DiskFull, "a full disk"}};
+    const std::pair<Fault, const char*> faults[] = {{Fault::ReadOnly, "made read-only"},
+                                                    {Fault::DiskFull, "a full disk"},
+                                                    {Fault::Replaced, "replaced: refused before the totals"}};
     for (const auto& s : kRegistryScreens)
         for (const auto& [faultOf, what] : faults) {
             if (std::string(s.form) != "Form6" && std::string(s.form) != "Form23") continue;
@@ -812,27 +814,36 @@ TEST_F(Registry, ABalanceSheetSaveThatFailsTakesItsTotalsBack) {
             ASSERT_TRUE(form.visible());
             Register(run, s);
             const std::string totals = form.grid().rowText(kTotalsRow);
-            const auto bytes = Bytes(path);
+            // The totals the registration leaves do not balance; the warning shows none yet.
+            auto& warning = form.label(std::string(s.form) == "Form6" ? "Label2" : "Label6");
+            ASSERT_EQ(warning.caption, "");
 
             if (fault == Fault::ReadOnly) std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-            else books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+            if (fault == Fault::DiskFull) books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+            if (fault == Fault::Replaced) WriteCp932(path, s.line + "\r\n" + s.line + "\r\n");
+            const auto bytes = Bytes(path);
             screen.messages.clear();
             form.button(s.save).click();
             books::detail::SetWriteFailureHook({});
             ASSERT_EQ(screen.messages.size(), 1u);
-            EXPECT_NE(screen.messages[0].text.find(fault == Fault::ReadOnly ? "読み取り専用" : "書き込めません"),
+            EXPECT_NE(screen.messages[0].text.find(fault == Fault::ReadOnly   ? "読み取り専用"
+                                                   : fault == Fault::DiskFull ? "書き込めません"
+                                                                              : "書き換えられています"),
                       std::string::npos)
                 << screen.messages[0].text;
             EXPECT_EQ(form.grid().rowText(kTotalsRow), totals) << "the totals taken back";
+            EXPECT_EQ(warning.caption, "") << "the warning follows the totals shown";
             EXPECT_EQ(form.grid().text(s.row, s.col), s.registered) << "the registration stays";
             EXPECT_EQ(Bytes(path), bytes);
             EXPECT_TRUE(accounts::RegistriesHoldUnsavedInput(run));
+            if (fault == Fault::Replaced) continue;
 
             std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
             screen.messages.clear();
             form.button(s.save).click();
             EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
             EXPECT_NE(form.grid().rowText(kTotalsRow), totals);
+            EXPECT_EQ(warning.caption, "貸借があいません");
             std::string rows;
             for (int r = 1; r < form.grid().rows(); ++r) rows += form.grid().rowText(r) + "\r\n";
             EXPECT_TRUE(Bytes(path) == Cp932(rows));
