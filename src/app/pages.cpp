@@ -1,6 +1,8 @@
 // The pages that only inform: the explanation pages of both editions (Form14 and Form15, Form20 and
 // Form21), the journal help pages opened on top of the journal screens (Form16, Form26), and the
-// support menu of the no-tax edition (Form39) with its four pages (Form40 to Form43).
+// support menu of the no-tax edition (Form39) with its four pages (Form40 to Form43). Each page is
+// left by its way out (ExitButton), which its close box presses too; the support menu, which leads on
+// to the journal screen or to the menu, is a menu: its close box ends the program.
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -152,10 +154,18 @@ void Text(ui::Form& form, const std::string& name, std::string text) {
     form.row({name});
 }
 
+// A button that leads from the page to another screen.
 void PageButton(System& system, ui::Form& form, const std::string& name, std::string caption,
                 const std::string& target) {
     const std::string page = form.name();
     form.addButton(name, std::move(caption), [&system, target, page] { ScreenSwitch(system, target, page); });
+}
+
+// The page's way out (ExitButton), to another screen.
+void PageExit(System& system, ui::Form& form, const std::string& name, std::string caption,
+              const std::string& target) {
+    const std::string page = form.name();
+    ExitButton(form, name, std::move(caption), [&system, target, page] { ScreenSwitch(system, target, page); });
 }
 
 void Page(ui::Form& form) {
@@ -163,22 +173,20 @@ void Page(ui::Form& form) {
     form.widthTwips = kPageTwips;
 }
 
-// A help page stands on top of the journal screen that opened it; its back button, which closing its
-// window presses, returns to that screen while the user is still on it (LeavePage).
+// A help page stands on top of the journal screen that opened it; its back button, its way out,
+// returns to that screen while the user is still on it (LeavePage).
 void HelpPage(System& system, ui::Form& form) {
     Page(form);
     form.onTop = true;
-    form.closeAction = ui::CloseAction::ClickButton;
-    form.closeButton = "Command1";
     const std::string page = form.name();
-    form.addButton("Command1", "戻る", [&system, page] { LeavePage(system, page); });
+    ExitButton(form, "Command1", "戻る", [&system, page] { LeavePage(system, page); });
 }
 
 // ---- Form14 and Form15: the no-tax explanation pages -------------------------------------------
 
 void BuildForm14(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "次頁", kNoTaxExplanation2.name);
+    PageExit(system, form, "Command1", "次頁", kNoTaxExplanation2.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label3", WelcomeText());
@@ -191,7 +199,7 @@ void BuildForm14(System& system, ui::Form& form) {
 
 void BuildForm15(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "メニュー", kNoTaxMenu.name);
+    PageExit(system, form, "Command1", "メニュー", kNoTaxMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
@@ -206,7 +214,7 @@ void BuildForm15(System& system, ui::Form& form) {
 
 void BuildForm20(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "次頁", kTaxExplanation2.name);
+    PageExit(system, form, "Command1", "次頁", kTaxExplanation2.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label3", TaxWelcomeText());
@@ -220,7 +228,7 @@ void BuildForm20(System& system, ui::Form& form) {
 // No text on the annual balance sheet here; a note on failed operations instead.
 void BuildForm21(System& system, ui::Form& form) {
     Page(form);
-    PageButton(system, form, "Command1", "メニュー", kTaxMenu.name);
+    PageExit(system, form, "Command1", "メニュー", kTaxMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"Command1"};
     Text(form, "Label6", AnnualIncomeText());
@@ -313,7 +321,7 @@ void BuildSupportPage(System& system, const SupportPage& offer, ui::Form& form) 
     auto& document = form.addRichText("RichTextBox1", offer.document);
     document.content = system.resourceText(document.document);
     form.row({"RichTextBox1"});
-    PageButton(system, form, "Command1", "戻る", kSupportMenu.name);
+    PageExit(system, form, "Command1", "戻る", kSupportMenu.name);
     form.row({"Command1"});
     form.tabOrder = {"RichTextBox1", "Command1"};
 }

@@ -188,8 +188,6 @@ void BuildForm18(System& system, ui::Form& f) {
 void BuildForm36(System& system, ui::Form& f) {
     f.title = kAboutAuthor.title;
     f.onTop = true;
-    f.closeAction = ui::CloseAction::ClickButton;
-    f.closeButton = "Command1";
     f.widthTwips = 7000;
     Heading(f, "Label1", "作者紹介コーナー");
     f.row({"Label1"}, ui::Align::Center);
@@ -201,7 +199,7 @@ void BuildForm36(System& system, ui::Form& f) {
                "README にあります。")
         .wordWrap = true;
     f.row({"Label3"});
-    f.addButton("Command1", "戻る", [&system] { LeavePage(system, kAboutAuthor.name); });
+    ExitButton(f, "Command1", "戻る", [&system] { LeavePage(system, kAboutAuthor.name); });
     f.row({"Command1"});
     f.tabOrder = {"Command1"};
 }
@@ -216,7 +214,7 @@ void BuildForm37(System& system, ui::Form& f) {
     auto& page = f.addRichText("RichTextBox1", "filing_support.html");
     page.content = system.resourceText(page.document);
     f.row({"RichTextBox1"});
-    f.addButton("Command2", "もどる", [&system] { Form37_Command2_Click(system); });
+    ExitButton(f, "Command2", "もどる", [&system] { Form37_Command2_Click(system); });
     f.row({"Command2"});
     f.tabOrder = {"RichTextBox1", "Command2"};
 }

@@ -243,8 +243,6 @@ void BuildForm28(System& system, ui::Form& form) {
     form.title = kTaxLedgerHelp.title;
     form.widthTwips = 8000;
     form.onTop = true;
-    form.closeAction = ui::CloseAction::ClickButton;
-    form.closeButton = "Command1";
     constexpr std::array<std::string_view, 3> kTexts = {
         "見たい元帳のコード番号を「勘定科目」のところに、半角小文字で入力すること。"
         "別の元帳を見たい場合は、「クリアー」ボタンをクリックすること。",
@@ -257,7 +255,7 @@ void BuildForm28(System& system, ui::Form& form) {
         form.addLabel(name, std::string(kTexts[i])).wordWrap = true;
         form.row({name});
     }
-    form.addButton("Command1", "戻る", [&system] { LeavePage(system, kTaxLedgerHelp.name); }).setVisible(false);
+    ExitButton(form, "Command1", "戻る", [&system] { LeavePage(system, kTaxLedgerHelp.name); }).setVisible(false);
 }
 
 }  // namespace

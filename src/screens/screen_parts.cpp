@@ -19,6 +19,14 @@ ui::Label& RedLine(ui::Form& form, const std::string& name, std::string caption)
     return line;
 }
 
+ui::Button& ExitButton(ui::Form& form, const std::string& name, std::string caption, std::function<void()> leave) {
+    if (!form.closeButton.empty()) throw ui::ProgramError(form.name() + " has its way out already: " + form.closeButton);
+    auto& button = form.addButton(name, std::move(caption), std::move(leave));
+    form.closeAction = ui::CloseAction::ClickButton;
+    form.closeButton = name;
+    return button;
+}
+
 void MakerLines(ui::Form& form, const MakerLabels& labels, MakerLayout layout, ui::Align align) {
     const std::string& rights = labels.rights;
     const std::string& contact = labels.contact;

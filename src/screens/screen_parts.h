@@ -1,5 +1,7 @@
 #pragma once
-// Parts that many screens build alike: a heading, a red message line and the maker's lines.
+// Parts that many screens build alike: a heading, a red message line, the maker's lines and the way
+// out of a page.
+#include <functional>
 #include <string>
 
 #include "ui/form.h"
@@ -28,5 +30,11 @@ enum class MakerLayout {
 // aligned by `align`.
 void MakerLines(ui::Form& form, const MakerLabels& labels, MakerLayout layout = MakerLayout::OneRow,
                 ui::Align align = ui::Align::Left);
+
+// The way out of a page that only informs (an explanation, help, about or support page): its 戻る, or
+// the one button of a page that has no other. The page's close box presses it, so that closing the
+// window leaves the page as the button does; a screen without one ends the program through its close
+// box.
+ui::Button& ExitButton(ui::Form& form, const std::string& name, std::string caption, std::function<void()> leave);
 
 }  // namespace qurel

@@ -36,7 +36,7 @@ public:
     // Shown on top of the form that opened it (a help page); its opener stays visible.
     bool onTop = false;
     CloseAction closeAction = CloseAction::EndProgram;
-    std::string closeButton;  // for CloseAction::ClickButton
+    std::string closeButton;  // for CloseAction::ClickButton: the form's way out, which its close box presses
     int widthTwips = 0;       // a hint for the window; 0: natural size
     // Looks; nothing in the system reads them back. The ground is drawn behind the controls; the type
     // size is that of every control that gives none of its own (0: the window's default).

@@ -26,6 +26,70 @@ TEST_F(Screens, EndButtonsEndTheProgramAndWriteNothing) {
     EXPECT_TRUE(desktop.messages.empty());
 }
 
+// A page that only informs is left by its close box as by its own way out: 戻る (the filing-support
+// page's もどる), or the one button of an explanation page (次頁 on the first, メニュー on the second).
+// Each page is reached through the buttons that lead to it, closed, and reached again and left by
+// that button: both leave the same screens in front, and the program goes on. Every other screen (the
+// menus, the paid-support menu among them, the registries, journals, ledgers and statements) ends the
+// program through its close box.
+TEST_F(Screens, APageIsClosedByItsWayOutAndEveryOtherScreenEndsTheProgram) {
+    struct Click {
+        const char* form;
+        const char* button;
+    };
+    struct Case {
+        const char* page;
+        const char* from;          // the screen the road starts on
+        std::vector<Click> road;   // the clicks from there to the page
+        const char* wayOut;        // the page's button
+        std::vector<std::string> inFront;  // the screens shown once the page is left, bottom to top
+    };
+    const Case cases[] = {
+        {"Form14", "Form13", {{"Form13", "Command4"}}, "Command1", {"Form15"}},
+        {"Form15", "Form13", {{"Form13", "Command4"}, {"Form14", "Command1"}}, "Command1", {"Form13"}},
+        {"Form20", "Form19", {{"Form19", "Command3"}}, "Command1", {"Form21"}},
+        {"Form21", "Form19", {{"Form19", "Command3"}, {"Form20", "Command1"}}, "Command1", {"Form19"}},
+        {"Form16", "form2", {{"form2", "Command3"}}, "Command1", {"form2"}},
+        {"Form26", "Form25", {{"Form25", "Command6"}}, "Command1", {"Form25"}},
+        {"Form28", "Form27", {{"Form27", "Command7"}}, "Command1", {"Form27"}},
+        {"Form36", "Form18", {{"Form18", "Command4"}}, "Command1", {"Form18"}},
+        {"Form37", "Form18", {{"Form18", "Command6"}}, "Command2", {"Form18"}},
+        {"Form40", "Form39", {{"Form39", "Command1"}}, "Command1", {"Form39"}},
+        {"Form41", "Form39", {{"Form39", "Command2"}}, "Command1", {"Form39"}},
+        {"Form42", "Form39", {{"Form39", "Command3"}}, "Command1", {"Form39"}},
+        {"Form43", "Form39", {{"Form39", "Command4"}}, "Command1", {"Form39"}},
+    };
+    auto reach = [&](const Case& c) {
+        for (ui::Form* shown : std::vector(system.forms.visibleForms())) shown->hide();
+        system.form(c.from).show();
+        for (const Click& step : c.road) system.form(step.form).button(step.button).click();
+        ASSERT_TRUE(system.form(c.page).visible());
+        ASSERT_EQ(system.forms.visibleForms().back(), &system.form(c.page));
+    };
+    std::set<std::string> pages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        pages.insert(c.page);
+        reach(c);
+        EXPECT_NO_THROW(system.form(c.page).close());
+        EXPECT_FALSE(desktop.ended);
+        EXPECT_EQ(visibleNames(), c.inFront) << "after the close box";
+        reach(c);
+        system.form(c.page).button(c.wayOut).click();
+        EXPECT_EQ(visibleNames(), c.inFront) << "after the button";
+    }
+    for (const FormName* screen : kForms) {
+        if (pages.count(screen->name)) continue;
+        SCOPED_TRACE(screen->name);
+        for (ui::Form* shown : std::vector(system.forms.visibleForms())) shown->hide();
+        system.form(screen->name).show();
+        desktop.ended = false;
+        EXPECT_THROW(system.form(screen->name).close(), ui::ProgramEnd);
+        EXPECT_TRUE(desktop.ended);
+    }
+    for (const auto& message : desktop.messages) ADD_FAILURE() << "message on the way: " << message.text;
+}
+
 // Every control that shows stands in exactly one row of its window (or of a frame in it), and every
 // row names only controls of its form.
 TEST_F(Screens, EveryVisibleControlHasItsPlaceInTheLayout) {
