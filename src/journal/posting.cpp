@@ -151,7 +151,7 @@ books::Journal& BookOf(System& system, const JournalEdition& edition) {
 
 void SetBoxText(ui::TextBox& box, std::string text) {
     box.text = std::move(text);
-    box.caret = 0;
+    box.moveCaret(0);
 }
 
 void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const JournalState& state) {
@@ -300,7 +300,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
     }
 
     auto& date = form.textBox(edition.dateBox);
-    date.caret = 0;
+    date.moveCaret(0);
     date.setFocus();
     const bool correction = state.recalledRow.has_value();
     try {

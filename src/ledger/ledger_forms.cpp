@@ -84,7 +84,7 @@ void ResetScreen(System& system, books::Edition edition, std::string_view noHead
         grid.setText(0, static_cast<int>(c), std::string(c == 1 ? noHeader : columns[c].header));
     auto& box = form.textBox("Text1");
     box.text.clear();
-    box.caret = 0;
+    box.moveCaret(0);
     form.label("Label4").caption.clear();
     LedgerStateOf(system, edition).builtOver.reset();
 }

@@ -437,12 +437,18 @@ public:
     }
     bool expands() const override { return box_.multiLine && !ownLines_; }
 
+    // The caret where the model has it, or the whole text selected where the model selects it (a box
+    // its form opened in); the widget's own moves of either stand until the model changes them.
     void syncFocus() override {
         if (takeFocus()) caretSeen_ = -1;
-        if (box_.caret != caretSeen_) {
+        if (box_.caret != caretSeen_ || box_.textSelected != selectedSeen_) {
             QSignalBlocker block(widget());
-            setCursorPosition(Utf16Position(box_.text, box_.caret));
+            if (box_.textSelected)
+                selectAll();
+            else
+                setCursorPosition(Utf16Position(box_.text, box_.caret));
             caretSeen_ = box_.caret;
+            selectedSeen_ = box_.textSelected;
         }
     }
 
@@ -472,6 +478,7 @@ private:
             QApplication::beep();
         }
         caretSeen_ = box_.caret;
+        selectedSeen_ = box_.textSelected;
     }
 
     // A line that no one types in never scrolls: the box is as wide as its text (a QLineEdit's size hint,
@@ -549,6 +556,12 @@ private:
         }
     }
     int cursorPosition() const { return line_ ? line_->cursorPosition() : multi_->textCursor().position(); }
+    void selectAll() {
+        if (line_)
+            line_->selectAll();
+        else
+            multi_->selectAll();
+    }
     void setCursorPosition(int pos) {
         if (line_) {
             line_->setCursorPosition(pos);
@@ -565,6 +578,7 @@ private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     int caretSeen_ = -1;
+    bool selectedSeen_ = false;
 };
 
 // ---- list box -------------------------------------------------------------------------------

@@ -101,9 +101,19 @@ public:
     bool multiLine = false;
     bool readOnly = false;
     int caret = 0;  // the caret position in characters
-    // What the user typed becomes the whole text, less the characters the system refuses.
-    // Returns false when some character was refused.
+    // The whole text is selected, the caret after it, as in a box that the Tab key entered (or that
+    // its form opened in): the keys typed next replace it. Typing and the focus leaving the box end it.
+    bool textSelected = false;
+    // What the user typed becomes the whole text, less the characters the system refuses (the window
+    // hands the box its text so). Returns false when some character was refused.
     bool type(const std::string& typed);
+    // Keys typed into the box as it stands: in place of its text where that is selected, else at the
+    // caret, less the characters the system refuses. Returns false when some character was refused.
+    bool typeKeys(const std::string& keys);
+    // The text selected whole, as the Tab key enters a box; an empty box has nothing to select.
+    void selectAll();
+    // The program puts the caret at a place of the text, nothing selected.
+    void moveCaret(int at);
     void setFocus();
     bool hasFocus() const;
 };

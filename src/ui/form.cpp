@@ -21,9 +21,12 @@ void Button::click() {
     });
 }
 
-bool TextBox::type(const std::string& typed) {
-    auto& accepts = form().registry().acceptsChar;
-    bool all = true;
+namespace {
+
+// The characters of the text that the registry accepts; `all` tells whether it accepted every one.
+std::string Accepted(const FormRegistry& registry, const std::string& typed, bool& all) {
+    const auto& accepts = registry.acceptsChar;
+    all = true;
     std::string kept;
     for (char32_t c : DecodeUtf8(typed)) {
         if (accepts && !accepts(c)) {
@@ -32,9 +35,39 @@ bool TextBox::type(const std::string& typed) {
         }
         AppendUtf8(kept, c);
     }
-    text = std::move(kept);
+    return kept;
+}
+
+}  // namespace
+
+bool TextBox::type(const std::string& typed) {
+    bool all = true;
+    text = Accepted(form().registry(), typed, all);
     caret = static_cast<int>(Utf8Length(text));
+    textSelected = false;
     return all;
+}
+
+bool TextBox::typeKeys(const std::string& keys) {
+    bool all = true;
+    const std::string kept = Accepted(form().registry(), keys, all);
+    const int length = static_cast<int>(Utf8Length(text));
+    const int at = textSelected ? 0 : std::clamp(caret, 0, length);
+    const std::string after = textSelected ? std::string() : Utf8Substr(text, static_cast<std::size_t>(at));
+    text = Utf8Substr(text, 0, static_cast<std::size_t>(at)) + kept + after;
+    caret = at + static_cast<int>(Utf8Length(kept));
+    textSelected = false;
+    return all;
+}
+
+void TextBox::selectAll() {
+    caret = static_cast<int>(Utf8Length(text));
+    textSelected = !text.empty();
+}
+
+void TextBox::moveCaret(int at) {
+    caret = at;
+    textSelected = false;
 }
 
 void TextBox::setFocus() { form().setFocus(this); }
@@ -241,6 +274,17 @@ bool Form::visible() const {
     return std::find(v.begin(), v.end(), this) != v.end();
 }
 
+void Form::setFocus(Control* control) {
+    if (focus_ && focus_ != control && focus_->kind() == ControlKind::TextBox)
+        static_cast<TextBox*>(focus_)->textSelected = false;
+    focus_ = control;
+}
+
+void Form::tabInto(Control* control) {
+    setFocus(control);
+    if (control && control->kind() == ControlKind::TextBox) static_cast<TextBox*>(control)->selectAll();
+}
+
 void Form::close() {
     if (closeAction == CloseAction::ClickButton && !closeButton.empty()) button(closeButton).click();
     else registry_->endProgram();
@@ -281,8 +325,10 @@ Form& FormRegistry::get(const std::string& name) {
 
 void FormRegistry::show(Form& form) {
     auto it = std::find(visible_.begin(), visible_.end(), &form);
+    // A form that opens enters its first box as the Tab key enters one: the text it holds is selected,
+    // so that what the user types at once takes its place.
     if (it != visible_.end()) visible_.erase(it);
-    else if (!form.firstFocus.empty()) form.setFocus(&form.control(form.firstFocus));
+    else if (!form.firstFocus.empty()) form.tabInto(&form.control(form.firstFocus));
     visible_.push_back(&form);
 }
 

@@ -47,7 +47,8 @@ public:
     // does not name follow in the layout's order. Empty: the layout's order throughout.
     std::vector<std::string> tabOrder;
     // The control that takes the focus each time the form opens (a screen for typing opens in its first
-    // entry box). Empty: the focus starts where the window puts it, at the first stop of the tab order.
+    // entry box, the text it holds selected). Empty: the focus starts where the window puts it, at the
+    // first stop of the tab order.
     std::string firstFocus;
 
     // Adding controls (done by the form's definition).
@@ -101,7 +102,10 @@ public:
     void close();
 
     Control* focus() const { return focus_; }
-    void setFocus(Control* control) { focus_ = control; }
+    // The focus moves to the control (a click, the program); the text box it leaves loses its selection.
+    void setFocus(Control* control);
+    // The focus comes into the control as the Tab key brings it: a text box has its text selected.
+    void tabInto(Control* control);
 
     FormRegistry& registry() const { return *registry_; }
 
@@ -142,7 +146,8 @@ public:
 
     // The visible forms, bottom to top.
     const std::vector<Form*>& visibleForms() const { return visible_; }
-    // Brings the form to the top; a form that opens (was hidden) takes its first focus.
+    // Brings the form to the top; a form that opens (was hidden) takes its first focus, as the Tab key
+    // brings it (Form::tabInto: the text of a box selected).
     void show(Form& form);
     // Hides the form and every form shown on top of it (and on top of those).
     void hide(Form& form);

@@ -214,7 +214,9 @@ TEST(Keyboard, EnterPressesTheFocusedButton) {
 // types goes there, and Enter opens no page. Each screen is opened twice by the mouse on its menu's
 // buttons (the ledgers through their journal screens) and left through its own button back to the
 // menu, which keeps the focus it was clicked with: the window of a screen that named no first box
-// would keep the focus on that button (メニュー) at its next opening.
+// would keep the focus on that button (メニュー) at its next opening. A box opened again holds what was
+// typed there the first time, selected: what is typed at once replaces it (a ledger opened again
+// takes a new code, not the old one with the new one after it).
 TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     QTemporaryDir data;
     QtDesktop desktop;
@@ -234,10 +236,11 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
         std::string screen, box, typed;
         std::string back;  // the screen's button back to the menu; none for the menu itself
         std::string item = {};  // the item a list selects, where it is not the text typed
+        std::string again = {};  // what is typed at the second opening, where it is not the text typed first
     };
     const std::vector<Case> noTax = {
         {{{"Form13", "Command2"}}, "form2", "Text1", "0105", "Command6"},
-        {{{"Form13", "Command2"}, {"form2", "Command5"}}, "Form3", "Text1", "100", "Command2"},
+        {{{"Form13", "Command2"}, {"form2", "Command5"}}, "Form3", "Text1", "110", "Command2", {}, "700"},
         {{{"Form13", "Command1"}}, "Form4", "Text1", "Yamada", "Command3"},
         {{{"Form13", "Command1"}, {"Form4", "Command2"}}, "Form6", "List1", "460", "Command6"},
         {{{"Form13", "Command1"}, {"Form4", "Command2"}, {"Form6", "Command1"}}, "Form7", "List1", "950", "Command6",
@@ -246,7 +249,7 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
     const std::vector<Case> tax = {
         {{{"Form19", "Command4"}, {"Form22", "Command3"}}, "Form19", "Text1", "10", ""},
         {{{"Form19", "Command5"}}, "Form25", "Text1", "0105", "Command3"},
-        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Text1", "100", "Command2"},
+        {{{"Form19", "Command5"}, {"Form25", "Command1"}}, "Form27", "Text1", "110", "Command2", {}, "700"},
         {{{"Form19", "Command4"}}, "Form22", "Text1", "Yamada", "Command3"},
         {{{"Form19", "Command4"}, {"Form22", "Command2"}}, "Form23", "List1", "470", "Command5"},
         {{{"Form19", "Command4"}, {"Form22", "Command2"}, {"Form23", "Command4"}}, "Form24", "List2", "940", "Command2"},
@@ -258,18 +261,19 @@ TEST(Keyboard, AScreenForTypingOpensWithTheFocusInItsFirstEntryBox) {
                 for (const auto& [form, button] : c.road) press(form, button);
                 ui::Form& screen = system.form(c.screen);
                 ASSERT_TRUE(screen.visible());
-                // A box takes the typing after the text it keeps; a list selects the item typed.
+                // A box holds what was typed, in place of the text it kept; a list selects the item typed.
+                const std::string typed = time == 2 && !c.again.empty() ? c.again : c.typed;
                 const ui::Control& control = screen.control(c.box);
                 const bool list = control.kind() == ui::ControlKind::ListBox;
                 auto shown = [&] {
                     return list ? static_cast<const ui::ListBox&>(control).text()
                                 : static_cast<const ui::TextBox&>(control).text;
                 };
-                const std::string wanted = list ? (c.item.empty() ? c.typed : c.item) : shown() + c.typed;
+                const std::string wanted = list && !c.item.empty() ? c.item : typed;
                 QWidget* focused = QApplication::focusWidget();
                 EXPECT_EQ(focused, desktop.widget(c.screen, c.box)) << "the focus is in " << FocusedControl(desktop, screen);
                 if (focused) {
-                    QTest::keyClicks(focused, QString::fromStdString(c.typed));
+                    QTest::keyClicks(focused, QString::fromStdString(typed));
                     QTest::keyClick(focused, Qt::Key_Return);
                     QApplication::processEvents();
                 }

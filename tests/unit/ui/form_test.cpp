@@ -85,6 +85,42 @@ TEST_F(Fixture, AFormThatOpensTakesItsFirstFocus) {
     EXPECT_EQ(a.focus(), &a.control("Text1"));
 }
 
+// A form that opens enters its first box as the Tab key enters one: the text the box holds is
+// selected, and keys typed at once replace it; the keys after them go in at the caret. The selection
+// goes with the focus, and a form brought to the front keeps its box as the user left it; an empty
+// box holds no selection.
+TEST_F(Fixture, AFormThatOpensSelectsTheTextOfItsFirstBox) {
+    Form& a = forms["A"];
+    a.firstFocus = "Text1";
+    auto& box = a.textBox("Text1");
+    a.show();
+    EXPECT_FALSE(box.textSelected);
+    EXPECT_TRUE(box.typeKeys("110"));
+    a.hide();
+
+    a.show();
+    EXPECT_TRUE(box.textSelected);
+    EXPECT_EQ(box.caret, 3);
+    EXPECT_TRUE(box.typeKeys("70"));
+    EXPECT_FALSE(box.textSelected);
+    EXPECT_TRUE(box.typeKeys("0"));
+    EXPECT_EQ(box.text, "700");
+    EXPECT_EQ(box.caret, 3);
+
+    a.hide();
+    a.show();
+    ASSERT_TRUE(box.textSelected);
+    forms["B"].show();
+    a.show();
+    EXPECT_TRUE(box.textSelected) << "brought to the front, not opened";
+    a.setFocus(&a.control("Command1"));
+    EXPECT_FALSE(box.textSelected) << "the focus left the box";
+    a.setFocus(&box);
+    box.caret = 1;
+    EXPECT_TRUE(box.typeKeys("1"));
+    EXPECT_EQ(box.text, "7100");
+}
+
 // A form shown on top of another goes when that one is hidden, and so does one on top of it; hiding
 // the page alone leaves its opener, and a page shown again plainly stands on nothing.
 TEST_F(Fixture, HidingAFormHidesWhatStandsOnIt) {
