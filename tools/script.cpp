@@ -343,8 +343,11 @@ bool Runner::type(const std::string& rest) {
     auto [ref, text] = SplitWord(rest);
     auto t = actionTarget(ref);
     if (t.control->kind() != ui::ControlKind::TextBox) throw ScriptError(ref + " is not a text box");
-    takeFocus(t);
-    static_cast<ui::TextBox*>(t.control)->type(Unescape(text));
+    // The keys go in as a user's do: into the box that holds the focus at its caret, over its
+    // selection; into another as the Tab key enters it, over the whole text it holds.
+    auto* box = static_cast<ui::TextBox*>(t.control);
+    if (t.form->focus() != box) t.form->tabInto(box);
+    box->typeKeys(Unescape(text));
     return true;
 }
 

@@ -1,8 +1,10 @@
 # The ledger screen opens with the focus in its code box each time it opens, in both editions, not
 # only the first time: the user leaves it by a click on メニュー, which puts the focus on that button,
 # and comes back through the journal screen's 画面元帳; the code typed then goes into the box, and
-# Enter presses no メニュー. A help page closed over the ledger opens nothing: the focus stays where
-# the click on ヘルプ put it.
+# Enter presses no メニュー. The ledger opened again keeps the code of the ledger it shows, selected:
+# a code typed at once takes its place (the keys typed after it go on at the caret), and ＯＫ shows
+# that code's ledger; the tax ledger, which starts afresh at each opening, opens with its box empty.
+# A help page closed over the ledger opens nothing: the focus stays where the click on ヘルプ put it.
 click Form1.Option2
 click Form1.Command1
 click Form18.Command1
@@ -25,6 +27,14 @@ click form2.Command5
 echo -- the ledger opened again
 show forms
 show focus
+show Form3.Text1
+echo -- 70 typed in place of the code kept, then 0 after it
+type Form3.Text1 70
+show Form3.Text1
+type Form3.Text1 0
+show Form3.Text1
+click Form3.Command1
+show Form3.Label4
 restart
 click Form1.Option2
 click Form1.Command1
@@ -48,6 +58,11 @@ click Form25.Command1
 echo -- the ledger opened again
 show forms
 show focus
+show Form27.Text1
+type Form27.Text1 700
+show Form27.Text1
+click Form27.Command3
+show Form27.Label4
 echo -- the help page closed: the ledger is brought back, not opened
 click Form27.Command7
 show forms
