@@ -33,7 +33,7 @@ public:
 
 // Cash against sales, purchases and expenses in turn, dates over the whole year, every class.
 void FillJournal(qurel::System& system, Edition edition) {
-    auto& grid = qurel::journal::JournalTableOf(system, edition);
+    auto& grid = system.books.journal(edition).tableToShow();
     struct Counter {
         const char* code;
         const char* name;

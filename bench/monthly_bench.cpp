@@ -41,7 +41,7 @@ const Screens& ScreensOf(qurel::books::Edition edition) {
 
 struct MonthlySystem {
     explicit MonthlySystem(qurel::books::Edition e) : edition(e), screens(ScreensOf(e)) {
-        qurel::bench::FillBusyYear(qurel::journal::JournalTableOf(system, edition), edition);
+        qurel::bench::FillBusyYear(system.books.journal(edition).tableToShow(), edition);
         auto& statement = system.form(screens.statement).grid();
         for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
         auto& sheet = system.form(screens.sheet).grid();

@@ -65,14 +65,11 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
     return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
 }
 
-// The registry's file rewritten from its table (books::SaveRegistry), which the registry screen
-// shows, the cells written first. A file deleted behind the program since the registry was taken up
-// from it or saved there is no change that refuses the save: the registry holds what it took up, and
-// the save writes it back, saying so.
-void RewriteRegistry(System& system, books::Edition edition, Registry registry, std::string_view readAgain,
-                     const std::vector<CellWrite>& cells = {}) {
-    auto& book = RegistryBookOf(system, edition, registry);
-    if (books::SaveRegistry(book, system.data, readAgain, cells))
+// What a save says where it wrote back a registry whose file was deleted behind the program since
+// the registry was taken up from it or saved there (books::SaveRegistry): that is no change that
+// refuses the save, since the registry holds what it took up.
+void SayWhereWrittenBack(System& system, const books::RegistryBook& book, bool writtenBack) {
+    if (writtenBack)
         system.desktop.messageBox(std::string(books::kDeletedBehindStem) + "いました: " +
                                       system.data.file(book.file()).string() +
                                       "\nこのプログラムが持っている登録をファイルに書き戻しました",
@@ -86,12 +83,15 @@ void RewriteRegistry(System& system, books::Edition edition, Registry registry, 
 // takes them back (books::SaveRegistry).
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
-    const std::string readAgain = ReadAgain(form, e.reloadButton);
-    books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet), system.data, readAgain);
+    // One check of the file, which the save then takes.
+    const auto checked = books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet),
+                                                  system.data, ReadAgain(form, e.reloadButton));
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
-    RewriteRegistry(system, e.edition, Registry::BalanceSheet, readAgain,
-                    {{kTotalsRow, e.assetOpening, asset}, {kTotalsRow, e.rightOpening, right}});
+    auto& book = RegistryBookOf(system, e.edition, Registry::BalanceSheet);
+    SayWhereWrittenBack(system, book,
+                        books::SaveRegistry(book, system.data, checked,
+                                            {{kTotalsRow, e.assetOpening, asset}, {kTotalsRow, e.rightOpening, right}}));
     // The warning follows the totals row that the save wrote (a save that fails takes them back, and
     // leaves the warning as it was). Equal totals leave an earlier warning standing until the next
     // opening-balance registration.
@@ -99,7 +99,10 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
 }
 
 void SaveRegistry(System& system, books::Edition edition, Registry registry, const std::string& reloadButton) {
-    RewriteRegistry(system, edition, registry, ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton));
+    auto& book = RegistryBookOf(system, edition, registry);
+    SayWhereWrittenBack(system, book,
+                        books::SaveRegistry(book, system.data,
+                                            ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton)));
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is

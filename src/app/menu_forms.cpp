@@ -244,7 +244,7 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
 void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
     for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& journal = journal::JournalOf(edition);
-        if (journal::JournalBookOf(system, edition).started) {
+        if (journal::JournalBookOf(system, edition).started()) {
             const auto& rules = books::JournalRulesOf(edition);
             if (books::SameFile(created, system.data.file(rules.journalFile)))
                 journal::JournalFileReplaced(system, journal);

@@ -106,7 +106,7 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edit
             read.reducedRate = books::ReadFirstLineOrEmpty(system.data.file(books::files::reducedRate));
         }
         read.name = books::ReadFirstLineOrEmpty(system.data.file(books::files::userName));
-        read.counter = system.data.readFirstLineOrEmpty(tax ? books::files::taxCounter : books::files::counter);
+        read.counter = books::ReadCounterFile(journal::JournalBookOf(system, edition), system.data);
         read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
         read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
     } catch (const Failure& failure) {

@@ -23,7 +23,7 @@ RegistryBook& Books::registry(Edition edition, Registry registry) {
 
 BooksVersion Books::version(Edition edition, const BooksRead& read) {
     const Journal& held = journal(edition);
-    BooksVersion version{.journal = held.version.of(held.table), .registries = std::nullopt, .rates = read.rates};
+    BooksVersion version{.journal = held.version().of(held.table()), .registries = std::nullopt, .rates = read.rates};
     if (read.registries) {
         auto of = [this, edition](Registry which) {
             const RegistryBook& book = registry(edition, which);

@@ -1,5 +1,6 @@
 #include "books/data_files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -102,13 +103,16 @@ bool DataFolder::deletedBehind(std::string_view name) const {
     return held_.find(name) != held_.end() && NothingAt(file(name));
 }
 
-void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {
+RewriteCheck DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {
     const fs::path path = file(name);
     checkSave(path);
-    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return;
+    const auto fixed = std::find(files::all.begin(), files::all.end(), name);
+    if (fixed == files::all.end()) throw ProgramError("no data file of that name: " + std::string(name));
+    const RewriteCheck fit(*fixed);
+    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return fit;
     const std::optional<FileBytes> now = BytesOfFile(path);
     const auto taken = taken_.find(name);
-    if (taken == taken_.end() ? !now : taken->second == now) return;
+    if (taken == taken_.end() ? !now : taken->second == now) return fit;
     std::error_code ec;
     const fs::path absolute = fs::absolute(path, ec);
     const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
@@ -126,20 +130,19 @@ void DataFolder::checkRewrite(std::string_view name, std::string_view readAgain,
     throw RewriteRefused(since + change + "。" + std::string(readAgain));
 }
 
-FileBytes DataFolder::rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
-                                   OverDeleted overDeleted) {
-    checkRewrite(name, readAgain, overDeleted);
+FileBytes DataFolder::rewriteTable(const RewriteCheck& checked, const CellTable& table) {
+    const std::string name(checked.name());
     FileBytes written = SaveTableToFile(file(name), table);
-    taken_.insert_or_assign(std::string(name), written);
-    held_.insert_or_assign(std::string(name), written);
+    taken_.insert_or_assign(name, written);
+    held_.insert_or_assign(name, written);
     return written;
 }
 
-void DataFolder::rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain) {
-    checkRewrite(name, readAgain);
+void DataFolder::rewriteOneLine(const RewriteCheck& checked, std::string_view text) {
+    const std::string name(checked.name());
     FileBytes written = WriteOneLineFile(file(name), text);
-    taken_.insert_or_assign(std::string(name), written);
-    held_.insert_or_assign(std::string(name), std::move(written));
+    taken_.insert_or_assign(name, written);
+    held_.insert_or_assign(name, std::move(written));
 }
 
 void DataFolder::writeBack(std::string_view name) {

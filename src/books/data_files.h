@@ -23,6 +23,18 @@ public:
     using Refusal::Refusal;
 };
 
+// A rewrite of one data file that DataFolder::checkRewrite found fit: what the folder's rewrites take,
+// so that a step checks each file once (a check reads the whole file), before it writes any.
+class RewriteCheck {
+public:
+    std::string_view name() const { return name_; }
+
+private:
+    friend struct DataFolder;
+    explicit RewriteCheck(std::string_view name) : name_(name) {}
+    std::string_view name_;  // one of the fixed names (files::all)
+};
+
 // The folder that holds every data file (~/qurel/ by default), and what the running program knows
 // of each of the files that the books rewrite whole from what they hold (the journals and counters of
 // both editions, the registries): what each was last found to be, and what the books hold of it.
@@ -81,13 +93,13 @@ struct DataFolder {
     // Refuses a rewrite of the file from what the books hold, naming the file: checkSave, and the file still
     // what was last read or written (RewriteRefused otherwise, but for a deleted file that the rewrite
     // writes back); `readAgain` ends the refusal's text with how the user takes the file up again.
-    void checkRewrite(std::string_view name, std::string_view readAgain,
-                      OverDeleted overDeleted = OverDeleted::Refuse) const;
-    // checkRewrite, then SaveTableToFile or WriteOneLineFile, recorded; gives the bytes written, for
-    // the version of the table saved (TableVersion::saved).
-    FileBytes rewriteTable(std::string_view name, const CellTable& table, std::string_view readAgain,
-                           OverDeleted overDeleted = OverDeleted::Refuse);
-    void rewriteOneLine(std::string_view name, std::string_view text, std::string_view readAgain);
+    // Gives the check that the rewrite takes.
+    RewriteCheck checkRewrite(std::string_view name, std::string_view readAgain,
+                              OverDeleted overDeleted = OverDeleted::Refuse) const;
+    // The rewrite that the check found fit: SaveTableToFile or WriteOneLineFile, recorded; gives the
+    // bytes written, for the version of the table saved (TableVersion::saved).
+    FileBytes rewriteTable(const RewriteCheck& checked, const CellTable& table);
+    void rewriteOneLine(const RewriteCheck& checked, std::string_view text);
     // A file deleted behind the program written back as it was when the books last took it up or
     // wrote it, through a link where one stands (checkSave first), recorded as written.
     void writeBack(std::string_view name);

@@ -38,8 +38,8 @@ const JournalRules& JournalRulesOf(Edition edition) {
 
 Journal::Journal(Edition e) : Journal(e, CellTable(kJournalEntryRows + 1, JournalLayoutOf(e).description + 1)) {}
 
-Journal::Journal(Edition e, CellTable born) : edition(e), table(std::move(born)) {
-    if (table.rows() != kJournalEntryRows + 1 || table.cols() != JournalLayoutOf(e).description + 1)
+Journal::Journal(Edition e, CellTable born) : edition_(e), table_(std::move(born)) {
+    if (table_.rows() != kJournalEntryRows + 1 || table_.cols() != JournalLayoutOf(e).description + 1)
         throw ProgramError("a journal table has the header row, 5999 entry rows and a cell for each column");
 }
 
@@ -72,7 +72,7 @@ int NextVoucherNumber(std::string_view counterText, const CellTable& journal) {
     return std::max(counter, LastEntryRow(journal) + 1);
 }
 
-int NextVoucherNumber(const Journal& journal) { return NextVoucherNumber(journal.counter, journal.table); }
+int NextVoucherNumber(const Journal& journal) { return NextVoucherNumber(journal.counter(), journal.table()); }
 
 std::optional<int> RecalledRow(std::string_view typed, const CellTable& journal) {
     const auto number = ReadInt16(typed);
@@ -88,14 +88,14 @@ namespace {
 Refusal LoadRefused(const Journal& journal, const DataFolder& data, std::string_view cannot) {
     return Refusal("仕訳日記帳のファイルを読み込めなかったため、" + std::string(cannot) +
                    "。ファイルを直してから、メニューから開き直してください: " +
-                   data.file(JournalRulesOf(journal.edition).journalFile).string());
+                   data.file(JournalRulesOf(journal.edition()).journalFile).string());
 }
 
 }  // namespace
 
 std::optional<int> RecalledRow(std::string_view typed, const Journal& journal, const DataFolder& data) {
-    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "呼び出せません");
-    return RecalledRow(typed, journal.table);
+    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "呼び出せません");
+    return RecalledRow(typed, journal.table());
 }
 
 // ---- storing an entry ------------------------------------------------------------------------
@@ -122,10 +122,10 @@ namespace {
 // The row that the store writes: the corrected row, else the next new voucher number. A journal that
 // could not be loaded, or one without a free row, refuses the store.
 int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
-    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "登録できません");
+    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "登録できません");
     const int row = corrected ? *corrected : NextVoucherNumber(journal);
-    if (row >= journal.table.rows())
-        throw Refusal("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table)) +
+    if (row >= journal.table().rows())
+        throw Refusal("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table())) +
                       " 件）。これ以上登録できません");
     return row;
 }
@@ -138,41 +138,90 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
                           " 列）: " + journalFile.string());
 }
 
-// Writes the cells into the row, then rewrites the journal file. A failed or refused rewrite puts the
-// row's earlier cells back, so that the table keeps holding what the file holds.
-void WriteRowAndSave(Journal& journal, DataFolder& data, int row, const std::vector<std::string>& cells,
-                     std::string_view takeUpAgain) {
-    std::vector<CellWrite> written;
-    written.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) written.push_back({row, static_cast<int>(i), cells[i]});
-    WriteCellsThen(journal.table, written, [&] {
-        WatchedStep step(journal.watch);
-        journal.version.saved(journal.table, data.rewriteTable(JournalRulesOf(journal.edition).journalFile,
-                                                               journal.table, takeUpAgain));
-    });
-}
-
 }  // namespace
+
+// What the books' functions change of a journal beside what they read of it: its table with its
+// version and watch, and its counter.
+struct JournalSteps {
+    // Writes the cells into the row, then rewrites the journal file (the rewrite checked already). A
+    // failed rewrite puts the row's earlier cells back, so that the table keeps holding what the file
+    // holds.
+    static void writeRowAndSave(Journal& journal, DataFolder& data, const RewriteCheck& checked, int row,
+                                const std::vector<std::string>& cells) {
+        std::vector<CellWrite> written;
+        written.reserve(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) written.push_back({row, static_cast<int>(i), cells[i]});
+        WriteCellsThen(journal.table_, written, [&] {
+            WatchedStep step(journal.watch_);
+            journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
+        });
+    }
+
+    // The counter file into the counter, as the journal loads: the next posting rewrites the counter
+    // file that was taken up. An unreadable counter file counts as an unusable counter; what the load
+    // then says names the file and the cause, as the edition start does, and what a store that
+    // rewrites the counter does meanwhile, as the store's own check finds it: a file that is there,
+    // recorded as not read, refuses it (the program never writes over what it could not read); where
+    // no file stands under the name (a folder in its place), the entry is stored and the counter is
+    // not. The counter then moves on to the next new voucher number.
+    static std::optional<std::string> takeUpCounter(Journal& journal, DataFolder& data) {
+        const auto& counterFile = JournalRulesOf(journal.edition_).counterFile;
+        std::string stored;
+        std::optional<std::string> unread;
+        try {
+            stored = ReadCounterFile(journal, data);
+            data.tookUp(counterFile);
+        } catch (const Failure& failure) {
+            bool storesRefused = false;
+            try {
+                data.checkRewrite(counterFile, {});
+            } catch (const Failure&) {
+                storesRefused = true;
+            }
+            unread = std::string("次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください") +
+                     (storesRefused ? "（それまで、伝票番号を保存する登録はできません）。\n"
+                                    : "（それまで、仕訳は登録できますが、次の伝票番号は保存されません）。\n") +
+                     failure.what();
+        }
+        journal.counter_ = std::move(stored);
+        journal.counter_ = std::to_string(NextVoucherNumber(journal));
+        return unread;
+    }
+
+    // The rows of the journal file into the table, recorded for the books' version once they are in.
+    // Bytes that the table holds already (its last load brought them, and nothing wrote it since) leave
+    // it as it is: a load of them gives the very cells it holds.
+    static void replaceRows(Journal& journal, DataFolder& data, const TableText& table) {
+        const std::uint64_t began = journal.table_.revision();
+        {
+            WatchedStep step(journal.watch_);
+            if (!table.known())
+                ReplaceTableCells(table, data.file(JournalRulesOf(journal.edition_).journalFile), journal.table_);
+        }
+        journal.version_.loaded(journal.table_, began, table.bytes());
+    }
+};
 
 StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry, std::optional<int> corrected,
                        std::string_view takeUpAgain) {
-    const auto& rules = JournalRulesOf(journal.edition);
+    const auto& rules = JournalRulesOf(journal.edition_);
     const bool writesCounter = !corrected || rules.correctionWritesCounter;
     const int row = TargetRow(journal, data, corrected);
-    // Both files that the store rewrites are checked before either is written, each for a link to
-    // another data file and for a change since it was taken up.
-    data.checkRewrite(rules.journalFile, takeUpAgain);
-    if (writesCounter) data.checkRewrite(rules.counterFile, takeUpAgain);
-    const auto cells = EntryCells(journal.edition, entry, row);
+    // Both files that the store rewrites are checked, once each, before either is written: for a link
+    // to another data file and for a change since it was taken up.
+    const RewriteCheck journalChecked = data.checkRewrite(rules.journalFile, takeUpAgain);
+    std::optional<RewriteCheck> counterChecked;
+    if (writesCounter) counterChecked = data.checkRewrite(rules.counterFile, takeUpAgain);
+    const auto cells = EntryCells(journal.edition_, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
-    WriteRowAndSave(journal, data, row, cells, takeUpAgain);
-    journal.file = JournalFile::Taken;
+    JournalSteps::writeRowAndSave(journal, data, journalChecked, row, cells);
+    journal.file_ = JournalFile::Taken;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};
-    journal.counter = std::to_string(corrected ? NextVoucherNumber(journal) : row + 1);
+    journal.counter_ = std::to_string(corrected ? NextVoucherNumber(journal) : row + 1);
     try {
-        if (writesCounter) data.rewriteOneLine(rules.counterFile, journal.counter, kOpenJournalAgain);
+        if (counterChecked) data.rewriteOneLine(*counterChecked, journal.counter_);
     } catch (const Failure& failure) {
         stored.counterFailure = failure.what();
     }
@@ -181,38 +230,17 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 
 // ---- the journal and counter files -----------------------------------------------------------
 
-namespace {
-
-// The counter file into the counter, as the journal loads: the next posting rewrites the counter file
-// that was taken up. An unreadable counter file counts as an unusable counter; what the load then says
-// names the file and the cause, as the edition start does, and what a store that rewrites the counter
-// does meanwhile, as the store's own check finds it: a file that is there, recorded as not read, refuses
-// it (the program never writes over what it could not read); where no file stands under the name (a
-// folder in its place), the entry is stored and the counter is not. The counter then moves on to the
-// next new voucher number.
-std::optional<std::string> TakeUpCounter(Journal& journal, DataFolder& data) {
-    const auto& counterFile = JournalRulesOf(journal.edition).counterFile;
-    std::string stored;
-    std::optional<std::string> unread;
-    try {
-        stored = data.readFirstLineOrEmpty(counterFile);
-        data.tookUp(counterFile);
-    } catch (const Failure& failure) {
-        bool storesRefused = false;
-        try {
-            data.checkRewrite(counterFile, {});
-        } catch (const Failure&) {
-            storesRefused = true;
-        }
-        unread = std::string("次の伝票番号のファイルを読み込めません。ファイルを直してから、メニューから開き直してください") +
-                 (storesRefused ? "（それまで、伝票番号を保存する登録はできません）。\n"
-                                : "（それまで、仕訳は登録できますが、次の伝票番号は保存されません）。\n") +
-                 failure.what();
-    }
-    journal.counter = std::move(stored);
-    journal.counter = std::to_string(NextVoucherNumber(journal));
-    return unread;
+std::string ReadCounterFile(const Journal& journal, DataFolder& data) {
+    return data.readFirstLineOrEmpty(JournalRulesOf(journal.edition()).counterFile);
 }
+
+void StartJournal(Journal& journal, DataFolder& data, std::string counterText) {
+    journal.counter_ = std::move(counterText);
+    data.tookUp(JournalRulesOf(journal.edition_).counterFile);
+    journal.started_ = true;
+}
+
+namespace {
 
 // What the messages say of a journal file deleted behind the program (kDeletedBehindStem), its
 // ending after it.
@@ -222,7 +250,7 @@ std::string JournalFileDeleted(std::string_view ending) {
 
 // The journal that the program holds, as its messages name it.
 std::string HeldEntries(const Journal& journal) {
-    return "このプログラムが持っている仕訳（" + std::to_string(EntryCount(journal.table)) + " 件）";
+    return "このプログラムが持っている仕訳（" + std::to_string(EntryCount(journal.table())) + " 件）";
 }
 
 // A message of the load, with what it says of the counter file below it.
@@ -231,29 +259,17 @@ std::string WithCounterNote(std::string message, const std::optional<std::string
     return message;
 }
 
-// The rows of the journal file into the table, recorded for the books' version once they are in. Bytes
-// that the table holds already (its last load brought them, and nothing wrote it since) leave it as it
-// is: a load of them gives the very cells it holds.
-void ReplaceRows(Journal& journal, DataFolder& data, const TableText& table) {
-    const std::uint64_t began = journal.table.revision();
-    {
-        WatchedStep step(journal.watch);
-        if (!table.known()) ReplaceTableCells(table, data.file(JournalRulesOf(journal.edition).journalFile), journal.table);
-    }
-    journal.version.loaded(journal.table, began, table.bytes());
-}
-
 }  // namespace
 
 std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::string_view missingJournalRoad) {
-    const auto& rules = JournalRulesOf(journal.edition);
+    const auto& rules = JournalRulesOf(journal.edition_);
     const auto file = data.file(rules.journalFile);
     TableText table;
     try {
-        table = data.readTable(rules.journalFile, false, journal.version.loadedBytesHeld(journal.table));
+        table = data.readTable(rules.journalFile, false, journal.version_.loadedBytesHeld(journal.table_));
     } catch (const Failure&) {
         if (!NothingAt(file)) {
-            journal.file = JournalFile::Refused;
+            journal.file_ = JournalFile::Refused;
             throw;
         }
         // A missing file refuses no posting (it is read as missing, and a store may create it).
@@ -262,18 +278,18 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
             // manager, a sync client that deletes and recreates, a link whose target went): that is no
             // new journal, so the held one stays, and the next store writes it back whole, its new
             // entry with it.
-            journal.file = JournalFile::Taken;
-            const auto counterNote = TakeUpCounter(journal, data);
+            journal.file_ = JournalFile::Taken;
+            const auto counterNote = JournalSteps::takeUpCounter(journal, data);
             const std::string deleted = JournalFileDeleted("います: ") + file.string() +
                                         "\n" + HeldEntries(journal) + "はそのまま残し、次の登録でファイルに書き戻します";
             return WithCounterNote(deleted, counterNote);
         }
         // The first day, before the first posting creates the file (or a refused file gone since, over
         // a journal that no file gave): an empty journal, and the user is told where the file comes from.
-        ReplaceRows(journal, data, TableText());
+        JournalSteps::replaceRows(journal, data, TableText());
         data.tookUp(rules.journalFile);
-        journal.file = JournalFile::Taken;
-        const auto counterNote = TakeUpCounter(journal, data);
+        journal.file_ = JournalFile::Taken;
+        const auto counterNote = JournalSteps::takeUpCounter(journal, data);
         std::string notice(rules.missingJournalNotice);
         if (!missingJournalRoad.empty()) notice += "。" + std::string(missingJournalRoad);
         throw Notice(WithCounterNote(notice + ": " + file.string(), counterNote));
@@ -281,23 +297,22 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
     try {
         // A file that the table cannot hold is refused before anything of it is pasted: the table
         // keeps the journal it held.
-        CheckTableFits(table, file, journal.table.rows() - 1, journal.table.cols());
+        CheckTableFits(table, file, journal.table_.rows() - 1, journal.table_.cols());
     } catch (const Failure&) {
-        journal.file = JournalFile::Refused;
+        journal.file_ = JournalFile::Refused;
         data.forget(rules.journalFile);
         throw;
     }
-    ReplaceRows(journal, data, table);
+    JournalSteps::replaceRows(journal, data, table);
     data.tookUp(rules.journalFile);
-    journal.file = JournalFile::Taken;
-    return TakeUpCounter(journal, data);
+    journal.file_ = JournalFile::Taken;
+    return JournalSteps::takeUpCounter(journal, data);
 }
 
 void CounterFileReplaced(Journal& journal, DataFolder& data) {
-    const auto& counterFile = JournalRulesOf(journal.edition).counterFile;
-    journal.counter = data.readFirstLineOrEmpty(counterFile);
-    data.tookUp(counterFile);
-    journal.counter = std::to_string(NextVoucherNumber(journal));
+    journal.counter_ = ReadCounterFile(journal, data);
+    data.tookUp(JournalRulesOf(journal.edition_).counterFile);
+    journal.counter_ = std::to_string(NextVoucherNumber(journal));
 }
 
 // ---- the journal as it is read -------------------------------------------------------------
@@ -305,19 +320,19 @@ void CounterFileReplaced(Journal& journal, DataFolder& data) {
 JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
     // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
-    if (journal.file == JournalFile::Refused) throw LoadRefused(journal, data, "計算できません");
-    return JournalView(journal.table, journal.edition);
+    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "計算できません");
+    return JournalView(journal.table(), journal.edition());
 }
 
 // ---- the end of the program ------------------------------------------------------------------
 
 std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
-    const auto& name = JournalRulesOf(journal.edition).journalFile;
+    const auto& name = JournalRulesOf(journal.edition_).journalFile;
     const auto file = data.file(name);
-    if (!data.deletedBehind(name) || EntryCount(journal.table) == 0) return std::nullopt;
+    if (!data.deletedBehind(name) || EntryCount(journal.table_) == 0) return std::nullopt;
     try {
-        journal.version.saved(journal.table, data.rewriteTable(name, journal.table, kOpenJournalAgain,
-                                                               DataFolder::OverDeleted::WriteBack));
+        const RewriteCheck checked = data.checkRewrite(name, kOpenJournalAgain, DataFolder::OverDeleted::WriteBack);
+        journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
     } catch (const Failure& failure) {
         throw Failure(JournalFileDeleted("います。") + HeldEntries(journal) +
                       "をファイルに書き戻せませんでした: " + file.string() + "\n" + failure.what());

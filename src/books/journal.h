@@ -59,29 +59,56 @@ enum class JournalFile {
     Refused,
 };
 
-// An edition's journal as the running system holds it.
-struct Journal {
+struct JournalEntry;
+struct StoredEntry;
+
+// An edition's journal as the running system holds it. What it holds changes only through the books'
+// functions below (the start, the loads, the stores, the write-back at the end); everyone else reads
+// it, and the journal screen's grid shows its table.
+class Journal {
+public:
     // An empty journal: the header row empty too.
     explicit Journal(Edition edition);
     // A journal born as the table given: the header row as its screen heads its columns, no entry.
     Journal(Edition edition, CellTable born);
 
-    Edition edition;
+    Edition edition() const { return edition_; }
     // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout.
-    CellTable table;
+    const CellTable& table() const { return table_; }
+    // The table for the journal screen's grid to show (ui::Grid::showTable takes a table that it
+    // could write): the screen writes none of its cells, the books' functions do.
+    CellTable& tableToShow() { return table_; }
     // The next new voucher number as last set: the counter file's text as the edition start or a load
     // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
-    std::string counter;
-    // What the table holds of the journal file (see JournalFile).
-    JournalFile file = JournalFile::Taken;
+    const std::string& counter() const { return counter_; }
+    // Whether the table may be stored from and computed over (see JournalFile).
+    JournalFile file() const { return file_; }
     // The version of what the table holds, as its loads, stores and writes leave it, with the bytes of
     // the journal file last loaded or written (books/books_version.h).
-    TableVersion version;
+    const TableVersion& version() const { return version_; }
     // Whoever shows the table (the journal screen's grid, once it shows it), told of each bulk step.
-    TableWatchSlot watch;
+    TableWatchSlot& watch() { return watch_; }
     // The edition's start took up the counter: the edition's books are in use, so a journal or counter
     // file replaced on disk is taken up again (a run starts one edition).
-    bool started = false;
+    bool started() const { return started_; }
+
+private:
+    friend struct JournalSteps;
+    friend void StartJournal(Journal& journal, DataFolder& data, std::string counterText);
+    friend StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry,
+                                  std::optional<int> corrected, std::string_view takeUpAgain);
+    friend std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data,
+                                                  std::string_view missingJournalRoad);
+    friend void CounterFileReplaced(Journal& journal, DataFolder& data);
+    friend std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data);
+
+    Edition edition_;
+    CellTable table_;
+    std::string counter_;
+    JournalFile file_ = JournalFile::Taken;
+    TableVersion version_;
+    TableWatchSlot watch_;
+    bool started_ = false;
 };
 
 // ---- voucher numbers -------------------------------------------------------------------------
@@ -142,6 +169,17 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
                        std::string_view takeUpAgain);
 
 // ---- the journal and counter files -----------------------------------------------------------
+
+// Reads the edition's counter file for the journal, the one read of it (the data folder records it):
+// its first line, "" for a missing file or one of zero bytes. A file that cannot be read fails, naming
+// it. The journal does not change.
+std::string ReadCounterFile(const Journal& journal, DataFolder& data);
+
+// The edition start's take-up of the counter text that ReadCounterFile read, once every file of the
+// edition has been read and checked: the counter holds it as read (a load moves it on), and the
+// journal counts as started. The journal file is not read: the menus' journal and statements
+// buttons load it.
+void StartJournal(Journal& journal, DataFolder& data, std::string counterText);
 
 // Loads the journal file into the table and the counter file into the counter. Afterwards the table
 // equals the file: line i in row i, every row past the file's last line empty, and the journal's file

@@ -64,24 +64,33 @@ void Register(RegistryBook& book, const std::vector<CellWrite>& cells) {
     book.unsaved_ = true;
 }
 
-void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain) {
-    data.checkRewrite(book.file(), readAgain, DataFolder::OverDeleted::WriteBack);
+RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain) {
+    return data.checkRewrite(book.file(), readAgain, DataFolder::OverDeleted::WriteBack);
 }
+
+// What a save changes of a registry once its file has been checked, under the watch's step.
+struct RegistrySteps {
+    static bool save(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
+                     const std::vector<CellWrite>& cells) {
+        const bool deleted = data.deletedBehind(book.file());
+        // A rewrite that fails leaves the file as it was, and so the table again.
+        WriteCellsThen(book.table_, cells,
+                       [&] { book.version_.saved(book.table_, data.rewriteTable(checked, book.table_)); });
+        book.unsaved_ = false;
+        return deleted;
+    }
+};
 
 bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
                   const std::vector<CellWrite>& cells) {
-    const bool deleted = data.deletedBehind(book.file());
-    {
-        WatchedStep step(book.watch_);
-        CheckRegistrySave(book, data, readAgain);
-        // A rewrite that fails leaves the file as it was, and so the table again.
-        WriteCellsThen(book.table_, cells, [&] {
-            book.version_.saved(book.table_, data.rewriteTable(book.file(), book.table_, readAgain,
-                                                               DataFolder::OverDeleted::WriteBack));
-        });
-    }
-    book.unsaved_ = false;
-    return deleted;
+    WatchedStep step(book.watch());
+    return RegistrySteps::save(book, data, CheckRegistrySave(book, data, readAgain), cells);
+}
+
+bool SaveRegistry(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
+                  const std::vector<CellWrite>& cells) {
+    WatchedStep step(book.watch());
+    return RegistrySteps::save(book, data, checked, cells);
 }
 
 std::optional<std::string> WriteBackDeletedRegistry(const RegistryBook& book, DataFolder& data) {

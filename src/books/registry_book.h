@@ -51,8 +51,7 @@ private:
     friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
-    friend bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
-                             const std::vector<CellWrite>& cells);
+    friend struct RegistrySteps;
 
     Edition edition_;
     Registry registry_;
@@ -98,20 +97,23 @@ void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
 
 // The check that a save makes before it writes anything, for a caller that computes what the save
 // writes (the balance sheet's totals) once the file has been found fit for the rewrite: checkRewrite
-// of the registry's file, a file deleted behind the program allowed (the save writes it back).
-void CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain);
+// of the registry's file, a file deleted behind the program allowed (the save writes it back). Gives
+// the check that the save then takes, so that the file is checked once.
+RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain);
 
 // Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
-// nothing; `readAgain` ends its text with how the user takes the file up again), the cells written,
-// the file rewritten whole from the table (DataFolder::rewriteTable; the save recorded for the
-// registry's version), and nothing is unsaved since. A rewrite that fails (refused, a file that cannot be
-// written, a cell that the file cannot hold) puts the cells' earlier texts back, so that the table
-// keeps holding what the file holds, and leaves the unsaved mark as it was. A file deleted behind the
-// program since the registry took it up or saved there is no change that refuses the save: the
-// registry holds what it took up, and the save writes it back; gives whether it did so. The watch
-// sees the save from its check on.
+// nothing; `readAgain` ends its text with how the user takes the file up again), or the check given,
+// the cells written, the file rewritten whole from the table (DataFolder::rewriteTable; the save
+// recorded for the registry's version), and nothing is unsaved since. A rewrite that fails (a file that
+// cannot be written, a cell that the file cannot hold) puts the cells' earlier texts back, so that the
+// table keeps holding what the file holds, and leaves the unsaved mark as it was. A file deleted behind
+// the program since the registry took it up or saved there is no change that refuses the save: the
+// registry holds what it took up, and the save writes it back; gives whether it did so. The watch sees
+// the save from its check on.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
                                 const std::vector<CellWrite>& cells = {});
+[[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
+                                const std::vector<CellWrite>& cells);
 
 // A registry whose file was deleted behind the program since the registry took it up or saved there
 // (DataFolder::deletedBehind): the file written back as it last held it (DataFolder::writeBack), as

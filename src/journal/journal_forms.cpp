@@ -112,7 +112,7 @@ void Buildform2(ui::Form& form) {
     form.addButton("Command6", "メニュー");
     form.row({"Command5", "Label9", "Text7", "Command2", "Label10", "Command6"});
 
-    // Its cells are the journal's, which the system holds (JournalTableOf): the grid shows that table
+    // Its cells are the journal's, which the system holds (JournalBookOf): the grid shows that table
     // once it is built, so it makes no table of its own size.
     form.addGrid("MSFlexGrid1", 1, static_cast<int>(kJournalColumns.size()), 1, 0).heightRows = 15;
     form.row({"MSFlexGrid1"});
@@ -226,7 +226,7 @@ void BuildForm25(ui::Form& form) {
     instruction.readOnly = true;
     form.row({"Command1", "Command3", "Label11", "Text8", "Command4", "Command5", "Text4"});
 
-    // Its cells are the journal's, shown once it is built (JournalTableOf), as on the no-tax screen.
+    // Its cells are the journal's, shown once it is built (JournalBookOf), as on the no-tax screen.
     form.addGrid("MSFlexGrid1", 1, static_cast<int>(kTaxJournalColumns.size()), 1, 0).heightRows = 15;
     form.row({"MSFlexGrid1"});
 
@@ -298,7 +298,7 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
                                       auto& book = journal::JournalBookOf(s, books::Edition::NoTax);
-                                      ShowBooksTable(s, form.grid(), book.table, book.watch);
+                                      ShowBooksTable(s, form.grid(), book.tableToShow(), book.watch());
                                       journal::ShowJournalBook(s, journal::NoTaxJournal(), form);
                                       Attachform2(s, form, links);
                                   },
@@ -306,7 +306,7 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
                                        auto& book = journal::JournalBookOf(s, books::Edition::Tax);
-                                       ShowBooksTable(s, form.grid(), book.table, book.watch);
+                                       ShowBooksTable(s, form.grid(), book.tableToShow(), book.watch());
                                        journal::ShowJournalBook(s, journal::TaxJournal(), form);
                                        AttachForm25(s, form, links);
                                    },

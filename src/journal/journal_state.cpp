@@ -20,6 +20,5 @@ JournalState& JournalStateOf(System& system, books::Edition edition) {
 
 books::Journal& JournalBookOf(System& system, books::Edition edition) { return system.books.journal(edition); }
 
-CellTable& JournalTableOf(System& system, books::Edition edition) { return JournalBookOf(system, edition).table; }
 
 }  // namespace qurel::journal

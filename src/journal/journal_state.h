@@ -22,11 +22,10 @@ struct JournalState {
 JournalState& JournalStateOf(System& system, books::Edition edition);
 
 // An edition's journal in the books (books/journal.h): its table, its counter and whether the table
-// holds what the journal file holds, held in the running system's books (System::books) for the whole
-// run (an empty journal until the edition's start loads the journal file). The journal screen's grid
-// shows its table and its voucher labels the counter; nothing needs a screen to post to it or read it.
+// may be stored from, held in the running system's books (System::books) for the whole run (an empty
+// journal until a menu's journal or statements button loads the journal file). The journal screen's
+// grid shows its table and its voucher labels the counter; nothing needs a screen to post to it or
+// read it.
 books::Journal& JournalBookOf(System& system, books::Edition edition);
-// The one way to an edition's journal table: the header row and the entry rows 1 to 5999.
-CellTable& JournalTableOf(System& system, books::Edition edition);
 
 }  // namespace qurel::journal

@@ -164,8 +164,8 @@ void ShowCorrectionState(ui::Form& form, const JournalEdition& edition, const Jo
 // recalled number.
 void ShowVoucherNumbers(ui::Form& form, const JournalEdition& edition, const books::Journal& book,
                         const JournalState& state) {
-    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = book.counter;
-    form.label(edition.voucherLabel).caption = state.recalledRow ? std::to_string(*state.recalledRow) : book.counter;
+    if (!edition.counterLabel.empty()) form.label(edition.counterLabel).caption = book.counter();
+    form.label(edition.voucherLabel).caption = state.recalledRow ? std::to_string(*state.recalledRow) : book.counter();
 }
 
 // No class list shows a class, as when the screen first opens: after a store and at the end of a
@@ -318,7 +318,7 @@ void StoreEntry(System& system, const JournalEdition& edition, JournalState& sta
 void RecallEntry(System& system, const JournalEdition& edition, JournalState& state) {
     auto& form = system.form(edition.form);
     const auto& book = BookOf(system, edition);
-    const auto& journal = book.table;
+    const auto& journal = book.table();
     // A journal whose load was refused refuses the recall, naming its file; a number that names no
     // entry is the input's.
     const auto row = books::RecalledRow(form.textBox(edition.recallBox).text, book, system.data);
@@ -388,9 +388,7 @@ void StartJournal(System& system, const JournalEdition& edition, const std::stri
     auto& state = JournalStateOf(system, edition.edition);
     auto& book = BookOf(system, edition);
     state.recalledRow.reset();
-    book.counter = counterText;
-    system.data.tookUp(books::JournalRulesOf(edition.edition).counterFile);
-    book.started = true;
+    books::StartJournal(book, system.data, counterText);
     if (ui::Form* form = system.forms.find(edition.form)) ShowJournalBook(system, edition, *form);
 }
 

@@ -58,19 +58,22 @@ TEST(Books, EachRegistryIsBornOnceAtItsFirstUseAndKeepsItsWrites) {
 TEST(Books, EachEditionHasAJournalOfItsOwn) {
     births.clear();
     Books books(Birth);
+    DataFolder data;
     auto& noTax = books.journal(Edition::NoTax);
-    EXPECT_EQ(noTax.edition, Edition::NoTax);
-    noTax.table.setText(kFirstEntryRow, 0, "1");
-    noTax.counter = "2";
+    EXPECT_EQ(noTax.edition(), Edition::NoTax);
+    noTax.tableToShow().setText(kFirstEntryRow, 0, "1");
+    StartJournal(noTax, data, "2");
 
     auto& tax = books.journal(Edition::Tax);
-    EXPECT_EQ(tax.edition, Edition::Tax);
-    EXPECT_EQ(tax.table.text(kFirstEntryRow, 0), "") << "the tax journal is not the no-tax one";
-    EXPECT_EQ(tax.counter, "");
+    EXPECT_EQ(tax.edition(), Edition::Tax);
+    EXPECT_EQ(tax.table().text(kFirstEntryRow, 0), "") << "the tax journal is not the no-tax one";
+    EXPECT_EQ(tax.counter(), "");
+    EXPECT_FALSE(tax.started());
 
     EXPECT_EQ(&books.journal(Edition::NoTax), &noTax);
-    EXPECT_EQ(books.journal(Edition::NoTax).table.text(kFirstEntryRow, 0), "1");
-    EXPECT_EQ(books.journal(Edition::NoTax).counter, "2");
+    EXPECT_EQ(books.journal(Edition::NoTax).table().text(kFirstEntryRow, 0), "1");
+    EXPECT_EQ(books.journal(Edition::NoTax).counter(), "2");
+    EXPECT_TRUE(books.journal(Edition::NoTax).started());
     EXPECT_TRUE(births.empty()) << "a journal takes no registry with it";
 }
 

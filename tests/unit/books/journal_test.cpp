@@ -131,7 +131,7 @@ protected:
             line += (line.empty() ? "" : "\t") + cell;
         return line;
     }
-    std::string RowOf(int row) const { return journal.table.rowText(row); }
+    std::string RowOf(int row) const { return journal.table().rowText(row); }
 
     fs::path dir_;
     DataFolder data;
@@ -163,7 +163,7 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     } catch (const Notice& notice) {
         EXPECT_NE(std::string(notice.what()).find(std::string(rules().missingJournalNotice)), std::string::npos);
     }
-    EXPECT_EQ(journal.counter, "4");
+    EXPECT_EQ(journal.counter(), "4");
 
     const auto first = StoreEntry(journal, data, Entry(110, 5000), std::nullopt, "again");
     EXPECT_EQ(first.row, 4);
@@ -172,15 +172,15 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     EXPECT_EQ(second.row, 5);
     EXPECT_EQ(RowOf(4), Line(110, 5000, 4));
     EXPECT_EQ(RowOf(5), Line(111, 700, 5));
-    EXPECT_EQ(journal.counter, "6");
+    EXPECT_EQ(journal.counter(), "6");
     EXPECT_EQ(Bytes(counterFile()), "6\r\n");
     // Rows 1 to 3 are lines of empty cells.
-    EXPECT_EQ(Bytes(journalFile()).substr(0, static_cast<std::size_t>(journal.table.cols() + 1)),
-              std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t') + "\r\n");
-    EXPECT_EQ(journal.file, JournalFile::Taken);
+    EXPECT_EQ(Bytes(journalFile()).substr(0, static_cast<std::size_t>(journal.table().cols() + 1)),
+              std::string(static_cast<std::size_t>(journal.table().cols() - 1), '\t') + "\r\n");
+    EXPECT_EQ(journal.file(), JournalFile::Taken);
 
     // A counter set below the last entry never lands on one.
-    journal.counter = "2";
+    StartJournal(journal, data, "2");
     EXPECT_EQ(StoreEntry(journal, data, Entry(112, 1), std::nullopt, "again").row, 6);
 }
 
@@ -202,7 +202,7 @@ TEST_P(JournalBook, ACorrectionRewritesItsRowAlone) {
     EXPECT_EQ(corrected.counterFailure, std::nullopt);
     EXPECT_EQ(RowOf(1), Line(115, 5500, 1, "訂正"));
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
-    EXPECT_EQ(journal.counter, "3");
+    EXPECT_EQ(journal.counter(), "3");
     if (GetParam() == Edition::Tax) {
         EXPECT_EQ(Bytes(counterFile()), counterBefore);
     } else {
@@ -218,19 +218,19 @@ TEST_P(JournalBook, AFailedRewriteIsTakenBack) {
     Load("", "1");
     StoreEntry(journal, data, Entry(110, 5000), std::nullopt, "again");
     const std::string fileBefore = Bytes(journalFile());
-    const std::uint64_t revisionBefore = journal.table.revision();
+    const std::uint64_t revisionBefore = journal.table().revision();
 
     detail::SetWriteFailureHook([](std::size_t) { return true; });
     StepLog log;
-    journal.watch.watchWith(log);
+    journal.watch().watchWith(log);
     for (std::optional<int> corrected : {std::optional<int>(), std::optional<int>(1)}) {
         EXPECT_THROW(StoreEntry(journal, data, Entry(200, 1), corrected, "again"), Failure);
         EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
-        EXPECT_EQ(RowOf(2), std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t'));
+        EXPECT_EQ(RowOf(2), std::string(static_cast<std::size_t>(journal.table().cols() - 1), '\t'));
         EXPECT_EQ(Bytes(journalFile()), fileBefore);
-        EXPECT_EQ(journal.counter, "2");
+        EXPECT_EQ(journal.counter(), "2");
     }
-    EXPECT_NE(journal.table.revision(), revisionBefore);  // written and taken back
+    EXPECT_NE(journal.table().revision(), revisionBefore);  // written and taken back
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends", "begins", "ends"}));
 
     detail::SetWriteFailureHook({});
@@ -246,8 +246,8 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     StoreEntry(journal, data, Entry(110, 5000), std::nullopt, "again");
     const std::string journalBytes = FromCp932(Bytes(journalFile()));
     auto expectNothingWritten = [&] {
-        EXPECT_EQ(RowOf(2), std::string(static_cast<std::size_t>(journal.table.cols() - 1), '\t'));
-        EXPECT_EQ(journal.counter, "2");
+        EXPECT_EQ(RowOf(2), std::string(static_cast<std::size_t>(journal.table().cols() - 1), '\t'));
+        EXPECT_EQ(journal.counter(), "2");
     };
 
     write(counterFile(), "9\r\n");
@@ -270,7 +270,7 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     expectNothingWritten();
     EXPECT_EQ(FromCp932(Bytes(journalFile())), journalBytes);
 
-    journal.table.setText(kJournalEntryRows, 0, "5999");
+    journal.tableToShow().setText(kJournalEntryRows, 0, "5999");
     try {
         StoreEntry(journal, data, Entry(111, 1), std::nullopt, "again");
         ADD_FAILURE() << "stored into a full journal";
@@ -281,7 +281,7 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     fs::remove(journalFile());
     fs::create_directory(journalFile());
     EXPECT_THROW(LoadJournal(journal, data), Failure);
-    EXPECT_EQ(journal.file, JournalFile::Refused);
+    EXPECT_EQ(journal.file(), JournalFile::Refused);
     EXPECT_THROW(StoreEntry(journal, data, Entry(111, 1), 1, "again"), Failure);
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
 }
@@ -329,7 +329,7 @@ TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
     std::string tooLong = Line(120, 7000, 1) + "\r\n";
     for (int line = 2; line <= kJournalEntryRows; ++line) tooLong += "\r\n";
     tooLong += Line(121, 8000, kJournalEntryRows + 1) + "\r\n";
-    const std::string emptyRow(static_cast<std::size_t>(journal.table.cols() - 1), '\t');
+    const std::string emptyRow(static_cast<std::size_t>(journal.table().cols() - 1), '\t');
     auto writeUtf8 = [this](const std::string& text) { std::ofstream(journalFile(), std::ios::binary) << text; };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "before " << static_cast<int>(c.before) << ", file "
@@ -362,11 +362,11 @@ TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
             outcome = Outcome::Refused;
         }
         EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(journal.file, c.outcome == Outcome::Refused ? JournalFile::Refused : JournalFile::Taken);
+        EXPECT_EQ(journal.file(), c.outcome == Outcome::Refused ? JournalFile::Refused : JournalFile::Taken);
         EXPECT_EQ(RowOf(1), c.holds == Holds::TheFile       ? Line(110, 5000, 1)
                             : c.holds == Holds::WhatWasHeld ? Line(101, 100, 1)
                                                             : emptyRow);
-        EXPECT_EQ(EntryCount(journal.table), c.holds == Holds::WhatWasHeld ? 2 : c.holds == Holds::Nothing ? 0 : 1);
+        EXPECT_EQ(EntryCount(journal.table()), c.holds == Holds::WhatWasHeld ? 2 : c.holds == Holds::Nothing ? 0 : 1);
         EXPECT_EQ(data.deletedBehind(rules().journalFile), c.outcome == Outcome::SaysDeleted);
 
         if (c.outcome == Outcome::Refused) {
@@ -374,7 +374,7 @@ TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
             continue;
         }
         const int row = StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again").row;
-        EXPECT_EQ(journal.file, JournalFile::Taken);
+        EXPECT_EQ(journal.file(), JournalFile::Taken);
         EXPECT_TRUE(fs::exists(journalFile()));
         EXPECT_FALSE(data.deletedBehind(rules().journalFile));
         EXPECT_EQ(Bytes(counterFile()), std::to_string(row + 1) + "\r\n");
@@ -391,7 +391,7 @@ TEST_P(JournalBook, ACounterFileThatCannotBeRewrittenIsTold) {
     ASSERT_TRUE(stored.counterFailure.has_value());
     EXPECT_NE(stored.counterFailure->find(counterFile().filename().string()), std::string::npos);
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
-    EXPECT_EQ(journal.counter, "2");
+    EXPECT_EQ(journal.counter(), "2");
     EXPECT_EQ(Bytes(counterFile()), "1\r\n");
 }
 
@@ -404,46 +404,46 @@ TEST_P(JournalBook, ACounterFileThatCannotBeRewrittenIsTold) {
 // cells a load may give back as their look-alikes), and over other bytes.
 TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
     Load(Line(110, 5000, 1) + "\r\n", "2");
-    const auto loaded = journal.table.revision();
-    const auto version = journal.version.of(journal.table);
+    const auto loaded = journal.table().revision();
+    const auto version = journal.version().of(journal.table());
     StepLog log;
-    journal.watch.watchWith(log);
+    journal.watch().watchWith(log);
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
-    EXPECT_EQ(journal.table.revision(), loaded) << "the same bytes";
+    EXPECT_EQ(journal.table().revision(), loaded) << "the same bytes";
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
-    EXPECT_EQ(journal.version.of(journal.table), version);
+    EXPECT_EQ(journal.version().of(journal.table()), version);
 
-    journal.table.setText(1, 0, "1");  // a write of the text it held
+    journal.tableToShow().setText(1, 0, "1");  // a write of the text it held
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
-    EXPECT_NE(journal.table.revision(), loaded + 1) << "pasted again";
-    const auto reloaded = journal.table.revision();
+    EXPECT_NE(journal.table().revision(), loaded + 1) << "pasted again";
+    const auto reloaded = journal.table().revision();
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
-    EXPECT_EQ(journal.table.revision(), reloaded);
+    EXPECT_EQ(journal.table().revision(), reloaded);
 
     StoreEntry(journal, data, Entry(111, 6000), std::nullopt, "again");
-    const auto stored = journal.table.revision();
+    const auto stored = journal.table().revision();
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
-    EXPECT_NE(journal.table.revision(), stored) << "a store's file is pasted";
+    EXPECT_NE(journal.table().revision(), stored) << "a store's file is pasted";
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
 
     write(journalFile(), Line(110, 7000, 1) + "\r\n");
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
     EXPECT_EQ(RowOf(1), Line(110, 7000, 1));
-    EXPECT_FALSE(RowHoldsEntry(journal.table, 2));
+    EXPECT_FALSE(RowHoldsEntry(journal.table(), 2));
 }
 
 TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
-    journal.table.setText(9, 0, "stale");
+    journal.tableToShow().setText(9, 0, "stale");
     StepLog log;
-    journal.watch.watchWith(log);
+    journal.watch().watchWith(log);
     write(journalFile(), Line(110, 5000, 1) + "\r\n" + Line(111, 6000, 2) + "\r\n");
     write(counterFile(), "abc\r\n");
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
-    EXPECT_FALSE(RowHoldsEntry(journal.table, 9));
-    EXPECT_EQ(journal.counter, "3");
-    EXPECT_EQ(journal.file, JournalFile::Taken);
+    EXPECT_FALSE(RowHoldsEntry(journal.table(), 9));
+    EXPECT_EQ(journal.counter(), "3");
+    EXPECT_EQ(journal.file(), JournalFile::Taken);
 
     fs::remove(journalFile());
     log.steps.clear();
@@ -456,7 +456,7 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
 
     write(counterFile(), "7\r\n");
     CounterFileReplaced(journal, data);
-    EXPECT_EQ(journal.counter, "7");
+    EXPECT_EQ(journal.counter(), "7");
 }
 
 }  // namespace

@@ -101,13 +101,13 @@ TEST_F(JournalTest, TheNextPostingLandsWhereTheCounterTextPoints) {
         SCOPED_TRACE(tax ? "Form25" : "form2");
         const books::Edition edition = tax ? books::Edition::Tax : books::Edition::NoTax;
         auto& form = tax ? StartTax("4") : StartNoTax("4");
-        EXPECT_EQ(journal::JournalBookOf(system, edition).counter, "4");
-        journal::JournalBookOf(system, edition).counter = "7";
+        EXPECT_EQ(journal::JournalBookOf(system, edition).counter(), "4");
+        books::StartJournal(journal::JournalBookOf(system, edition), system.data, "7");  // a start that read 7
         Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"}});
         form.button(tax ? "Command2" : "Command1").click();
         EXPECT_EQ(form.grid().text(7, 0), "7");
         EXPECT_EQ(form.grid().text(4, 0), "");
-        EXPECT_EQ(journal::JournalBookOf(system, edition).counter, "8");
+        EXPECT_EQ(journal::JournalBookOf(system, edition).counter(), "8");
     }
 }
 

@@ -30,7 +30,7 @@ protected:
 
     // Journal row r of the tax edition.
     void TaxEntry(int row, const std::vector<std::string>& cells) {
-        auto& grid = journal::JournalTableOf(system, books::Edition::Tax);
+        auto& grid = system.books.journal(books::Edition::Tax).tableToShow();
         grid.setText(row, 0, std::to_string(row));
         for (std::size_t c = 0; c < cells.size(); ++c) grid.setText(row, static_cast<int>(c) + 1, cells[c]);
     }

@@ -143,14 +143,14 @@ TEST_P(BookReads, TheEditionStartLoadsItsRegistriesAndItsCounter) {
               defaultRows(e().edition, Registry::IncomeStatement));
     for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
         EXPECT_EQ(rowsOf(accounts::RegistryTableOf(system, other, registry)), defaultRows(other, registry));
-    const auto& journal = journal::JournalTableOf(system, e().edition);
+    const auto& journal = system.books.journal(e().edition).table();
     EXPECT_EQ(journal.rowText(1), std::string(static_cast<std::size_t>(journal.cols() - 1), '\t'));
-    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter, "4");
-    EXPECT_EQ(journal::JournalBookOf(system, other).counter, "");
+    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter(), "4");
+    EXPECT_EQ(journal::JournalBookOf(system, other).counter(), "");
 
     d.press(e().mainMenu, e().statementsButton);
     EXPECT_EQ(journal.text(1, books::JournalLayoutOf(e().edition).amount), sale());
-    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter, "4");
+    EXPECT_EQ(journal::JournalBookOf(system, e().edition).counter(), "4");
     for (const char* name : screens) EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(d.messages(), "");
 }

@@ -192,7 +192,7 @@ const Change kChanges[] = {
     {"a journal file loaded again", "仕訳日記帳", false,
      [](Driver& d) {
         const auto& c = books::JournalLayoutOf(d.e.edition);
-        CellTable copy = journal::JournalTableOf(d.system, d.e.edition);
+        CellTable copy = d.system.books.journal(d.e.edition).table();
          copy.setText(1, c.amount, "7,000");
          books::SaveTableToFile(d.system.data.file(d.e.tax ? books::files::taxJournal : books::files::journal), copy);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
@@ -336,7 +336,7 @@ TEST_P(CarriedFigures, AFigureLeftByAPressThatStoppedPartwayIsRefused) {
         // The January sale's amount no longer reads as a number, and the journal is loaded again: the
         // income statement's computation now stops at its first line and leaves line 43 as it was.
         const auto edition = e().edition;
-        CellTable copy = journal::JournalTableOf(system2, edition);
+        CellTable copy = system2.books.journal(edition).table();
         copy.setText(1, books::JournalLayoutOf(edition).amount, "abc");
         books::SaveTableToFile(dir_ / (e().tax ? books::files::taxJournal : books::files::journal), copy);
         journal::LoadJournal(system2, journal::JournalOf(edition));

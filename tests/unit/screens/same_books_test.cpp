@@ -147,7 +147,7 @@ const BooksRoad kRoads[] = {
      [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Part::None, ""},
     {"a changed journal file loaded",
      [](Driver& d) {
-         CellTable journal = journal::JournalTableOf(d.system, d.e.edition);
+         CellTable journal = d.system.books.journal(d.e.edition).table();
          journal.setText(1, books::JournalLayoutOf(d.e.edition).amount, "7,000");
          books::SaveTableToFile(d.system.data.file(d.e.journalFile), journal);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));

@@ -1,6 +1,8 @@
 // What a group of screens keeps besides its controls: one object of each type per running system.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/failure.h"
 #include "journal/journal_state.h"
 #include "system_fixture.h"
@@ -28,12 +30,14 @@ TEST_F(SystemState, EachTypeIsOneObjectKeptForTheRun) {
 TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     ui::HeadlessDesktop otherDesktop;
     Program other(otherDesktop, books::DataFolder{dir_});
-    journal::JournalBookOf(system, books::Edition::Tax).file = books::JournalFile::Refused;
+    // The tax journal file, a folder: its load is refused.
+    std::filesystem::create_directory(dir_ / "data03ca2.txt");
+    EXPECT_THROW(books::LoadJournal(journal::JournalBookOf(system, books::Edition::Tax), system.data), Failure);
 
     EXPECT_THROW(books::JournalViewOf(system.books.journal(books::Edition::Tax), system.data), Failure);
     EXPECT_NO_THROW(books::JournalViewOf(system.books.journal(books::Edition::NoTax), system.data));
     EXPECT_NO_THROW(books::JournalViewOf(other.books.journal(books::Edition::Tax), other.data));
-    EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).file, books::JournalFile::Taken);
+    EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).file(), books::JournalFile::Taken);
 }
 
 }  // namespace

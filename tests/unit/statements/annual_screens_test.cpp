@@ -33,7 +33,7 @@ protected:
     void post(books::Edition edition, int row, const std::string& debit, const std::string& credit,
               const std::string& amount, const std::string& debitClass = "不課税",
               const std::string& creditClass = "不課税") {
-        auto& grid = journal::JournalTableOf(system, edition);
+        auto& grid = system.books.journal(edition).tableToShow();
         const auto& c = books::JournalLayoutOf(edition);
         grid.setText(row, c.date, "110");
         grid.setText(row, c.debitCode, debit);

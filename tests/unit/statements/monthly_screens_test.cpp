@@ -35,7 +35,7 @@ protected:
     }
     void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
               const std::string& credit, const std::string& creditClass, const std::string& amount) {
-        auto& grid = journal::JournalTableOf(system, books::Edition::Tax);
+        auto& grid = system.books.journal(books::Edition::Tax).tableToShow();
         for (auto [col, text] : {std::pair{1, date}, {2, debit}, {4, debitClass}, {5, credit}, {7, creditClass},
                                  {8, amount}})
             grid.setText(row, col, text);
