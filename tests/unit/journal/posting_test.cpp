@@ -224,7 +224,9 @@ TEST_F(JournalTest, TextsTheFilesCannotHoldAreRefused) {
 // A posting's message says that the input may be wrong only where the input is the cause (a text that
 // the files cannot hold); where the cause lies in the files or the books (a journal file that the menu
 // could not read, one made read-only, a full disk, a counter linked to another data file, a full
-// journal), it says that the entry is not stored, with the cause below. Both editions.
+// journal, a folder made where the first day's journal file goes), it says that the entry is not
+// stored, with the cause below. Both editions (the first day's road in the no-tax edition, whose
+// journal screen opens without a journal file).
 TEST_F(JournalTest, APostingBlamesTheInputOnlyWhereTheInputIsTheCause) {
     using Step = std::function<void(const std::filesystem::path& dir, bool tax, ui::Form& journal)>;
     struct Case {
@@ -232,6 +234,7 @@ TEST_F(JournalTest, APostingBlamesTheInputOnlyWhereTheInputIsTheCause) {
         Step beforeStart, afterOpen;
         const char* cause;  // the start of the cause below the head
         bool input;
+        bool noTaxOnly = false;
     };
     auto journalOf = [](bool tax) { return tax ? books::files::taxJournal : books::files::journal; };
     const Case cases[] = {
@@ -269,9 +272,14 @@ TEST_F(JournalTest, APostingBlamesTheInputOnlyWhereTheInputIsTheCause) {
         {"a text the files cannot hold", {},
          [](const auto&, bool tax, ui::Form& journal) { journal.textBox(tax ? "Text6" : "Text5").text = "\U0001F600"; },
          "保存できない文字があります", true},
+        {"a folder where the first day's journal file goes",
+         [&](const auto& dir, bool tax, ui::Form&) { std::filesystem::remove(dir / journalOf(tax)); },
+         [&](const auto& dir, bool tax, ui::Form&) { std::filesystem::create_directory(dir / journalOf(tax)); },
+         "ファイルに書き込めません", false, true},
     };
     for (bool tax : {false, true})
         for (const Case& c : cases) {
+            if (tax && c.noTaxOnly) continue;
             SCOPED_TRACE(std::string(tax ? "tax, " : "no-tax, ") + c.what);
             const auto dir = dir_ / (std::string(tax ? "tax-" : "no-tax-") + c.what);
             std::filesystem::create_directories(dir);

@@ -851,6 +851,35 @@ TEST_F(Registry, ABalanceSheetSaveThatFailsTakesItsTotalsBack) {
         }
 }
 
+// The balance-sheet save checks its file before it computes its totals: over a file changed on disk
+// and an opening that is no number, the save is refused for the file (the road back named), not for
+// the number, and nothing is written.
+TEST_F(Registry, ABalanceSheetSaveChecksItsFileBeforeItsTotals) {
+    for (const auto& s : kRegistryScreens) {
+        if (std::string(s.form) != "Form6" && std::string(s.form) != "Form23") continue;
+        SCOPED_TRACE(s.form);
+        const auto folder = dir_ / s.form;
+        std::filesystem::create_directories(folder);
+        const auto path = folder / s.file;
+        WriteCp932(path, s.line + "\r\n");
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        StartEdition(run, s);
+        for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+        auto& form = run.form(s.form);
+        ASSERT_TRUE(form.list("List2").selectText("620"));
+        run.forms.runEvent([&] { form.textBox("Text2").type("abc"); });
+        form.button(std::string(s.form) == "Form6" ? "Command3" : "Command2").click();
+        WriteCp932(path, s.line + "\r\n" + s.line + "\r\n");
+        const auto bytes = Bytes(path);
+        screen.messages.clear();
+        form.button(s.save).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("書き換えられています"), std::string::npos) << screen.messages[0].text;
+        EXPECT_EQ(Bytes(path), bytes);
+    }
+}
+
 // ---- the account chart ----------------------------------------------------------------------
 
 using accounts::AccountName;
