@@ -33,7 +33,7 @@ void BM_LoadJournal(benchmark::State& state) {
     }
     qurel::CellTable journal(kJournalRows, kJournalCols);
     for (auto _ : state) {
-        qurel::books::LoadTableFromFile(file, journal);
+        qurel::books::ReplaceTableCells(qurel::books::ReadTableFile(file), file, journal);  // as the journal loads
         benchmark::DoNotOptimize(journal.text(kJournalRows - 1, kJournalCols - 1).data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

@@ -41,26 +41,19 @@ ui::Label& Notice(ui::Form& form, const std::string& name, std::string caption) 
     return label;
 }
 
-// The journal file into the edition's journal (journal::LoadJournal): one whole row per line, the rows
-// below the file's last line emptied, so that the journal holds the file as it is now and a second load
-// in the same run changes nothing.
-void ReloadJournal(System& system, books::Edition edition) {
-    journal::LoadJournal(system, journal::JournalOf(edition));
-}
-
 // ---- Form13, the no-tax main menu -----------------------------------------------------------
 
 // Journal button: the journal screen shows first, then the journal loads.
 void Form13_Command2_Click(System& system) {
     ScreenSwitch(system, kNoTaxJournal.name, kNoTaxMenu.name);
-    ReloadJournal(system, books::Edition::NoTax);
+    journal::LoadJournal(system, journal::NoTaxJournal());
 }
 
 // Statements button: the statements read the journal, so it loads although the journal screen stays
 // hidden.
 void Form13_Command3_Click(System& system) {
     ScreenSwitch(system, kNoTaxStatementsMenu.name, kNoTaxMenu.name);
-    ReloadJournal(system, books::Edition::NoTax);
+    journal::LoadJournal(system, journal::NoTaxJournal());
 }
 
 void BuildForm13(System& system, ui::Form& form) {
@@ -88,7 +81,8 @@ void BuildForm13(System& system, ui::Form& form) {
     form.button("Command2").onClick = [&system] { Form13_Command2_Click(system); };
     form.button("Command3").onClick = [&system] { Form13_Command3_Click(system); };
     form.button("Command5").onClick = [&system] { ScreenSwitch(system, kSupportMenu.name, kNoTaxMenu.name); };
-    // The end button ends the program as a close box does, and writes nothing.
+    // The end button ends the program as a close box does: what was deleted behind the program is
+    // written back first, and registrations not saved are asked for.
     form.button("Command7").onClick = [&system] { system.forms.endProgram(); };
 
     MakerLines(form, {.rights = "Label1", .contact = "Label3"}, MakerLayout::RowEach, ui::Align::Center);
@@ -100,13 +94,13 @@ void BuildForm13(System& system, ui::Form& form) {
 // Journal button: here the journal loads before the journal screen shows, so a failed load leaves the
 // menu in front.
 void Form19_Command5_Click(System& system) {
-    ReloadJournal(system, books::Edition::Tax);
+    journal::LoadJournal(system, journal::TaxJournal());
     ScreenSwitch(system, kTaxJournal.name, kTaxMenu.name);
 }
 
 void Form19_Command6_Click(System& system) {
     ScreenSwitch(system, kTaxStatementsMenu.name, kTaxMenu.name);
-    ReloadJournal(system, books::Edition::Tax);
+    journal::LoadJournal(system, journal::TaxJournal());
 }
 
 // A rate box's registration. Every tax computation reads the rate file and converts its first line,

@@ -91,12 +91,6 @@ struct EditionFiles {
     books::TableText balanceSheet, incomeStatement;
 };
 
-// A registry file of the edition, read for its registry in the books and checked against the
-// registry's table (books::ReadRegistryFile).
-books::TableText ReadRegistryFile(System& system, books::Edition edition, accounts::Registry registry) {
-    return books::ReadRegistryFile(accounts::RegistryBookOf(system, edition, registry), system.data, true);
-}
-
 std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edition) {
     const bool tax = edition == books::Edition::Tax;
     EditionFiles read;
@@ -107,8 +101,11 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edit
         }
         read.name = books::ReadFirstLineOrEmpty(system.data.file(books::files::userName));
         read.counter = books::ReadCounterFile(journal::JournalBookOf(system, edition), system.data);
-        read.balanceSheet = ReadRegistryFile(system, edition, accounts::Registry::BalanceSheet);
-        read.incomeStatement = ReadRegistryFile(system, edition, accounts::Registry::IncomeStatement);
+        // Each registry file read for its registry in the books and checked against its table.
+        read.balanceSheet = books::ReadRegistryFile(
+            accounts::RegistryBookOf(system, edition, accounts::Registry::BalanceSheet), system.data, true);
+        read.incomeStatement = books::ReadRegistryFile(
+            accounts::RegistryBookOf(system, edition, accounts::Registry::IncomeStatement), system.data, true);
     } catch (const Failure& failure) {
         system.desktop.messageBox(std::string(tax ? "消費税対応版" : "消費税非対応版") + "を開始できません。\n" +
                                       failure.what(),

@@ -413,10 +413,6 @@ void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& 
     PasteInto(table, file, cells, true);
 }
 
-void LoadTableFromFile(const fs::path& file, CellTable& cells) {
-    PasteInto(ReadTableFile(file), file, cells, false);
-}
-
 FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
     const int rows = cells.rows(), cols = cells.cols();
 

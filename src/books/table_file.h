@@ -64,14 +64,6 @@ std::string TableRowLine(const CellTable& cells, int row);
 // as typed.
 std::string FileCellText(std::string_view typed);
 
-// Pastes line i of the file into table row i (i = 1, 2, ...): the line's TAB-separated fields replace
-// the row's cells from column 0 on, cells beyond the last field keep their text. Fields beyond the
-// table's last column are dropped when they are empty (a line that ends in a TAB); a line whose
-// surplus fields hold text would be pasted shifted by the TAB too many that it has, so the file
-// fails at that line before anything is pasted, as a file that is not code page 932 does. The table
-// is never cleared or resized. A file with a line of content beyond the table's last row fails at
-// that line, after all rows have been filled; empty lines at the end of the file are ignored.
-void LoadTableFromFile(const std::filesystem::path& file, CellTable& cells);
 
 class TableText;
 // Reads and checks a table file (see the head of this file); a missing file fails unless allowed,
@@ -108,10 +100,14 @@ private:
     bool known_ = false;
 };
 
-// Pastes the lines into table rows 1, 2, ... as LoadTableFromFile does, and fails as it does: at a
-// line with text beyond the table's last column before anything is pasted, at a line with content
-// beyond the table's last row after the rows have been filled. The file names the table in those
-// failures.
+// Pastes line i of the file (ReadTableFile) into table row i (i = 1, 2, ...): the line's TAB-separated fields replace
+// the row's cells from column 0 on, cells beyond the last field keep their text. Fields beyond the
+// table's last column are dropped when they are empty (a line that ends in a TAB); a line whose
+// surplus fields hold text would be pasted shifted by the TAB too many that it has, so the file
+// fails at that line before anything is pasted, as a file that is not code page 932 does. The table
+// is never cleared or resized. A file with a line of content beyond the table's last row fails at
+// that line, after all rows have been filled; empty lines at the end of the file are ignored.
+// The file names the table in those failures.
 void PasteIntoTable(const TableText& table, const std::filesystem::path& file, CellTable& cells);
 // As PasteIntoTable over rows emptied first: after it the table's rows hold the file and nothing else
 // (a short line leaves the rest of its row empty, a table of no lines empties them all). A line with

@@ -33,6 +33,9 @@ namespace {
 constexpr int kLines = chart::kIncomeStatementLines;
 constexpr int kAssetRows = chart::kBalanceSheetRows;
 
+// Whether income-statement line n (1 to 45) nets tax: the sales and purchase lines 1 and 3 and the
+// expense and income lines 9 to 14, 16, 17, 19, 21, 23 to 31, 35, 36, 40 and 41. The other summed
+// lines (2, 5, 8, 15, 18, 20, 22, 34, 38, 39) count gross, and the derived lines carry no account.
 // Index n - 1 holds line n.
 constexpr std::array<bool, kLines> kSplitLines = [] {
     std::array<bool, kLines> split{};
@@ -79,7 +82,6 @@ static_assert(
 
 }  // namespace
 
-bool IsSplitIncomeLine(int line) { return SplitLine(line); }
 
 bool IsTaxExclusiveAssetRow(int row) { return TaxExclusiveRow(row); }
 

@@ -63,10 +63,6 @@ enum class AccountClass {
     Other,              // every other account: gross, no tax part
 };
 
-// Whether income-statement line n (1 to 45) nets tax: the sales and purchase lines 1 and 3 and the
-// expense and income lines 9 to 14, 16, 17, 19, 21, 23 to 31, 35, 36, 40 and 41. The other summed
-// lines (2, 5, 8, 15, 18, 20, 22, 34, 38, 39) count gross, and the derived lines carry no account.
-bool IsSplitIncomeLine(int line);
 // Whether balance-sheet asset row r (1 to 25) is shown net of tax: rows 11 to 15 and 18 to 23.
 bool IsTaxExclusiveAssetRow(int row);
 

@@ -296,10 +296,10 @@ void OpenLedgerScreen(System& system, books::Edition edition) {
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
         return;
     }
-    // The books now, as the build read them (LedgerReads): the journal and the registries, with the
-    // rates the build read; a build reads the rates afresh, and the screen that starts afresh every
-    // time is the tax edition's, whose books hold them.
-    if (built && !books::SameBooks(*built, system.books.version(edition, LedgerReads(built->rates))))
+    // The books now, as the build read them (LedgerReads): the journal and the registries. Only the
+    // no-tax edition's screen comes here (the tax edition's, whose builds read the rates, starts afresh
+    // at every opening), and its books hold no rates.
+    if (built && !books::SameBooks(*built, system.books.version(edition, LedgerReads(std::nullopt))))
         ResetScreen(system, edition, ColumnsOf(edition)[1].header);
 }
 

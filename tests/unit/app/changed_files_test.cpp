@@ -440,70 +440,13 @@ TEST_F(ChangedFiles, ARefusedCorrectionIsNeverStoredAsANewEntry) {
     }
 }
 
-// A counter file that its screen cannot read (saved in UTF-8 with a byte-order mark while the program
-// runs): the posting is refused as a changed file; the reload that the refusal names cannot take the
-// counter up and says so, naming the file and the cause as the edition start does, and the journal
-// screen opens all the same. While the file stays so, the posting is refused as a file the program
-// could not read; mended and taken up again by that road, it is rewritten by the next posting.
-TEST_F(ChangedFiles, TheReloadNamesACounterFileItCannotRead) {
-    for (bool tax : {false, true}) {
-        SCOPED_TRACE(tax ? "tax" : "no-tax");
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        const auto counter = dir_ / (tax ? books::files::taxCounter : books::files::counter);
-        WriteBytes(dir_ / (tax ? books::files::taxJournal : books::files::journal),
-                   Cp932(tax ? kTaxJournal : kNoTaxJournal));
-        WriteBytes(counter, "3\r\n");
-        const Save& posting = kSaves[tax ? 2 : 0];
-        ui::HeadlessDesktop screen;
-        Program s(screen, books::DataFolder(dir_));
-        GoTo(s, posting);
-        auto& form = s.form(posting.screen);
-        const std::string bom = "\xEF\xBB\xBF" "3\r\n";
-        WriteBytes(counter, bom);
-
-        posting.prepare(s);
-        Click(s, posting.screen, posting.button);
-        ASSERT_EQ(screen.messages.size(), 1u);
-        EXPECT_NE(screen.messages[0].text.find("書き換えられています。"), std::string::npos) << screen.messages[0].text;
-        screen.messages.clear();
-
-        ReopenJournal(s, tax);
-        ASSERT_EQ(screen.messages.size(), 1u);
-        const std::string said = screen.messages[0].text;
-        screen.messages.clear();
-        EXPECT_NE(said.find("ファイルを読み込めません: " + counter.string() + " (1 行目: UTF-8 で保存されています"),
-                  std::string::npos)
-            << said;
-        EXPECT_EQ(said.find("処理を中断しました"), std::string::npos) << said;
-        EXPECT_TRUE(form.visible());
-        EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "3");
-
-        posting.prepare(s);
-        Click(s, posting.screen, posting.button);
-        ASSERT_EQ(screen.messages.size(), 1u);
-        EXPECT_NE(screen.messages[0].text.find(counter.string() + " は、このプログラムが読み込めていないファイルです。"),
-                  std::string::npos)
-            << screen.messages[0].text;
-        screen.messages.clear();
-        EXPECT_EQ(Bytes(counter), bom);
-        EXPECT_EQ(form.grid().text(3, 0), "");
-
-        WriteBytes(counter, "3\r\n");
-        ReopenJournal(s, tax);
-        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
-        posting.prepare(s);
-        Click(s, posting.screen, posting.button);
-        EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
-        EXPECT_EQ(form.grid().text(3, 0), "3");
-        EXPECT_EQ(Bytes(counter), "4\r\n");
-    }
-}
-
-// What the reload says of a counter file that it cannot read is what the next posting then does: over
-// a file that the program could not read (saved in UTF-8), which it never overwrites, the posting is
-// refused; over a folder put in the file's place, which nothing can overwrite, the entry is stored and
-// the counter is not, and the posting says so. Both editions.
+// A counter file that the journal cannot take up while the program runs: the reload says so, naming
+// the file and the cause (as the edition start does, without the words of an operation abandoned),
+// and what the next posting then does: over a file that the program could not read (saved in UTF-8),
+// which it never overwrites, the posting is refused as a file it could not read; over a folder put in
+// the file's place, which nothing can overwrite, the entry is stored and the counter is not, and the
+// posting says so. The journal screen opens all the same. Mended and taken up again by the road the
+// reload names, the counter file is rewritten by the next posting. Both editions.
 TEST_F(ChangedFiles, TheReloadSaysWhatThePostingDoesOverACounterItCannotRead) {
     struct Case {
         const char* what;
@@ -530,25 +473,50 @@ TEST_F(ChangedFiles, TheReloadSaysWhatThePostingDoesOverACounterItCannotRead) {
             GoTo(s, posting);
             auto& form = s.form(posting.screen);
             std::filesystem::remove(counter);
+            const std::string bom = "\xEF\xBB\xBF" "3\r\n";
             if (c.folder) std::filesystem::create_directory(counter);
-            else WriteBytes(counter, "\xEF\xBB\xBF" "3\r\n");
+            else WriteBytes(counter, bom);
 
             ReopenJournal(s, tax);
             ASSERT_EQ(screen.messages.size(), 1u);
-            EXPECT_NE(screen.messages[0].text.find(c.reloadSays), std::string::npos) << screen.messages[0].text;
+            const std::string reloaded = screen.messages[0].text;
             screen.messages.clear();
+            EXPECT_NE(reloaded.find(c.reloadSays), std::string::npos) << reloaded;
+            EXPECT_NE(reloaded.find("ファイルを読み込めません: " + counter.string() +
+                                    (c.folder ? " (フォルダーです)" : " (1 行目: UTF-8 で保存されています")),
+                      std::string::npos)
+                << reloaded;
+            EXPECT_EQ(reloaded.find("処理を中断しました"), std::string::npos) << reloaded;
+            EXPECT_TRUE(form.visible());
+            EXPECT_EQ(form.label(tax ? "Label14" : "Label12").caption, "3");
 
             posting.prepare(s);
             Click(s, posting.screen, posting.button);
             ASSERT_EQ(screen.messages.size(), 1u);
             const std::string said = screen.messages[0].text;
+            screen.messages.clear();
             EXPECT_EQ(form.grid().text(3, 0), c.stored ? "3" : "");
             if (c.stored) {
                 EXPECT_EQ(said.rfind("仕訳は登録されました（伝票ＮＯ 3）。次の伝票番号を保存できませんでした。", 0), 0u)
                     << said;
             } else {
                 EXPECT_EQ(said.rfind("この仕訳は登録されていません。", 0), 0u) << said;
+                EXPECT_NE(said.find(counter.string() + " は、このプログラムが読み込めていないファイルです。"),
+                          std::string::npos)
+                    << said;
+                EXPECT_EQ(Bytes(counter), bom);
             }
+
+            std::filesystem::remove(counter);
+            WriteBytes(counter, "3\r\n");
+            ReopenJournal(s, tax);
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            posting.prepare(s);
+            Click(s, posting.screen, posting.button);
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            const int row = c.stored ? 4 : 3;
+            EXPECT_EQ(form.grid().text(row, 0), std::to_string(row));
+            EXPECT_EQ(Bytes(counter), std::to_string(row + 1) + "\r\n");
         }
 }
 

@@ -63,6 +63,9 @@ protected:
         return names;
     }
 
+    // The file read and pasted into the table, as a registry's load does.
+    static void Load(const fs::path& file, CellTable& cells) { books::PasteIntoTable(books::ReadTableFile(file), file, cells); }
+
     // Writes into every cell of the grid the name of its place ("r2c3"), header included.
     static void Fill(CellTable& grid) {
         for (int r = 0; r < grid.rows(); ++r)
@@ -118,7 +121,7 @@ TEST_F(TableFileTest, SaveOfAHeaderOnlyTableWritesAnEmptyFile) {
     books::SaveTableToFile(path("t.txt"), grid);
     EXPECT_EQ(ReadBytes(path("t.txt")), "");
     WriteBytes(path("t.txt"), "x\r\n");
-    ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
+    ExpectFailure([&] { Load(path("t.txt"), grid); },
                   "ファイルの行数が表の行数を超えています（1 行目）: " + path("t.txt").string());
     EXPECT_EQ(grid.text(0, 0), "");
 }
@@ -129,7 +132,7 @@ TEST_F(TableFileTest, LoadOfShortFileKeepsTheRowsBeyond) {
     WriteBytes(path("t.txt"), file);
     CellTable grid(26, 6);
     Fill(grid);
-    books::LoadTableFromFile(path("t.txt"), grid);
+    Load(path("t.txt"), grid);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.text(0, c), Cell(0, c));
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(grid.text(r, 0), Numbered("a", r));
@@ -146,7 +149,7 @@ TEST_F(TableFileTest, LoadOfTooLongFileFailsAfterFillingEveryRow) {
     WriteBytes(path("t.txt"), file);
     CellTable grid(26, 6);
     Fill(grid);
-    ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
+    ExpectFailure([&] { Load(path("t.txt"), grid); },
                   "ファイルの行数が表の行数を超えています（26 行目）: " + path("t.txt").string());
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(grid.text(r, 0), Numbered("line", r));
     EXPECT_EQ(grid.text(0, 0), "r0c0");
@@ -171,9 +174,9 @@ TEST_F(TableFileTest, EmptyLinesPastTheLastRowAreIgnored) {
         CellTable grid(3, 2);
         Fill(grid);
         if (c.failsAt == 0) {
-            books::LoadTableFromFile(path("t.txt"), grid);
+            Load(path("t.txt"), grid);
         } else {
-            ExpectFailure([&] { books::LoadTableFromFile(path("t.txt"), grid); },
+            ExpectFailure([&] { Load(path("t.txt"), grid); },
                           "ファイルの行数が表の行数を超えています（" + std::to_string(c.failsAt) +
                               " 行目）: " + path("t.txt").string());
         }
@@ -207,7 +210,7 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
         CellTable grid(6, 2);
         Fill(grid);
         try {
-            books::LoadTableFromFile(path("t.txt"), grid);
+            Load(path("t.txt"), grid);
             ADD_FAILURE() << "loaded";
         } catch (const Failure& e) {
             EXPECT_EQ(std::string(e.what()).rfind(wanted, 0), 0u) << e.what();
@@ -219,7 +222,7 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
     // pairs) and text of the extensions load as they are.
     WriteBytes(path("t.txt"), "\xC3\xA9\t\x87\x40\r\n");
     CellTable grid(2, 2);
-    books::LoadTableFromFile(path("t.txt"), grid);
+    Load(path("t.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "ﾃｩ\t①");
 }
 
@@ -243,7 +246,7 @@ TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
         WriteBytes(path("t.txt"), c.line + "\r\n");
         CellTable grid(3, 4);
         Fill(grid);
-        books::LoadTableFromFile(path("t.txt"), grid);
+        Load(path("t.txt"), grid);
         for (int col = 0; col < 4; ++col) EXPECT_EQ(grid.text(1, col), c.row[static_cast<std::size_t>(col)]);
         EXPECT_EQ(grid.text(2, 0), "r2c0");
     }
@@ -274,7 +277,7 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
         WriteBytes(path("t.txt"), c.bytes);
         CellTable grid(5, 2);
         Fill(grid);
-        books::LoadTableFromFile(path("t.txt"), grid);
+        Load(path("t.txt"), grid);
         for (int r = 1; r < 5; ++r) {
             std::size_t i = static_cast<std::size_t>(r - 1);
             EXPECT_EQ(grid.text(r, 0), i < c.lines.size() ? c.lines[i] : Cell(r, 0)) << r;
@@ -286,7 +289,7 @@ TEST_F(TableFileTest, LineEndsWhenReading) {
 TEST_F(TableFileTest, LoadDecodesCodePage932) {
     WriteBytes(path("t.txt"), "100\t\x8C\xBB\x81\x40\x8B\xE0\t\xB1\r\n");
     CellTable grid(4, 3);
-    books::LoadTableFromFile(path("t.txt"), grid);
+    Load(path("t.txt"), grid);
     EXPECT_EQ(grid.text(1, 0), "100");
     EXPECT_EQ(grid.text(1, 1), "現　金");
     EXPECT_EQ(grid.text(1, 2), "ｱ");
@@ -324,7 +327,6 @@ TEST_F(TableFileTest, TextBeyondTheLastColumnIsRefusedBeforeAnythingIsPasted) {
     };
     using Paste = std::function<void(const fs::path&, CellTable&)>;
     const std::pair<const char*, Paste> roads[] = {
-        {"LoadTableFromFile", [](const fs::path& f, CellTable& g) { books::LoadTableFromFile(f, g); }},
         {"PasteIntoTable", [](const fs::path& f, CellTable& g) { books::PasteIntoTable(books::ReadTableFile(f), f, g); }},
         {"ReplaceTableCells", [](const fs::path& f, CellTable& g) { books::ReplaceTableCells(books::ReadTableFile(f), f, g); }},
         {"CheckTableFits",
@@ -373,7 +375,7 @@ TEST_F(TableFileTest, TabInACellIsRefusedWhenItComesBack) {
     books::SaveTableToFile(path("t.txt"), grid);
     EXPECT_EQ(ReadBytes(path("t.txt")), "a\tb\tc\td\te\r\n");
     CellTable loaded(2, 4);
-    EXPECT_THROW(books::LoadTableFromFile(path("t.txt"), loaded), Failure);
+    EXPECT_THROW(Load(path("t.txt"), loaded), Failure);
     EXPECT_EQ(loaded.rowText(1), "\t\t\t");
 }
 
@@ -387,7 +389,7 @@ TEST_F(TableFileTest, SaveThenLoadGivesEveryCellBack) {
         for (int c = 0; c < 10; ++c) grid.setText(r, c, texts[k++ % std::size(texts)]);
     books::SaveTableToFile(path("t.txt"), grid);
     CellTable loaded(8, 10);
-    books::LoadTableFromFile(path("t.txt"), loaded);
+    Load(path("t.txt"), loaded);
     for (int r = 1; r < 8; ++r)
         for (int c = 0; c < 10; ++c) EXPECT_EQ(loaded.text(r, c), grid.text(r, c)) << r << "," << c;
 }
@@ -399,10 +401,10 @@ TEST_F(TableFileTest, LookAlikeCharactersSettleAfterOneSave) {
     books::SaveTableToFile(path("t.txt"), grid);
     const std::string first = ReadBytes(path("t.txt"));
     CellTable loaded(2, 2);
-    books::LoadTableFromFile(path("t.txt"), loaded);
+    Load(path("t.txt"), loaded);
     books::SaveTableToFile(path("t.txt"), loaded);
     EXPECT_EQ(ReadBytes(path("t.txt")), first);
-    books::LoadTableFromFile(path("t.txt"), grid);
+    Load(path("t.txt"), grid);
     EXPECT_EQ(grid.rowText(1), loaded.rowText(1));
 }
 
@@ -411,7 +413,7 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
     Fill(grid);
     const fs::path inMissingFolder = path("nowhere") / "t.txt";
     for (const fs::path& file : {path("missing.txt"), inMissingFolder}) {
-        ExpectFailure([&] { books::LoadTableFromFile(file, grid); }, "ファイルが見つかりません: " + file.string());
+        ExpectFailure([&] { Load(file, grid); }, "ファイルが見つかりません: " + file.string());
         EXPECT_EQ(books::ReadFirstLineOrEmpty(file), "");
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
@@ -421,7 +423,7 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
 TEST_F(TableFileTest, ReadingADirectoryFails) {
     fs::create_directory(path("d"));
     CellTable grid(2, 2);
-    EXPECT_THROW(books::LoadTableFromFile(path("d"), grid), Failure);
+    EXPECT_THROW(Load(path("d"), grid), Failure);
     EXPECT_THROW(books::ReadFirstLineOrEmpty(path("d")), Failure);
 }
 
@@ -452,7 +454,7 @@ TEST_F(TableFileTest, ReadFirstLineOfZeroBytes) {
     EXPECT_EQ(books::ReadFirstLineOrEmpty(path("one.txt")), "");
     CellTable grid(3, 2);
     Fill(grid);
-    books::LoadTableFromFile(path("one.txt"), grid);
+    Load(path("one.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
 }
 
@@ -469,7 +471,7 @@ TEST_F(TableFileTest, OneLineAndTextFiles) {
     EXPECT_EQ(books::ReadFirstLineOrEmpty(path("made.txt")), "現金");
     CellTable grid(3, 2);
     Fill(grid);
-    books::LoadTableFromFile(path("made.txt"), grid);
+    Load(path("made.txt"), grid);
     EXPECT_EQ(grid.rowText(1), "現金\tr1c1");
     EXPECT_EQ(grid.rowText(2), "r2c0\tr2c1");
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "books/chart_geometry.h"
 
 namespace qurel::books::tax {
 namespace {
@@ -42,11 +43,12 @@ TEST(TaxRuleAccounts, OnlyThePlainTextOfACodeNamesItsAccount) {
 }
 
 TEST(TaxRuleAccounts, LinesAndRows) {
-    int split = 0;
-    for (int line = 0; line <= 46; ++line) split += IsSplitIncomeLine(line) ? 1 : 0;
-    EXPECT_EQ(split, 25);
-    for (int line : {2, 4, 5, 6, 7, 8, 15, 18, 20, 22, 32, 33, 34, 37, 38, 39, 42, 43, 44, 45})
-        EXPECT_FALSE(IsSplitIncomeLine(line)) << line;
+    // The income-statement lines whose account nets tax, by the code of each line.
+    std::vector<int> split;
+    for (int line = 1; line <= chart::kIncomeStatementLines; ++line)
+        if (ClassifyAccount(chart::StatementCodeOfLine(line)) == AccountClass::SplitIncomeLine) split.push_back(line);
+    EXPECT_EQ(split, (std::vector<int>{1, 3, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                       35, 36, 40, 41}));
     std::vector<int> rows;
     for (int row = 1; row <= 25; ++row)
         if (IsTaxExclusiveAssetRow(row)) rows.push_back(row);

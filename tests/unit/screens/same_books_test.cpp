@@ -33,7 +33,7 @@ struct Answer {
 };
 
 // The parts of the books.
-enum class Part { None, Journal, Registries, Rates };
+enum class Component { None, Journal, Registries, Rates };
 
 // A reader: the parts of the books it reads besides the journal, the way to its screen (through the
 // main menu, which loads the journal), the press that leaves its figure (or builds its ledger), and
@@ -41,7 +41,7 @@ enum class Part { None, Journal, Registries, Rates };
 struct Reader {
     const char* name;
     bool isLedger;  // the tax edition's ledger screen starts afresh at every opening, whatever the books
-    Part reads;
+    Component reads;
     Road reach;
     Road leave;
     std::function<Answer(Driver&)> takeUp;
@@ -56,7 +56,7 @@ Answer Pressed(Driver& d, const std::string& screen, const std::string& button) 
 
 std::vector<Reader> Readers() {
     return {
-        {"the ledger shown again from the journal", true, Part::Registries,
+        {"the ledger shown again from the journal", true, Component::Registries,
          [](Driver& d) {
              d.mainMenu();
              d.press(d.e.mainMenu, d.e.journalButton);
@@ -77,15 +77,15 @@ std::vector<Reader> Readers() {
              }
              return Answer{afresh, d.messages()};
          }},
-        {"the annual balance sheet over the annual income", false, Part::Rates,
+        {"the annual balance sheet over the annual income", false, Component::Rates,
          [](Driver& d) { d.statements("Command1"); },
          [](Driver& d) { d.press(d.e.annualIncome, "Command1"); },
          [](Driver& d) { return Pressed(d, d.e.annualBalance, "Command1"); }},
-        {"the month-end balance sheet over its carrier", false, Part::Rates,
+        {"the month-end balance sheet over its carrier", false, Component::Rates,
          [](Driver& d) { d.statements("Command2"); },
          [](Driver& d) { d.press(d.e.monthlyIncome, "Command1"); },
          [](Driver& d) { return Pressed(d, d.e.monthlyBalance, "Command2"); }},
-        {"the second button of January to March over the first", false, Part::Rates,
+        {"the second button of January to March over the first", false, Component::Rates,
          [](Driver& d) { d.statements("Command3"); },
          [](Driver& d) { d.press(d.e.firstHalf, d.e.firstHalfButtons[0]); },
          [](Driver& d) { return Pressed(d, d.e.firstHalf, d.e.firstHalfButtons[1]); }},
@@ -109,7 +109,7 @@ CellTable BalanceSheetRegistry(const EditionCase& e, const char* cash) {
 struct BooksRoad {
     const char* name;
     Road go;
-    Part changes;
+    Component changes;
     const char* word;
     Road before = [](Driver&) {};
 };
@@ -142,9 +142,9 @@ void NameIncomeLine(Driver& d) {
 }
 
 const BooksRoad kRoads[] = {
-    {"nothing", [](Driver&) {}, Part::None, ""},
+    {"nothing", [](Driver&) {}, Component::None, ""},
     {"the same journal file loaded again",
-     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Part::None, ""},
+     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Component::None, ""},
     {"a changed journal file loaded",
      [](Driver& d) {
          CellTable journal = d.system.books.journal(d.e.edition).table();
@@ -152,38 +152,38 @@ const BooksRoad kRoads[] = {
          books::SaveTableToFile(d.system.data.file(d.e.journalFile), journal);
          journal::LoadJournal(d.system, journal::JournalOf(d.e.edition));
      },
-     Part::Journal, "仕訳日記帳"},
-    {"a posting", Post, Part::Journal, "仕訳日記帳"},
+     Component::Journal, "仕訳日記帳"},
+    {"a posting", Post, Component::Journal, "仕訳日記帳"},
     // The file that the posting wrote is what the journal held since.
     {"the journal file that a posting before wrote, loaded again",
-     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Part::None, "", Post},
-    {"an opening registered and not saved", RegisterOpening, Part::Registries, ""},
-    {"an income-statement line named and not saved", NameIncomeLine, Part::Registries, ""},
-    {"the same registry file loaded again", [](Driver& d) { d.press(d.e.registry, d.e.registryReload); }, Part::None,
+     [](Driver& d) { journal::LoadJournal(d.system, journal::JournalOf(d.e.edition)); }, Component::None, "", Post},
+    {"an opening registered and not saved", RegisterOpening, Component::Registries, ""},
+    {"an income-statement line named and not saved", NameIncomeLine, Component::Registries, ""},
+    {"the same registry file loaded again", [](Driver& d) { d.press(d.e.registry, d.e.registryReload); }, Component::None,
      ""},
     {"a changed registry file loaded",
      [](Driver& d) {
          books::SaveTableToFile(d.system.data.file(d.e.balanceSheetFile), BalanceSheetRegistry(d.e, "3,000"));
          d.press(d.e.registry, d.e.registryReload);
      },
-     Part::Registries, ""},
+     Component::Registries, ""},
     // The save rewrites the totals with the text they had, and the file with the bytes it had.
-    {"the registry saved as it stands", [](Driver& d) { d.press(d.e.registry, d.e.registrySave); }, Part::None, ""},
+    {"the registry saved as it stands", [](Driver& d) { d.press(d.e.registry, d.e.registrySave); }, Component::None, ""},
     {"the registry file that a save before wrote, loaded again",
-     [](Driver& d) { d.press(d.e.registry, d.e.registryReload); }, Part::None, "",
+     [](Driver& d) { d.press(d.e.registry, d.e.registryReload); }, Component::None, "",
      [](Driver& d) {
          RegisterOpening(d);
          d.press(d.e.registry, d.e.registrySave);
      }},
     {"a rate changed", [](Driver& d) { WriteCp932(d.system.data.file(books::files::standardRate), "8\r\n"); },
-     Part::Rates, "消費税率"},
+     Component::Rates, "消費税率"},
     // Making a screen writes nothing of the books it shows (the test driver's look at a screen not yet
     // opened makes it).
     {"the screens that show the books made",
      [](Driver& d) {
          for (const char* screen : {d.e.journal, d.e.registry, d.e.incomeRegistry}) d.system.form(screen);
      },
-     Part::None, ""},
+     Component::None, ""},
 };
 
 class StillTheSameBooks : public SystemTest, public ::testing::WithParamInterface<const EditionCase*> {
@@ -238,8 +238,8 @@ TEST_P(StillTheSameBooks, AReaderFindsTheBooksChangedExactlyWhereARoadChangedWha
 
             const Answer answer = reader.takeUp(d);
             // Every reader reads the journal; the no-tax edition reads no rates.
-            const bool read = road.changes == Part::Journal || (road.changes == reader.reads &&
-                                                                 (road.changes != Part::Rates || e().tax));
+            const bool read = road.changes == Component::Journal || (road.changes == reader.reads &&
+                                                                 (road.changes != Component::Rates || e().tax));
             EXPECT_EQ(answer.changed, read) << answer.said;
             if (read && !reader.isLedger) {
                 EXPECT_NE(answer.said.find(std::string(road.word) + "が変わりました"), std::string::npos) << answer.said;
