@@ -674,21 +674,23 @@ TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheLis
     enum class Release { OnTheItem, OverTheButton, RightOfTheList };
     struct Case {
         const char* what;
-        int before;  // the item the list holds before the press; -1: none
-        int pressed;
+        int before;              // the item the list holds before the press; -1: none
+        std::vector<int> items;  // pressed on the first, then dragged over the others with the button down
         Qt::MouseButton button;
-        bool dragged;  // the pointer moves to where it is released with the button down
-        Release where;
+        bool dragged;  // the pointer moves on to where it is released with the button down
+        Release where;  // on the item: the last of the items
         std::vector<int> clicked;
+        int shown;  // the item the view shows selected after the release, and the list holds
     };
     const Case cases[] = {
-        {"released over the button, with no move between", -1, 1, Qt::LeftButton, false, Release::OverTheButton, {1}},
-        {"dragged to the right of the list and released there", -1, 1, Qt::LeftButton, true, Release::RightOfTheList,
-         {1}},
-        {"over another item the list holds", 2, 1, Qt::LeftButton, false, Release::OverTheButton, {1}},
-        {"the right button, released on the item", -1, 3, Qt::RightButton, false, Release::OnTheItem, {3}},
+        {"released over the button, with no move between", -1, {1}, Qt::LeftButton, false, Release::OverTheButton,
+         {1}, 1},
+        {"dragged to the right of the list and released there", -1, {1}, Qt::LeftButton, true, Release::RightOfTheList,
+         {1}, 1},
+        {"over another item the list holds", 2, {1}, Qt::LeftButton, false, Release::OverTheButton, {1}, 1},
+        {"the right button, released on the item", -1, {3}, Qt::RightButton, false, Release::OnTheItem, {3}, 3},
         // Qt takes the selection off the item at such a release
-        {"on the item the list holds already", 2, 2, Qt::LeftButton, false, Release::OverTheButton, {}},
+        {"on the item the list holds already", 2, {2}, Qt::LeftButton, false, Release::OverTheButton, {}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -696,22 +698,25 @@ TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheLis
         ASSERT_EQ(view->currentRow(), c.before);
         clicked.clear();
         posted = -2;
-        const QPoint release = c.where == Release::OnTheItem       ? at(c.pressed)
+        const QPoint last = at(c.items.back());
+        const QPoint release = c.where == Release::OnTheItem       ? last
                                : c.where == Release::OverTheButton ? overButton
-                                                                   : QPoint(viewport->width() + 20, at(c.pressed).y());
-        QTest::mousePress(viewport, c.button, {}, at(c.pressed));
-        if (c.dragged) {
-            QMouseEvent move(QEvent::MouseMove, release, viewport->mapToGlobal(release), Qt::NoButton, c.button, {});
-            QApplication::sendEvent(viewport, &move);
-        }
+                                                                   : QPoint(viewport->width() + 20, last.y());
+        auto move = [&](const QPoint& to) {
+            QMouseEvent event(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, c.button, {});
+            QApplication::sendEvent(viewport, &event);
+        };
+        QTest::mousePress(viewport, c.button, {}, at(c.items.front()));
+        for (std::size_t i = 1; i < c.items.size(); ++i) move(at(c.items[i]));
+        if (c.dragged) move(release);
         QTest::mouseRelease(viewport, c.button, {}, release);
         EXPECT_EQ(clicked, c.clicked);
-        EXPECT_EQ(list.selected, c.pressed);
-        EXPECT_EQ(shownRow(), c.pressed) << "the view shows what the list holds";
+        EXPECT_EQ(list.selected, c.shown);
+        EXPECT_EQ(shownRow(), c.shown) << "the view shows what the list holds";
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(posted, c.pressed) << "the button's event reads the item pressed";
-        EXPECT_EQ(shownRow(), c.pressed) << "the button's refresh keeps the selection";
-        EXPECT_EQ(view->currentRow(), c.pressed);
+        EXPECT_EQ(posted, c.shown) << "the button's event reads the item the view showed";
+        EXPECT_EQ(shownRow(), c.shown) << "the button's refresh keeps the selection";
+        EXPECT_EQ(view->currentRow(), c.shown);
     }
 }
 
