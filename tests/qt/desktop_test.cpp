@@ -641,13 +641,15 @@ TEST_F(DesktopTest, APressDraggedToAnotherItemIsOneClickOnTheItemReleasedOn) {
     }
 }
 
-// A press on an item selects it in the view at once; where Qt reports no click for the release (the
+// A press on an item selects it in the view at once, and a drag with the left button down takes the
+// selection along to the last item it passes over; where Qt reports no click for the release (the
 // release falls off the item pressed, or the button is not the left one), the list still hears of the
 // item the view shows selected, as one click, before anything else runs: the next control's event
-// reads it, and its refresh does not take the selection back. A press on the item the list holds runs
-// no event, and the view goes on showing that item. (Under a window manager that holds the pointer
-// while it is busy, a click's release reaches the program where the pointer has gone since: over the
-// next button clicked.)
+// reads it, and its refresh does not take the selection back. That holds for the item the list holds
+// too, once a press on another item has been dragged back onto it. A press on the item the list holds
+// that the selection never leaves runs no event, and the view goes on showing that item. (Under a
+// window manager that holds the pointer while it is busy, a click's release reaches the program where
+// the pointer has gone since: over the next button clicked.)
 TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheList) {
     std::vector<int> clicked;
     int posted = -2;  // the item the button's event read; -2: the button ran no event
@@ -691,6 +693,13 @@ TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheLis
         {"the right button, released on the item", -1, {3}, Qt::RightButton, false, Release::OnTheItem, {3}, 3},
         // Qt takes the selection off the item at such a release
         {"on the item the list holds already", 2, {2}, Qt::LeftButton, false, Release::OverTheButton, {}, 2},
+        // The press takes the selection off the item the list holds and the drag brings it back: one click
+        {"dragged onto the item the list holds and released there", 2, {1, 2}, Qt::LeftButton, false,
+         Release::OnTheItem, {2}, 2},
+        {"dragged onto the item the list holds and released over the button", 2, {1, 2}, Qt::LeftButton, false,
+         Release::OverTheButton, {2}, 2},
+        {"dragged onto the item the list holds and on to the right of the list", 2, {1, 2}, Qt::LeftButton, true,
+         Release::RightOfTheList, {2}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
