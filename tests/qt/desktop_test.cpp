@@ -691,8 +691,15 @@ TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheLis
          {1}, 1},
         {"over another item the list holds", 2, {1}, Qt::LeftButton, false, Release::OverTheButton, {1}, 1},
         {"the right button, released on the item", -1, {3}, Qt::RightButton, false, Release::OnTheItem, {3}, 3},
+        {"from the item the list holds dragged onto another", 2, {2, 1}, Qt::LeftButton, false, Release::OnTheItem,
+         {1}, 1},
         // Qt takes the selection off the item at such a release
         {"on the item the list holds already", 2, {2}, Qt::LeftButton, false, Release::OverTheButton, {}, 2},
+        {"from the item the list holds dragged to the right of the list", 2, {2}, Qt::LeftButton, true,
+         Release::RightOfTheList, {}, 2},
+        // Qt leaves it selected at a right button's release: no event either
+        {"the right button on the item the list holds, released there", 2, {2}, Qt::RightButton, false,
+         Release::OnTheItem, {}, 2},
         // The press takes the selection off the item the list holds and the drag brings it back: one click
         {"dragged onto the item the list holds and released there", 2, {1, 2}, Qt::LeftButton, false,
          Release::OnTheItem, {2}, 2},
@@ -700,6 +707,12 @@ TEST_F(DesktopTest, APressReleasedOffTheItemPressedLeavesItsItemSelectedInTheLis
          Release::OverTheButton, {2}, 2},
         {"dragged onto the item the list holds and on to the right of the list", 2, {1, 2}, Qt::LeftButton, true,
          Release::RightOfTheList, {2}, 2},
+        // Qt's own click: released on the item pressed
+        {"from the item the list holds dragged away and back", 2, {2, 0, 2}, Qt::LeftButton, false,
+         Release::OnTheItem, {2}, 2},
+        // Only the left button drags the selection along
+        {"the right button, dragged onto the item the list holds", 2, {1, 2}, Qt::RightButton, false,
+         Release::OnTheItem, {1}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
