@@ -710,8 +710,10 @@ private:
     // pointer had gone to the next control) and on a press of another button. Whatever the view shows
     // selected then reaches the list, as a click on that item, before anything else runs: otherwise the
     // view would show an item that the list does not hold, and the next refresh would take it back.
-    // Where the view shows none (Qt takes the selection off the selected item when a press on it is
-    // released off the list), the list keeps its item and the view shows it again.
+    // A press on another item dragged back onto the item the list holds is such a click too, as a click
+    // on that item is; a press on it that the selection never left (the right button) moved nothing,
+    // and runs nothing. Where the view shows none (Qt takes the selection off the selected item when a
+    // press on it is released off the list), the list keeps its item and the view shows it again.
     void settleRelease() {
         if (clickedAtRelease_) return;
         const QList<QListWidgetItem*> shown = widget_->selectedItems();
