@@ -121,6 +121,14 @@ protected:
         d.type(book.screen, d.e.amountBox, "500");
         d.press(book.screen, d.e.postButton);
     }
+    // The settings screen's file creation, the file chosen in its Save dialog.
+    static std::string CreateTheFile(EditionDriver& d, const fs::path& path) {
+        d.mainMenu();
+        d.press(d.e.mainMenu, d.e.settingsButton);
+        d.desktop.saveAnswers = {path.string()};
+        d.press(d.e.settings, "Command1");
+        return d.messages();
+    }
     static std::vector<std::string> Shown(EditionDriver& d, const HeldBook& book) {
         std::vector<std::string> rows;
         for (int r = 1; r <= book.shownRows; ++r) rows.push_back(d.grid(book.screen).rowText(r));
@@ -185,11 +193,7 @@ TEST_F(HeldBooks, ABookHeldOverAFileThatVanishedIsWrittenBackByEveryRoadThatWrit
                             break;
                         }
                         case Then::CreateTheFile: {
-                            d.mainMenu();
-                            d.press(d.e.mainMenu, d.e.settingsButton);
-                            screen.saveAnswers = {path.string()};
-                            d.press(d.e.settings, "Command1");
-                            const std::string said = d.messages();
+                            const std::string said = CreateTheFile(d, path);
                             EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
                             if (book.store) {
                                 EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
@@ -274,11 +278,7 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
                 fs::remove(path);
 
                 if (road == Road::CreateThenEnd) {
-                    d.mainMenu();
-                    d.press(d.e.mainMenu, d.e.settingsButton);
-                    screen.saveAnswers = {path.string()};
-                    d.press(d.e.settings, "Command1");
-                    const std::string said = d.messages();
+                    const std::string said = CreateTheFile(d, path);
                     EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
                     EXPECT_EQ(Bytes(path), Cp932(book.seeded));
                     EXPECT_EQ(run.form(book.screen).grid().text(registration->row, registration->col),
