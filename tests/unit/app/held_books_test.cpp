@@ -268,7 +268,9 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
                 Open(d, book);
                 held = Shown(d, book);
                 auto& form = d.form(book.screen);
-                for (const auto& [control, text] : registration->steps) {
+                for (const auto& step : registration->steps) {
+                    const char* control = step.first;
+                    const char* text = step.second;
                     if (!text) d.press(book.screen, control);
                     else if (form.control(control).kind() == ui::ControlKind::ListBox) d.choose(book.screen, control, text);
                     else run.forms.runEvent([&] { form.textBox(control).type(text); });
