@@ -664,6 +664,54 @@ TEST_F(Registry, FileOpenShowsWhatTheNextStartShows) {
         }
 }
 
+// The file-open button over a file that holds what the registry took up from it or saved there (the
+// same bytes, and nothing registered since) leaves the registry exactly as it is, the cells its file
+// brought that the default chart does not hold included, however often it is pressed; a later save
+// writes the same file again.
+TEST_F(Registry, FileOpenOverAnUnchangedFileLeavesTheRegistryAsItIs) {
+    for (const auto& s : kRegistryScreens) {
+        const auto folder = dir_ / s.form;
+        std::filesystem::create_directories(folder);
+        const auto path = folder / s.file;
+        WriteCp932(path, s.line + "\r\n");
+        {
+            // A first run registers and saves: the file holds the registration, which no default chart does.
+            ui::HeadlessDesktop screen;
+            Program first(screen, books::DataFolder{folder});
+            StartEdition(first, s);
+            Register(first, s);
+            first.form(s.form).button(s.save).click();
+            ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+        }
+        const auto saved = Bytes(path);
+        for (bool savedHere : {false, true}) {
+            SCOPED_TRACE(std::string(s.form) + (savedHere ? ", over the file it saved" : ", over the file the start took up"));
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            StartEdition(run, s);
+            for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+            auto& form = run.form(s.form);
+            ASSERT_TRUE(form.visible());
+            if (savedHere) form.button(s.save).click();
+            ASSERT_EQ(Bytes(path), saved);
+            std::vector<std::string> rows;
+            for (int row = 0; row < form.grid().rows(); ++row) rows.push_back(form.grid().rowText(row));
+            ASSERT_EQ(form.grid().text(s.row, s.col), s.registered);
+
+            for (int press = 1; press <= 2; ++press) {
+                form.button(s.fileOpen).click();
+                ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+                for (int row = 0; row < form.grid().rows(); ++row)
+                    EXPECT_EQ(form.grid().rowText(row), rows[row]) << "press " << press << ", row " << row;
+            }
+            form.button(s.save).click();
+            ASSERT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            EXPECT_EQ(Bytes(path), saved);
+            EXPECT_FALSE(EndAsks(run, screen, s.form));
+        }
+    }
+}
+
 // A registry file deleted behind the program, after the registry was taken up from it and saved, is
 // no empty registry: the file-open button keeps what the registry holds and names the button that
 // writes it back (not a step that is then refused); the save writes it back and says so, and the next
