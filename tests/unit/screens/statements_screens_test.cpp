@@ -228,6 +228,45 @@ TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     EXPECT_EQ(income.text(45, 1), "所得金額");
 }
 
+// The statements' read of a registry file is no read of a file the books rewrite: over a file
+// replaced since the registry took it up, the report shows the file as it is now, and the registry
+// still holds what it took up, its save refused as before the report read the file.
+TEST_P(StatementsOf, AReportsReadOfARegistryFileIsNoReadOfTheRegistry) {
+    const books::Edition edition = e().tax ? books::Edition::Tax : books::Edition::NoTax;
+    const auto& bs = accounts::BalanceSheetRegistry(edition);
+    const auto& is = accounts::IncomeStatementRegistry(edition);
+    struct Case {
+        const char* file;
+        const char* registry;
+        std::string reload, save;
+        const char* report;
+        std::string (*layout)(const EditionCase&, int, const std::string&);
+        int rows;
+    };
+    const Case cases[] = {
+        {e().balanceSheetFile, e().registry, bs.reloadButton, bs.saveButton, e().annualBalance, BalanceSheetFile, 25},
+        {e().incomeStatementFile, e().incomeRegistry, is.reloadButton, is.saveButton, e().annualIncome,
+         IncomeStatementFile, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeLayouts();
+        press(c.registry, c.reload.c_str());
+        const std::string taken = grid(c.registry).rowText(1);
+        WriteCp932(file(c.file), c.layout(e(), c.rows, "new "));
+        const auto replaced = Bytes(file(c.file));
+        press(e().statementsMenu, "Command1");
+        EXPECT_EQ(grid(c.report).text(1, 1), c.layout == BalanceSheetFile ? "new name 100" : "new caption 1");
+        desktop.messages.clear();
+        press(c.registry, c.save.c_str());
+        EXPECT_EQ(desktop.messages.size(), 1u);
+        for (const auto& message : desktop.messages)
+            EXPECT_NE(message.text.find("ほかで書き換えられています"), std::string::npos) << message.text;
+        EXPECT_EQ(Bytes(file(c.file)), replaced);
+        EXPECT_EQ(grid(c.registry).rowText(1), taken);
+    }
+}
+
 // The prompt goes with the carriers: it would otherwise invite a press that is refused.
 TEST_P(StatementsOf, MonthlyButtonEmptiesTheNoteAndPromptAndSetsEveryCarrierToNotComputed) {
     writeLayouts();
