@@ -14,10 +14,27 @@ RegistryBook::RegistryBook(Edition edition, Registry registry, CellTable born)
 
 // ---- the registry's file ---------------------------------------------------------------------
 
+namespace {
+
+// The check of RegistryFileChart: the file fits the registry's table.
+void CheckRegistryFileFits(const RegistryBook& book, const DataFolder& data, const TableText& read) {
+    CheckTableFits(read, data.file(book.file()), book.table().rows() - 1, book.table().cols());
+}
+
+}  // namespace
+
+CellTable RegistryFileChart(const RegistryBook& book, const DataFolder& data, const TableText& read) {
+    if (read.known()) throw ProgramError("a registry file's known bytes hold no lines to chart");
+    CheckRegistryFileFits(book, data, read);
+    CellTable chart = book.born_;
+    PasteIntoTable(read, data.file(book.file()), chart);
+    return chart;
+}
+
 TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool missingAllowed) {
     TableText read = data.readTable(book.file(), missingAllowed, book.version().loadedBytesHeld(book.table()));
     try {
-        CheckTableFits(read, data.file(book.file()), book.table().rows() - 1, book.table().cols());
+        CheckRegistryFileFits(book, data, read);
     } catch (const Failure&) {
         data.forget(book.file());
         throw;
@@ -33,10 +50,10 @@ void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& r
         // Bytes that the table holds already (its last load brought them, and nothing wrote it since)
         // leave it as it is: a load of them gives the very cells it holds.
         if (!read.known()) {
-            for (int row = 1; row < table.rows() && row < book.born_.rows(); ++row)
-                for (int col = 0; col < table.cols() && col < book.born_.cols(); ++col)
-                    table.setText(row, col, book.born_.text(row, col));
-            PasteIntoTable(read, data.file(book.file()), table);
+            const CellTable chart = RegistryFileChart(book, data, read);
+            for (int row = 1; row < table.rows() && row < chart.rows(); ++row)
+                for (int col = 0; col < table.cols() && col < chart.cols(); ++col)
+                    table.setText(row, col, chart.text(row, col));
         }
     }
     book.version_.loaded(table, before, read.bytes());

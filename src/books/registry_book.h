@@ -48,6 +48,7 @@ public:
     TableWatchSlot& watch() { return watch_; }
 
 private:
+    friend CellTable RegistryFileChart(const RegistryBook& book, const DataFolder& data, const TableText& read);
     friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
@@ -66,16 +67,27 @@ private:
 
 // ---- the registry's file ---------------------------------------------------------------------
 
-// Reads the registry's file for a load and checks it against the registry's table: no line beyond
-// the table's last row, no text beyond its last column (CheckTableFits). A file that does not fit is
-// refused whole, and nothing of the read is recorded (DataFolder::forget). A missing file fails
+// The chart that a registry's file gives, the one rule of it for the registry's loads and for every
+// reader of the file beside them (the statements take their layouts from it): the file checked
+// against the registry's table, no line beyond the table's last row and no text beyond its last
+// column (CheckTableFits; the failure names the file in the data folder), then the table the registry
+// was born as with the file's lines pasted over it, so that the cells beyond a line's last field (a
+// line whose trailing TABs an editor trimmed) and the rows beyond the file's last line hold the born
+// chart. Row 0 is the born header row. It records nothing: no read in the data folder, no version,
+// nothing of the book changes. `read` holds the file's lines (ReadTableFile or ReadRegistryFile;
+// bytes known to the table hold none, and are no file to chart: ProgramError).
+CellTable RegistryFileChart(const RegistryBook& book, const DataFolder& data, const TableText& read);
+
+// Reads the registry's file for a load and checks it as RegistryFileChart does. A file that does not
+// fit is refused whole, and nothing of the read is recorded (DataFolder::forget). A missing file fails
 // unless allowed, and then reads as empty. The book does not change.
 TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool missingAllowed);
 
-// What ReadRegistryFile read, into the registry: every row back to the table the registry was born
-// as, then the file over it, so that the rows beyond the file's last line hold the born chart and
-// the registry holds what its file gives, as the next start shows it. Recorded for the registry's
-// version (TableVersion::loaded: the load begins before the rows go back), and no registration is
+// What ReadRegistryFile read, into the registry: every row as RegistryFileChart gives it, so that the
+// rows beyond the file's last line hold the born chart and the registry holds what its file gives, as
+// the next start shows it; bytes that the table holds already (its last load brought them, and
+// nothing wrote it since) leave it as it is. Recorded for the registry's version
+// (TableVersion::loaded: the load begins before the rows are written), and no registration is
 // unsaved since. The watch sees the table's bulk step.
 void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
 
