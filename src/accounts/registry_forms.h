@@ -131,8 +131,6 @@ books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Regi
 // The registry screen of the edition (Form6, Form7, Form23, Form24); its file is the books'
 // (books::files::RegistryFile).
 const std::string& RegistryForm(books::Edition edition, Registry registry);
-// The cells of one row of the registry's table, and of one line of its file.
-int RegistryColumns(books::Edition edition, Registry registry);
 // Loads the registry file into the registry (books::LoadRegistry) as an edition start does: every
 // row first goes back to the default chart, so the rows beyond the file's last line hold it, and the
 // registry and the file agree. A missing file counts as empty. No screen is made for it; the registry

@@ -268,11 +268,6 @@ const std::string& RegistryForm(books::Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).form : IncomeStatementRegistry(edition).form;
 }
 
-int RegistryColumns(books::Edition edition, Registry registry) {
-    return static_cast<int>(registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).columns.size()
-                                                               : IncomeStatementRegistry(edition).columns.size());
-}
-
 void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) {
     books::LoadRegistry(RegistryBookOf(system, edition, registry), system.data, true);
 }

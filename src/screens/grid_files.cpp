@@ -55,4 +55,9 @@ void PasteTableText(const books::TableText& table, const std::filesystem::path& 
     books::PasteIntoTable(table, file, grid.table());
 }
 
+void PasteTableRows(const CellTable& rows, ui::Grid& grid) {
+    BulkStep step(grid);
+    for (int row = 1; row < rows.rows() && row < grid.rows(); ++row) grid.pasteRow(row, rows.rowText(row));
+}
+
 }  // namespace qurel

@@ -2,13 +2,14 @@
 // A screen's grid and the books' tables it shows: the watch by which a grid sees a bulk step of the
 // books on its table (the redraw off while the step runs; afterwards, also after a failure, the redraw
 // on and the current cell at row 1, column 0, a grid of the header row alone keeping its current row),
-// the table a screen shows from its creation, and the one paste into a screen's own cells (a report
+// the table a screen shows from its creation, and the pastes into a screen's own cells (a report
 // screen's layout).
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/cell_table.h"
 #include "books/table_watch.h"
 #include "books/data_files.h"
 #include "books/table_file.h"
@@ -37,7 +38,12 @@ class System;
 // screen showed it, the current cell comes home at once, as it would have after the step.
 void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot);
 
-// PasteIntoTable into the grid's own cells (a report screen's layout), as one bulk step of the grid.
+// PasteIntoTable into the grid's own cells, as one bulk step of the grid.
 void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
+
+// The rows of a table below its header into the grid's own cells (a report screen's layout), row for
+// row as far as both go, each from column 0 on (CellTable::pasteRow: the grid's cells beyond the
+// table's columns keep their text), as one bulk step of the grid.
+void PasteTableRows(const CellTable& rows, ui::Grid& grid);
 
 }  // namespace qurel

@@ -1,6 +1,8 @@
 #include "statements/report_layouts.h"
 
 #include "accounts/registry_forms.h"
+#include "books/registry_book.h"
+#include "books/table_file.h"
 #include "screens/grid_files.h"
 #include "screens/system.h"
 #include "statements/report_state.h"
@@ -8,9 +10,6 @@
 namespace qurel::statements {
 
 namespace {
-
-// The rows below the header that a layout of the kind fills.
-int LayoutRows(Layout layout) { return layout == Layout::BalanceSheet ? kBalanceSheetRows : kIncomeStatementLines; }
 
 std::string LayoutRowsText(const ui::Grid& grid) {
     std::string rows;
@@ -26,26 +25,18 @@ GridLayout& LayoutOf(System& system, const std::string& screen) { return ReportS
 }  // namespace
 
 LayoutFile ReadLayout(System& system, books::Edition edition, Layout layout) {
-    const auto& e = ReportEditionOf(edition);
-    const auto file = system.data.file(layout == Layout::BalanceSheet ? e.balanceSheetFile : e.incomeStatementFile);
-    books::TableText table = books::ReadTableFile(file, true);
     const auto registry =
         layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    books::CheckTableFits(table, file, LayoutRows(layout), accounts::RegistryColumns(edition, registry));
-    return {edition, layout, file, std::move(table)};
+    const books::RegistryBook& book = accounts::RegistryBookOf(system, edition, registry);
+    // Read beside the registry, not by it: the data folder records nothing of it.
+    const books::TableText read = books::ReadTableFile(system.data.file(book.file()), true);
+    return {edition, layout, books::RegistryFileChart(book, system.data, read)};
 }
 
 void PutLayout(System& system, const LayoutFile& layout, const std::string& screen) {
-    const auto edition = layout.edition;
-    const auto& e = ReportEditionOf(edition);
     auto& grid = system.form(screen).grid();
-    PasteTableText(layout.table, layout.file, grid);
-    const auto registry =
-        layout.layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    const CellTable defaults = accounts::DefaultRegistryTable(edition, registry);
-    for (int row = static_cast<int>(layout.table.lines()) + 1; row < grid.rows() && row < defaults.rows(); ++row)
-        grid.pasteRow(row, defaults.rowText(row));
-    for (int col : PreloadEmptiedColumns(e, layout.layout)) EmptyColumn(grid, col);
+    PasteTableRows(layout.chart, grid);
+    for (int col : PreloadEmptiedColumns(ReportEditionOf(layout.edition), layout.layout)) EmptyColumn(grid, col);
 
     auto& state = ReportStateOf(system);
     auto& loaded = LayoutOf(system, screen);

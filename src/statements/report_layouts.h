@@ -1,10 +1,11 @@
 #pragma once
-// What the report screens of both editions share: the edition table (layout files, screens, the columns
-// that hold figures), the layout preload that puts a registry file into a report grid, and the small
-// set-up steps that several report screens have in common.
+// What the report screens of both editions share: the edition table (screens, the columns that hold
+// figures), the layout preload that puts a registry file into a report grid, and the small set-up
+// steps that several report screens have in common.
 //
-// A layout is the chart of accounts as the edition's registry file holds it (rows beyond a short
-// file's end, and every row of a missing one, as the registry screen shows them: the default chart).
+// A layout is the chart of accounts that the edition's registry file gives, by the registry's own
+// rule (books::RegistryFileChart): the born chart with the file over it, so a short line, the rows
+// beyond a short file's end and every row of a missing file show as the registry screen shows them.
 // The load reads the file, not the registry table (accounts::RegistryTableOf), so a registry change
 // reaches the statements' codes and names once it is saved; the openings that the balance sheets
 // read are the table's, as registered. A report screen holds the layout it was loaded with until its
@@ -12,7 +13,6 @@
 // version (books/books_version.h).
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -20,12 +20,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/cell_table.h"
 #include "books/chart_geometry.h"
-#include "books/data_files.h"
 #include "books/edition.h"
 #include "screens/form_names.h"
 #include "screens/screen_parts.h"
-#include "books/table_file.h"
 #include "books/engine/balance_sheet.h"
 #include "books/engine/income_statement.h"
 #include "ui/form.h"
@@ -51,13 +50,11 @@ using books::chart::kBalanceSheetRows;
 using books::chart::kIncomeStatementLines;
 inline constexpr int kMonthsPerHalf = 6;
 
-// The report screens and files of one edition: the one table of the statement families' screens that
+// The report screens of one edition: the one table of the statement families' screens that
 // the screen builders, the layout loads and the operations all read.
 struct ReportEdition {
     books::Edition edition;
     std::string mainMenu;        // Form13, Form19
-    std::string incomeStatementFile;
-    std::string balanceSheetFile;
     std::string annualIncomeStatement, annualBalanceSheet;    // Form10 / Form11, Form30 / Form31
     std::string monthlyIncomeStatement, monthlyBalanceSheet;  // Form5 / Form12, Form32 / Form33
     std::string firstHalf, secondHalf;                        // Form8 / Form17, Form34 / Form35
@@ -73,8 +70,6 @@ inline const ReportEdition& ReportEditionOf(books::Edition edition) {
     static const ReportEdition noTax{
         .edition = books::Edition::NoTax,
         .mainMenu = kNoTaxMenu.name,
-        .incomeStatementFile = std::string(books::files::incomeStatement),
-        .balanceSheetFile = std::string(books::files::balanceSheet),
         .annualIncomeStatement = kNoTaxAnnualIncomeStatement.name,
         .annualBalanceSheet = kNoTaxAnnualBalanceSheet.name,
         .monthlyIncomeStatement = kNoTaxMonthlyIncomeStatement.name,
@@ -89,8 +84,6 @@ inline const ReportEdition& ReportEditionOf(books::Edition edition) {
     static const ReportEdition tax{
         .edition = books::Edition::Tax,
         .mainMenu = kTaxMenu.name,
-        .incomeStatementFile = std::string(books::files::taxIncomeStatement),
-        .balanceSheetFile = std::string(books::files::taxBalanceSheet),
         .annualIncomeStatement = kTaxAnnualIncomeStatement.name,
         .annualBalanceSheet = kTaxAnnualBalanceSheet.name,
         .monthlyIncomeStatement = kTaxMonthlyIncomeStatement.name,
@@ -105,9 +98,9 @@ inline const ReportEdition& ReportEditionOf(books::Edition edition) {
     return edition == books::Edition::NoTax ? noTax : tax;
 }
 
-// The columns that a layout load empties after the file has been pasted: the amount column of an
-// income statement (a registry line's last cell, always empty, lands there; but a file whose lines
-// lack it, as an editor that trims trailing TABs leaves them, would keep an earlier press's figures);
+// The columns that a layout load empties after the chart has been pasted: the amount column of an
+// income statement (a registry line's last cell lands there: empty as the registry saves it, but a
+// file edited by hand may hold a stray amount in it);
 // the two balance columns of a balance sheet, which would otherwise show the registry's opening
 // balances; and every month column of a month-by-month screen, which would otherwise keep figures
 // computed from an earlier journal.
@@ -130,27 +123,27 @@ inline void EmptyColumn(ui::Grid& grid, int col) {
     for (int row = 1; row < rows; ++row) grid.setText(row, col, {});
 }
 
-// An edition's layout file of one kind, read and checked, ready to be put into a report grid.
+// An edition's layout of one kind, read from its registry file and checked, ready to be put into a
+// report grid: the chart the registry's rule gives from the file (header row included).
 struct LayoutFile {
     books::Edition edition;
     Layout layout;
-    std::filesystem::path file;
-    books::TableText table;
+    CellTable chart;
 };
 
-// Reads and checks the layout file (the balance-sheet registry file for a balance sheet, else the
-// income-statement registry file). A missing file reads as a file of no lines: the registry screen
-// shows the default chart then, and so will the report. A file that is refused (not code page 932,
-// a folder under its name, more lines than the layout has rows) fails with a Failure naming it.
-// Every statement button reads all its files first, so that a refused one stops it before it shows
-// or changes any screen.
+// Reads the layout file (the balance-sheet registry file for a balance sheet, else the
+// income-statement registry file: the registry's own, books::RegistryBook::file) and gives the chart
+// it holds (books::RegistryFileChart). The read records nothing: it is no read of a file the books
+// rewrite. A missing file reads as a file of no lines: the registry screen shows the default chart
+// then, and so will the report. A file that is refused (not code page 932, a folder under its name,
+// one that does not fit the registry's table) fails with a Failure naming it. Every statement button
+// reads all its files first, so that a refused one stops it before it shows or changes any screen.
 LayoutFile ReadLayout(System& system, books::Edition edition, Layout layout);
 
-// Puts a layout read by ReadLayout into the report screen's grid: line i pasted into row i, the rows
-// beyond the file's last line given the edition's default chart (codes and names), as the registry
-// screen shows them; then the columns of the layout kind emptied, lower column first. The screen's
-// layout and its generation are recorded (ReportState), and the presses whose cells the grid held are
-// forgotten. It cannot fail.
+// Puts a layout read by ReadLayout into the report screen's grid: the chart's rows pasted into the
+// grid's rows, each from column 0 on; then the columns of the layout kind emptied, lower column first.
+// The screen's layout and its generation are recorded (ReportState), and the presses whose cells the
+// grid held are forgotten. It cannot fail.
 void PutLayout(System& system, const LayoutFile& layout, const std::string& screen);
 
 // The report screen's grid has been emptied whole (the second half's menu button): it holds no

@@ -1,5 +1,5 @@
 // A screen's grid watching a bulk step of the books on the table it shows (GridWatch), and the
-// layout paste into a report screen's own grid (PasteTableText): the redraw is off while the step
+// pastes into a screen's own grid (PasteTableText, PasteTableRows): the redraw is off while the step
 // writes, and afterwards, also after a failure, it is on and the current cell is row 1, column 0.
 // The screens that show the books' tables watch every such step once they show them.
 #include <gtest/gtest.h>
@@ -75,6 +75,25 @@ TEST_F(GridWatchTest, AFailedPasteComesHomeAsWell) {
     EXPECT_EQ(grid.text(2, 0), "b") << "the rows it could fill";
     ExpectAtHome(grid);
     PasteTableText(books::ReadTableFile(dir_ / "missing.txt", true), dir_ / "missing.txt", grid);
+    ExpectAtHome(grid);
+}
+
+// A layout's rows pasted into a report grid (PasteTableRows): row for row as far as both go, the
+// grid's cells beyond the table's columns kept, and the current cell home.
+TEST_F(GridWatchTest, ALayoutsRowsComeHomeToo) {
+    CellTable rows(4, 2);
+    rows.pasteRow(0, "header\tnot pasted");
+    rows.pasteRow(1, "100\t現　金");
+    rows.pasteRow(2, "110\t当座預金");
+    rows.pasteRow(3, "beyond the grid");
+    ui::Grid grid(3, 3);
+    grid.setText(1, 2, "9,999");
+    grid.setRow(2);
+    grid.setCol(2);
+    PasteTableRows(rows, grid);
+    EXPECT_EQ(grid.rowText(0), "\t\t");
+    EXPECT_EQ(grid.rowText(1), "100\t現　金\t9,999");
+    EXPECT_EQ(grid.rowText(2), "110\t当座預金\t");
     ExpectAtHome(grid);
 }
 

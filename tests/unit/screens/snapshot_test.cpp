@@ -86,15 +86,14 @@ std::string OneLine(const std::string& text) {
 class Walk {
 public:
     Walk(const fs::path& dir, const Book& book) : dir_(dir), book_(book), e_(EditionCaseOf(book.edition)) {
-        const auto& e = statements::ReportEditionOf(book.edition);
         const auto& j = book.edition == books::Edition::Tax ? books::files::taxJournal : books::files::journal;
         auto seed = [&](const char* fixture, std::string_view file) {
             if (*fixture == 0) return;
             std::ofstream(dir / file, std::ios::binary) << fixture::ExpandFile(BooksFolder() / fixture, file, BooksFolder());
         };
         seed(book.journal, j);
-        seed(book.balanceSheet, e.balanceSheetFile);
-        seed(book.incomeStatement, e.incomeStatementFile);
+        seed(book.balanceSheet, books::files::RegistryFile(book.edition, books::Registry::BalanceSheet));
+        seed(book.incomeStatement, books::files::RegistryFile(book.edition, books::Registry::IncomeStatement));
         WriteCp932(dir / books::files::standardRate, "10\r\n");
         WriteCp932(dir / books::files::reducedRate, "8\r\n");
     }

@@ -1,11 +1,13 @@
 // The statements menus and the report screens they fill: the report grids as their set-up leaves
 // them, the layout loads of the three groups (what they empty, what they leave, what a failure
 // leaves), the hand-over carriers, and the buttons that lead from one report screen to the next.
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "accounts/registry_forms.h"
@@ -226,6 +228,64 @@ TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     EXPECT_EQ(income.text(41, 1), "");  // a free line
     EXPECT_EQ(income.text(45, 0), "1140");
     EXPECT_EQ(income.text(45, 1), "所得金額");
+}
+
+// A line of a registry file that ends early (the code alone, as an editor that trims trailing TABs
+// leaves "700"; an asset side without the right one) gives every report the cells that the registry
+// screen shows from the same file beside the ones the line holds: the default chart's, not empty
+// cells or what the report grid held before.
+TEST_P(StatementsOf, AShortLineGivesTheReportsWhatTheRegistryShows) {
+    struct Case {
+        const char* what;
+        bool balanceSheet;
+        std::string file;  // the registry file, UTF-8
+        std::vector<std::pair<const char*, const char*>> reports;  // (menu button, report screen)
+    };
+    const std::vector<std::pair<const char*, const char*>> incomeReports = {
+        {"Command1", e().annualIncome}, {"Command2", e().monthlyIncome}, {"Command3", e().firstHalf}};
+    const std::vector<std::pair<const char*, const char*>> balanceReports = {
+        {"Command1", e().annualBalance}, {"Command2", e().monthlyBalance}};
+    const Case cases[] = {
+        {"line 1 holds its code alone", false, "700\r\n", incomeReports},
+        {"line 2 ends after its caption", false, IncomeStatementFile(e(), 1) + "710\t期首棚卸\r\n",
+         incomeReports},
+        {"row 1 holds its asset side alone", true, e().tax ? "100\t現金\t不課税\t2,000\r\n" : "100\t現金\t2,000\r\n",
+         balanceReports},
+        {"row 1 holds its code alone", true, "100\r\n", balanceReports},
+    };
+    writeLayouts();
+    const books::Edition edition = e().tax ? books::Edition::Tax : books::Edition::NoTax;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto registry = c.balanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
+        WriteCp932(file(c.balanceSheet ? e().balanceSheetFile : e().incomeStatementFile), c.file);
+        const auto& form = accounts::RegistryForm(edition, registry);
+        system.form(form).button(c.balanceSheet ? e().registryReload
+                                                : accounts::IncomeStatementRegistry(edition).reloadButton.c_str())
+            .click();
+        ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+        const auto& shown = grid(form);
+        const int cells = c.balanceSheet ? e().balanceCells : e().incomeCells;
+        const std::vector<int> emptied = c.balanceSheet ? balanceColumns() : std::vector<int>{e().amountCol};
+        for (const auto& [button, report] : c.reports) {
+            SCOPED_TRACE(report);
+            for (auto* visible : std::vector(system.forms.visibleForms())) visible->hide();
+            system.form(e().statementsMenu).show();
+            press(e().statementsMenu, button);
+            ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+            for (int row = 1; row < shown.rows(); ++row)
+                for (int col = 0; col < cells; ++col) {
+                    if (std::find(emptied.begin(), emptied.end(), col) != emptied.end()) continue;
+                    EXPECT_EQ(grid(report).text(row, col), shown.text(row, col)) << "(" << row << ", " << col << ")";
+                }
+        }
+        if (c.file == "700\r\n") {
+            EXPECT_EQ(grid(e().annualIncome).text(1, 1), e().salesCaption);
+        }
+        if (c.balanceSheet) {
+            EXPECT_EQ(grid(e().annualBalance).text(1, cells / 2), "400");
+        }
+    }
 }
 
 // The statements' read of a registry file is no read of a file the books rewrite: over a file
