@@ -50,11 +50,6 @@ private:
 
 }  // namespace
 
-void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid) {
-    BulkStep step(grid);
-    books::PasteIntoTable(table, file, grid.table());
-}
-
 void PasteTableRows(const CellTable& rows, ui::Grid& grid) {
     BulkStep step(grid);
     for (int row = 1; row < rows.rows() && row < grid.rows(); ++row) grid.pasteRow(row, rows.rowText(row));

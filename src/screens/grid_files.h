@@ -38,9 +38,6 @@ class System;
 // screen showed it, the current cell comes home at once, as it would have after the step.
 void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot);
 
-// PasteIntoTable into the grid's own cells, as one bulk step of the grid.
-void PasteTableText(const books::TableText& table, const std::filesystem::path& file, ui::Grid& grid);
-
 // The rows of a table below its header into the grid's own cells (a report screen's layout), row for
 // row as far as both go, each from column 0 on (CellTable::pasteRow: the grid's cells beyond the
 // table's columns keep their text), as one bulk step of the grid.

@@ -1,5 +1,5 @@
 // A screen's grid watching a bulk step of the books on the table it shows (GridWatch), and the
-// pastes into a screen's own grid (PasteTableText, PasteTableRows): the redraw is off while the step
+// pastes into a screen's own grid (a paste under its watch, PasteTableRows): the redraw is off while the step
 // writes, and afterwards, also after a failure, it is on and the current cell is row 1, column 0.
 // The screens that show the books' tables watch every such step once they show them.
 #include <gtest/gtest.h>
@@ -71,10 +71,16 @@ TEST_F(GridWatchTest, AFailedPasteComesHomeAsWell) {
     ui::Grid grid(3, 2);
     grid.setRow(2);
     grid.setCol(1);
-    EXPECT_THROW(PasteTableText(books::ReadTableFile(dir_ / "t.txt"), dir_ / "t.txt", grid), Failure);
+    // A paste of a file longer than the grid, under the grid's watch.
+    auto paste = [&](const std::filesystem::path& file, bool missingAllowed) {
+        GridWatch watch(grid);
+        books::WatchedStep step(&watch);
+        books::PasteIntoTable(books::ReadTableFile(file, missingAllowed), file, grid.table());
+    };
+    EXPECT_THROW(paste(dir_ / "t.txt", false), Failure);
     EXPECT_EQ(grid.text(2, 0), "b") << "the rows it could fill";
     ExpectAtHome(grid);
-    PasteTableText(books::ReadTableFile(dir_ / "missing.txt", true), dir_ / "missing.txt", grid);
+    paste(dir_ / "missing.txt", true);
     ExpectAtHome(grid);
 }
 

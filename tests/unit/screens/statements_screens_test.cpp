@@ -204,10 +204,9 @@ TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
     EXPECT_EQ(grid(e().annualBalance).text(17, 1), "name 260");
 }
 
-// A shorter file replaces only the rows it holds: below them the balance sheet keeps its set-up codes,
-// and the balance columns are emptied in every row all the same.
 // Rows beyond a short registry file's end take the edition's default chart, codes and names, as the
-// registry screen shows them; what the report grid held there before is gone.
+// registry screen shows them; what the report grid held there before is gone, and the balance columns
+// are emptied in every row all the same.
 TEST_P(StatementsOf, ShortLayoutFileTakesTheDefaultChartBelowItsEnd) {
     writeLayouts(40, 20);
     fill(e().annualBalance, balanceColumns());
