@@ -24,18 +24,25 @@ bool WithinPeriod(const DateBound& bound, const std::string& dateText, int vouch
 
 JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides)
     : journal_(journal), slotByCode_(kTableCodes, -1) {
-    int slots = 0;
     for (const auto& code : codes) {
         if (code.empty() || slotOf(code) >= 0) continue;
         const auto plain = tax::PlainCode(code);
         if (plain && *plain < kTableCodes)
-            slotByCode_[*plain] = static_cast<std::int16_t>(slots);
+            slotByCode_[*plain] = static_cast<std::int16_t>(slots_);
         else
-            otherCodes_.emplace_back(code, slots);
-        ++slots;
+            otherCodes_.emplace(code, slots_);
+        ++slots_;
     }
-    const auto groups = static_cast<std::size_t>(slots) * 2;
+    gather(false, splitSides);
+}
 
+JournalIndex::JournalIndex(const JournalView& journal) : journal_(journal), slotByCode_(kTableCodes, -1) {
+    gather(true, true);
+}
+
+void JournalIndex::gather(bool everyCode, bool splitSides) {
+    everyCode_ = everyCode;
+    const auto& journal = journal_;
     const auto& g = journal.table;
     const int last = journal.lastRow();
     const bool split = splitSides && journal.edition == Edition::Tax;
@@ -53,13 +60,25 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     std::vector<Found> found;
     found.reserve(static_cast<std::size_t>(last) * 2);
     cells_.resize(static_cast<std::size_t>(last + 1));
+    // A code text met for the first time takes the next slot, where every code is gathered.
+    auto slotOfText = [this, everyCode](const std::string& code, std::optional<int> plain) {
+        if (plain && *plain < kTableCodes) {
+            auto& slot = slotByCode_[static_cast<std::size_t>(*plain)];
+            if (slot < 0 && everyCode) slot = static_cast<std::int16_t>(slots_++);
+            return static_cast<int>(slot);
+        }
+        if (!everyCode) return otherSlot(code);
+        const auto [it, added] = otherCodes_.try_emplace(code, slots_);
+        if (added) ++slots_;
+        return it->second;
+    };
     for (int row = 1; row <= last; ++row) {
         bool gathered = false;
         for (int s = 0; s < 2; ++s) {
             const std::string& code = g.text(row, sides[s].code);
             if (code.empty()) continue;
             const auto plain = tax::PlainCode(code);
-            const int slot = plain && *plain < kTableCodes ? slotByCode_[*plain] : otherSlot(code);
+            const int slot = slotOfText(code, plain);
             if (slot >= 0) found.push_back({slot * 2 + s, row}), gathered = true;
             if (!split || !plain) continue;
             const auto account = tax::ClassifyAccount(*plain);
@@ -71,13 +90,13 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
     }
 
     // Each group's start is the count of the groups before it; rows keep their journal order.
+    const auto groups = static_cast<std::size_t>(slots_) * 2;
     groupStart_.assign(groups + 1, 0);
     for (const auto& f : found) ++groupStart_[static_cast<std::size_t>(f.group) + 1];
     for (std::size_t group = 0; group < groups; ++group) groupStart_[group + 1] += groupStart_[group];
     groupRows_.resize(found.size());
     std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
     for (const auto& f : found) groupRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(f.group)]++)] = f.row;
-
 }
 
 void JournalIndex::convertAhead(int row) {
@@ -98,14 +117,14 @@ int JournalIndex::slotOf(std::string_view code) const {
 }
 
 int JournalIndex::otherSlot(std::string_view code) const {
-    for (const auto& [text, slot] : otherCodes_)
-        if (text == code) return slot;
-    return -1;
+    const auto it = otherCodes_.find(code);
+    return it == otherCodes_.end() ? -1 : it->second;
 }
 
 std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) const {
     if (code.empty()) return {};
     const int slot = slotOf(code);
+    if (slot < 0 && everyCode_) return {};
     if (slot < 0) throw ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
     const auto group = static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1);
     const auto begin = static_cast<std::size_t>(groupStart_[group]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/failure.h"
@@ -36,6 +37,40 @@ TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
     EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
     EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
     EXPECT_THROW(index.rows("710", EntrySide::Debit), ProgramError);
+}
+
+TEST(JournalIndex, AnIndexOfTheWholeJournalGathersEveryCodeText) {
+    const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
+                                                {"700", "0700", "2"},
+                                                {"12345", "100", "3"},
+                                                {"100", "700", "4"},
+                                                {" 700", "700", "5"}});
+    const JournalIndex index((JournalView(grid, Edition::NoTax)));
+    auto rows = [&index](std::string_view code, EntrySide side) {
+        const auto found = index.rows(code, side);
+        return std::vector<int>(found.begin(), found.end());
+    };
+    EXPECT_EQ(rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(rows("700", EntrySide::Debit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("0700", EntrySide::Credit), (std::vector<int>{2}));
+    EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
+    EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
+    EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
+    EXPECT_TRUE(rows("", EntrySide::Debit).empty());
+    EXPECT_TRUE(rows("710", EntrySide::Debit).empty()) << "a code that no row holds";
+    EXPECT_TRUE(rows("0700", EntrySide::Debit).empty());
+
+    // In the tax edition it holds the split sides too.
+    const auto taxed = Journal(Edition::Tax, {{"100", "700", "1,100", "不課税", "課税"},
+                                               {"810", "100", "1,080", "軽課税", "不課税"}});
+    const JournalIndex tax((JournalView(taxed, Edition::Tax)));
+    ASSERT_EQ(tax.splitSides().size(), 2u);
+    const auto& sales = tax.splitSides()[0];
+    const auto& purchase = tax.splitSides()[1];
+    EXPECT_EQ(std::tuple(sales.row, sales.side, sales.code, sales.rate),
+              std::tuple(1, EntrySide::Credit, 700, tax::Rate::Standard));
+    EXPECT_EQ(std::tuple(purchase.row, purchase.side, purchase.code, purchase.rate),
+              std::tuple(2, EntrySide::Debit, 810, tax::Rate::Reduced));
 }
 
 TEST(JournalIndex, ThePassReadsNoDateOrAmount) {
