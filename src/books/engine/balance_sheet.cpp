@@ -236,10 +236,11 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
     return SuspenseRows(index, period, rates).input(opening);
 }
 
-void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
+void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalIndex& index,
                          const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates) {
     const Edition edition = recipe.edition;
+    const JournalView& journal = index.journal();
     if (journal.edition != edition) throw ProgramError("ComputeBalanceSheet: the journal of another edition");
     if (edition == Edition::Tax && !rates) throw ProgramError("ComputeBalanceSheet: the tax edition needs its rates");
     const bool wideRows = recipe.arithmetic == RowArithmetic::Wide;
@@ -265,16 +266,9 @@ void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, con
     // An opening read within 32 bits.
     auto wholeOpening = [&](std::size_t i) { return static_cast<std::int32_t>(openingOf(i)); };
 
-    // The one pass: every code cell of an account row, the suspense codes and the split sides.
-    std::vector<std::string> codes;
     bool suspense = false;
-    for (const auto& step : recipe.steps) {
+    for (const auto& step : recipe.steps)
         if (step.rule == RowRule::InputTaxSuspense || step.rule == RowRule::OutputTaxSuspense) suspense = true;
-        else if (step.rule != RowRule::ProfitCarry && step.rule != RowRule::Total)
-            codes.push_back(sheet.text(step.row, cols.of(cols.code, step.side)));
-    }
-    if (suspense) codes.insert(codes.end(), std::begin(kSuspenseCodes), std::end(kSuspenseCodes));
-    const JournalIndex index(journal, codes, suspense);
     const tax::TaxRates* editionRates = edition == Edition::Tax ? rates : nullptr;
     std::optional<SuspenseRows> suspenseRows;
     if (suspense) suspenseRows.emplace(index, period, *rates);
@@ -309,6 +303,23 @@ void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, con
             case RowRule::Total: WriteSideTotal(sheet, recipe, step.side); break;
         }
     }
+}
+
+void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
+                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
+                         const Period& period, const tax::TaxRates* rates) {
+    // The one pass: every code cell of an account row, the suspense codes and the split sides.
+    const auto& cols = recipe.columns;
+    std::vector<std::string> codes;
+    bool suspense = false;
+    for (const auto& step : recipe.steps) {
+        if (step.rule == RowRule::InputTaxSuspense || step.rule == RowRule::OutputTaxSuspense) suspense = true;
+        else if (step.rule != RowRule::ProfitCarry && step.rule != RowRule::Total)
+            codes.push_back(sheet.text(step.row, cols.of(cols.code, step.side)));
+    }
+    if (suspense) codes.insert(codes.end(), std::begin(kSuspenseCodes), std::end(kSuspenseCodes));
+    ComputeBalanceSheet(sheet, recipe, JournalIndex(journal, codes, suspense), opening, wide, profitCarry, period,
+                        rates);
 }
 
 void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,

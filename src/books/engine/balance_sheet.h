@@ -35,7 +35,7 @@
 //   openings within 32 bits; every opening is read and checked before any cell is written (the press
 //   checks its carrier before it reads anything); the asset side and its total come before the right
 //   side, and each total shows its running sum after every row it adds.
-// One pass over the journal (journal_index.h) serves the whole sheet.
+// One index of the journal (journal_index.h) serves the whole sheet.
 //
 // With balanced opening balances and a journal whose entries balance, both totals agree in both
 // editions: every side of every entry is counted once, on its account or, for a tax part, on the
@@ -138,7 +138,13 @@ std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, c
 // Computes the balance sheet into its report: every step of the recipe, then both totals. `profitCarry`
 // is the text that right row 24 receives; the right-hand total fails when it is not a number (the
 // income statement not computed), with every balance and the asset total written. `rates` are the tax
-// edition's (read before anything is written), nullptr in the no-tax edition.
+// edition's (read before anything is written), nullptr in the no-tax edition. The sums read the index,
+// which holds the rows of the sheet's codes and the split sides (an index of the whole journal holds
+// them all).
+void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalIndex& journal,
+                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
+                         const Period& period, const tax::TaxRates* rates);
+// The same over the journal itself: one pass over it gathers the rows of the sheet's codes.
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
                          const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates);

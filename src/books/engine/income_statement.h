@@ -243,11 +243,15 @@ private:
 };
 
 // Computes lines firstLine to lastLine (within 1 to 43) of the recipe into the columns of the report,
-// the codes read from codeColumn. `rates` are the tax edition's, nullptr in the no-tax edition. One
-// pass over the journal gathers the rows of every code of the range. A derived line's cell terms read
-// whatever the cells hold (a later range reads what an earlier one wrote); its value and sum terms
-// must lie within the range. Returns what it formed; on a failure the exception propagates with the
-// cells written so far.
+// the codes read from codeColumn. `rates` are the tax edition's, nullptr in the no-tax edition. The sums
+// read the index, which holds the rows of every code of the range (an index of the whole journal holds
+// every code). A derived line's cell terms read whatever the cells hold (a later range reads what an
+// earlier one wrote); its value and sum terms must lie within the range. Returns what it formed; on a
+// failure the exception propagates with the cells written so far.
+StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalIndex& journal, const tax::TaxRates* rates,
+                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine = 1,
+                                  int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
+// The same over the journal itself: one pass over it gathers the rows of every code of the range.
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
                                   CellTable& report, std::span<const MonthColumn> columns, int firstLine = 1,
                                   int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
@@ -264,6 +268,10 @@ inline StatementTarget StatementTargetOf(CellTable& report, Edition edition) {
 
 // A recipe (by default the base, the annual statement) into one amount column within a period (none:
 // the whole year).
+StatementAmounts ComputeIncomeStatement(const JournalIndex& journal, const StatementTarget& target,
+                                        const Period& period, const tax::TaxRates* rates, int firstLine = 1,
+                                        int lastLine = kLastComputedLine,
+                                        const StatementRecipe& recipe = StatementRecipe());
 StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
                                         const Period& period, const tax::TaxRates* rates, int firstLine = 1,
                                         int lastLine = kLastComputedLine,
