@@ -68,13 +68,15 @@ void BM_QuarterButton(benchmark::State& state) {
     for (const auto& earlier : buttons) {
         if (&earlier == &button) break;
         if (earlier.edition != Edition::NoTax) continue;
-        st::ComputeQuarterLines(journal, st::QuarterOf(earlier.edition, earlier.quarter),
+        st::ComputeQuarterLines(qurel::books::JournalIndex(journal), st::QuarterOf(earlier.edition, earlier.quarter),
                                 screens.grids(st::QuarterOf(earlier.edition, earlier.quarter)), earlier.firstLine,
                                 earlier.lastLine, nullptr);
     }
     const auto grids = screens.grids(quarter);
+    // Each press with the pass over the journal that the first press over a version of it takes.
     for (auto _ : state) {
-        st::ComputeQuarterLines(journal, quarter, grids, button.firstLine, button.lastLine, nullptr);
+        st::ComputeQuarterLines(qurel::books::JournalIndex(journal), quarter, grids, button.firstLine, button.lastLine,
+                                nullptr);
         benchmark::DoNotOptimize(grids.screen);
     }
     const std::vector<int> shown = button.firstLine == 1 ? std::vector<int>{1, 7, 24} : std::vector<int>{32, 33, 43};

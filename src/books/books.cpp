@@ -21,6 +21,15 @@ RegistryBook& Books::registry(Edition edition, Registry registry) {
     return it->second;
 }
 
+std::shared_ptr<const JournalIndex> Books::journalIndex(Edition edition, const DataFolder& data) {
+    const Journal& held = journal(edition);
+    const JournalView view = JournalViewOf(held, data);
+    auto& index = edition == Edition::Tax ? taxIndex_ : noTaxIndex_;
+    const std::uint64_t version = held.version().of(held.table());
+    if (!index.index || index.version != version) index = {version, std::make_shared<const JournalIndex>(view)};
+    return index.index;
+}
+
 BooksVersion Books::version(Edition edition, const BooksRead& read) {
     const Journal& held = journal(edition);
     BooksVersion version{.journal = held.version().of(held.table()), .registries = std::nullopt, .rates = read.rates};

@@ -1,14 +1,17 @@
 #pragma once
 // The books of a run: each edition's journal with its voucher counter, and the four registries (the
-// balance-sheet and income-statement registries of both editions). The running system holds one
-// Books for the whole run (System::books); the screens show its tables and keep nothing of them.
+// balance-sheet and income-statement registries of both editions), and each journal's index for the
+// version it holds. The running system holds one Books for the whole run (System::books); the screens
+// show its tables and keep nothing of them.
 //
 // Each book is made at its first use (a run starts one edition), born as the table that its birth
 // gives it: a journal without entries under its screen's headers; a registry as the default chart
 // under the registry screen's headers (the accounts know how the chart is laid out in the registry's
 // columns, so they give it), so a registry whose file no start has read reads as the default chart.
 // So no screen writes into a book's table as it is made, and making one moves no version.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +20,9 @@
 
 #include "base/cell_table.h"
 #include "books/books_version.h"
+#include "books/data_files.h"
 #include "books/edition.h"
+#include "books/engine/journal_index.h"
 #include "books/journal.h"
 #include "books/registry_book.h"
 
@@ -43,6 +48,14 @@ public:
     // (books/registry_book.h).
     RegistryBook& registry(Edition edition, Registry registry);
 
+    // The index of the edition's journal (books/engine/journal_index.h) as its table holds it now, for
+    // every computation over it: the whole journal, over JournalViewOf (and refused as it is). One index
+    // per version of the journal: built by the first reader of a version and handed to every later one
+    // while the journal's version stays that one (a load of the same bytes keeps it); a posting, a
+    // correction, a load of other bytes or any other write of the table gives the journal another
+    // version, and its next reader a new index.
+    std::shared_ptr<const JournalIndex> journalIndex(Edition edition, const DataFolder& data);
+
     // The version of the edition's books as a reader reads them now: the journal's and, where the
     // reader reads them, the two registries' (each as its loads, saves and writes left it), with the
     // rates the reader read. A reader records it with what it computes or builds and takes that up
@@ -53,6 +66,12 @@ private:
     RegistryBirth registryBirth_;
     JournalBirth journalBirth_;
     std::optional<Journal> noTaxJournal_, taxJournal_;
+    // Each journal's index and the version of the journal it was built over.
+    struct HeldIndex {
+        std::uint64_t version = 0;
+        std::shared_ptr<const JournalIndex> index;
+    };
+    HeldIndex noTaxIndex_, taxIndex_;
     std::map<std::pair<Edition, Registry>, RegistryBook> registries_;
 };
 

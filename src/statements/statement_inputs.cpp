@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "accounts/account_chart.h"
-#include "books/journal.h"
 #include "screens/tax_rates.h"
 #include "statements/report_layouts.h"
 
@@ -18,12 +17,12 @@ StatementInputs ReadStatementInputs(System& system, books::Edition edition) {
     books::WideOpening wide = [&system, edition](int row, accounts::Side side) {
         return accounts::RegistryWideOpening(system, edition, row, side);
     };
-    books::JournalView journal = books::JournalViewOf(system.books.journal(edition), system.data);
+    auto journal = system.books.journalIndex(edition, system.data);
     // The figures of a press go by the journal, the rates and the layout, not by any registry: a
     // layout is the registry file as the statements menu loaded it (report_layouts.h), and the
     // openings that the balance sheets read go into no figure that a later press takes up.
     books::BooksVersion books = system.books.version(edition, {.registries = false, .rates = rates});
-    return {edition, journal, rates, std::move(opening), std::move(wide), std::move(books)};
+    return {edition, std::move(journal), rates, std::move(opening), std::move(wide), std::move(books)};
 }
 
 Basis BasisOf(System& system, const StatementInputs& inputs, const std::string& screen) {

@@ -1,14 +1,15 @@
 #pragma once
 // What a statement press reads from the system before it computes anything, built once per press and
-// handed to every computation of the press: the edition's journal (books::JournalViewOf), the tax
-// edition's rates read and checked, the balance-sheet registry's opening balances, and the version of
-// the books so read.
+// handed to every computation of the press: the edition's journal as the books index it for its version
+// (books::Books::journalIndex, over books::JournalViewOf), the tax edition's rates read and checked, the
+// balance-sheet registry's opening balances, and the version of the books so read.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "books/books_version.h"
 #include "books/edition.h"
-#include "books/journal_view.h"
+#include "books/engine/journal_index.h"
 #include "books/tax_rule.h"
 #include "screens/system.h"
 #include "books/engine/balance_sheet.h"
@@ -19,7 +20,9 @@ namespace qurel::statements {
 
 struct StatementInputs {
     books::Edition edition;
-    books::JournalView journal;
+    // The journal: the books' index of the version the press reads, shared with every other press over
+    // that version.
+    std::shared_ptr<const books::JournalIndex> journal;
     std::optional<books::tax::TaxRates> rates;  // the tax edition's; none in the no-tax edition
     // The registry's opening balance of a row in whole yen, within 32 bits
     // (accounts::RegistryOpeningBalance) and not bounded to them (accounts::RegistryWideOpening). An

@@ -17,7 +17,7 @@
 //     const StatementRecipe kMonthly = Recipe({{.line = 2, .debitDates = DateTest::Real}});
 //     // One month (a month table row holds its bound): year to date, one amount column.
 //     const MonthColumn toDate[] = {{.column = 2, .bound = DateBound{month.bound}}};
-//     ComputeStatement(kMonthly, inputs.journal, inputs.taxRates(), report, toDate);
+//     ComputeStatement(kMonthly, *inputs.journal, inputs.taxRates(), report, toDate);
 //
 //     // The second quarter of a first-half screen, columns 5 to 7: April subtracts the line's own
 //     // January to March cells, May and June the cumulative amount to the previous bound.
@@ -26,7 +26,7 @@
 //         {.column = 6, .bound = DateBound{532}, .prior = Prior::Bound(431)},
 //         {.column = 7, .bound = DateBound{631}, .prior = Prior::Bound(532)},
 //     };
-//     ComputeStatement(kByMonth, inputs.journal, inputs.taxRates(), report, q2, 1, 24);
+//     ComputeStatement(kByMonth, *inputs.journal, inputs.taxRates(), report, q2, 1, 24);
 //
 // (by_month/quarters.cpp and monthly/months.cpp hold the families' recipes and columns.)
 //

@@ -4,7 +4,8 @@
 // reading: "0700" and " 700" are not "700"; an empty code names no account and matches nothing). In
 // the tax edition it can also gather every side that the tax rule splits, for the suspense accounts'
 // tax parts. It gathers either the code texts that one computation names (its lines and rows), or every
-// code text of the journal with its split sides, for any computation over it.
+// code text of the journal with its split sides: the index of a version of the journal, which the books
+// hold for every computation over that version (Books::journalIndex).
 //
 // The pass never fails. It converts the amount and the whole-number date of every row it gathers while
 // the row is at hand, and keeps what converts; a cell that does not convert is left as it is. A sum

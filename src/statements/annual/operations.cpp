@@ -24,7 +24,7 @@ void ComputeAnnualIncomeStatement(System& system, books::Edition edition) {
         statement,
         [&] {
             const auto target = books::StatementTargetOf(statement, edition);
-            books::ComputeIncomeStatement(inputs.journal, target, std::nullopt, inputs.taxRates());
+            books::ComputeIncomeStatement(*inputs.journal, target, std::nullopt, inputs.taxRates());
             const auto& list = form.list("List1");
             if (list.selected >= 0)
                 books::ApplyDeduction(statement, target.amountColumn, list.text(),
@@ -65,7 +65,7 @@ void ComputeAnnualBalanceSheet(System& system, books::Edition edition) {
     auto& sheet = system.form(e.annualBalanceSheet).grid().table();
     const std::string carry = AnnualProfitCarried(system, edition);
     books::ComputeBalanceSheet(sheet, books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::Annual),
-                               inputs.journal, inputs.opening, inputs.wideOpening, carry, std::nullopt,
+                               *inputs.journal, inputs.opening, inputs.wideOpening, carry, std::nullopt,
                                inputs.taxRates());
 }
 

@@ -83,7 +83,7 @@ void PressQuarterButton(System& system, const QuarterButton& button) {
     const QuarterGrids grids{system.form(QuarterScreen(quarter)).grid().table(), firstHalf};
     try {
         const auto compute = [&] {
-            ComputeQuarterLines(inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
+            ComputeQuarterLines(*inputs.journal, quarter, grids, button.firstLine, button.lastLine, inputs.taxRates());
         };
         ComputeOrRecordStop(grids.screen, compute, [&] {
             ReportStateOf(system).presses[ScreenOf(button)][button.button] = StoppedPartway();

@@ -161,7 +161,7 @@ std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const Qua
     return columns;
 }
 
-void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
+void ComputeQuarterLines(const books::JournalIndex& journal, const Quarter& quarter, const QuarterGrids& grids,
                          int firstLine, int lastLine, const books::tax::TaxRates* rates) {
     if (firstLine < 1 || lastLine > kLastMonthByMonthLine || firstLine > lastLine)
         throw ProgramError("ComputeQuarterLines: lines " + std::to_string(firstLine) + " to " +

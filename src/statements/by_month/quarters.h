@@ -98,10 +98,10 @@ struct QuarterGrids {
 // previous month's bound, the opening bound, or the earlier cells of the first month's rule).
 std::vector<books::MonthColumn> QuarterColumns(const Quarter& quarter, const QuarterGrids& grids);
 
-// Computes lines firstLine to lastLine (within 1 to 43) of the quarter for its three months and
-// writes each cell as it is formed (ComputeStatement with the quarter's recipe and columns). `rates`
-// are the tax edition's (nullptr in the no-tax edition).
-void ComputeQuarterLines(const books::JournalView& journal, const Quarter& quarter, const QuarterGrids& grids,
+// Computes lines firstLine to lastLine (within 1 to 43) of the quarter for its three months over the
+// journal's index and writes each cell as it is formed (ComputeStatement with the quarter's recipe and
+// columns). `rates` are the tax edition's (nullptr in the no-tax edition).
+void ComputeQuarterLines(const books::JournalIndex& journal, const Quarter& quarter, const QuarterGrids& grids,
                          int firstLine, int lastLine, const books::tax::TaxRates* rates);
 
 }  // namespace qurel::statements

@@ -35,7 +35,7 @@ void ComputeMonthlyIncomeStatement(System& system, books::Edition edition, const
         statement,
         [&] {
             statement.setText(1, target.amountColumn, {});
-            books::ComputeIncomeStatement(inputs.journal, target, books::DateBound{month.bound}, inputs.taxRates(), 1,
+            books::ComputeIncomeStatement(*inputs.journal, target, books::DateBound{month.bound}, inputs.taxRates(), 1,
                                           books::kLastComputedLine, MonthlyStatementRecipe(edition));
         },
         [&] { ReportStateOf(system).carriers[CarrierKey(month)] = {{}, StoppedPartway()}; });
@@ -66,7 +66,7 @@ void ComputeMonthEndBalanceSheet(System& system, books::Edition edition, const M
     auto& shown = MonthlyFiguresOf(system, edition).balanceSheet;
     shown.reset();
     books::ComputeBalanceSheet(form.grid().table(),
-                               books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::MonthEnd), inputs.journal,
+                               books::BalanceSheetRecipeOf(edition, books::BalanceSheetKind::MonthEnd), *inputs.journal,
                                inputs.opening, inputs.wideOpening, carried->second.text, books::DateBound{month.bound},
                                inputs.taxRates());
     shown = month.month;

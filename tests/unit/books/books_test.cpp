@@ -7,6 +7,8 @@
 
 #include "base/cell_table.h"
 #include "books/books.h"
+#include "books/engine/journal_sums.h"
+#include "books/journal_layout.h"
 
 namespace qurel::books {
 namespace {
@@ -75,6 +77,38 @@ TEST(Books, EachEditionHasAJournalOfItsOwn) {
     EXPECT_EQ(books.journal(Edition::NoTax).counter(), "2");
     EXPECT_TRUE(books.journal(Edition::NoTax).started());
     EXPECT_TRUE(births.empty()) << "a journal takes no registry with it";
+}
+
+// Each journal's index is built once for a version of the journal and handed to every reader of that
+// version; a write of the journal gives it another version and its next reader another index, which
+// holds what the journal holds then. The two editions' journals have an index each.
+TEST(Books, TheJournalIndexIsOnePerVersionOfTheJournal) {
+    Books books(Birth);
+    const DataFolder data;
+    auto& journal = books.journal(Edition::NoTax);
+    const auto& c = JournalLayoutOf(Edition::NoTax);
+    auto post = [&journal, &c](int row, const std::string& amount) {
+        journal.tableToShow().setText(row, c.debitCode, "100");
+        journal.tableToShow().setText(row, c.creditCode, "700");
+        journal.tableToShow().setText(row, c.amount, amount);
+    };
+    auto sales = [](const JournalIndex& index) {
+        return IndexedSideSum(index, "700", EntrySide::Credit, std::nullopt, nullptr).total();
+    };
+    post(1, "5,000");
+    const auto first = books.journalIndex(Edition::NoTax, data);
+    EXPECT_EQ(sales(*first), 5000);
+    EXPECT_EQ(books.journalIndex(Edition::NoTax, data).get(), first.get()) << "the same version";
+
+    post(2, "300");
+    const auto second = books.journalIndex(Edition::NoTax, data);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_EQ(sales(*second), 5300);
+    EXPECT_EQ(books.journalIndex(Edition::NoTax, data).get(), second.get());
+
+    const auto tax = books.journalIndex(Edition::Tax, data);
+    EXPECT_EQ(&tax->journal().table, &books.journal(Edition::Tax).table());
+    EXPECT_TRUE(tax->rows("700", EntrySide::Credit).empty());
 }
 
 }  // namespace

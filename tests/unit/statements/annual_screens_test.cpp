@@ -1,8 +1,12 @@
 // The annual statement screens on a running system: which cells each button reads and writes, the
 // rates read before anything is written, the deduction following a new computation, the opening
 // balances taken from the registry.
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "books/journal.h"
+#include "editions.h"
 #include "fixtures.h"
 #include "journal/journal_state.h"
 #include "statements/annual/operations.h"
@@ -14,6 +18,7 @@ namespace {
 
 using testing::FailureOf;
 using testing::WriteBytes;
+using testing::WriteCp932;
 
 class AnnualScreens : public testing::SystemTest {
 protected:
@@ -145,6 +150,54 @@ TEST_F(AnnualScreens, TheTaxBalanceSheetCarriesTheTaxLine43) {
     EXPECT_EQ(sheet.text(7, 7), "1,000");
     EXPECT_EQ(sheet.text(25, 3), "10,000");
     EXPECT_EQ(sheet.text(25, 7), "10,000");
+}
+
+// The books index each version of the journal once for all the presses over it; every press reads the
+// journal as it stands then, to the yen: after a posting, after a copy with other entries is put back and
+// taken up, after a correction. A load of the same bytes keeps the version and its index.
+TEST_F(AnnualScreens, EachPressReadsTheJournalAsItStandsThen) {
+    layouts();
+    WriteBytes(file("data03zei.txt"), "10\r\n");
+    WriteBytes(file("data03zei2.txt"), "8\r\n");
+    for (const auto edition : {books::Edition::NoTax, books::Edition::Tax}) {
+        const auto& e = testing::EditionCaseOf(edition);
+        const bool tax = e.tax;
+        SCOPED_TRACE(e.name);
+        auto& journal = journal::JournalBookOf(system, edition);
+        // Sales (line 1), cash (asset row 1) and, in the tax edition, the output tax (right row 7).
+        auto press = [&] {
+            ComputeAnnualIncomeStatement(system, edition);
+            ComputeAnnualBalanceSheet(system, edition);
+            std::string figures =
+                grid(e.annualIncome).text(1, e.amountCol) + " " + grid(e.annualBalance).text(1, e.assetCol);
+            if (tax) figures += " " + grid(e.annualBalance).text(7, e.rightCol);
+            return figures;
+        };
+        auto store = [&](std::int32_t yen, std::optional<int> corrected = std::nullopt) {
+            const books::JournalEntry entry{.date = 110,
+                                            .debit = {.code = 100, .name = "現金", .taxClass = "不課税"},
+                                            .credit = {.code = 700, .name = "売上", .taxClass = "課税"},
+                                            .yen = yen,
+                                            .description = {}};
+            books::StoreEntry(journal, system.data, entry, corrected, "again");
+        };
+        store(5500);
+        EXPECT_EQ(press(), tax ? "5,000 5,500 500" : "5,500 5,500");
+        store(1100);
+        EXPECT_EQ(press(), tax ? "6,000 6,600 600" : "6,600 6,600");
+
+        const std::string other = tax ? "1\t110\t100\t\t\t700\t\t課税\t330\t\r\n" : "1\t110\t100\t\t700\t\t330\t\r\n";
+        WriteCp932(file(e.journalFile), other);
+        books::LoadJournal(journal, system.data);
+        EXPECT_EQ(press(), tax ? "300 330 30" : "330 330");
+        const auto held = system.books.journalIndex(edition, system.data);
+        books::LoadJournal(journal, system.data);
+        EXPECT_EQ(system.books.journalIndex(edition, system.data).get(), held.get()) << "the same bytes";
+        EXPECT_EQ(press(), tax ? "300 330 30" : "330 330");
+
+        store(2200, 1);
+        EXPECT_EQ(press(), tax ? "2,000 2,200 200" : "2,200 2,200");
+    }
 }
 
 TEST_F(AnnualScreens, TheTaxPrintoutsSkipTheClassColumns) {

@@ -46,7 +46,8 @@ void Press(const CellTable& journalGrid, Screens& screens, int quarter, int whic
     const auto& button = ButtonOf(quarter, which);
     const auto& q = QuarterOf(books::Edition::NoTax, quarter);
     const books::JournalView journal(journalGrid, books::Edition::NoTax);
-    ComputeQuarterLines(journal, q, {screens.of(q), &screens.firstHalf}, button.firstLine, button.lastLine, nullptr);
+    ComputeQuarterLines(books::JournalIndex(journal), q, {screens.of(q), &screens.firstHalf}, button.firstLine,
+                        button.lastLine, nullptr);
 }
 
 void PressAll(const CellTable& journal, Screens& screens) {
