@@ -77,7 +77,11 @@ void CellTable::fillRow(int row, std::string_view line, bool emptyTheRest) {
     for (; c < cols_; ++c) {
         const char* tab = at;
         while (tab != end && *tab != '\t') ++tab;
-        cells_[index(row, c)].assign(at, static_cast<std::size_t>(tab - at));
+        auto& cell = cells_[index(row, c)];
+        if (tab == at)
+            cell.clear();  // an empty field: many are (the names and descriptions a file leaves out)
+        else
+            cell.assign(at, static_cast<std::size_t>(tab - at));
         if (tab == end) break;
         at = tab + 1;
     }
