@@ -28,7 +28,7 @@ JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::stri
         if (code.empty() || slotOf(code) >= 0) continue;
         const auto plain = tax::PlainCode(code);
         if (plain && *plain < kTableCodes)
-            slotByCode_[*plain] = static_cast<std::int16_t>(slots_);
+            slotByCode_[static_cast<std::size_t>(*plain)] = slots_;
         else
             otherCodes_.emplace(code, slots_);
         ++slots_;
@@ -53,19 +53,16 @@ void JournalIndex::gather(bool everyCode, bool splitSides) {
     const SideColumns sides[] = {
         {EntrySide::Debit, journal.codeColumn(EntrySide::Debit), journal.classColumn(EntrySide::Debit)},
         {EntrySide::Credit, journal.codeColumn(EntrySide::Credit), journal.classColumn(EntrySide::Credit)}};
-    // The rows found, in journal order with their groups, then placed group by group below.
-    struct Found {
-        int group, row;
-    };
-    std::vector<Found> found;
-    found.reserve(static_cast<std::size_t>(last) * 2);
+    // The slot of each row's debit and credit code (-1: none gathered), then the rows placed group by
+    // group below.
+    std::vector<int> sideSlots(static_cast<std::size_t>(last + 1) * 2, -1);
     cells_.resize(static_cast<std::size_t>(last + 1));
     // A code text met for the first time takes the next slot, where every code is gathered.
     auto slotOfText = [this, everyCode](const std::string& code, std::optional<int> plain) {
         if (plain && *plain < kTableCodes) {
             auto& slot = slotByCode_[static_cast<std::size_t>(*plain)];
-            if (slot < 0 && everyCode) slot = static_cast<std::int16_t>(slots_++);
-            return static_cast<int>(slot);
+            if (slot < 0 && everyCode) slot = slots_++;
+            return slot;
         }
         if (!everyCode) return otherSlot(code);
         const auto [it, added] = otherCodes_.try_emplace(code, slots_);
@@ -79,7 +76,10 @@ void JournalIndex::gather(bool everyCode, bool splitSides) {
             if (code.empty()) continue;
             const auto plain = tax::PlainCode(code);
             const int slot = slotOfText(code, plain);
-            if (slot >= 0) found.push_back({slot * 2 + s, row}), gathered = true;
+            if (slot >= 0) {
+                sideSlots[static_cast<std::size_t>(row * 2 + s)] = slot;
+                gathered = true;
+            }
             if (!split || !plain) continue;
             const auto account = tax::ClassifyAccount(*plain);
             if (account == tax::AccountClass::Other) continue;
@@ -91,12 +91,15 @@ void JournalIndex::gather(bool everyCode, bool splitSides) {
 
     // Each group's start is the count of the groups before it; rows keep their journal order.
     const auto groups = static_cast<std::size_t>(slots_) * 2;
+    auto groupOf = [&sideSlots](std::size_t at) { return static_cast<std::size_t>(sideSlots[at]) * 2 + at % 2; };
     groupStart_.assign(groups + 1, 0);
-    for (const auto& f : found) ++groupStart_[static_cast<std::size_t>(f.group) + 1];
+    for (std::size_t at = 0; at < sideSlots.size(); ++at)
+        if (sideSlots[at] >= 0) ++groupStart_[groupOf(at) + 1];
     for (std::size_t group = 0; group < groups; ++group) groupStart_[group + 1] += groupStart_[group];
-    groupRows_.resize(found.size());
+    groupRows_.resize(static_cast<std::size_t>(groupStart_[groups]));
     std::vector<int> next(groupStart_.begin(), groupStart_.end() - 1);
-    for (const auto& f : found) groupRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(f.group)]++)] = f.row;
+    for (std::size_t at = 0; at < sideSlots.size(); ++at)
+        if (sideSlots[at] >= 0) groupRows_[static_cast<std::size_t>(next[groupOf(at)]++)] = static_cast<int>(at / 2);
 }
 
 void JournalIndex::convertAhead(int row) {
@@ -151,10 +154,11 @@ Value ConvertDate(const JournalView& journal, int row, std::optional<Value> (*re
 }  // namespace
 
 double JournalIndex::readRealDate(int row) const {
-    auto& cells = cells_[static_cast<std::size_t>(row)];
-    cells.realDate = ConvertDate(journal_, row, ReadDouble);
-    cells.read |= kRealDateRead;
-    return cells.realDate;
+    const double date = ConvertDate(journal_, row, ReadDouble);
+    if (realDates_.empty()) realDates_.resize(cells_.size());
+    realDates_[static_cast<std::size_t>(row)] = date;
+    cells_[static_cast<std::size_t>(row)].read |= kRealDateRead;
+    return date;
 }
 
 std::int16_t JournalIndex::readWholeDate(int row) const {

@@ -83,7 +83,8 @@ public:
     bool within(const DateBound& bound, int row) const {
         const auto& cells = cells_[static_cast<std::size_t>(row)];
         if (bound.test == DateTest::Real)
-            return (cells.read & kRealDateRead ? cells.realDate : readRealDate(row)) <= bound.limit - 1;
+            return (cells.read & kRealDateRead ? realDates_[static_cast<std::size_t>(row)] : readRealDate(row)) <=
+                   bound.limit - 1;
         return (cells.read & kWholeDateRead ? cells.wholeDate : readWholeDate(row)) < bound.limit;
     }
     bool within(const Period& period, int row) const { return !period || within(*period, row); }
@@ -104,7 +105,7 @@ private:
     JournalView journal_;
     // Plain codes below kTableCodes find their slot by value; every other text by the map.
     static constexpr int kTableCodes = 4096;
-    std::vector<std::int16_t> slotByCode_;
+    std::vector<int> slotByCode_;
     std::map<std::string, int, std::less<>> otherCodes_;
     int slots_ = 0;
     bool everyCode_ = false;  // every code text of the journal gathered
@@ -115,14 +116,16 @@ private:
     std::vector<int> groupStart_;  // one per group, and the end of the last
     std::vector<SplitSide> split_;
 
-    // Each row's amount and dates, converted on first use (the flags say which are).
+    // Each row's amount and whole-number date, converted on first use (the flags say which are), and
+    // its date as a double, which few passes read (made at the first of them).
     struct RowCells {
-        double amount = 0, realDate = 0;
+        double amount = 0;
         std::int16_t wholeDate = 0;
         std::uint8_t read = 0;  // kAmountRead | kWholeDateRead | kRealDateRead
     };
     static constexpr std::uint8_t kAmountRead = 1, kWholeDateRead = 2, kRealDateRead = 4;
     mutable std::vector<RowCells> cells_;
+    mutable std::vector<double> realDates_;
 };
 
 }  // namespace qurel::books
