@@ -106,8 +106,9 @@ std::optional<std::string> ReadBytes(const fs::path& file, bool missingAllowed) 
     if (S_ISDIR(st.st_mode)) throw CannotRead(file, EISDIR);
     if (!S_ISREG(st.st_mode)) throw Refusal("ファイルを読み込めません: " + PathText(file) + " (通常のファイルではありません)");
 
+    // Room for the whole file and a byte more, so that the read which finds its end needs none.
     std::string bytes;
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 0);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) bytes.resize(bytes.size() + 4096);  // the file grew, or size unknown
@@ -167,7 +168,12 @@ std::size_t Utf8ThreeByteCharacter(std::string_view bytes) {
     while (i < n) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
+            // A plain byte, and the plain bytes after it eight at a time while none has its top bit set.
             ++i;
+            for (std::uint64_t word = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&word, bytes.data() + i, 8);
+                if (word & 0x8080808080808080ULL) break;
+            }
         } else if (b >= 0xC2 && b <= 0xDF) {
             if (!cont(i + 1)) return std::string_view::npos;
             i += 2;
@@ -317,6 +323,22 @@ void CheckFields(const TableText& table, const fs::path& file, int columns) {
         throw TooManyFields(file, line, columns);
 }
 
+// The count of TABs in the text, eight bytes at a time: a byte of the word XOR eight TABs is zero
+// where a TAB stands, and each zero byte gives one bit, which the multiplication adds up in the top byte.
+std::size_t TabCount(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kTabs = kOnes * '\t', kLow = kOnes * 0x7F;
+    std::size_t count = 0, i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t x = word ^ kTabs;
+        const std::uint64_t zeros = ~(((x & kLow) + kLow) | x | kLow);  // the top bit of each zero byte
+        count += static_cast<std::size_t>(((zeros >> 7) * kOnes) >> 56);
+    }
+    for (; i < text.size(); ++i) count += text[i] == '\t' ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 std::string TableRowLine(const CellTable& cells, int row) { return cells.rowText(row) + "\r\n"; }
@@ -337,16 +359,22 @@ std::size_t TableText::surplusLine(std::size_t rows) const {
 }
 
 std::size_t TableText::surplusFieldLine(std::size_t cells) const {
+    if (surplusFields_ && surplusFields_->first == cells) return surplusFields_->second;
     constexpr auto npos = std::string_view::npos;
-    for (std::size_t i = 0; i < spans_.size(); ++i) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < spans_.size() && !found; ++i) {
         const std::string_view text = line(i);
+        // A line of fewer TABs than cells has no field beyond them: one count of its TABs settles most
+        // lines.
+        if (TabCount(text) < cells) continue;
         // The surplus fields start after the TAB that ends the last cell.
         std::size_t at = 0;
         for (std::size_t n = 0; n < cells && at != npos; ++n)
             if ((at = text.find('\t', at)) != npos) ++at;
-        if (at != npos && text.find_first_not_of('\t', at) != npos) return i + 1;
+        if (at != npos && text.find_first_not_of('\t', at) != npos) found = i + 1;
     }
-    return 0;
+    surplusFields_ = {cells, found};
+    return found;
 }
 
 std::optional<FileBytes> BytesOfFile(const fs::path& file) {
@@ -373,6 +401,10 @@ TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileByt
     const std::string_view text = table.bytes_->view();
     if (text.empty()) return table;
     CheckDataFile(file, text);
+    // A line per LF and one after the last (lines ended by a lone CR add to it as they come).
+    std::size_t lineFeeds = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lineFeeds;
+    table.spans_.reserve(lineFeeds + 1);
     ForEachLine(text, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
     return table;
 }

@@ -86,7 +86,8 @@ public:
     // when none: empty lines at the end of a file, past the table's last row, are no content.
     std::size_t surplusLine(std::size_t rows) const;
     // The number (1, 2, ...) of the first line with text in a field beyond the given count of cells,
-    // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content.
+    // 0 when none: empty fields beyond them (a line that ends in a TAB) are no content. Asked again for
+    // the same count (a check before a paste, then the paste's own), it answers from its first look.
     std::size_t surplusFieldLine(std::size_t cells) const;
     // The bytes it was read from; nullopt when the file was missing.
     const std::optional<FileBytes>& bytes() const { return bytes_; }
@@ -98,6 +99,8 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line in the bytes
     std::optional<FileBytes> bytes_;
     bool known_ = false;
+    // The count of cells last asked of surplusFieldLine, and its answer.
+    mutable std::optional<std::pair<std::size_t, std::size_t>> surplusFields_;
 };
 
 // Pastes line i of the file (ReadTableFile) into table row i (i = 1, 2, ...): the line's TAB-separated fields replace
