@@ -316,5 +316,25 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
     }
 }
 
+// The counter file too: deleted after the edition start took it up, and created from the settings
+// screen before anything loaded the journal, it receives what the start took up, and says so.
+TEST_F(HeldBooks, ACounterFileCreatedOverItsDeletedSelfReceivesWhatTheStartTookUp) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        const HeldBook& journal = kBooks[e->tax ? 1 : 0];
+        const fs::path folder = Seed(journal, Vanish::Deleted, std::string("counter-") + e->name);
+        const fs::path counter = folder / (e->tax ? "data03no2.txt" : "data03no.txt");
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        EditionDriver d{run, screen, *e};
+        d.start();
+        fs::remove(counter);
+        const std::string said = CreateTheFile(d, counter);
+        EXPECT_NE(said.find("次の伝票番号のファイルが"), std::string::npos) << said;
+        EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+        EXPECT_EQ(Bytes(counter), "4\r\n");
+    }
+}
+
 }  // namespace
 }  // namespace qurel::testing
