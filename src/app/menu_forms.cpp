@@ -232,23 +232,20 @@ Creation CreateDataFile(System& system, const SettingsScreen& screen) {
     return Creation::Written;
 }
 
-// A created file that replaced a data file whose book a started edition holds: the book takes up the
-// new file, so that the book and the file agree (otherwise the next save would write the replaced data
-// back).
-void TakeUpReplacedFile(System& system, const std::filesystem::path& created) {
+// A created file that replaced a data file (the one of that name) whose book a started edition holds:
+// the book takes up the new file, so that the book and the file agree (otherwise the next save would
+// write the replaced data back).
+void TakeUpReplacedFile(System& system, std::string_view name) {
     for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
         const auto& journal = journal::JournalOf(edition);
         if (journal::JournalBookOf(system, edition).started()) {
             const auto& rules = books::JournalRulesOf(edition);
-            if (books::SameFile(created, system.data.file(rules.journalFile)))
-                journal::JournalFileReplaced(system, journal);
-            if (books::SameFile(created, system.data.file(rules.counterFile)))
-                journal::CounterFileReplaced(system, journal);
+            if (name == rules.journalFile) journal::JournalFileReplaced(system, journal);
+            if (name == rules.counterFile) journal::CounterFileReplaced(system, journal);
         }
         for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement}) {
             const auto& book = accounts::RegistryBookOf(system, edition, registry);
-            if (book.started() && books::SameFile(created, system.data.file(book.file())))
-                accounts::LoadRegistryAfresh(system, edition, registry);
+            if (book.started() && name == book.file()) accounts::LoadRegistryAfresh(system, edition, registry);
         }
     }
 }
@@ -270,7 +267,8 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
     const Creation created = CreateDataFile(system, screen);
     if (created == Creation::Declined) return;
     form.title = CreatedFileTitle(screen);
-    if (created == Creation::Written) TakeUpReplacedFile(system, screen.chosenPath);
+    if (created != Creation::Written) return;
+    if (const auto name = system.data.dataFileAt(screen.chosenPath)) TakeUpReplacedFile(system, *name);
 }
 
 void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, const char* menu,

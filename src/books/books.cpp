@@ -44,32 +44,30 @@ BooksVersion Books::version(Edition edition, const BooksRead& read) {
 }
 
 std::optional<std::string> WriteBackDeletedFile(Books& books, DataFolder& data, std::string_view name) {
+    // Only a file whose book the books hold can have been deleted behind them: no book is made here.
+    if (!data.deletedBehind(name)) return std::nullopt;
     for (Edition edition : {Edition::NoTax, Edition::Tax}) {
         const auto& rules = JournalRulesOf(edition);
         if (name == rules.journalFile) return WriteBackDeletedJournal(books.journal(edition), data);
         for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
             if (name == files::RegistryFile(edition, registry))
                 return WriteBackDeletedRegistry(books.registry(edition, registry), data);
-        if (name == rules.counterFile && data.deletedBehind(name)) return WriteBackAsLastHeld(data, name, "次の伝票番号の");
+        if (name == rules.counterFile) return WriteBackAsLastHeld(data, name, "次の伝票番号の");
     }
     return std::nullopt;
 }
 
 std::vector<WrittenBack> WriteBackAtTheEnd(Books& books, DataFolder& data) {
     std::vector<WrittenBack> written;
-    auto writeBack = [&](auto write) {
-        try {
-            if (auto said = write()) written.push_back({std::move(*said), false});
-        } catch (const Failure& failure) {
-            written.push_back({failure.what(), true});
+    for (Edition edition : {Edition::NoTax, Edition::Tax})
+        for (std::string_view name : {JournalRulesOf(edition).journalFile, files::RegistryFile(edition, Registry::BalanceSheet),
+                                      files::RegistryFile(edition, Registry::IncomeStatement)}) {
+            try {
+                if (auto said = WriteBackDeletedFile(books, data, name)) written.push_back({std::move(*said), false});
+            } catch (const Failure& failure) {
+                written.push_back({failure.what(), true});
+            }
         }
-    };
-    for (Edition edition : {Edition::NoTax, Edition::Tax}) {
-        if (books.holdsJournal(edition))
-            writeBack([&] { return WriteBackDeletedJournal(books.journal(edition), data); });
-        for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
-            writeBack([&] { return WriteBackDeletedRegistry(books.registry(edition, registry), data); });
-    }
     return written;
 }
 

@@ -593,6 +593,12 @@ void StartEdition(Program& program, const RegistryScreen& screen) {
     program.form("Form18").button(screen.tax ? "Command2" : "Command1").click();
 }
 
+// The edition started, and the registry screen reached through its buttons from the main menu.
+void OpenScreen(Program& program, const RegistryScreen& screen) {
+    StartEdition(program, screen);
+    for (const auto& [form, button] : screen.road) program.form(form).button(button).click();
+}
+
 void Register(Program& program, const RegistryScreen& screen) {
     auto& form = program.form(screen.form);
     for (const auto& step : screen.registration) {
@@ -688,8 +694,7 @@ TEST_F(Registry, FileOpenOverAnUnchangedFileLeavesTheRegistryAsItIs) {
             SCOPED_TRACE(std::string(s.form) + (savedHere ? ", over the file it saved" : ", over the file the start took up"));
             ui::HeadlessDesktop screen;
             Program run(screen, books::DataFolder{folder});
-            StartEdition(run, s);
-            for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+            OpenScreen(run, s);
             auto& form = run.form(s.form);
             ASSERT_TRUE(form.visible());
             if (savedHere) form.button(s.save).click();
@@ -724,8 +729,7 @@ TEST_F(Registry, ADeletedRegistryFileIsWrittenBackByItsSave) {
         WriteCp932(folder / s.file, s.line + "\r\n");
         ui::HeadlessDesktop screen;
         Program run(screen, books::DataFolder{folder});
-        StartEdition(run, s);
-        for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+        OpenScreen(run, s);
         ASSERT_TRUE(run.form(s.form).visible());
         Register(run, s);
         auto& form = run.form(s.form);
@@ -785,8 +789,7 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
                 WriteCp932(folder / s.file, s.line + "\r\n");
                 ui::HeadlessDesktop screen;
                 Program run(screen, books::DataFolder{folder});
-                StartEdition(run, s);
-                for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+                OpenScreen(run, s);
                 auto& form = run.form(s.form);
                 ASSERT_TRUE(form.visible());
                 if (input) Register(run, s);
@@ -856,8 +859,7 @@ TEST_F(Registry, ABalanceSheetSaveThatFailsTakesItsTotalsBack) {
             WriteCp932(path, s.line + "\r\n");
             ui::HeadlessDesktop screen;
             Program run(screen, books::DataFolder{folder});
-            StartEdition(run, s);
-            for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+            OpenScreen(run, s);
             auto& form = run.form(s.form);
             ASSERT_TRUE(form.visible());
             Register(run, s);
@@ -912,8 +914,7 @@ TEST_F(Registry, ABalanceSheetSaveChecksItsFileBeforeItsTotals) {
         WriteCp932(path, s.line + "\r\n");
         ui::HeadlessDesktop screen;
         Program run(screen, books::DataFolder{folder});
-        StartEdition(run, s);
-        for (const auto& [form, button] : s.road) run.form(form).button(button).click();
+        OpenScreen(run, s);
         auto& form = run.form(s.form);
         ASSERT_TRUE(form.list("List2").selectText("620"));
         run.forms.runEvent([&] { form.textBox("Text2").type("abc"); });
