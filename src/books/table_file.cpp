@@ -341,7 +341,24 @@ std::size_t TabCount(std::string_view text) {
 
 }  // namespace
 
-std::string TableRowLine(const CellTable& cells, int row) { return cells.rowText(row) + "\r\n"; }
+namespace {
+
+// Row r of the table in its storage form (TableRowLine), added to the text.
+void AppendRowLine(std::string& text, const CellTable& cells, int row) {
+    for (int c = 0; c < cells.cols(); ++c) {
+        if (c > 0) text.push_back('\t');
+        text += cells.text(row, c);
+    }
+    text += "\r\n";
+}
+
+}  // namespace
+
+std::string TableRowLine(const CellTable& cells, int row) {
+    std::string line;
+    AppendRowLine(line, cells, row);
+    return line;
+}
 
 fs::path SaveTarget(const fs::path& file) { return RewriteTarget(file); }
 
@@ -377,27 +394,26 @@ std::size_t TableText::surplusFieldLine(std::size_t cells) const {
     return found;
 }
 
-std::optional<FileBytes> BytesOfFile(const fs::path& file) {
+Standing WhatStandsAt(const fs::path& path) {
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        throw CannotRead(file, errno);
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Standing::Nothing;
+        throw CannotRead(path, errno);
     }
-    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    if (S_ISREG(st.st_mode)) return Standing::File;
+    return S_ISDIR(st.st_mode) ? Standing::Folder : Standing::Other;
+}
+
+std::optional<FileBytes> BytesOfFile(const fs::path& file) {
+    if (WhatStandsAt(file) != Standing::File) return std::nullopt;
     std::optional<std::string> bytes = ReadBytes(file, true);
     if (!bytes) return std::nullopt;
     return FileBytes(std::move(*bytes));
 }
 
-TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileBytes* known) {
+TableText TableTextOf(const FileBytes& bytes, const fs::path& file) {
     TableText table;
-    std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
-    if (!bytes) return table;
-    table.bytes_ = FileBytes(std::move(*bytes));
-    if (known && *table.bytes_ == *known) {
-        table.known_ = true;
-        return table;
-    }
+    table.bytes_ = bytes;
     const std::string_view text = table.bytes_->view();
     if (text.empty()) return table;
     CheckDataFile(file, text);
@@ -407,6 +423,19 @@ TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileByt
     table.spans_.reserve(lineFeeds + 1);
     ForEachLine(text, [&](std::size_t at, std::size_t length) { table.spans_.emplace_back(at, length); });
     return table;
+}
+
+TableText ReadTableFile(const fs::path& file, bool missingAllowed, const FileBytes* known) {
+    std::optional<std::string> bytes = ReadBytes(file, missingAllowed);
+    if (!bytes) return TableText();
+    FileBytes read(std::move(*bytes));
+    if (known && read == *known) {
+        TableText table;
+        table.bytes_ = std::move(read);
+        table.known_ = true;
+        return table;
+    }
+    return TableTextOf(read, file);
 }
 
 void CheckTableFits(const TableText& table, const fs::path& file, int rowsBelowHeader, int columns) {
@@ -445,7 +474,7 @@ void ReplaceTableCells(const TableText& table, const fs::path& file, CellTable& 
     PasteInto(table, file, cells, true);
 }
 
-FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
+std::string TableFileBytes(const CellTable& cells, const fs::path& file) {
     const int rows = cells.rows(), cols = cells.cols();
 
     std::string text;
@@ -454,11 +483,7 @@ FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
     lineStart.reserve(static_cast<std::size_t>(std::max(rows - 1, 0)));
     for (int r = 1; r < rows; ++r) {
         lineStart.push_back(text.size());
-        for (int c = 0; c < cols; ++c) {
-            if (c > 0) text.push_back('\t');
-            text += cells.text(r, c);
-        }
-        text += "\r\n";
+        AppendRowLine(text, cells, r);
     }
 
     std::size_t bad = 0;
@@ -476,7 +501,21 @@ FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
         throw Failure("保存できない文字があります（" + std::to_string(row) + " 行 " + std::to_string(col + 1) +
                       " 列）: " + PathText(file));
     }
-    return Rewrite(file, std::move(*bytes));
+    return std::move(*bytes);
+}
+
+std::string OneLineFileBytes(std::string_view text, const fs::path& file) { return TextFileBytes(text, file) + "\r\n"; }
+
+std::string TextFileBytes(std::string_view text, const fs::path& file) {
+    std::optional<std::string> bytes = ToCp932(text);
+    if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
+    return std::move(*bytes);
+}
+
+FileBytes RewriteFile(const fs::path& file, std::string bytes) { return Rewrite(file, std::move(bytes)); }
+
+FileBytes SaveTableToFile(const fs::path& file, const CellTable& cells) {
+    return Rewrite(file, TableFileBytes(cells, file));
 }
 
 std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileBytes>* read) {
@@ -487,17 +526,10 @@ std::string ReadFirstLineOrEmpty(const fs::path& file, std::optional<FileBytes>*
 }
 
 FileBytes WriteOneLineFile(const fs::path& file, std::string_view text) {
-    std::optional<std::string> bytes = ToCp932(text);
-    if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
-    *bytes += "\r\n";
-    return Rewrite(file, std::move(*bytes));
+    return Rewrite(file, OneLineFileBytes(text, file));
 }
 
-FileBytes WriteTextFile(const fs::path& file, std::string_view text) {
-    std::optional<std::string> bytes = ToCp932(text);
-    if (!bytes) throw Failure("保存できない文字があります: " + PathText(file));
-    return Rewrite(file, std::move(*bytes));
-}
+FileBytes WriteTextFile(const fs::path& file, std::string_view text) { return Rewrite(file, TextFileBytes(text, file)); }
 
 FileBytes WriteFileBytes(const fs::path& file, const FileBytes& bytes) {
     return Rewrite(file, std::string(bytes.view()));

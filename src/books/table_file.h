@@ -51,12 +51,19 @@ public:
 private:
     std::shared_ptr<const std::string> bytes_;
 };
-// The file's bytes as they are now; nullopt when nothing is there to read: the file or its folder is
-// missing, or the name holds no regular file (a folder, say). A file that cannot be read fails as a
-// read of it does.
+// What stands under a path, through any links: nothing (a symbolic link whose target is gone
+// included: a file deleted through the link's target), a regular file, a folder, or another kind of
+// entry (a pipe, a device). The one look at what stands under a name, for every road that asks it. A
+// look that fails otherwise (a folder that cannot be searched) fails as a read of the file does.
+enum class Standing { Nothing, File, Folder, Other };
+Standing WhatStandsAt(const std::filesystem::path& path);
+
+// The file's bytes as they are now; nullopt when no regular file stands there to read
+// (WhatStandsAt). A file that cannot be read fails as a read of it does.
 std::optional<FileBytes> BytesOfFile(const std::filesystem::path& file);
 
-// The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF.
+// The storage form of one table row: its cells from column 0 to the last joined by TAB, then CR LF
+// (as TableFileBytes stores each row, before code page 932).
 std::string TableRowLine(const CellTable& cells, int row);
 
 // A typed text as a cell that a table file stores (a journal description, a registry name or amount):
@@ -72,6 +79,10 @@ class TableText;
 // lines.
 TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed = false,
                         const FileBytes* known = nullptr);
+
+// The bytes of a table file, checked as ReadTableFile checks what it reads (the file names them in a
+// failure): what the books hold of a file that no longer stands there.
+TableText TableTextOf(const FileBytes& bytes, const std::filesystem::path& file);
 
 // A table file read and checked, ready to be pasted into a table: its bytes and their lines, each
 // decoded as it is pasted.
@@ -96,6 +107,7 @@ public:
 
 private:
     friend TableText ReadTableFile(const std::filesystem::path& file, bool missingAllowed, const FileBytes* known);
+    friend TableText TableTextOf(const FileBytes& bytes, const std::filesystem::path& file);
     std::vector<std::pair<std::size_t, std::size_t>> spans_;  // offset and length of each line in the bytes
     std::optional<FileBytes> bytes_;
     bool known_ = false;
@@ -120,8 +132,19 @@ void ReplaceTableCells(const TableText& table, const std::filesystem::path& file
 // header and that many columns; pastes nothing.
 void CheckTableFits(const TableText& table, const std::filesystem::path& file, int rowsBelowHeader, int columns);
 
-// Rewrites the file whole from table rows 1 to last, one TableRowLine each. A cell that code page 932
-// cannot hold refuses the save before anything is written. Gives the bytes written.
+// What a table file of table rows 1 to last holds, one TableRowLine each, in code page 932. A cell
+// that code page 932 cannot hold fails, naming its row, its column and the file.
+std::string TableFileBytes(const CellTable& cells, const std::filesystem::path& file);
+// What a one-line file holds: the text and CR LF; a text alone, no line end. A character that code
+// page 932 cannot hold fails, naming the file.
+std::string OneLineFileBytes(std::string_view text, const std::filesystem::path& file);
+std::string TextFileBytes(std::string_view text, const std::filesystem::path& file);
+// Replaces the file's contents with the bytes (see the head of this file: a temporary file, then
+// renamed over the old one); gives the bytes written.
+FileBytes RewriteFile(const std::filesystem::path& file, std::string bytes);
+
+// Rewrites the file whole from table rows 1 to last (TableFileBytes, then RewriteFile): a cell that
+// code page 932 cannot hold refuses the save before anything is written. Gives the bytes written.
 FileBytes SaveTableToFile(const std::filesystem::path& file, const CellTable& cells);
 
 // The file's first line (up to its first line end, or to the end), the whole file checked as a table
