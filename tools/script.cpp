@@ -235,7 +235,7 @@ std::filesystem::path Runner::dataPath(const std::string& name) const {
 // file folder NAME: makes a folder; file readonly NAME: takes every write permission away (as
 // chmod a-w); file link NAME TARGET: makes NAME a symbolic link to TARGET (as ln -s, TARGET as
 // written, relative to NAME's folder); file remove NAME: deletes the file (as rm; a name with nothing
-// under it fails). Missing parent folders are made.
+// under it fails); file rmdir NAME: deletes the empty folder (as rmdir). Missing parent folders are made.
 void Runner::fileAction(const std::string& rest) {
     std::istringstream words(rest);
     std::string what, name, target;
@@ -253,9 +253,14 @@ void Runner::fileAction(const std::string& rest) {
     } else if (what == "remove" && target.empty()) {
         if (fs::is_directory(fs::symlink_status(path)) || !fs::remove(path))
             throw ScriptError("expected a file to remove, got '" + name + "'");
+    } else if (what == "rmdir" && target.empty()) {
+        std::error_code ec;
+        if (fs::symlink_status(path).type() != fs::file_type::directory || !fs::remove(path, ec))
+            throw ScriptError("expected an empty folder to remove, got '" + name + "'");
     } else {
         throw ScriptError(
-            "expected 'file folder NAME', 'file readonly NAME', 'file link NAME TARGET' or 'file remove NAME'");
+            "expected 'file folder NAME', 'file readonly NAME', 'file link NAME TARGET', 'file remove NAME' or "
+            "'file rmdir NAME'");
     }
 }
 
