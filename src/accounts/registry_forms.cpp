@@ -130,6 +130,7 @@ const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry() {
             .menuForm = kNoTaxMenu.name,
             .reloadButton = "Command4",
             .saveButton = "Command5",
+            .saveCaption = "保　存",
         };
     }();
     return edition;
@@ -164,6 +165,7 @@ const BalanceSheetRegistryEdition& TaxBalanceSheetRegistry() {
             .menuForm = kTaxMenu.name,
             .reloadButton = "Command7",
             .saveButton = "Command8",
+            .saveCaption = "保存",
         };
     }();
     return edition;
@@ -183,6 +185,7 @@ const IncomeStatementRegistryEdition& NoTaxIncomeStatementRegistry() {
         .menuForm = kNoTaxMenu.name,
         .reloadButton = "Command5",
         .saveButton = "Command4",
+        .saveCaption = "保存",
     };
     return edition;
 }
@@ -201,6 +204,7 @@ const IncomeStatementRegistryEdition& TaxIncomeStatementRegistry() {
         .menuForm = kTaxMenu.name,
         .reloadButton = "Command4",
         .saveButton = "Command5",
+        .saveCaption = "保　存",
     };
     return edition;
 }
@@ -325,7 +329,7 @@ void BuildForm6(ui::Form& form) {
     form.title = kNoTaxBalanceSheetRegistry.title;
     const auto& e = NoTaxBalanceSheetRegistry();
 
-    form.addLabel("Label1", "貸借対照表（資産負債調）").bold = true;
+    form.addLabel("Label1", std::string(books::RegistryTitle(Registry::BalanceSheet))).bold = true;
     InstructionBox(form, "Text3", "コードＮＯは選択した番号をクリックして\n反転させてください");
     form.row({"Label1", "Text3"});
 
@@ -350,7 +354,7 @@ void BuildForm6(ui::Form& form) {
     ButtonColumnBesideGrid(form, {{"Command1", "次頁"},
                                   {"Command6", "メニュー"},
                                   {"Command4", "ファイルを開く"},
-                                  {"Command5", "保　存"},
+                                  {"Command5", NoTaxBalanceSheetRegistry().saveCaption.c_str()},
                                   {"Command7", "印　刷"}});
 
     RedLine(form, e.warningLine).captions = {kUnbalanced};
@@ -368,7 +372,7 @@ void BuildForm23(ui::Form& form) {
     form.title = kTaxBalanceSheetRegistry.title;
     const auto& e = TaxBalanceSheetRegistry();
 
-    form.addLabel("Label1", "貸借対照表（資産負債調）").bold = true;
+    form.addLabel("Label1", std::string(books::RegistryTitle(Registry::BalanceSheet))).bold = true;
     InstructionBox(form, "Text3", "コード番号等は選択した番号等をクリックして反転させてください");
     form.row({"Label1", "Text3"});
 
@@ -403,7 +407,7 @@ void BuildForm23(ui::Form& form) {
                                   {"Command5", "メニュー"},
                                   {"Command6", "印刷"},
                                   {"Command7", "ファイル開"},
-                                  {"Command8", "保存"}});
+                                  {"Command8", TaxBalanceSheetRegistry().saveCaption.c_str()}});
 
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text3", "List1", "Text1", "Command1", "List2", "Text2", "Command2", "List4", "List3",
@@ -417,7 +421,7 @@ void BuildForm7(ui::Form& form) {
     const auto& e = NoTaxIncomeStatementRegistry();
 
     InstructionBox(form, "Text2", "コード番号は、選択した番号をクリックして、反転させてください");
-    form.addLabel("Label1", "損益計算書").bold = true;
+    form.addLabel("Label1", std::string(books::RegistryTitle(Registry::IncomeStatement))).bold = true;
     form.row({"Text2", "Label1"});
     form.addLabel("Label2", "一般所得用（税務申告と同じ名称を使用）");
     form.row({"Label2"}, ui::Align::Center);
@@ -431,7 +435,7 @@ void BuildForm7(ui::Form& form) {
     form.addGrid("MSFlexGrid1", kIncomeStatementLines + 1, static_cast<int>(e.columns.size()), 1, 0).heightRows = 24;
     ButtonColumnBesideGrid(form, {{"Command6", "メニュー"},
                                   {"Command5", "ファイル開く"},
-                                  {"Command4", "保存"},
+                                  {"Command4", NoTaxIncomeStatementRegistry().saveCaption.c_str()},
                                   {"Command2", "印　刷"},
                                   {"Command3", "申告・相談有料サポート窓口"}});
 
@@ -447,7 +451,7 @@ void BuildForm24(ui::Form& form) {
     const auto& e = TaxIncomeStatementRegistry();
 
     InstructionBox(form, "Text2", "コード番号等は、選択\nした番号等をクリックし\nて、反転させてください");
-    form.addLabel("Label1", "損益計算書").bold = true;
+    form.addLabel("Label1", std::string(books::RegistryTitle(Registry::IncomeStatement))).bold = true;
     form.row({"Text2", "Label1"});
     form.addLabel("Label2", "一般用（税務申告と同様の勘定科目を使用）");
     form.row({"Label2"}, ui::Align::Center);
@@ -465,7 +469,7 @@ void BuildForm24(ui::Form& form) {
     ButtonColumnBesideGrid(form, {{"Command2", "メニュー"},
                                   {"Command3", "印　刷"},
                                   {"Command4", "ファイル開"},
-                                  {"Command5", "保　存"}});
+                                  {"Command5", TaxIncomeStatementRegistry().saveCaption.c_str()}});
 
     // Tab goes top to bottom, along each row, then the grid and its buttons.
     form.tabOrder = {"Text2", "List2", "Text1", "List1", "Command1", "MSFlexGrid1", "Command2", "Command3",

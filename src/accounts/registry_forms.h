@@ -80,6 +80,7 @@ struct BalanceSheetRegistryEdition {
     std::string menuForm;
     std::string reloadButton;  // reads the file into the registry again
     std::string saveButton;    // writes the registry to its file
+    std::string saveCaption;   // and its caption
 };
 
 struct IncomeStatementRegistryEdition {
@@ -93,6 +94,7 @@ struct IncomeStatementRegistryEdition {
     std::string menuForm;
     std::string reloadButton;  // reads the file into the registry again
     std::string saveButton;    // writes the registry to its file
+    std::string saveCaption;   // and its caption
 };
 
 const BalanceSheetRegistryEdition& NoTaxBalanceSheetRegistry();
@@ -131,11 +133,11 @@ books::RegistryBook& RegistryBookOf(System& system, books::Edition edition, Regi
 // The registry screen of the edition (Form6, Form7, Form23, Form24); its file is the books'
 // (books::files::RegistryFile).
 const std::string& RegistryForm(books::Edition edition, Registry registry);
-// Loads the registry file into the registry (books::LoadRegistry) as an edition start does: every
-// row first goes back to the default chart, so the rows beyond the file's last line hold it, and the
-// registry and the file agree. A missing file counts as empty. No screen is made for it; the registry
-// screen, where it exists, shows the result with its grid's current cell home.
-void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry);
+// The caption of the registry screen's save button ("保　存", "保存").
+const std::string& SaveCaption(books::Edition edition, Registry registry);
+// Where the user saves what the registry holds: its screen, as the program names the registry
+// (books::RegistryTitle), and its save button, by its caption: "貸借対照表（資産負債調）の「保　存」".
+std::string WhereItIsSaved(books::Edition edition, Registry registry);
 // The edition start's registry file, read and checked already (books::ReadRegistryFile), into the
 // registry over its default chart; the registry counts as started (books::StartRegistry). No screen
 // is made for it.
@@ -147,6 +149,9 @@ void StartRegistry(System& system, books::Edition edition, Registry registry, co
 // button that saves before it leaves once its save was refused and the user said so, and the
 // statements go on reading its cells.
 bool RegistriesHoldUnsavedInput(System& system);
+// The question asked at the end of the program over input not saved (RegistriesHoldUnsavedInput),
+// naming each registry that holds some and the button that saves it (WhereItIsSaved).
+std::string EndQuestionOverUnsavedInput(System& system);
 
 // The screens' set-up steps, run once when the screen is first touched: the lists and the column
 // widths (the cells are the registry's own: RegistryTableOf).

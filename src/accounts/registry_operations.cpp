@@ -60,9 +60,21 @@ std::int32_t SideTotal(System& system, const BalanceSheetRegistryEdition& e, con
 }
 
 // How the user takes the registry file up again when a save finds it changed: the screen's reload
-// button, by its caption.
-std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
-    return "「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください";
+// button, by its caption. Where a folder stands in the place of the file that the registry took up,
+// moving it away is the road, and the save again then writes the registry back: nothing needs
+// registering again.
+struct RegistryRoad {
+    std::string readAgain, overFolder;
+    books::RoadBack road() const { return {readAgain, overFolder}; }
+};
+RegistryRoad ReadAgain(ui::Form& form, const std::string& reloadButton, books::Edition edition, Registry registry) {
+    return {"「" + form.button(reloadButton).caption + "」で読み込み直してから、登録し直してください",
+            "もう一度「" + SaveCaption(edition, registry) + "」を押してください"};
+}
+
+// The registry's file as the messages name it: the registry first.
+std::string RegistryFileNamed(const books::RegistryBook& book) {
+    return std::string(books::RegistryTitle(book.registry())) + "の";
 }
 
 // What a save says where it wrote back a registry whose file was deleted behind the program since
@@ -70,7 +82,7 @@ std::string ReadAgain(ui::Form& form, const std::string& reloadButton) {
 // refuses the save, since the registry holds what it took up.
 void SayWhereWrittenBack(System& system, const books::RegistryBook& book, bool writtenBack) {
     if (writtenBack)
-        system.desktop.messageBox(std::string(books::kDeletedBehindStem) + "いました: " +
+        system.desktop.messageBox(RegistryFileNamed(book) + std::string(books::kDeletedBehindStem) + "いました: " +
                                       system.data.file(book.file()).string() +
                                       "\nこのプログラムが持っている登録をファイルに書き戻しました",
                                   kProgramTitle);
@@ -84,8 +96,9 @@ void SayWhereWrittenBack(System& system, const books::RegistryBook& book, bool w
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
     // One check of the file, which the save then takes.
-    const auto checked = books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet),
-                                                  system.data, ReadAgain(form, e.reloadButton));
+    const auto checked =
+        books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet), system.data,
+                                 ReadAgain(form, e.reloadButton, e.edition, Registry::BalanceSheet).road());
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
     auto& book = RegistryBookOf(system, e.edition, Registry::BalanceSheet);
@@ -100,9 +113,8 @@ void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEditio
 
 void SaveRegistry(System& system, books::Edition edition, Registry registry, const std::string& reloadButton) {
     auto& book = RegistryBookOf(system, edition, registry);
-    SayWhereWrittenBack(system, book,
-                        books::SaveRegistry(book, system.data,
-                                            ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton)));
+    const RegistryRoad road = ReadAgain(system.form(RegistryForm(edition, registry)), reloadButton, edition, registry);
+    SayWhereWrittenBack(system, book, books::SaveRegistry(book, system.data, road.road()));
 }
 
 // The file-open button: what the next start would show from the file. A file that is not there is
@@ -112,7 +124,8 @@ void SaveRegistry(System& system, books::Edition edition, Registry registry, con
 void ReloadRegistry(System& system, books::Edition edition, Registry registry, const std::string& saveButton) {
     auto& book = RegistryBookOf(system, edition, registry);
     if (system.data.deletedBehind(book.file()))
-        throw Notice(std::string(books::kDeletedBehindStem) + "います: " + system.data.file(book.file()).string() +
+        throw Notice(RegistryFileNamed(book) + std::string(books::kDeletedBehindStem) + "います: " +
+                     system.data.file(book.file()).string() +
                      "\nこのプログラムが持っている登録はそのまま残します。「" +
                      system.form(RegistryForm(edition, registry)).button(saveButton).caption +
                      "」でファイルに書き戻します");
@@ -268,8 +281,13 @@ const std::string& RegistryForm(books::Edition edition, Registry registry) {
     return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).form : IncomeStatementRegistry(edition).form;
 }
 
-void LoadRegistryAfresh(System& system, books::Edition edition, Registry registry) {
-    books::LoadRegistry(RegistryBookOf(system, edition, registry), system.data, true);
+const std::string& SaveCaption(books::Edition edition, Registry registry) {
+    return registry == Registry::BalanceSheet ? BalanceSheetRegistry(edition).saveCaption
+                                              : IncomeStatementRegistry(edition).saveCaption;
+}
+
+std::string WhereItIsSaved(books::Edition edition, Registry registry) {
+    return std::string(books::RegistryTitle(registry)) + "の「" + SaveCaption(edition, registry) + "」";
 }
 
 bool RegistriesHoldUnsavedInput(System& system) {
@@ -277,6 +295,15 @@ bool RegistriesHoldUnsavedInput(System& system) {
         for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
             if (HoldsUnsavedInput(system, edition, registry)) return true;
     return false;
+}
+
+std::string EndQuestionOverUnsavedInput(System& system) {
+    std::string where;
+    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
+        for (Registry registry : {Registry::BalanceSheet, Registry::IncomeStatement})
+            if (HoldsUnsavedInput(system, edition, registry))
+                where += (where.empty() ? "" : "、") + WhereItIsSaved(edition, registry);
+    return UnsavedInputQuestion("終了しますか", where);
 }
 
 void StartRegistry(System& system, books::Edition edition, Registry registry, const books::TableText& read) {

@@ -114,7 +114,7 @@ void RegisterRate(System& system, const char* box, std::string_view file) {
         system.desktop.messageBox("税率は 0 以上の数字で入力してください", kProgramTitle);
         return;
     }
-    books::WriteOneLineFile(system.data.fileToSave(file), rate);
+    system.data.writeOneLine(file, rate, "もう一度登録してください");
 }
 
 void BuildForm19(System& system, ui::Form& form) {
@@ -191,69 +191,16 @@ std::string CreatedFileTitle(const SettingsScreen& screen) {
 
 // Name registration: the name box, as typed, is the one line of the name file both editions read.
 void RegisterName(System& system, const SettingsScreen& screen) {
-    books::WriteOneLineFile(system.data.fileToSave(books::files::userName),
-                            system.form(screen.name).textBox("Text1").text);
-}
-
-enum class Creation { Declined, Written, WrittenBack, Failed };
-
-// Creates the chosen file empty; the name file is written as the name registration writes it. (A
-// journal, registry or counter file that held the name would take it for an entry, an account code
-// or a counter.) A file that exists already is replaced only when the user says yes: the chosen file
-// may well be a journal or a registry, and its data would be gone. A data file whose book the program
-// holds over a deletion behind it (books::WriteBackDeletedFile) is not created empty: it receives what
-// the program holds, and the message says so. Every failure of the write is shown with its own
-// description.
-Creation CreateDataFile(System& system, const SettingsScreen& screen) {
-    const std::filesystem::path path(screen.chosenPath);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) &&
-        !system.desktop.confirm("「" + screen.chosenPath +
-                                    "」は既にあります。置き換えると、このファイルの今の内容は消えます。"
-                                    "置き換えますか？",
-                                "確認"))
-        return Creation::Declined;
-    try {
-        system.data.checkSave(path);
-        if (const auto name = system.data.dataFileAt(path)) {
-            if (const auto said = books::WriteBackDeletedFile(system.books, system.data, *name)) {
-                system.desktop.messageBox(*said + "\n（空のファイルは作成していません）", kProgramTitle);
-                return Creation::WrittenBack;
-            }
-        }
-        if (path.filename() == books::files::userName)
-            books::WriteOneLineFile(path, system.form(screen.name).textBox("Text1").text);
-        else
-            books::WriteTextFile(path, "");
-    } catch (const std::exception& failure) {
-        system.desktop.messageBox(failure.what(), kProgramTitle);
-        return Creation::Failed;
-    }
-    return Creation::Written;
-}
-
-// A created file that replaced a data file (the one of that name) whose book a started edition holds:
-// the book takes up the new file, so that the book and the file agree (otherwise the next save would
-// write the replaced data back).
-void TakeUpReplacedFile(System& system, std::string_view name) {
-    for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
-        const auto& journal = journal::JournalOf(edition);
-        if (journal::JournalBookOf(system, edition).started()) {
-            const auto& rules = books::JournalRulesOf(edition);
-            if (name == rules.journalFile) journal::JournalFileReplaced(system, journal);
-            if (name == rules.counterFile) journal::CounterFileReplaced(system, journal);
-        }
-        for (auto registry : {accounts::Registry::BalanceSheet, accounts::Registry::IncomeStatement}) {
-            const auto& book = accounts::RegistryBookOf(system, edition, registry);
-            if (book.started() && name == book.file()) accounts::LoadRegistryAfresh(system, edition, registry);
-        }
-    }
+    system.data.writeOneLine(books::files::userName, system.form(screen.name).textBox("Text1").text,
+                             "もう一度登録してください");
 }
 
 // File creation. The Save dialog opens in the data folder, made first on the first day, so that the
-// files chosen there are the ones the program reads. A cancelled dialog, and a replacement the user
-// declined, change nothing; otherwise the title bar names the chosen path, also when the write failed.
-// A file written back holds what its book holds already: nothing is taken up.
+// files chosen there are the ones the program reads. What the creation does over the chosen path is
+// the books' rule (books::AskBeforeCreating, books::CreateDataFile): the screen asks the question the
+// books give before a file is replaced, and shows what they say. A cancelled dialog, and a replacement
+// the user declined, change nothing; otherwise the title bar names the chosen path, also when the
+// creation failed. The screens that show a book that took the created file up show it again.
 void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto& form = system.form(screen.name);
     auto& dialog = form.dialog();
@@ -264,11 +211,36 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto chosen = system.desktop.saveDialog(dialog.filter, system.data.dir);
     if (!chosen || chosen->empty()) return;
     screen.chosenPath = *chosen;
-    const Creation created = CreateDataFile(system, screen);
-    if (created == Creation::Declined) return;
-    form.title = CreatedFileTitle(screen);
-    if (created != Creation::Written) return;
-    if (const auto name = system.data.dataFileAt(screen.chosenPath)) TakeUpReplacedFile(system, *name);
+    const std::filesystem::path path(screen.chosenPath);
+    books::Created created;
+    try {
+        const books::CreationAsk ask = books::AskBeforeCreating(path);
+        if (ask.kind == books::CreationAsk::Replace && !system.desktop.confirm(ask.text, "確認")) return;
+        form.title = CreatedFileTitle(screen);
+        if (ask.kind == books::CreationAsk::Refuse) {
+            system.desktop.messageBox(ask.text, kProgramTitle);
+            return;
+        }
+        created = books::CreateDataFile(system.books, system.data, path, system.form(screen.name).textBox("Text1").text);
+    } catch (const Failure& failure) {
+        form.title = CreatedFileTitle(screen);
+        system.desktop.messageBox(failure.what(), kProgramTitle);
+        return;
+    }
+    if (created.takenUp)
+        for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
+            if (*created.takenUp == books::JournalRulesOf(edition).journalFile ||
+                *created.takenUp == books::JournalRulesOf(edition).counterFile)
+                journal::JournalTakenUp(system, journal::JournalOf(edition));
+    std::string said = created.message;
+    if (created.keptRegistrations) {
+        const auto [edition, registry] = *created.keptRegistrations;
+        if (!said.empty()) said += "\n";
+        said += "ファイルを作成しました: " + system.data.file(books::files::RegistryFile(edition, registry)).string() +
+                "\n" + std::string(books::RegistryTitle(registry)) + "の、まだ保存していない登録はそのまま残しています（「" +
+                accounts::SaveCaption(edition, registry) + "」で保存します）";
+    }
+    if (!said.empty()) system.desktop.messageBox(said, kProgramTitle);
 }
 
 void SettingsButtons(System& system, SettingsScreen& screen, ui::Form& form, const char* menu,

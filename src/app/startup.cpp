@@ -87,7 +87,8 @@ void BuildForm1(System& system, ui::Form& f) {
 // file counts as empty.
 struct EditionFiles {
     std::string standardRate, reducedRate;  // the tax edition only
-    std::string name, counter;
+    std::string name;
+    std::optional<books::CounterRead> counter;
     books::TableText balanceSheet, incomeStatement;
 };
 
@@ -121,7 +122,7 @@ std::optional<EditionFiles> ReadEditionFiles(System& system, books::Edition edit
 void FillEditionBooks(System& system, books::Edition edition, const EditionFiles& read) {
     const auto& settings = edition == books::Edition::Tax ? kTaxSettings : kNoTaxSettings;
     system.form(settings.name).textBox("Text1").text = read.name;
-    journal::StartJournal(system, journal::JournalOf(edition), read.counter);
+    journal::StartJournal(system, journal::JournalOf(edition), *read.counter);
     accounts::StartRegistry(system, edition, accounts::Registry::BalanceSheet, read.balanceSheet);
     accounts::StartRegistry(system, edition, accounts::Registry::IncomeStatement, read.incomeStatement);
 }

@@ -19,16 +19,19 @@ Program::Program(ui::Desktop& desktop_, books::DataFolder data_, std::filesystem
     // Every road that ends the program (any window's close box, a menu's end button) first writes back
     // each book whose file was deleted behind the program (books::WriteBackAtTheEnd: a journal whole,
     // a registry as its file last held it), saying so. Then it asks while a registry holds input that
-    // its file does not (a registration not saved, a text typed), and where a book could not be
-    // written back: no keeps the program where it was, yes ends it without writing.
+    // its file does not (a registration not saved, a text typed: the question names the registry and
+    // its save button), and where a book could not be written back: no keeps the program where it
+    // was, yes ends it without writing.
     forms.mayEndProgram = [this] {
         bool written = true;
         for (const auto& back : books::WriteBackAtTheEnd(books, data)) {
             desktop.messageBox(back.message, kProgramTitle);
             written = written && !back.failed;
         }
-        return (written && !accounts::RegistriesHoldUnsavedInput(*this)) ||
-               desktop.confirm(UnsavedInputQuestion("終了しますか"), kUnsavedInputTitle);
+        const bool unsaved = accounts::RegistriesHoldUnsavedInput(*this);
+        if (written && !unsaved) return true;
+        return desktop.confirm(unsaved ? accounts::EndQuestionOverUnsavedInput(*this) : kNotWrittenBackQuestion,
+                               kUnsavedInputTitle);
     };
     DefineStartupForms(*this);
     DefineMenuForms(*this);

@@ -10,6 +10,7 @@
 // columns, so they give it), so a registry whose file no start has read reads as the default chart.
 // So no screen writes into a book's table as it is made, and making one moves no version.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,11 +43,12 @@ public:
 
     // The edition's journal: its table, its counter and what the system knows of it beside them.
     Journal& journal(Edition edition);
-    // Whether the edition's journal has been made (its first use): a look that must not make it.
-    bool holdsJournal(Edition edition) const { return (edition == Edition::Tax ? taxJournal_ : noTaxJournal_).has_value(); }
     // The edition's registry: its file, its table and what the system knows of it beside the cells
     // (books/registry_book.h).
     RegistryBook& registry(Edition edition, Registry registry);
+    // The same, where it has been made (its first use): a look that must not make it; null otherwise.
+    Journal* findJournal(Edition edition);
+    RegistryBook* findRegistry(Edition edition, Registry registry);
 
     // The index of the edition's journal (books/engine/journal_index.h) as its table holds it now, for
     // every computation over it: the whole journal, over JournalViewOf (and refused as it is). One index
@@ -75,21 +77,69 @@ private:
     std::map<std::pair<Edition, Registry>, RegistryBook> registries_;
 };
 
-// A data file that the books hold over a deletion behind the program (DataFolder::deletedBehind)
-// written back, as the end of the program and a file created in its place do: a journal whole from its
-// table (WriteBackDeletedJournal), a registry as its file last held it (WriteBackDeletedRegistry), a
-// counter file as it last held it. Gives the message that says so; nothing for a file that was not
-// deleted so, or that holds nothing a book does not (an empty journal). A write that fails fails with
-// the message that says so, the cause below it.
-std::optional<std::string> WriteBackDeletedFile(Books& books, DataFolder& data, std::string_view name);
+// What the messages call the book of a data file that the books hold, before its file: "仕訳日記帳の",
+// "次の伝票番号の", "貸借対照表（資産負債調）の", "損益計算書の".
+std::string BookOfFile(std::string_view name);
+
+// A data file that the books hold and no file holds written back, as the end of the program and a
+// file created in its place do: a journal whole from its table (WriteBackHeldJournal), a registry as
+// its file last held it (WriteBackHeldRegistry), a counter file as it last held it. Where it was
+// deleted behind the program (DataFolder::deletedBehind), or, with `over` WriteBackOverReplaced (a file
+// created in its place, the user having said yes to replacing what stands there), wherever no file
+// holds what the books hold (DataFolder::heldByNoFile). Gives the message that says so; nothing for
+// a file that holds what the books hold, or whose book holds nothing that no file does (an empty
+// journal). No book is made. A write that fails fails with the message that says so, the cause below
+// it.
+std::optional<std::string> WriteBackHeldFile(Books& books, DataFolder& data, std::string_view name,
+                                             DataFolder::OverDeleted over = DataFolder::OverDeleted::WriteBack);
 
 // What the end of the program writes back before it ends: each journal and registry whose file was
 // deleted behind the program (a counter file stays as it is: the next start's number follows its
-// journal's last entry). One line each: its message, and whether the write failed.
+// journal's last entry). A folder (or another entry that is no file) standing in the place of a file
+// whose book the books hold cannot be written over: that is a failed line, naming what stands there
+// and the road back (moved away, the end writes the book back). One line each: its message, and
+// whether the write failed.
 struct WrittenBack {
     std::string message;
     bool failed = false;
 };
 std::vector<WrittenBack> WriteBackAtTheEnd(Books& books, DataFolder& data);
+
+// ---- a file created from the settings screen -------------------------------------------------
+
+// What the settings screen's file creation meets under the chosen path, before it asks or writes
+// anything: nothing there (create), a file there (replace: the question to ask first, since what it
+// holds would be gone), or a folder or other entry that is no file (refuse: a file cannot replace
+// it; the message names it and the road back).
+struct CreationAsk {
+    enum Kind { Create, Replace, Refuse } kind;
+    std::string text;  // the question of Replace, the message of Refuse
+};
+CreationAsk AskBeforeCreating(const std::filesystem::path& chosen);
+
+// What the file creation did: its message (empty: nothing to say), the data file that a book took
+// up afresh (the screens that show the book show it again), and the registry that kept its
+// registrations not saved over the file created (the screen names the button that saves them).
+struct Created {
+    std::string message;
+    std::optional<std::string_view> takenUp;
+    std::optional<std::pair<Edition, Registry>> keptRegistrations;
+};
+
+// Creates the chosen file, once the user has said yes to replacing what stands there (AskBeforeCreating).
+// The rule of every data file, both editions:
+// - a data file whose book the books hold and no file holds (deleted behind the program, replaced by
+//   one that its load refused or that the books did not take up) is not created empty: it receives
+//   what the books hold (WriteBackHeldFile), the message says so, and nothing is taken up;
+// - otherwise the file is written empty, the name file with the user's name (`userName`) as its one
+//   line (a journal, registry or counter file that held the name would take it for an entry, an
+//   account code or a counter), through the data folder's write (checkSave first: a link to another
+//   data file refuses it); a file outside the data files is written empty;
+// - a book of a started edition whose file it is takes the created file up, so that the book and the
+//   file agree and no later save writes the replaced data back: the journal loads it (LoadJournal,
+//   its message given), the counter takes it up (CounterFileReplaced), a registry takes it up keeping
+//   the registrations not saved (TakeUpRegistryFile), which the message names.
+// A failure of the write fails with its own description.
+Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::path& chosen, std::string_view userName);
 
 }  // namespace qurel::books

@@ -28,10 +28,7 @@ fs::path Place(const fs::path& path) {
 
 }  // namespace
 
-bool NothingAt(const fs::path& path) {
-    std::error_code ec;
-    return fs::status(path, ec).type() == fs::file_type::not_found;
-}
+bool NothingAt(const fs::path& path) { return WhatStandsAt(path) == Standing::Nothing; }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
@@ -39,10 +36,27 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return Place(a) == Place(b);
 }
 
-fs::path DataFolder::fileToSave(std::string_view name) const {
-    fs::path path = file(name);
-    checkSave(path);
-    return path;
+std::string StandingInPlace(Standing standing) {
+    return standing == Standing::Folder ? "フォルダー" : "通常のファイルではないもの";
+}
+
+// ---- the records ---------------------------------------------------------------------------
+
+void FileRecord::tookUp() {
+    if (!found_) throw ProgramError("a take-up of a data file with no read of it");
+    if (*found_) held_ = **found_;
+    else held_.reset();
+}
+
+FileRecord& DataFolder::record(std::string_view name) {
+    auto it = records_.find(name);
+    if (it == records_.end()) it = records_.emplace(std::string(name), FileRecord()).first;
+    return it->second;
+}
+
+const FileRecord* DataFolder::find(std::string_view name) const {
+    const auto it = records_.find(name);
+    return it == records_.end() ? nullptr : &it->second;
 }
 
 void DataFolder::checkSave(const fs::path& saved) const {
@@ -66,95 +80,141 @@ std::optional<std::string_view> DataFolder::dataFileAt(const fs::path& path) con
     return std::nullopt;
 }
 
+// ---- reads ---------------------------------------------------------------------------------
+
 TableText DataFolder::readTable(std::string_view name, bool missingAllowed, const FileBytes* known) {
-    forget(name);
+    FileRecord& known_ = record(name);
+    known_.refused();
     const fs::path path = file(name);
     try {
         TableText table = ReadTableFile(path, missingAllowed, known);
-        taken_.insert_or_assign(std::string(name), table.bytes());
+        known_.found(table.bytes());
         return table;
     } catch (const Failure&) {
         // A read refused for want of a file read it as missing.
-        if (NothingAt(path))
-            taken_.insert_or_assign(std::string(name), std::nullopt);
+        if (NothingAt(path)) known_.found(std::nullopt);
         throw;
     }
 }
 
 std::string DataFolder::readFirstLineOrEmpty(std::string_view name) {
-    forget(name);
+    FileRecord& known = record(name);
+    known.refused();
     std::optional<FileBytes> bytes;
     std::string line = ReadFirstLineOrEmpty(file(name), &bytes);
-    taken_.insert_or_assign(std::string(name), std::move(bytes));
+    known.found(std::move(bytes));
     return line;
 }
 
-void DataFolder::forget(std::string_view name) {
-    if (auto it = taken_.find(name); it != taken_.end()) taken_.erase(it);
+void DataFolder::forget(std::string_view name) { record(name).refused(); }
+
+void DataFolder::tookUp(std::string_view name) { record(name).tookUp(); }
+
+// ---- the questions -------------------------------------------------------------------------
+
+const FileBytes* DataFolder::held(std::string_view name) const {
+    const FileRecord* known = find(name);
+    return known ? known->held() : nullptr;
 }
 
-void DataFolder::tookUp(std::string_view name) {
-    const auto taken = taken_.find(name);
-    if (taken != taken_.end() && taken->second) held_.insert_or_assign(std::string(name), *taken->second);
-    else if (auto held = held_.find(name); held != held_.end()) held_.erase(held);
+bool DataFolder::deletedBehind(std::string_view name) const { return held(name) && NothingAt(file(name)); }
+
+bool DataFolder::heldByNoFile(std::string_view name) const {
+    const FileBytes* books = held(name);
+    return books && BytesOfFile(file(name)) != std::optional<FileBytes>(*books);
 }
 
-bool DataFolder::deletedBehind(std::string_view name) const {
-    return held_.find(name) != held_.end() && NothingAt(file(name));
-}
+// ---- writes --------------------------------------------------------------------------------
 
-RewriteCheck DataFolder::checkRewrite(std::string_view name, std::string_view readAgain, OverDeleted overDeleted) const {
-    const fs::path path = file(name);
-    checkSave(path);
+namespace {
+
+const std::string_view& FixedName(std::string_view name) {
     const auto fixed = std::find(files::all.begin(), files::all.end(), name);
     if (fixed == files::all.end()) throw ProgramError("no data file of that name: " + std::string(name));
-    const RewriteCheck fit(*fixed);
-    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return fit;
-    const std::optional<FileBytes> now = BytesOfFile(path);
-    const auto taken = taken_.find(name);
-    if (taken == taken_.end() ? !now : taken->second == now) return fit;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(path, ec);
-    const std::string head = "保存できません: " + (ec ? path : absolute).string() + " は、";
-    if (taken == taken_.end())
-        throw RewriteRefused(head + "このプログラムが読み込めていないファイルです。" + std::string(readAgain));
-    const std::string since = head + "このプログラムが最後に読み込むか保存した後に、ほかで";
-    // A folder (or another entry that is no file) in the file's place is no file deleted: it names
-    // what stands there, and the road goes by moving it away.
-    if (taken->second && !now && !NothingAt(path)) {
-        const std::string standing = fs::is_directory(path, ec) ? "フォルダー" : "通常のファイルではないもの";
-        throw RewriteRefused(since + standing + "に置き換えられています。" + standing + "を別の場所に移してから、" +
-                             std::string(readAgain));
-    }
-    const char* change = !taken->second ? "作られています" : now ? "書き換えられています" : "削除されています";
-    throw RewriteRefused(since + change + "。" + std::string(readAgain));
+    return *fixed;
 }
 
-FileBytes DataFolder::rewriteTable(const RewriteCheck& checked, const CellTable& table) {
-    const std::string name(checked.name());
-    FileBytes written = SaveTableToFile(file(name), table);
-    taken_.insert_or_assign(name, written);
-    held_.insert_or_assign(name, written);
+std::string AbsoluteText(const fs::path& path) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    return (ec ? path : absolute).string();
+}
+
+}  // namespace
+
+RewriteCheck DataFolder::checkRewrite(std::string_view name, const RoadBack& road, OverDeleted overDeleted) const {
+    const fs::path path = file(name);
+    checkSave(path);
+    const RewriteCheck fit(FixedName(name), true);
+    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return fit;
+    if (overDeleted == OverDeleted::WriteBackOverReplaced && heldByNoFile(name)) return fit;
+    const Standing standing = WhatStandsAt(path);
+    const FileRecord* known = find(name);
+    const FileRecord::Found* found = known ? known->lastFound() : nullptr;
+    const std::string head = "保存できません: " + AbsoluteText(path) + " は、";
+    const std::string since = head + "このプログラムが最後に読み込むか保存した後に、ほかで";
+    // A folder (or another entry that is no file) in the place of a file found there is no file
+    // deleted: it names what stands there, and the road goes by moving it away. Where no file was
+    // found, nothing the books took up is in the way: the write itself fails on it (a counter's write
+    // fails so, and its entry is stored all the same).
+    if ((standing == Standing::Folder || standing == Standing::Other) && found && *found) {
+        const std::string what = StandingInPlace(standing);
+        const std::string_view after = road.overFolder.empty() ? road.readAgain : road.overFolder;
+        throw RewriteRefused(since + what + "に置き換えられています。" + what + "を別の場所に移してから、" +
+                             std::string(after));
+    }
+    const std::optional<FileBytes> now = BytesOfFile(path);
+    if (!found ? !now : *found == now) return fit;
+    if (!found) throw RewriteRefused(head + "このプログラムが読み込めていないファイルです。" + std::string(road.readAgain));
+    const char* change = !*found ? "作られています" : now ? "書き換えられています" : "削除されています";
+    throw RewriteRefused(since + change + "。" + std::string(road.readAgain));
+}
+
+RewriteCheck DataFolder::checkWrite(std::string_view name, std::string_view road) const {
+    const fs::path path = file(name);
+    checkSave(path);
+    const Standing standing = WhatStandsAt(path);
+    if (standing == Standing::Folder || standing == Standing::Other) {
+        const std::string what = StandingInPlace(standing);
+        throw Refusal("ファイルに書き込めません: " + AbsoluteText(path) + " には" + what + "があります。" + what +
+                      "を別の場所に移してから、" + std::string(road));
+    }
+    return RewriteCheck(FixedName(name), false);
+}
+
+FileBytes DataFolder::write(const RewriteCheck& checked, std::string bytes) {
+    FileBytes written = RewriteFile(file(checked.name()), std::move(bytes));
+    FileRecord& known = record(checked.name());
+    if (checked.ofABook_) known.wrote(written);
+    else known.written(written);
     return written;
 }
 
-void DataFolder::rewriteOneLine(const RewriteCheck& checked, std::string_view text) {
-    const std::string name(checked.name());
-    FileBytes written = WriteOneLineFile(file(name), text);
-    taken_.insert_or_assign(name, written);
-    held_.insert_or_assign(name, std::move(written));
+FileBytes DataFolder::rewriteTable(const RewriteCheck& checked, const CellTable& table) {
+    return write(checked, TableFileBytes(table, file(checked.name())));
+}
+
+FileBytes DataFolder::rewriteOneLine(const RewriteCheck& checked, std::string_view text) {
+    return write(checked, OneLineFileBytes(text, file(checked.name())));
+}
+
+FileBytes DataFolder::writeOneLine(std::string_view name, std::string_view text, std::string_view road) {
+    const RewriteCheck checked = checkWrite(name, road);
+    return write(checked, OneLineFileBytes(text, file(name)));
 }
 
 void DataFolder::writeBack(std::string_view name) {
-    if (!deletedBehind(name)) throw ProgramError("no file deleted behind the program to write back: " + std::string(name));
-    const fs::path path = file(name);
-    checkSave(path);
-    const FileBytes held = held_.find(name)->second;
-    taken_.insert_or_assign(std::string(name), WriteFileBytes(path, held));
+    const FileBytes* books = held(name);
+    if (!books || !heldByNoFile(name))
+        throw ProgramError("no file that the books hold and no file holds to write back: " + std::string(name));
+    const FileBytes bytes = *books;
+    checkSave(file(name));
+    write(RewriteCheck(FixedName(name), true), std::string(bytes.view()));
 }
 
 std::string WriteBackAsLastHeld(DataFolder& data, std::string_view name, std::string_view whose) {
-    const std::string head = std::string(whose) + std::string(kDeletedBehindStem);
+    const bool deleted = data.deletedBehind(name);
+    const std::string head = std::string(whose) + std::string(deleted ? kDeletedBehindStem : kReplacedBehindStem);
     const std::string path = data.file(name).string();
     try {
         data.writeBack(name);

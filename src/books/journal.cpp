@@ -169,12 +169,12 @@ struct JournalSteps {
         std::string stored;
         std::optional<std::string> unread;
         try {
-            stored = ReadCounterFile(journal, data);
+            stored = ReadCounterFile(journal, data).text();
             data.tookUp(counterFile);
         } catch (const Failure& failure) {
             bool storesRefused = false;
             try {
-                data.checkRewrite(counterFile, {});
+                data.checkRewrite(counterFile, RoadBack{});
             } catch (const Failure&) {
                 storesRefused = true;
             }
@@ -209,9 +209,9 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     const int row = TargetRow(journal, data, corrected);
     // Both files that the store rewrites are checked, once each, before either is written: for a link
     // to another data file and for a change since it was taken up.
-    const RewriteCheck journalChecked = data.checkRewrite(rules.journalFile, takeUpAgain);
+    const RewriteCheck journalChecked = data.checkRewrite(rules.journalFile, RoadBack{takeUpAgain});
     std::optional<RewriteCheck> counterChecked;
-    if (writesCounter) counterChecked = data.checkRewrite(rules.counterFile, takeUpAgain);
+    if (writesCounter) counterChecked = data.checkRewrite(rules.counterFile, RoadBack{takeUpAgain});
     const auto cells = EntryCells(journal.edition_, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
     JournalSteps::writeRowAndSave(journal, data, journalChecked, row, cells);
@@ -230,12 +230,16 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 
 // ---- the journal and counter files -----------------------------------------------------------
 
-std::string ReadCounterFile(const Journal& journal, DataFolder& data) {
-    return data.readFirstLineOrEmpty(JournalRulesOf(journal.edition()).counterFile);
+std::string HeldEntries(const Journal& journal) {
+    return "このプログラムが持っている仕訳（" + std::to_string(EntryCount(journal.table())) + " 件）";
 }
 
-void StartJournal(Journal& journal, DataFolder& data, std::string counterText) {
-    journal.counter_ = std::move(counterText);
+CounterRead ReadCounterFile(const Journal& journal, DataFolder& data) {
+    return CounterRead(data.readFirstLineOrEmpty(JournalRulesOf(journal.edition()).counterFile));
+}
+
+void StartJournal(Journal& journal, DataFolder& data, const CounterRead& counter) {
+    journal.counter_ = counter.text();
     data.tookUp(JournalRulesOf(journal.edition_).counterFile);
     journal.started_ = true;
 }
@@ -248,10 +252,6 @@ std::string JournalFileDeleted(std::string_view ending) {
     return "仕訳日記帳の" + std::string(kDeletedBehindStem) + std::string(ending);
 }
 
-// The journal that the program holds, as its messages name it.
-std::string HeldEntries(const Journal& journal) {
-    return "このプログラムが持っている仕訳（" + std::to_string(EntryCount(journal.table())) + " 件）";
-}
 
 // A message of the load, with what it says of the counter file below it.
 std::string WithCounterNote(std::string message, const std::optional<std::string>& counterNote) {
@@ -273,7 +273,7 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
             throw;
         }
         // A missing file refuses no posting (it is read as missing, and a store may create it).
-        if (data.deletedBehind(rules.journalFile)) {
+        if (data.deletedBehind(rules.journalFile) && EntryCount(journal.table_) > 0) {
             // The file that the held journal came from or was written to is gone (a slip in a file
             // manager, a sync client that deletes and recreates, a link whose target went): that is no
             // new journal, so the held one stays, and the next store writes it back whole, its new
@@ -285,7 +285,8 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
             return WithCounterNote(deleted, counterNote);
         }
         // The first day, before the first posting creates the file (or a refused file gone since, over
-        // a journal that no file gave): an empty journal, and the user is told where the file comes from.
+        // a journal that no file gave, or a file gone that held no entry: the books hold none): an
+        // empty journal, and the user is told where the file comes from.
         JournalSteps::replaceRows(journal, data, TableText());
         data.tookUp(rules.journalFile);
         journal.file_ = JournalFile::Taken;
@@ -310,7 +311,7 @@ std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data, std::
 }
 
 void CounterFileReplaced(Journal& journal, DataFolder& data) {
-    journal.counter_ = ReadCounterFile(journal, data);
+    journal.counter_ = ReadCounterFile(journal, data).text();
     data.tookUp(JournalRulesOf(journal.edition_).counterFile);
     journal.counter_ = std::to_string(NextVoucherNumber(journal));
 }
@@ -326,19 +327,21 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
 
 // ---- the end of the program ------------------------------------------------------------------
 
-std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data) {
+std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& data, DataFolder::OverDeleted over) {
     const auto& name = JournalRulesOf(journal.edition_).journalFile;
     const auto file = data.file(name);
-    if (!data.deletedBehind(name) || EntryCount(journal.table_) == 0) return std::nullopt;
+    const bool deleted = data.deletedBehind(name);
+    const bool held = over == DataFolder::OverDeleted::WriteBackOverReplaced ? data.heldByNoFile(name) : deleted;
+    if (!held || EntryCount(journal.table_) == 0) return std::nullopt;
+    const std::string head = "仕訳日記帳の" + std::string(deleted ? kDeletedBehindStem : kReplacedBehindStem);
     try {
-        const RewriteCheck checked = data.checkRewrite(name, kOpenJournalAgain, DataFolder::OverDeleted::WriteBack);
+        const RewriteCheck checked = data.checkRewrite(name, RoadBack{kOpenJournalAgain}, over);
         journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
     } catch (const Failure& failure) {
-        throw Failure(JournalFileDeleted("います。") + HeldEntries(journal) +
-                      "をファイルに書き戻せませんでした: " + file.string() + "\n" + failure.what());
+        throw Failure(head + "います。" + HeldEntries(journal) + "をファイルに書き戻せませんでした: " + file.string() +
+                      "\n" + failure.what());
     }
-    return JournalFileDeleted("いたため、") + HeldEntries(journal) +
-           "をファイルに書き戻しました: " + file.string();
+    return head + "いたため、" + HeldEntries(journal) + "をファイルに書き戻しました: " + file.string();
 }
 
 }  // namespace qurel::books

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/cell_table.h"
@@ -61,6 +62,7 @@ enum class JournalFile {
 
 struct JournalEntry;
 struct StoredEntry;
+class CounterRead;
 
 // An edition's journal as the running system holds it. What it holds changes only through the books'
 // functions below (the start, the loads, the stores, the write-back at the end); everyone else reads
@@ -94,13 +96,14 @@ public:
 
 private:
     friend struct JournalSteps;
-    friend void StartJournal(Journal& journal, DataFolder& data, std::string counterText);
+    friend void StartJournal(Journal& journal, DataFolder& data, const CounterRead& counter);
     friend StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& entry,
                                   std::optional<int> corrected, std::string_view takeUpAgain);
     friend std::optional<std::string> LoadJournal(Journal& journal, DataFolder& data,
                                                   std::string_view missingJournalRoad);
     friend void CounterFileReplaced(Journal& journal, DataFolder& data);
-    friend std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data);
+    friend std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& data,
+                                                           DataFolder::OverDeleted over);
 
     Edition edition_;
     CellTable table_;
@@ -170,16 +173,31 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
 
 // ---- the journal and counter files -----------------------------------------------------------
 
+// The journal that the program holds, as the messages name it: "このプログラムが持っている仕訳（3 件）".
+std::string HeldEntries(const Journal& journal);
+
+// What ReadCounterFile read of the counter file, for the take-up that follows it: only the read makes
+// one, so a take-up takes what the data folder found.
+class CounterRead {
+public:
+    const std::string& text() const { return text_; }
+
+private:
+    friend CounterRead ReadCounterFile(const Journal& journal, DataFolder& data);
+    explicit CounterRead(std::string text) : text_(std::move(text)) {}
+    std::string text_;
+};
+
 // Reads the edition's counter file for the journal, the one read of it (the data folder records it):
 // its first line, "" for a missing file or one of zero bytes. A file that cannot be read fails, naming
 // it. The journal does not change.
-std::string ReadCounterFile(const Journal& journal, DataFolder& data);
+CounterRead ReadCounterFile(const Journal& journal, DataFolder& data);
 
 // The edition start's take-up of the counter text that ReadCounterFile read, once every file of the
 // edition has been read and checked: the counter holds it as read (a load moves it on), and the
 // journal counts as started. The journal file is not read: the menus' journal and statements
 // buttons load it.
-void StartJournal(Journal& journal, DataFolder& data, std::string counterText);
+void StartJournal(Journal& journal, DataFolder& data, const CounterRead& counter);
 
 // Loads the journal file into the table and the counter file into the counter. Afterwards the table
 // equals the file: line i in row i, every row past the file's last line empty, and the journal's file
@@ -214,11 +232,15 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data);
 
 // A journal taken up from its file or written there, whose file was deleted behind the program since
 // (DataFolder::deletedBehind), holds entries that no file holds; the program does not end without
-// them, and a file created in its place receives them. Writes the journal back whole, as the next store
+// them, and a file created in its place receives them, as it does where the file was replaced since by
+// one that the books did not take up (DataFolder::heldByNoFile: `over` WriteBackOverReplaced, the user
+// having said yes to replacing what stands there). Writes the journal back whole, as the next store
 // would (the counter file stays as it is: the next start's number follows the journal's last entry all
 // the same), and gives the message that says so. Nothing where there is nothing to write back: the
-// file is there, the books took up no journal file, the journal holds no entry. A rewrite that fails
-// leaves the file missing and fails with a message that says so, the cause below it.
-std::optional<std::string> WriteBackDeletedJournal(Journal& journal, DataFolder& data);
+// file holds what the books hold, the books took up no journal file, the journal holds no entry. A
+// rewrite that fails leaves the file as it was and fails with a message that says so, the cause below
+// it.
+std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& data,
+                                                DataFolder::OverDeleted over = DataFolder::OverDeleted::WriteBack);
 
 }  // namespace qurel::books

@@ -6,8 +6,10 @@
 // born as (the default chart under the registry screen's headers), map a registration's boxes and
 // lists to its cells and compute the cells that a save writes first (the balance sheet's totals).
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/cell_table.h"
@@ -49,7 +51,8 @@ public:
 
 private:
     friend CellTable RegistryFileChart(const RegistryBook& book, const DataFolder& data, const TableText& read);
-    friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
+    friend void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read,
+                                   bool keepRegistrations);
     friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
     friend struct RegistrySteps;
@@ -61,6 +64,8 @@ private:
     CellTable table_;
     bool started_ = false;
     bool unsaved_ = false;
+    // The cells that the registrations since the last load or save wrote.
+    std::set<std::pair<int, int>> registered_;
     TableVersion version_;
     TableWatchSlot watch_;
 };
@@ -88,8 +93,11 @@ TableText ReadRegistryFile(const RegistryBook& book, DataFolder& data, bool miss
 // the next start shows it; bytes that the table holds already (its last load brought them, and
 // nothing wrote it since) leave it as it is. Recorded for the registry's version
 // (TableVersion::loaded: the load begins before the rows are written), and no registration is
-// unsaved since. The watch sees the table's bulk step.
-void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read);
+// unsaved since. A file created in the registry's file's place is taken up keeping the registrations
+// not saved (`keepRegistrations`): the cells they wrote are written again over the file's chart, and
+// they stay unsaved, for the save or the end's question. The watch sees the table's bulk step.
+void TakeUpRegistryFile(RegistryBook& book, DataFolder& data, const TableText& read,
+                        bool keepRegistrations = false);
 
 // The load of the registry's file: ReadRegistryFile, then TakeUpRegistryFile. The file-open button
 // refuses a missing file; a file created over the registry's file while the edition runs is there.
@@ -110,8 +118,10 @@ void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
 // The check that a save makes before it writes anything, for a caller that computes what the save
 // writes (the balance sheet's totals) once the file has been found fit for the rewrite: checkRewrite
 // of the registry's file, a file deleted behind the program allowed (the save writes it back). Gives
-// the check that the save then takes, so that the file is checked once.
-RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, std::string_view readAgain);
+// the check that the save then takes, so that the file is checked once. A folder in the place of the
+// file that the registry took up names `road.overFolder`: once it is moved away, the file counts as
+// deleted, and the save writes the registry back.
+RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, const RoadBack& road);
 
 // Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
 // nothing; `readAgain` ends its text with how the user takes the file up again), or the check given,
@@ -122,18 +132,28 @@ RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data,
 // the program since the registry took it up or saved there is no change that refuses the save: the
 // registry holds what it took up, and the save writes it back; gives whether it did so. The watch sees
 // the save from its check on.
-[[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, std::string_view readAgain,
+[[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, const RoadBack& road,
                                 const std::vector<CellWrite>& cells = {});
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
                                 const std::vector<CellWrite>& cells);
 
 // A registry whose file was deleted behind the program since the registry took it up or saved there
-// (DataFolder::deletedBehind): the file written back as it last held it (DataFolder::writeBack), as
-// the end of the program and a file created in its place do; a registration since stays in the
-// registry, unsaved, for its save. Gives the message that says so; nothing where the file was not
-// deleted so. A write that fails leaves the file missing and fails with a message that says so, the
-// cause below it.
-std::optional<std::string> WriteBackDeletedRegistry(const RegistryBook& book, DataFolder& data);
+// (DataFolder::deletedBehind), or, for a file created in its place (`over` WriteBackOverReplaced),
+// replaced since by one that the registry did not take up (DataFolder::heldByNoFile): the file written
+// back as it last held it (DataFolder::writeBack), as the end of the program and a file created in its
+// place do; a registration since stays in the registry, unsaved, for its save. Gives the message that
+// says so, naming the registry; nothing where the file holds what the registry took up. A write that
+// fails leaves the file as it was and fails with a message that says so, the cause below it.
+std::optional<std::string> WriteBackHeldRegistry(const RegistryBook& book, DataFolder& data,
+                                                 DataFolder::OverDeleted over = DataFolder::OverDeleted::WriteBack);
+
+// The chart of the registry as the books hold it, for the readers of its file beside the registry (the
+// statements take their layouts from it): the chart its file gives (RegistryFileChart; a missing file
+// gives the born chart), read beside the registry and recording nothing; over a file deleted behind
+// the program, the chart of what the books hold of it, as its next save or the end writes it back. A
+// file that is refused (not code page 932, a folder under its name, one that does not fit) fails,
+// naming it.
+CellTable RegistryChartOf(const RegistryBook& book, const DataFolder& data);
 
 // Whether the registry holds what its file does not: a registration since its last load or save, or
 // its file deleted behind the program since the registry took it up or saved there (its next save

@@ -384,11 +384,11 @@ void LoadJournal(System& system, const JournalEdition& edition) {
     if (message) system.desktop.messageBox(*message, kProgramTitle);
 }
 
-void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText) {
+void StartJournal(System& system, const JournalEdition& edition, const books::CounterRead& counter) {
     auto& state = JournalStateOf(system, edition.edition);
     auto& book = BookOf(system, edition);
     state.recalledRow.reset();
-    books::StartJournal(book, system.data, counterText);
+    books::StartJournal(book, system.data, counter);
     if (ui::Form* form = system.forms.find(edition.form)) ShowJournalBook(system, edition, *form);
 }
 
@@ -398,10 +398,8 @@ void ShowJournalBook(System& system, const JournalEdition& edition, ui::Form& fo
     ShowCorrectionState(form, edition, state);
 }
 
-void JournalFileReplaced(System& system, const JournalEdition& edition) { LoadJournal(system, edition); }
-
-void CounterFileReplaced(System& system, const JournalEdition& edition) {
-    books::CounterFileReplaced(BookOf(system, edition), system.data);
+void JournalTakenUp(System& system, const JournalEdition& edition) {
+    EndCorrection(system, edition);
     ShowCounterWhereShown(system, edition);
 }
 

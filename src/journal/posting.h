@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "books/edition.h"
+#include "books/journal.h"
 #include "books/journal_layout.h"
 #include "journal/journal_state.h"
 
@@ -126,16 +127,15 @@ void EndCorrection(System& system, const JournalEdition& edition);
 // the caller.
 void LoadJournal(System& system, const JournalEdition& edition);
 
-// The journal file or the counter file has been replaced by a new one (the settings screens' file
-// creation): the books take it up again, so that they and the file agree and no later store writes
-// the replaced entries back. A new journal file is loaded as LoadJournal does.
-void JournalFileReplaced(System& system, const JournalEdition& edition);
-void CounterFileReplaced(System& system, const JournalEdition& edition);
+// The books took up a journal or counter file created in its place (the settings screens' file
+// creation, books::CreateDataFile): a pending correction ends (EndCorrection), and the voucher labels
+// show the number that the next posting writes.
+void JournalTakenUp(System& system, const JournalEdition& edition);
 
 // An edition start: any pending correction ends, and the counter text read from the counter file
 // becomes the book's counter, which the voucher labels show; the edition's journal counts as started
 // (books::Journal::started). No screen is made for it.
-void StartJournal(System& system, const JournalEdition& edition, const std::string& counterText);
+void StartJournal(System& system, const JournalEdition& edition, const books::CounterRead& counter);
 
 // The journal screen shows the book: its voucher labels the counter (or a recalled number), its mode
 // label the correction state. Where the screen exists it shows them after every step; a screen built

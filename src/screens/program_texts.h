@@ -16,8 +16,15 @@ inline constexpr const char* kContactLine = "お問い合わせの前に、説�
 // hold: at the end of the program ("終了しますか"), and when a button that saves before it leaves its
 // screen had its save refused. `withoutSaving` asks what the program does then.
 inline constexpr const char* kUnsavedInputTitle = "確認";
-inline std::string UnsavedInputQuestion(std::string_view withoutSaving) {
-    return "保存していない入力があります。保存せずに" + std::string(withoutSaving) + "？";
+// `where`, where given, names the screens that hold it and the buttons that save it.
+inline std::string UnsavedInputQuestion(std::string_view withoutSaving, std::string_view where = {}) {
+    return "保存していない入力があります" + (where.empty() ? std::string() : "（" + std::string(where) + "で保存します）") +
+           "。保存せずに" + std::string(withoutSaving) + "？";
 }
+
+// The question asked at the end of the program where what the program holds could not be written
+// back to a file deleted behind it (and no registry holds input not saved).
+inline constexpr const char* kNotWrittenBackQuestion =
+    "このプログラムが持っているデータを、ファイルに書き戻せませんでした。書き戻さずに終了しますか？";
 
 }  // namespace qurel

@@ -27,10 +27,9 @@ GridLayout& LayoutOf(System& system, const std::string& screen) { return ReportS
 LayoutFile ReadLayout(System& system, books::Edition edition, Layout layout) {
     const auto registry =
         layout == Layout::BalanceSheet ? accounts::Registry::BalanceSheet : accounts::Registry::IncomeStatement;
-    const books::RegistryBook& book = accounts::RegistryBookOf(system, edition, registry);
-    // Read beside the registry, not by it: the data folder records nothing of it.
-    const books::TableText read = books::ReadTableFile(system.data.file(book.file()), true);
-    return {edition, layout, books::RegistryFileChart(book, system.data, read)};
+    // The chart as the books hold it: the file's, read beside the registry, or what the books hold of
+    // a file deleted behind the program.
+    return {edition, layout, books::RegistryChartOf(accounts::RegistryBookOf(system, edition, registry), system.data)};
 }
 
 void PutLayout(System& system, const LayoutFile& layout, const std::string& screen) {

@@ -3,7 +3,8 @@
 # created file that replaces a data file that a started edition holds on a screen is taken up by
 # that screen, so that no later save writes the replaced data back: the no-tax journal (the grid
 # empties, the next posting writes only its own entry), the tax counter (the NO label goes one past
-# the journal's last entry) and the tax balance-sheet registry (back to the default chart).
+# the journal's last entry) and the tax balance-sheet registry (back to the default chart, with the
+# account named and not saved kept over it, unsaved, as the message says).
 click Form1.Option2
 click Form1.Command1
 click Form18.Command4

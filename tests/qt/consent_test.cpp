@@ -158,7 +158,7 @@ protected:
     // balance in the registry, yes ends it, and the registry's file is never written.
     void CloseAsksThenEnds(const std::string& form) {
         ASSERT_TRUE(showing(form));
-        const char* question = "保存していない入力があります。保存せずに終了しますか？";
+        const char* question = "保存していない入力があります（貸借対照表（資産負債調）の「保　存」で保存します）。保存せずに終了しますか？";
         {
             QuestionAnswerer no(QMessageBox::No);
             window(form)->close();

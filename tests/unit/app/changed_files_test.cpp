@@ -89,6 +89,16 @@ const char* const kCorrectVoucher1AgainTax =
 // The journal's posting and correction failure texts, which send the user back to the boxes.
 const char* const kInputMayBeWrong[] = {"入力を間違えている可能性があります", "入力をやり直してください"};
 
+// The road that a refusal over a folder in the file's place names: the journal's road back, or, for a
+// registry, its save pressed again once the folder is moved away (the registry holds what it took
+// up, and writes it back).
+std::string OverFolder(const Save& save) {
+    const std::string screen = save.screen;
+    if (screen == "Form6" || screen == "Form24") return "もう一度「保　存」を押してください";
+    if (screen == "Form23" || screen == "Form7") return "もう一度「保存」を押してください";
+    return save.readAgain;
+}
+
 const Save kSaves[] = {
     {"no-tax posting",
      false,
@@ -314,7 +324,7 @@ TEST_F(ChangedFiles, EverySaveOfAScreenRefusesAFileChangedSinceTheScreenTookItUp
                               (change == Change::Deleted  ? "削除されています。"
                                : change == Change::Folder ? "フォルダーに置き換えられています。フォルダーを別の場所に移してから、"
                                                           : "書き換えられています。") +
-                              save.readAgain),
+                              (change == Change::Folder ? OverFolder(save) : std::string(save.readAgain))),
                           std::string::npos)
                     << screen.messages[0].text;
                 if (journal) {

@@ -126,7 +126,7 @@ TEST_F(EndOfProgram, AJournalThatCannotBeWrittenBackAsksBeforeTheEnd) {
         ASSERT_EQ(screen.messages.size(), 2u);
         EXPECT_NE(screen.messages[0].text.find("仕訳（3 件）をファイルに書き戻せませんでした"), std::string::npos)
             << screen.messages[0].text;
-        EXPECT_EQ(screen.messages[1].text, "保存していない入力があります。保存せずに終了しますか？");
+        EXPECT_EQ(screen.messages[1].text, "このプログラムが持っているデータを、ファイルに書き戻せませんでした。書き戻さずに終了しますか？");
         EXPECT_TRUE(s.form(e->journal).visible());
         EXPECT_EQ(Entries(s, *e), held);
 

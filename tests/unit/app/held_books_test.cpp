@@ -76,6 +76,25 @@ const std::pair<Then, const char*> kRoads[] = {
     {Then::End, "the end of the program"},
 };
 
+// A registration on each registry screen: (control, text; none: a click), and the cell it writes.
+struct Registration {
+    const char* screen;
+    std::vector<std::pair<const char*, const char*>> steps;
+    int row, col;
+    const char* registered;
+};
+const Registration kRegistrations[] = {
+    {"Form6", {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000"},
+    {"Form23", {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税"},
+    {"Form7", {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費"},
+    {"Form24", {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1", nullptr}}, 25, 1, "研修費"},
+};
+const Registration* RegistrationOn(const HeldBook& book) {
+    for (const auto& r : kRegistrations)
+        if (std::string(r.screen) == book.screen) return &r;
+    return nullptr;
+}
+
 class HeldBooks : public SystemTest {
 protected:
     // The data folder of one case: the book's file seeded (through a link into real/ where the case
@@ -128,6 +147,14 @@ protected:
         d.desktop.saveAnswers = {path.string()};
         d.press(d.e.settings, "Command1");
         return d.messages();
+    }
+    static void Register(EditionDriver& d, const HeldBook& book, const Registration& registration) {
+        auto& form = d.form(book.screen);
+        for (const auto& [control, text] : registration.steps) {
+            if (!text) d.press(book.screen, control);
+            else if (form.control(control).kind() == ui::ControlKind::ListBox) d.choose(book.screen, control, text);
+            else d.system.forms.runEvent([&, control = control, text = text] { form.textBox(control).type(text); });
+        }
     }
     static std::vector<std::string> Shown(EditionDriver& d, const HeldBook& book) {
         std::vector<std::string> rows;
@@ -235,25 +262,10 @@ TEST_F(HeldBooks, ABookHeldOverAFileThatVanishedIsWrittenBackByEveryRoadThatWrit
 // the file as it last held it. A write-back that fails at the end says why and asks all the same: no
 // keeps the program where it was.
 TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
-    // A registration on each registry screen: (control, text; none: a click), and the cell it writes.
-    struct Registration {
-        const char* screen;
-        std::vector<std::pair<const char*, const char*>> steps;
-        int row, col;
-        const char* registered;
-    };
-    const Registration registrations[] = {
-        {"Form6", {{"List2", "620"}, {"Text2", "5,000"}, {"Command3", nullptr}}, 23, 5, "5,000"},
-        {"Form23", {{"List4", "200"}, {"List3", "非課税"}, {"Command3", nullptr}}, 11, 2, "非課税"},
-        {"Form7", {{"List1", " 940"}, {"Text1", "研修費"}, {"Command1", nullptr}}, 25, 1, "研修費"},
-        {"Form24", {{"List2", "940"}, {"Text1", "研修費"}, {"List1", "課税"}, {"Command1", nullptr}}, 25, 1, "研修費"},
-    };
     enum class Road { End, CreateThenEnd, EndFails };
     for (const HeldBook& book : kBooks) {
         if (!book.store) continue;
-        const Registration* registration = nullptr;
-        for (const auto& r : registrations)
-            if (std::string(r.screen) == book.screen) registration = &r;
+        const Registration* registration = RegistrationOn(book);
         ASSERT_NE(registration, nullptr);
         for (Road road : {Road::End, Road::CreateThenEnd, Road::EndFails}) {
             SCOPED_TRACE(std::string(book.what) + ", road " + std::to_string(static_cast<int>(road)));
@@ -267,15 +279,8 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
                 EditionDriver d{run, screen, *book.e};
                 Open(d, book);
                 held = Shown(d, book);
-                auto& form = d.form(book.screen);
-                for (const auto& step : registration->steps) {
-                    const char* control = step.first;
-                    const char* text = step.second;
-                    if (!text) d.press(book.screen, control);
-                    else if (form.control(control).kind() == ui::ControlKind::ListBox) d.choose(book.screen, control, text);
-                    else run.forms.runEvent([&] { form.textBox(control).type(text); });
-                }
-                ASSERT_EQ(form.grid().text(registration->row, registration->col), registration->registered);
+                Register(d, book, *registration);
+                ASSERT_EQ(d.grid(book.screen).text(registration->row, registration->col), registration->registered);
                 d.messages();
                 fs::remove(path);
 
@@ -294,7 +299,7 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
                     books::detail::SetWriteFailureHook({});
                     const std::string said = d.messages();
                     EXPECT_NE(said.find("書き戻せませんでした"), std::string::npos) << said;
-                    EXPECT_NE(said.find("保存していない入力があります。保存せずに終了しますか？"), std::string::npos) << said;
+                    EXPECT_NE(said.find("保存せずに終了しますか？"), std::string::npos) << said;
                     EXPECT_FALSE(Bytes(path).has_value());
                 }
                 screen.confirmAnswers = {true};
@@ -303,7 +308,7 @@ TEST_F(HeldBooks, WhatWasRegisteredSinceTheLastSaveStaysForTheEndQuestion) {
                 if (road != Road::CreateThenEnd) {
                     EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
                 }
-                EXPECT_NE(said.find("保存していない入力があります。保存せずに終了しますか？"), std::string::npos) << said;
+                EXPECT_NE(said.find("保存せずに終了しますか？"), std::string::npos) << said;
                 EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
             }
             ui::HeadlessDesktop screen;
@@ -333,6 +338,162 @@ TEST_F(HeldBooks, ACounterFileCreatedOverItsDeletedSelfReceivesWhatTheStartTookU
         EXPECT_NE(said.find("次の伝票番号のファイルが"), std::string::npos) << said;
         EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
         EXPECT_EQ(Bytes(counter), "4\r\n");
+    }
+}
+
+// A book held over a file that its load refused (replaced behind the program by one saved as UTF-8):
+// the file created in its place from the settings screen asks before it replaces what stands there,
+// and yes writes the book back, as over a file deleted behind the program, and says so (a journal
+// whole, a registry as its file last held it); the next start shows the book.
+TEST_F(HeldBooks, AFileCreatedOverAFileTheBooksRefusedReceivesWhatTheyHold) {
+    for (const HeldBook& book : kBooks) {
+        SCOPED_TRACE(book.what);
+        const fs::path folder = Seed(book, Vanish::Deleted, std::string("refused-") + book.screen);
+        const fs::path path = folder / book.file;
+        std::vector<std::string> held;
+        {
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            EditionDriver d{run, screen, *book.e};
+            Open(d, book);
+            held = Shown(d, book);
+            WriteBytes(path, book.seeded);  // UTF-8: refused
+            Reload(d, book);
+            EXPECT_NE(d.messages().find("ファイルを読み込めません"), std::string::npos);
+            screen.confirmAnswers = {true};
+            const std::string said = CreateTheFile(d, path);
+            EXPECT_NE(said.find("置き換えると、このファイルの今の内容は消えます"), std::string::npos) << said;
+            EXPECT_NE(said.find("ほかで書き換えられていたため"), std::string::npos) << said;
+            EXPECT_NE(said.find("書き戻しました"), std::string::npos) << said;
+            EXPECT_NE(said.find("（空のファイルは作成していません）"), std::string::npos) << said;
+            if (book.store) {
+                EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
+            }
+            EXPECT_EQ(Shown(d, book), held);
+        }
+        ui::HeadlessDesktop screen;
+        Program next(screen, books::DataFolder{folder});
+        EditionDriver d{next, screen, *book.e};
+        Open(d, book);
+        EXPECT_EQ(d.messages(), "");
+        EXPECT_EQ(Shown(d, book), held);
+    }
+}
+
+// A registration not saved stays in its registry over a file created for it, unsaved: on the first
+// day, with no file yet, and over a file that the creation replaces (the registry then shows the
+// created file with the registration over it). The message says so; the end asks for it, and the
+// registry's save writes it, to the next start.
+TEST_F(HeldBooks, ARegistrationNotSavedStaysOverAFileCreatedForIt) {
+    for (const HeldBook& book : kBooks) {
+        if (!book.store) continue;
+        const Registration& registration = *RegistrationOn(book);
+        for (bool firstDay : {true, false}) {
+            SCOPED_TRACE(std::string(book.what) + (firstDay ? ", no file yet" : ", over its file"));
+            const fs::path folder = Seed(book, Vanish::Deleted, std::string("unsaved-") + book.screen +
+                                                                    (firstDay ? "-first" : "-over"));
+            const fs::path path = folder / book.file;
+            if (firstDay) fs::remove(path);
+            {
+                ui::HeadlessDesktop screen;
+                Program run(screen, books::DataFolder{folder});
+                EditionDriver d{run, screen, *book.e};
+                Open(d, book);
+                Register(d, book, registration);
+                d.messages();
+                screen.confirmAnswers = {true};
+                const std::string said = CreateTheFile(d, path);
+                EXPECT_EQ(said.find("置き換えますか") != std::string::npos, !firstDay) << said;
+                EXPECT_NE(said.find("まだ保存していない登録はそのまま残しています"), std::string::npos) << said;
+                EXPECT_EQ(Bytes(path), "") << "created empty";
+                EXPECT_EQ(d.grid(book.screen).text(registration.row, registration.col), registration.registered);
+                EXPECT_EQ(d.grid(book.screen).text(1, 2).find("500,000"), std::string::npos)
+                    << "the created file's chart under the registration";
+
+                screen.confirmAnswers = {false};
+                EXPECT_NO_THROW(d.form(d.system.forms.visibleForms().back()->name()).close());
+                EXPECT_NE(d.messages().find("保存せずに終了しますか"), std::string::npos);
+                ASSERT_TRUE(d.form(d.e.settings).visible());
+                for (const auto& [form, button] : book.road)
+                    if (std::string(form) != d.e.mainMenu) d.press(form, button);
+                d.press(book.screen, book.store);
+                EXPECT_NE(d.grid(book.screen).text(registration.row, registration.col), "");
+                EXPECT_THROW(d.form(book.screen).close(), ui::ProgramEnd);
+                EXPECT_EQ(d.messages(), "");
+            }
+            ui::HeadlessDesktop screen;
+            Program next(screen, books::DataFolder{folder});
+            EditionDriver d{next, screen, *book.e};
+            Open(d, book);
+            EXPECT_EQ(d.grid(book.screen).text(registration.row, registration.col), registration.registered);
+        }
+    }
+}
+
+// A folder under the name chosen for a file created is not replaced: nothing is asked, and the
+// message names the folder and the road back; the book and the folder stay as they were.
+TEST_F(HeldBooks, AFolderUnderTheNameChosenIsNamedNotReplaced) {
+    for (const HeldBook& book : kBooks) {
+        SCOPED_TRACE(book.what);
+        const fs::path folder = Seed(book, Vanish::Deleted, std::string("folder-") + book.screen);
+        const fs::path path = folder / book.file;
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        EditionDriver d{run, screen, *book.e};
+        Open(d, book);
+        const auto held = Shown(d, book);
+        fs::remove(path);
+        fs::create_directory(path);
+        d.messages();
+        screen.confirmAnswers = {true};
+        const std::string said = CreateTheFile(d, path);
+        EXPECT_EQ(said.find("置き換えますか"), std::string::npos) << said;
+        EXPECT_NE(said.find("フォルダーがあります"), std::string::npos) << said;
+        EXPECT_NE(said.find("フォルダーを別の場所に移してから"), std::string::npos) << said;
+        EXPECT_EQ(said.find("処理を中断しました"), std::string::npos) << said;
+        EXPECT_TRUE(fs::is_directory(path));
+        EXPECT_EQ(Shown(d, book), held);
+    }
+}
+
+// A folder that stands in the file's place at the end, where the books hold what they took up from
+// the file: the end cannot write the book back, says so naming the folder, and asks; no keeps the
+// program where it was. Once the folder is moved away, the end writes the book back and says so, and
+// the next start shows it.
+TEST_F(HeldBooks, TheEndOverAFolderInTheFilesPlaceSaysSoAndAsks) {
+    for (const HeldBook& book : kBooks) {
+        SCOPED_TRACE(book.what);
+        const fs::path folder = Seed(book, Vanish::Deleted, std::string("end-folder-") + book.screen);
+        const fs::path path = folder / book.file;
+        std::vector<std::string> held;
+        {
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            EditionDriver d{run, screen, *book.e};
+            Open(d, book);
+            held = Shown(d, book);
+            fs::remove(path);
+            fs::create_directory(path);
+            d.messages();
+            screen.confirmAnswers = {false};
+            EXPECT_NO_THROW(d.form(book.screen).close());
+            const std::string said = d.messages();
+            EXPECT_NE(said.find("フォルダーに置き換えられています"), std::string::npos) << said;
+            EXPECT_NE(said.find("フォルダーを別の場所に移してから"), std::string::npos) << said;
+            EXPECT_NE(said.find("終了しますか"), std::string::npos) << said;
+            ASSERT_TRUE(d.form(book.screen).visible());
+            fs::remove(path);
+            EXPECT_THROW(d.form(book.screen).close(), ui::ProgramEnd);
+            const std::string back = d.messages();
+            EXPECT_NE(back.find("書き戻しました"), std::string::npos) << back;
+            EXPECT_EQ(back.find("終了しますか"), std::string::npos) << back;
+        }
+        ui::HeadlessDesktop screen;
+        Program next(screen, books::DataFolder{folder});
+        EditionDriver d{next, screen, *book.e};
+        Open(d, book);
+        EXPECT_EQ(d.messages(), "");
+        EXPECT_EQ(Shown(d, book), held);
     }
 }
 

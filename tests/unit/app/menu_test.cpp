@@ -118,7 +118,7 @@ TEST_F(Menus, EveryReloadLeavesTheJournalGridEqualToTheFile) {
             WriteBytes(dir_ / (b.tax ? books::files::taxCounter : books::files::counter), "6\r\n");
             auto& journal = system.form(b.tax ? "Form25" : "form2");
             const auto& edition = journal::JournalOf(b.tax ? books::Edition::Tax : books::Edition::NoTax);
-            journal::StartJournal(system, edition, "6");
+            journal::StartJournal(system, edition, books::ReadCounterFile(journal::JournalBookOf(system, edition.edition), system.data));
             journal::LoadJournal(system, edition);
             ASSERT_EQ(journal.grid().rowText(5), row(5, "1,000"));
 
@@ -198,7 +198,7 @@ TEST_F(Menus, ADeletedJournalFileLeavesTheHeldJournal) {
             int entries = 0;
             if (posted) {
                 // The first day: the load finds no file; the first posting makes it.
-                journal::StartJournal(s, edition, "");
+                journal::StartJournal(s, edition, books::ReadCounterFile(journal::JournalBookOf(s, edition.edition), s.data));
                 EXPECT_THROW(journal::LoadJournal(s, edition), Notice);
                 post("101");
                 entries = 1;
@@ -208,7 +208,7 @@ TEST_F(Menus, ADeletedJournalFileLeavesTheHeldJournal) {
                     five += b.tax ? std::to_string(n) + "\t11" + std::to_string(n) + "\t100\t現金\t不課税\t700\t売上\t不課税\t1,000\tsale\r\n"
                                   : std::to_string(n) + "\t11" + std::to_string(n) + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
                 WriteBytes(file, Cp932(five));
-                journal::StartJournal(s, edition, "6");
+                journal::StartJournal(s, edition, books::ReadCounterFile(journal::JournalBookOf(s, edition.edition), s.data));
                 journal::LoadJournal(s, edition);
                 entries = 5;
             }

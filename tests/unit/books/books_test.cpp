@@ -1,7 +1,11 @@
 // The books of a run as one object: each edition's journal and each of the four registries is its
 // own book, made at its first use (a registry as its birth gives it) and the same book from then on.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,11 +64,15 @@ TEST(Books, EachRegistryIsBornOnceAtItsFirstUseAndKeepsItsWrites) {
 TEST(Books, EachEditionHasAJournalOfItsOwn) {
     births.clear();
     Books books(Birth);
-    DataFolder data;
+    // A data folder whose no-tax counter file holds 2.
+    const auto folder = std::filesystem::temp_directory_path() / ("qurel-books-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / files::counter, std::ios::binary) << "2\r\n";
+    DataFolder data{folder};
     auto& noTax = books.journal(Edition::NoTax);
     EXPECT_EQ(noTax.edition(), Edition::NoTax);
     noTax.tableToShow().setText(kFirstEntryRow, 0, "1");
-    StartJournal(noTax, data, "2");
+    StartJournal(noTax, data, ReadCounterFile(noTax, data));
 
     auto& tax = books.journal(Edition::Tax);
     EXPECT_EQ(tax.edition(), Edition::Tax);
@@ -77,6 +85,7 @@ TEST(Books, EachEditionHasAJournalOfItsOwn) {
     EXPECT_EQ(books.journal(Edition::NoTax).counter(), "2");
     EXPECT_TRUE(books.journal(Edition::NoTax).started());
     EXPECT_TRUE(births.empty()) << "a journal takes no registry with it";
+    std::filesystem::remove_all(folder);
 }
 
 // Each journal's index is built once for a version of the journal and handed to every reader of that

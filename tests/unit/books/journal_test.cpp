@@ -180,7 +180,8 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     EXPECT_EQ(journal.file(), JournalFile::Taken);
 
     // A counter set below the last entry never lands on one.
-    StartJournal(journal, data, "2");
+    write(counterFile(), "2\r\n");
+    StartJournal(journal, data, ReadCounterFile(journal, data));
     EXPECT_EQ(StoreEntry(journal, data, Entry(112, 1), std::nullopt, "again").row, 6);
 }
 

@@ -95,7 +95,7 @@ protected:
     // Whether a rewrite of the registry's file would find it as the books last took it up.
     bool rewriteAllowed() const {
         try {
-            data.checkRewrite(book.file(), "again");
+            data.checkRewrite(book.file(), RoadBack{"again"});
             return true;
         } catch (const RewriteRefused&) {
             return false;
@@ -300,13 +300,13 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
         };
 
         if (c.ends == Ends::Saved) {
-            EXPECT_EQ(SaveRegistry(saved, folder, "again", c.cells), c.file == File::Deleted);
+            EXPECT_EQ(SaveRegistry(saved, folder, RoadBack{"again"}, c.cells), c.file == File::Deleted);
             EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
             expectSaved();
             continue;
         }
         try {
-            (void)SaveRegistry(saved, folder, "again", c.cells);
+            (void)SaveRegistry(saved, folder, RoadBack{"again"}, c.cells);
             ADD_FAILURE() << "saved";
         } catch (const Failure& failure) {
             EXPECT_NE(std::string(failure.what()).find(c.says), std::string::npos) << failure.what();
@@ -325,7 +325,7 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
 
         if (c.file != File::ReadOnly && c.file != File::DiskFull) continue;
         fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_FALSE(SaveRegistry(saved, folder, "again", c.cells));
+        EXPECT_FALSE(SaveRegistry(saved, folder, RoadBack{"again"}, c.cells));
         expectSaved();
     }
 }

@@ -102,7 +102,10 @@ TEST_F(JournalTest, TheNextPostingLandsWhereTheCounterTextPoints) {
         const books::Edition edition = tax ? books::Edition::Tax : books::Edition::NoTax;
         auto& form = tax ? StartTax("4") : StartNoTax("4");
         EXPECT_EQ(journal::JournalBookOf(system, edition).counter(), "4");
-        books::StartJournal(journal::JournalBookOf(system, edition), system.data, "7");  // a start that read 7
+        // A start that read 7.
+        WriteBytes(file(tax ? books::files::taxCounter : books::files::counter), "7\r\n");
+        auto& book = journal::JournalBookOf(system, edition);
+        books::StartJournal(book, system.data, books::ReadCounterFile(book, system.data));
         Type(form, {{"Text1", "110"}, {"Text2", "100"}, {"Text3", "700"}, {tax ? "Text5" : "Text4", "5000"}});
         form.button(tax ? "Command2" : "Command1").click();
         EXPECT_EQ(form.grid().text(7, 0), "7");

@@ -339,6 +339,18 @@ TEST_F(Registry, ReloadFailuresShowTheirMessage) {
     EXPECT_EQ(grid("Form7").text(45, 0), "1140");
 }
 
+// The end's question over input not saved, naming where it is saved.
+std::string EndQuestion(const std::string& where) {
+    return "保存していない入力があります（" + where + "で保存します）。保存せずに終了しますか？";
+}
+// The registry of a registry screen and its save button, as the end's question names them.
+std::string SavedOn(const std::string& form) {
+    if (form == "Form6") return "貸借対照表（資産負債調）の「保　存」";
+    if (form == "Form23") return "貸借対照表（資産負債調）の「保存」";
+    if (form == "Form7") return "損益計算書の「保存」";
+    return "損益計算書の「保　存」";
+}
+
 // The close box of a registry screen ends the program at once, but over input that its file does not
 // hold yet it first asks whether to end without saving: no keeps the program on the screen, yes ends
 // it and writes nothing.
@@ -403,7 +415,7 @@ TEST_F(Registry, CloseBoxAsksBeforeInputNotYetSavedIsLost) {
             form.close();
             ASSERT_EQ(screen.messages.size(), 1u);
             EXPECT_EQ(screen.messages[0].title, "確認");
-            EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
+            EXPECT_EQ(screen.messages[0].text, EndQuestion(SavedOn(c.form)));
             EXPECT_FALSE(screen.ended) << "no: the program stays on the screen";
             screen.confirmAnswers = {true};
         }
@@ -458,20 +470,21 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
     struct State {
         const char* what;
         Acts acts;
-        bool unsaved;
+        const char* unsaved;  // the registry screen that holds input not saved; none: nothing
     };
-    auto statesOf = [&](const EditionActs& e) {
+    auto statesOf = [&](const EditionActs& e, const EditionCase& c) {
         return std::vector<State>{
-            {"nothing entered", {}, false},
-            {"an opening balance registered, then the registry's menu", join({e.toRegistry, e.opening, e.bsMenu}), true},
+            {"nothing entered", {}, nullptr},
+            {"an opening balance registered, then the registry's menu", join({e.toRegistry, e.opening, e.bsMenu}),
+             c.registry},
             {"an amount typed and not registered, then the registry's menu",
-             join({e.toRegistry, e.amountTyped, e.bsMenu}), true},
+             join({e.toRegistry, e.amountTyped, e.bsMenu}), c.registry},
             {"an opening balance registered and saved, then the registry's menu",
-             join({e.toRegistry, e.opening, e.save, e.bsMenu}), false},
+             join({e.toRegistry, e.opening, e.save, e.bsMenu}), nullptr},
             {"an opening balance and a line registered, saved by the next page and the menu",
-             join({e.toRegistry, e.opening, e.nextPage, e.lineTyped, e.lineRegistered, e.isMenu}), false},
+             join({e.toRegistry, e.opening, e.nextPage, e.lineTyped, e.lineRegistered, e.isMenu}), nullptr},
             {"a line's name typed and not registered, then the menu that saves the rest",
-             join({e.toRegistry, e.nextPage, e.lineTyped, e.isMenu}), true},
+             join({e.toRegistry, e.nextPage, e.lineTyped, e.isMenu}), c.incomeRegistry},
         };
     };
     // The roads that end the program, from the main menu; the last act ends it.
@@ -495,7 +508,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
     int count = 0;
     for (const EditionCase* e : kEditions) {
         const EditionActs edition = actsOf(*e);
-        for (const auto& state : statesOf(edition))
+        for (const auto& state : statesOf(edition, *e))
             for (const auto& road : roadsOf(*e)) {
                 SCOPED_TRACE(std::string(e->name) + ": " + state.what + "; " + road.what);
                 const auto folder = dir_ / std::to_string(++count);
@@ -536,7 +549,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                     if (screen.ended) continue;
                     ASSERT_EQ(screen.messages.size(), 1u);
                     EXPECT_EQ(screen.messages[0].title, "確認");
-                    EXPECT_EQ(screen.messages[0].text, "保存していない入力があります。保存せずに終了しますか？");
+                    EXPECT_EQ(screen.messages[0].text, EndQuestion(SavedOn(state.unsaved)));
                     EXPECT_EQ(program.forms.visibleForms(), shown) << "no: the program stays where it was";
                     screen.confirmAnswers = {true};
                 }
@@ -618,7 +631,7 @@ bool EndAsks(Program& program, ui::HeadlessDesktop& screen, const std::string& f
     EXPECT_THROW(program.form(form).close(), ui::ProgramEnd);
     EXPECT_TRUE(screen.ended);
     for (const auto& message : screen.messages)
-        if (message.text == "保存していない入力があります。保存せずに終了しますか？") return true;
+        if (message.text == accounts::EndQuestionOverUnsavedInput(program)) return true;
     EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
     return false;
 }
