@@ -337,6 +337,8 @@ std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& da
     try {
         const RewriteCheck checked = data.checkRewrite(name, RoadBack{kOpenJournalAgain}, over);
         journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
+        // The file holds the table again, as a store leaves it: over a file that its load refused too.
+        journal.file_ = JournalFile::Taken;
     } catch (const Failure& failure) {
         throw Failure(head + "います。" + HeldEntries(journal) + "をファイルに書き戻せませんでした: " + file.string() +
                       "\n" + failure.what());

@@ -370,13 +370,26 @@ TEST_F(HeldBooks, AFileCreatedOverAFileTheBooksRefusedReceivesWhatTheyHold) {
                 EXPECT_EQ(Bytes(path), Cp932(book.seeded)) << "as its file last held it";
             }
             EXPECT_EQ(Shown(d, book), held);
+            // The file holds what the books hold again: the book's own store writes there at once.
+            for (const auto& [form, button] : book.road)
+                if (std::string(form) != d.e.mainMenu) d.press(form, button);
+            if (!book.store) d.press(d.e.mainMenu, d.e.journalButton);
+            d.messages();
+            Store(d, book);
+            EXPECT_EQ(d.messages(), "");
+            if (!book.store) {
+                held.push_back(d.grid(book.screen).rowText(4));
+                EXPECT_NE(held.back(), "") << "the posting landed";
+            }
         }
         ui::HeadlessDesktop screen;
         Program next(screen, books::DataFolder{folder});
         EditionDriver d{next, screen, *book.e};
         Open(d, book);
         EXPECT_EQ(d.messages(), "");
-        EXPECT_EQ(Shown(d, book), held);
+        auto shown = Shown(d, book);
+        if (!book.store) shown.push_back(d.grid(book.screen).rowText(4));
+        EXPECT_EQ(shown, held);
     }
 }
 
