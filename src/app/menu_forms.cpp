@@ -206,8 +206,7 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
     auto& dialog = form.dialog();
     dialog.filter = "テキスト(*.txt)|*.txt|すべて(*.*)|*.*";
     // A folder that cannot be made (a file in its place) leaves the dialog to open elsewhere.
-    std::error_code ec;
-    std::filesystem::create_directories(system.data.dir, ec);
+    system.data.makeFolder();
     auto chosen = system.desktop.saveDialog(dialog.filter, system.data.dir);
     if (!chosen || chosen->empty()) return;
     screen.chosenPath = *chosen;

@@ -32,7 +32,7 @@ bool NothingAt(const fs::path& path) { return WhatStandsAt(path) == Standing::No
 
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    if (!NothingAt(a) && !NothingAt(b)) return fs::equivalent(a, b, ec);
     return Place(a) == Place(b);
 }
 
@@ -196,6 +196,11 @@ FileBytes DataFolder::rewriteTable(const RewriteCheck& checked, const CellTable&
 
 FileBytes DataFolder::rewriteOneLine(const RewriteCheck& checked, std::string_view text) {
     return write(checked, OneLineFileBytes(text, file(checked.name())));
+}
+
+void DataFolder::makeFolder() const {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
 }
 
 FileBytes DataFolder::writeOneLine(std::string_view name, std::string_view text, std::string_view road) {

@@ -158,6 +158,9 @@ struct DataFolder {
     // A book's file rewritten whole from its table (TableFileBytes), or its one line; write().
     FileBytes rewriteTable(const RewriteCheck& checked, const CellTable& table);
     FileBytes rewriteOneLine(const RewriteCheck& checked, std::string_view text);
+    // The folder made, with its parents, where it is not there yet (the file creation's dialog opens
+    // in it); one that cannot be made (a file in its place) is left as it is.
+    void makeFolder() const;
     // A data file that no book holds (the name file, a rate file) written with one line of text:
     // checkWrite (`road` ending its refusal), then write().
     FileBytes writeOneLine(std::string_view name, std::string_view text, std::string_view road);

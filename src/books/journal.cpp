@@ -215,7 +215,6 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     const auto cells = EntryCells(journal.edition_, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
     JournalSteps::writeRowAndSave(journal, data, journalChecked, row, cells);
-    journal.file_ = JournalFile::Taken;
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};

@@ -42,10 +42,11 @@ struct JournalRules {
 };
 const JournalRules& JournalRulesOf(Edition edition);
 
-// Whether the journal table may be stored from and computed over, as the last load or store left it.
-// Only the loads and the stores move it (LoadJournal, StoreEntry); every rule that depends on it reads
-// this value. What the books hold of the journal file beside it, and whether that file was deleted
-// behind the program since, the data folder tells (DataFolder::deletedBehind).
+// Whether the journal table may be stored from and computed over, as the last load or write-back left
+// it. Only the loads and the write-back move it (LoadJournal, WriteBackHeldJournal; a store is refused
+// while it is Refused, and leaves it Taken); every rule that depends on it reads this value. What the
+// books hold of the journal file beside it, and whether that file was deleted behind the program
+// since, the data folder tells (DataFolder::deletedBehind, heldByNoFile).
 enum class JournalFile {
     // The table holds the journal that the program holds: what the journal file held when the books
     // last took it up or wrote it (a file missing since was deleted behind the program, and the table
@@ -54,9 +55,10 @@ enum class JournalFile {
     Taken,
     // The last load failed on a file that exists (refused, or longer than the table): the table does
     // not hold what the file holds, so nothing may be stored (a store rewrites the file from the table)
-    // and nothing computed over it until a load succeeds. The table keeps the journal it held: once
-    // that file is gone, a journal that the books took up or wrote takes the road of a file deleted
-    // behind the program; the first day's road is for a journal never taken up.
+    // and nothing computed over it until a load succeeds, or a file created in its place receives the
+    // journal held. The table keeps the journal it held: once that file is gone, a journal that the
+    // books took up or wrote takes the road of a file deleted behind the program; the first day's road
+    // is for a journal never taken up, or one that holds no entry.
     Refused,
 };
 

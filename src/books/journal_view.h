@@ -1,8 +1,9 @@
 #pragma once
 // The journal as everything outside the journal screens reads it: an edition's journal table with its
-// layout, the two sides of an entry and the amount cell as a number. The statements and the ledgers
-// reach the journal only through this view (journal::JournalViewOf hands it out); posting and
-// correction write it (books/journal.h).
+// layout, the two sides of an entry and the amount cell as a number. The ledgers and the statements
+// reach the journal only through this view (books::JournalViewOf hands it out, refused over a journal
+// whose load was refused; the statements read the books' index built over it, Books::journalIndex);
+// posting and correction write it (books/journal.h).
 #include <string>
 
 #include "books/edition.h"
