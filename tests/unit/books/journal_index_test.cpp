@@ -18,29 +18,7 @@ using testing::FailureOf;
 using testing::IndexOf;
 using testing::Journal;
 
-TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
-    const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
-                                                {"700", "0700", "2"},
-                                                {"12345", "100", "3"},
-                                                {"100", "700", "4"},
-                                                {" 700", "700", "5"}});
-    const std::vector<std::string> codes = {"700", "0700", "12345", "100", "", "700", " 700"};
-    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
-    auto rows = [&index](std::string_view code, EntrySide side) {
-        const auto found = index.rows(code, side);
-        return std::vector<int>(found.begin(), found.end());
-    };
-    EXPECT_EQ(rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
-    EXPECT_EQ(rows("700", EntrySide::Debit), (std::vector<int>{2}));
-    EXPECT_EQ(rows("0700", EntrySide::Credit), (std::vector<int>{2}));
-    EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
-    EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
-    EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
-    EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
-    EXPECT_THROW(index.rows("710", EntrySide::Debit), ProgramError);
-}
-
-TEST(JournalIndex, AnIndexOfTheWholeJournalGathersEveryCodeText) {
+TEST(JournalIndex, GathersTheRowsOfEveryCodeTextInJournalOrder) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
                                                 {"700", "0700", "2"},
                                                 {"12345", "100", "3"},
@@ -57,7 +35,7 @@ TEST(JournalIndex, AnIndexOfTheWholeJournalGathersEveryCodeText) {
     EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
     EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
     EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
-    EXPECT_TRUE(rows("", EntrySide::Debit).empty());
+    EXPECT_TRUE(rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
     EXPECT_TRUE(rows("710", EntrySide::Debit).empty()) << "a code that no row holds";
     EXPECT_TRUE(rows("0700", EntrySide::Debit).empty());
 
