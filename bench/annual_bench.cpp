@@ -1,6 +1,8 @@
 // Both annual statements of a full journal (5999 entries) in each edition: the income statement's 35
-// summed lines and the balance sheet's 48 rows (and the suspense accounts in the tax edition), each
-// computation one pass over the journal and sums over the rows it gathered.
+// summed lines and the balance sheet's 48 rows (and the suspense accounts in the tax edition), as a user
+// presses them one after the other over a journal just posted to: the income statement as the first press
+// over that version of the journal, which takes the one pass that makes its index (books::Books::journalIndex),
+// then the balance sheet over the same index, as the books hold it for every later press.
 // Target: under 1 ms each. Each benchmark's label carries the figures it computed.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "books/numbers.h"
 #include "books/engine/balance_sheet.h"
 #include "books/engine/income_statement.h"
+#include "books/engine/journal_index.h"
 
 namespace {
 
@@ -49,7 +52,8 @@ void BM_AnnualIncomeStatement(benchmark::State& state) {
     const qurel::books::JournalView journal(journalGrid, edition);
     auto grid = StatementGrid(edition);
     for (auto _ : state) {
-        qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(grid, edition), std::nullopt,
+        const qurel::books::JournalIndex index(journal);
+        qurel::books::ComputeIncomeStatement(index, qurel::books::StatementTargetOf(grid, edition), std::nullopt,
                                              RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
@@ -60,9 +64,9 @@ void BM_AnnualIncomeStatement(benchmark::State& state) {
 void BM_AnnualBalanceSheet(benchmark::State& state) {
     const auto edition = static_cast<Edition>(state.range(0));
     const auto journalGrid = FullJournal(edition);
-    const qurel::books::JournalView journal(journalGrid, edition);
+    const qurel::books::JournalIndex index(qurel::books::JournalView(journalGrid, edition));
     auto statement = StatementGrid(edition);
-    qurel::books::ComputeIncomeStatement(journal, qurel::books::StatementTargetOf(statement, edition), std::nullopt,
+    qurel::books::ComputeIncomeStatement(index, qurel::books::StatementTargetOf(statement, edition), std::nullopt,
                                          RatesOf(edition));
     const std::string carry = statement.text(43, qurel::books::StatementAmountColumn(edition));
     const qurel::books::OpeningBalance opening = [](int row, qurel::books::chart::Side side) {
@@ -70,7 +74,8 @@ void BM_AnnualBalanceSheet(benchmark::State& state) {
     };
     auto grid = BalanceSheetGrid(edition);
     for (auto _ : state) {
-        qurel::books::ComputeBalanceSheet(grid, edition, journal, opening, carry, std::nullopt, RatesOf(edition));
+        qurel::books::ComputeBalanceSheet(grid, qurel::books::BalanceSheetRecipeOf(edition), index, opening, {}, carry,
+                                          std::nullopt, RatesOf(edition));
         benchmark::DoNotOptimize(grid);
     }
     const auto& cols = qurel::books::BalanceSheetColumnsOf(edition);

@@ -1,6 +1,5 @@
 #include "books/engine/balance_sheet.h"
 
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -226,15 +225,7 @@ private:
     std::optional<TaxParts> parts_;
 };
 
-const std::string kSuspenseCodes[] = {std::to_string(tax::kInputTaxCode), std::to_string(tax::kOutputTaxCode)};
-
 }  // namespace
-
-std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
-                             std::int32_t opening) {
-    const JournalIndex index(journal, kSuspenseCodes, true);
-    return SuspenseRows(index, period, rates).input(opening);
-}
 
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalIndex& index,
                          const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
@@ -303,30 +294,6 @@ void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, con
             case RowRule::Total: WriteSideTotal(sheet, recipe, step.side); break;
         }
     }
-}
-
-void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
-                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
-                         const Period& period, const tax::TaxRates* rates) {
-    // The one pass: every code cell of an account row, the suspense codes and the split sides.
-    const auto& cols = recipe.columns;
-    std::vector<std::string> codes;
-    bool suspense = false;
-    for (const auto& step : recipe.steps) {
-        if (step.rule == RowRule::InputTaxSuspense || step.rule == RowRule::OutputTaxSuspense) suspense = true;
-        else if (step.rule != RowRule::ProfitCarry && step.rule != RowRule::Total)
-            codes.push_back(sheet.text(step.row, cols.of(cols.code, step.side)));
-    }
-    if (suspense) codes.insert(codes.end(), std::begin(kSuspenseCodes), std::end(kSuspenseCodes));
-    ComputeBalanceSheet(sheet, recipe, JournalIndex(journal, codes, suspense), opening, wide, profitCarry, period,
-                        rates);
-}
-
-void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,
-                         const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
-                         const tax::TaxRates* rates) {
-    ComputeBalanceSheet(sheet, BalanceSheetRecipeOf(edition, BalanceSheetKind::Annual), journal, opening, {},
-                        profitCarry, period, rates);
 }
 
 }  // namespace qurel::books

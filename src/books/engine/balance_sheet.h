@@ -128,29 +128,17 @@ struct TaxParts {
     std::array<std::array<std::array<std::int32_t, tax::kRateCount>, 2>, 2> sums{};
     std::int32_t of(tax::Suspense suspense, EntrySide side, tax::Rate rate) const;
 };
-// Over an index gathered with its split sides.
+// Over the index's split sides (the tax edition's).
 TaxParts CollectTaxParts(const JournalIndex& index, const Period& period, const tax::TaxRates& rates);
-
-// The closing balance of the input-tax suspense account (formulas above), given its opening balance.
-std::int32_t InputTaxBalance(const JournalView& journal, const Period& period, const tax::TaxRates& rates,
-                             std::int32_t opening);
 
 // Computes the balance sheet into its report: every step of the recipe, then both totals. `profitCarry`
 // is the text that right row 24 receives; the right-hand total fails when it is not a number (the
 // income statement not computed), with every balance and the asset total written. `rates` are the tax
-// edition's (read before anything is written), nullptr in the no-tax edition. The sums read the index,
-// which holds the rows of the sheet's codes and the split sides (an index of the whole journal holds
-// them all).
+// edition's (read before anything is written), nullptr in the no-tax edition. `wide` gives the openings
+// of a recipe under RowArithmetic::Wide and may be empty otherwise. The sums read the journal's index
+// (journal_index.h): the rows of the sheet's codes and, in the tax edition, the split sides.
 void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalIndex& journal,
                          const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
                          const Period& period, const tax::TaxRates* rates);
-// The same over the journal itself: one pass over it gathers the rows of the sheet's codes.
-void ComputeBalanceSheet(CellTable& sheet, const BalanceSheetRecipe& recipe, const JournalView& journal,
-                         const OpeningBalance& opening, const WideOpening& wide, std::string_view profitCarry,
-                         const Period& period, const tax::TaxRates* rates);
-// The annual recipe of the edition.
-void ComputeBalanceSheet(CellTable& sheet, Edition edition, const JournalView& journal,
-                         const OpeningBalance& opening, std::string_view profitCarry, const Period& period,
-                         const tax::TaxRates* rates);
 
 }  // namespace qurel::books

@@ -307,38 +307,19 @@ void StatementAmounts::setSums(int line, const Period& bound, const AccountSums&
 
 // ---- computations ----------------------------------------------------------------------------
 
-namespace {
-
-void CheckStatementCall(const JournalView& journal, const tax::TaxRates* rates, int firstLine, int lastLine) {
+StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates,
+                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine, int lastLine,
+                                  int codeColumn) {
+    const JournalView& journal = index.journal();
     if (firstLine < 1 || lastLine > kLastComputedLine || firstLine > lastLine)
         throw ProgramError("ComputeStatement: lines " + std::to_string(firstLine) + " to " +
                            std::to_string(lastLine));
     if (journal.edition == Edition::Tax && !rates)
         throw ProgramError("ComputeStatement: the tax edition needs its rates");
-}
-
-}  // namespace
-
-StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalIndex& index, const tax::TaxRates* rates,
-                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine, int lastLine,
-                                  int codeColumn) {
-    const JournalView& journal = index.journal();
-    CheckStatementCall(journal, rates, firstLine, lastLine);
     Computation computation(recipe, index, journal.edition == Edition::Tax ? rates : nullptr, report, columns,
                             codeColumn);
     for (int line = firstLine; line <= lastLine; ++line) computation.line(line);
     return std::move(computation.amounts);
-}
-
-StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
-                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine, int lastLine,
-                                  int codeColumn) {
-    CheckStatementCall(journal, rates, firstLine, lastLine);
-    std::vector<std::string> codes;
-    for (int line = firstLine; line <= lastLine; ++line)
-        if (recipe.line(line).kind == LineKind::Summed) codes.push_back(report.text(line, codeColumn));
-    return ComputeStatement(recipe, JournalIndex(journal, codes), rates, report, columns, firstLine, lastLine,
-                            codeColumn);
 }
 
 StatementAmounts ComputeIncomeStatement(const JournalIndex& journal, const StatementTarget& target,
@@ -347,19 +328,6 @@ StatementAmounts ComputeIncomeStatement(const JournalIndex& journal, const State
     const MonthColumn column{target.amountColumn, period, {}};
     return ComputeStatement(recipe, journal, rates, target.report, std::span(&column, 1), firstLine, lastLine,
                             target.codeColumn);
-}
-
-StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
-                                        const Period& period, const tax::TaxRates* rates, int firstLine,
-                                        int lastLine, const StatementRecipe& recipe) {
-    const MonthColumn column{target.amountColumn, period, {}};
-    return ComputeStatement(recipe, journal, rates, target.report, std::span(&column, 1), firstLine, lastLine,
-                            target.codeColumn);
-}
-
-std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code, LineSign sign, const Period& period,
-                              const tax::TaxRates* rates) {
-    return SummedLineValue(sign, SumAccount(journal, code, period, rates));
 }
 
 }  // namespace qurel::books

@@ -70,7 +70,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "books/chart_geometry.h"
@@ -244,15 +243,10 @@ private:
 
 // Computes lines firstLine to lastLine (within 1 to 43) of the recipe into the columns of the report,
 // the codes read from codeColumn. `rates` are the tax edition's, nullptr in the no-tax edition. The sums
-// read the index, which holds the rows of every code of the range (an index of the whole journal holds
-// every code). A derived line's cell terms read whatever the cells hold (a later range reads what an
-// earlier one wrote); its value and sum terms must lie within the range. Returns what it formed; on a
-// failure the exception propagates with the cells written so far.
+// read the journal's index (journal_index.h). A derived line's cell terms read whatever the cells hold
+// (a later range reads what an earlier one wrote); its value and sum terms must lie within the range.
+// Returns what it formed; on a failure the exception propagates with the cells written so far.
 StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalIndex& journal, const tax::TaxRates* rates,
-                                  CellTable& report, std::span<const MonthColumn> columns, int firstLine = 1,
-                                  int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
-// The same over the journal itself: one pass over it gathers the rows of every code of the range.
-StatementAmounts ComputeStatement(const StatementRecipe& recipe, const JournalView& journal, const tax::TaxRates* rates,
                                   CellTable& report, std::span<const MonthColumn> columns, int firstLine = 1,
                                   int lastLine = kLastComputedLine, int codeColumn = kStatementCodeColumn);
 
@@ -272,13 +266,5 @@ StatementAmounts ComputeIncomeStatement(const JournalIndex& journal, const State
                                         const Period& period, const tax::TaxRates* rates, int firstLine = 1,
                                         int lastLine = kLastComputedLine,
                                         const StatementRecipe& recipe = StatementRecipe());
-StatementAmounts ComputeIncomeStatement(const JournalView& journal, const StatementTarget& target,
-                                        const Period& period, const tax::TaxRates* rates, int firstLine = 1,
-                                        int lastLine = kLastComputedLine,
-                                        const StatementRecipe& recipe = StatementRecipe());
-
-// CumulativeAmount: a summed line's value over the journal up to a bound (its side totals by its sign).
-std::int32_t CumulativeAmount(const JournalView& journal, std::string_view code, LineSign sign, const Period& period,
-                              const tax::TaxRates* rates);
 
 }  // namespace qurel::books

@@ -22,30 +22,10 @@ bool WithinPeriod(const DateBound& bound, const std::string& dateText, int vouch
     DateFailure(dateText, voucher);
 }
 
-JournalIndex::JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides)
-    : journal_(journal), slotByCode_(kTableCodes, -1) {
-    for (const auto& code : codes) {
-        if (code.empty() || slotOf(code) >= 0) continue;
-        const auto plain = tax::PlainCode(code);
-        if (plain && *plain < kTableCodes)
-            slotByCode_[static_cast<std::size_t>(*plain)] = slots_;
-        else
-            otherCodes_.emplace(code, slots_);
-        ++slots_;
-    }
-    gather(false, splitSides);
-}
-
 JournalIndex::JournalIndex(const JournalView& journal) : journal_(journal), slotByCode_(kTableCodes, -1) {
-    gather(true, true);
-}
-
-void JournalIndex::gather(bool everyCode, bool splitSides) {
-    everyCode_ = everyCode;
-    const auto& journal = journal_;
     const auto& g = journal.table;
     const int last = journal.lastRow();
-    const bool split = splitSides && journal.edition == Edition::Tax;
+    const bool split = journal.edition == Edition::Tax;
     struct SideColumns {
         EntrySide side;
         int code, taxClass;
@@ -53,18 +33,16 @@ void JournalIndex::gather(bool everyCode, bool splitSides) {
     const SideColumns sides[] = {
         {EntrySide::Debit, journal.codeColumn(EntrySide::Debit), journal.classColumn(EntrySide::Debit)},
         {EntrySide::Credit, journal.codeColumn(EntrySide::Credit), journal.classColumn(EntrySide::Credit)}};
-    // The slot of each row's debit and credit code (-1: none gathered), then the rows placed group by
-    // group below.
+    // The slot of each row's debit and credit code (-1: none), then the rows placed group by group below.
     std::vector<int> sideSlots(static_cast<std::size_t>(last + 1) * 2, -1);
     cells_.resize(static_cast<std::size_t>(last + 1));
-    // A code text met for the first time takes the next slot, where every code is gathered.
-    auto slotOfText = [this, everyCode](const std::string& code, std::optional<int> plain) {
+    // A code text met for the first time takes the next slot.
+    auto slotOfText = [this](const std::string& code, std::optional<int> plain) {
         if (plain && *plain < kTableCodes) {
             auto& slot = slotByCode_[static_cast<std::size_t>(*plain)];
-            if (slot < 0 && everyCode) slot = slots_++;
+            if (slot < 0) slot = slots_++;
             return slot;
         }
-        if (!everyCode) return otherSlot(code);
         const auto [it, added] = otherCodes_.try_emplace(code, slots_);
         if (added) ++slots_;
         return it->second;
@@ -75,16 +53,13 @@ void JournalIndex::gather(bool everyCode, bool splitSides) {
             const std::string& code = g.text(row, sides[s].code);
             if (code.empty()) continue;
             const auto plain = tax::PlainCode(code);
-            const int slot = slotOfText(code, plain);
-            if (slot >= 0) {
-                sideSlots[static_cast<std::size_t>(row * 2 + s)] = slot;
-                gathered = true;
-            }
+            sideSlots[static_cast<std::size_t>(row * 2 + s)] = slotOfText(code, plain);
+            gathered = true;
             if (!split || !plain) continue;
             const auto account = tax::ClassifyAccount(*plain);
             if (account == tax::AccountClass::Other) continue;
             const auto rate = tax::NettingRate(account, g.text(row, sides[s].taxClass));
-            if (rate) split_.push_back({row, sides[s].side, *plain, *rate}), gathered = true;
+            if (rate) split_.push_back({row, sides[s].side, *plain, *rate});
         }
         if (gathered) convertAhead(row);
     }
@@ -116,10 +91,6 @@ void JournalIndex::convertAhead(int row) {
 
 int JournalIndex::slotOf(std::string_view code) const {
     if (const auto plain = tax::PlainCode(code); plain && *plain < kTableCodes) return slotByCode_[*plain];
-    return otherSlot(code);
-}
-
-int JournalIndex::otherSlot(std::string_view code) const {
     const auto it = otherCodes_.find(code);
     return it == otherCodes_.end() ? -1 : it->second;
 }
@@ -127,8 +98,7 @@ int JournalIndex::otherSlot(std::string_view code) const {
 std::span<const int> JournalIndex::rows(std::string_view code, EntrySide side) const {
     if (code.empty()) return {};
     const int slot = slotOf(code);
-    if (slot < 0 && everyCode_) return {};
-    if (slot < 0) throw ProgramError("JournalIndex: code \"" + std::string(code) + "\" was not gathered");
+    if (slot < 0) return {};
     const auto group = static_cast<std::size_t>(slot) * 2 + (side == EntrySide::Debit ? 0 : 1);
     const auto begin = static_cast<std::size_t>(groupStart_[group]);
     return std::span<const int>(groupRows_).subspan(begin, static_cast<std::size_t>(groupStart_[group + 1]) - begin);

@@ -1,18 +1,17 @@
 #pragma once
 // The journal index: one pass over the journal that walks rows 1 to last once and gathers, in journal
-// order, the rows whose debit or credit code cell holds exactly a code text (no trimming, no numeric
-// reading: "0700" and " 700" are not "700"; an empty code names no account and matches nothing). In
-// the tax edition it can also gather every side that the tax rule splits, for the suspense accounts'
-// tax parts. It gathers either the code texts that one computation names (its lines and rows), or every
-// code text of the journal with its split sides: the index of a version of the journal, which the books
-// hold for every computation over that version (Books::journalIndex).
+// order, the rows of every code text that the journal holds: for each text, the rows whose debit or
+// credit code cell holds exactly that text (no trimming, no numeric reading: "0700" and " 700" are not
+// "700"; an empty code names no account and matches nothing). In the tax edition it also gathers every
+// side that the tax rule splits, for the suspense accounts' tax parts. It is the index of a version of
+// the journal, which the books hold for every computation over that version (Books::journalIndex).
 //
 // The pass never fails. It converts the amount and the whole-number date of every row it gathers while
 // the row is at hand, and keeps what converts; a cell that does not convert is left as it is. A sum
 // takes a row's numbers from there (or converts the cell then: a date read as a double, a cell the pass
-// left), so each is converted once per computation, and a bad cell fails (Failure naming the
-// voucher) at the first line or row whose sum reaches it, exactly where a scan of the whole journal for
-// that line would have failed. So a computation abandoned at a line keeps the cells written before it.
+// left), so each is converted once per index, and a bad cell fails (Failure naming the voucher) at the
+// first line or row whose sum reaches it, exactly where a scan of the whole journal for that line would
+// have failed. So a computation abandoned at a line keeps the cells written before it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,18 +57,14 @@ public:
         tax::Rate rate;
     };
 
-    // The one pass: the rows of every code in `codes` (both sides; duplicates and empty texts are
-    // fine), and with `splitSides` every split side of the journal (in row order, debit before credit).
-    JournalIndex(const JournalView& journal, std::span<const std::string> codes, bool splitSides = false);
-    // The one pass over every code text that the journal holds, with the split sides in the tax edition:
-    // an index that any computation over the journal can read.
+    // The one pass over every code text that the journal holds, with the split sides in the tax edition
+    // (in row order, debit before credit): an index that any computation over the journal can read.
     explicit JournalIndex(const JournalView& journal);
 
     const JournalView& journal() const { return journal_; }
 
-    // The rows, ascending, whose code cell of the side is exactly `code`; the empty code has none. In an
-    // index of asked codes, a non-empty code that was not asked for is a ProgramError; in an index of
-    // the whole journal, a code that no row holds has no rows.
+    // The rows, ascending, whose code cell of the side is exactly `code`; the empty code and a code that
+    // no row holds have none.
     std::span<const int> rows(std::string_view code, EntrySide side) const;
     const std::vector<SplitSide>& splitSides() const { return split_; }
 
@@ -90,10 +85,8 @@ public:
     bool within(const Period& period, int row) const { return !period || within(*period, row); }
 
 private:
-    // The pass of both constructors: with `everyCode`, each code text met takes a slot of its own.
-    void gather(bool everyCode, bool splitSides);
+    // The slot of a code text, -1 for a text that no row holds.
     int slotOf(std::string_view code) const;
-    int otherSlot(std::string_view code) const;  // a text that is no plain code below kTableCodes
     // The pass's conversion of a gathered row (one walk through the journal's memory instead of one
     // per sum); a cell that does not convert stays unread, so the sum that reaches it fails there.
     void convertAhead(int row);
@@ -108,7 +101,6 @@ private:
     std::vector<int> slotByCode_;
     std::map<std::string, int, std::less<>> otherCodes_;
     int slots_ = 0;
-    bool everyCode_ = false;  // every code text of the journal gathered
     // The gathered rows of every slot and side in one vector, group by group: group slot * 2 + side
     // (side 0 the debit) holds groupRows_[groupStart_[group]] up to groupRows_[groupStart_[group + 1]],
     // ascending. One vector instead of one per group: the pass allocates once.

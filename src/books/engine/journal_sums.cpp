@@ -1,7 +1,5 @@
 #include "books/engine/journal_sums.h"
 
-#include <string>
-
 #include "base/failure.h"
 
 namespace qurel::books {
@@ -50,20 +48,6 @@ AccountSums IndexedAccountSums(const JournalIndex& index, std::string_view code,
     sums.debit = IndexedSideSum(index, code, EntrySide::Debit, period, rates);
     sums.credit = IndexedSideSum(index, code, EntrySide::Credit, period, rates);
     return sums;
-}
-
-tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, EntrySide side, const Period& period,
-                            const tax::TaxRates* rates) {
-    EditionRates(journal, rates);
-    const std::string codes[] = {std::string(code)};
-    return IndexedSideSum(JournalIndex(journal, codes), code, side, period, rates);
-}
-
-AccountSums SumAccount(const JournalView& journal, std::string_view code, const Period& period,
-                       const tax::TaxRates* rates) {
-    EditionRates(journal, rates);
-    const std::string codes[] = {std::string(code)};
-    return IndexedAccountSums(JournalIndex(journal, codes), code, period, rates);
 }
 
 }  // namespace qurel::books

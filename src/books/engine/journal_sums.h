@@ -46,11 +46,4 @@ struct AccountSums {
 AccountSums IndexedAccountSums(const JournalIndex& index, std::string_view code, const Period& period,
                                const tax::TaxRates* rates);
 
-// One account over the whole journal, for a caller that needs a single sum (an index of that one
-// code, then the sum).
-tax::SideSum JournalSideSum(const JournalView& journal, std::string_view code, EntrySide side, const Period& period,
-                            const tax::TaxRates* rates);
-AccountSums SumAccount(const JournalView& journal, std::string_view code, const Period& period,
-                       const tax::TaxRates* rates);
-
 }  // namespace qurel::books

@@ -3,12 +3,13 @@
 // statement lines. What a quarter changes is a row of the quarter table, what a button computes a row
 // of the button table; the computation itself is one function.
 //
-// A month cell holds a line's amount for that single month (SingleMonthAmount) as AmountText:
+// A month cell holds a line's amount for that single month as AmountText:
 // - a journal line (the summed lines of the statement table, by their sign) takes its cumulative
-//   amount (CumulativeAmount) to the month's bound less what came before the month: for the quarter's second and third
-//   month, and for a quarter whose first month subtracts a cumulative amount, the cumulative amount to
-//   the previous bound from the same computation; for a first month that subtracts cells, the sum of
-//   the line's earlier month cells as they stand (whichever button wrote them, read by line);
+//   amount to the month's bound (its account's side totals, SummedLineValue) less what came before the
+//   month: for the quarter's second and third month, and for a quarter whose first month subtracts a
+//   cumulative amount, the cumulative amount to the previous bound from the same computation; for a
+//   first month that subtracts cells, the sum of the line's earlier month cells as they stand
+//   (whichever button wrote them, read by line);
 // - a derived line is an ordered list of terms over cells of the same month column (read back as they
 //   stand), values formed in the same press, and the month terms of a journal line, evaluated left to
 //   right from 0 in the line's arithmetic (the engine's recipe, income_statement.h).

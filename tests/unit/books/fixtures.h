@@ -1,5 +1,6 @@
 #pragma once
-// Small journals and report tables for the statement engine, built cell by cell.
+// Small journals and report tables for the statement engine, built cell by cell, and the index that the
+// engine's computations read.
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/failure.h"
 #include "books/edition.h"
 #include "books/engine/income_statement.h"
+#include "books/engine/journal_index.h"
 
 namespace qurel::testing {
 
@@ -37,6 +39,13 @@ inline CellTable Journal(books::Edition edition, const std::vector<Entry>& entri
         }
     }
     return grid;
+}
+
+// The index of a journal table, over the whole journal as the books build it for a version of the journal
+// (books::Books::journalIndex). It reads the table as it stands now: a table written since needs an index
+// of its own.
+inline books::JournalIndex IndexOf(const CellTable& journal, books::Edition edition) {
+    return books::JournalIndex(books::JournalView(journal, edition));
 }
 
 // The table of an income-statement report with the standard codes 700 to 1140 in column 0.

@@ -13,6 +13,7 @@ namespace qurel::books {
 namespace {
 
 using testing::Entry;
+using testing::IndexOf;
 using testing::Journal;
 using testing::StatementGrid;
 
@@ -58,7 +59,7 @@ TEST(IncomeStatement, TheSixEntryExample) {
     grid.setText(44, 2, "650,000");
     grid.setText(45, 2, "1");
     const auto amounts =
-        ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
+        ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
     EXPECT_EQ(Amounts(grid, 2), Expected({{1, "1,000,000"},
                                           {2, "100,000"},
                                           {3, "500,000"},
@@ -79,7 +80,7 @@ TEST(IncomeStatement, TheSixEntryExample) {
 TEST(IncomeStatement, AnEmptyJournalShowsZeroOnEveryLine) {
     const auto journal = Journal(Edition::NoTax, {}, 20);
     auto grid = StatementGrid(Edition::NoTax);
-    ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
+    ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
     EXPECT_EQ(Amounts(grid, 2), Expected({}));
 }
 
@@ -99,7 +100,7 @@ TEST(IncomeStatement, SignsAndTheLowerSubtotals) {
                                                    {"100", "1130", "500"},
                                                    {"0700", "100", "500"}});
     auto grid = StatementGrid(Edition::NoTax);
-    ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
+    ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
     EXPECT_EQ(Amounts(grid, 2), Expected({{1, "-1,234"},
                                           {7, "-1,234"},
                                           {15, "-7,000"},
@@ -122,7 +123,7 @@ TEST(IncomeStatement, TheLayoutsCodesDecide) {
     auto grid = StatementGrid(Edition::NoTax);
     grid.setText(1, 0, "");     // an empty code names no account: 0, not a failure on the empty rows
     grid.setText(12, 0, "999");  // a code of the file's own
-    ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
+    ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax), std::nullopt, nullptr);
     EXPECT_EQ(grid.text(1, 2), "0");
     EXPECT_EQ(grid.text(12, 2), "300");
     EXPECT_EQ(grid.text(43, 2), "-300");
@@ -134,7 +135,7 @@ TEST(IncomeStatement, AFailureKeepsTheLinesWrittenBeforeIt) {
                                                    {"810", "100", "2,000,000,000"}});
     auto grid = StatementGrid(Edition::NoTax);
     for (int line = 1; line <= 45; ++line) grid.setText(line, 2, "old");
-    EXPECT_THROW(ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
+    EXPECT_THROW(ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
                                         std::nullopt, nullptr),
                  Failure);
     EXPECT_EQ(grid.text(1, 2), "5,000");
@@ -146,7 +147,7 @@ TEST(IncomeStatement, Line32ShowsItsRunningTotalWhenItOverflows) {
     const auto journal = Journal(Edition::NoTax, {{"770", "100", "2,000,000,000"}, {"780", "100", "200,000,000"}});
     auto grid = StatementGrid(Edition::NoTax);
     for (int line = 1; line <= 45; ++line) grid.setText(line, 2, "old");
-    EXPECT_THROW(ComputeIncomeStatement(JournalView(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
+    EXPECT_THROW(ComputeIncomeStatement(IndexOf(journal, Edition::NoTax), StatementTargetOf(grid, Edition::NoTax),
                                         std::nullopt, nullptr),
                  Failure);
     EXPECT_EQ(grid.text(31, 2), "0");
@@ -156,16 +157,16 @@ TEST(IncomeStatement, Line32ShowsItsRunningTotalWhenItOverflows) {
 
 TEST(IncomeStatement, ARangeReadsTheCellsAnEarlierRangeWrote) {
     const auto journal = Journal(Edition::NoTax, {{"100", "700", "9,000"}, {"810", "100", "1,000"}, {"100", "1030", "50"}});
-    const JournalView view(journal, Edition::NoTax);
+    const auto index = IndexOf(journal, Edition::NoTax);
     auto whole = StatementGrid(Edition::NoTax);
-    ComputeIncomeStatement(view, StatementTargetOf(whole, Edition::NoTax), std::nullopt, nullptr);
+    ComputeIncomeStatement(index, StatementTargetOf(whole, Edition::NoTax), std::nullopt, nullptr);
     auto parts = StatementGrid(Edition::NoTax);
-    ComputeIncomeStatement(view, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 1, 24);
-    ComputeIncomeStatement(view, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 25, 43);
+    ComputeIncomeStatement(index, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 1, 24);
+    ComputeIncomeStatement(index, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 25, 43);
     EXPECT_EQ(Amounts(parts, 2), Amounts(whole, 2));
     EXPECT_EQ(whole.text(43, 2), "8,050");
     // Line 6 needs the value of line 4 formed in the same computation.
-    EXPECT_THROW(ComputeIncomeStatement(view, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 5, 6),
+    EXPECT_THROW(ComputeIncomeStatement(index, StatementTargetOf(parts, Edition::NoTax), std::nullopt, nullptr, 5, 6),
                  ProgramError);
 }
 
@@ -173,12 +174,12 @@ TEST(IncomeStatement, APeriodBoundsEverySum) {
     const auto journal = Journal(Edition::NoTax, {{"100", "700", "1,000", {}, {}, "110"},
                                                    {"100", "700", "200", {}, {}, "229"},
                                                    {"100", "700", "30", {}, {}, "301"}});
-    const JournalView view(journal, Edition::NoTax);
+    const auto index = IndexOf(journal, Edition::NoTax);
     auto grid = StatementGrid(Edition::NoTax);
-    ComputeIncomeStatement(view, StatementTargetOf(grid, Edition::NoTax), DateBound{MonthEndBound(2)}, nullptr);
+    ComputeIncomeStatement(index, StatementTargetOf(grid, Edition::NoTax), DateBound{MonthEndBound(2)}, nullptr);
     EXPECT_EQ(grid.text(1, 2), "1,200");
     EXPECT_EQ(grid.text(43, 2), "1,200");
-    EXPECT_EQ(CumulativeAmount(view, "700", LineSign::CreditLessDebit, DateBound{229}, nullptr), 1000);
+    EXPECT_EQ(SummedLineValue(LineSign::CreditLessDebit, IndexedAccountSums(index, "700", DateBound{229}, nullptr)), 1000);
 }
 
 // ---- the tax edition -------------------------------------------------------------------------
@@ -209,7 +210,7 @@ TEST(TaxIncomeStatement, LinesNetBySideClass) {
         SCOPED_TRACE(c.what);
         const auto journal = Journal(Edition::Tax, c.entries);
         auto grid = StatementGrid(Edition::Tax);
-        ComputeIncomeStatement(JournalView(journal, Edition::Tax), StatementTargetOf(grid, Edition::Tax), std::nullopt, &kRates);
+        ComputeIncomeStatement(IndexOf(journal, Edition::Tax), StatementTargetOf(grid, Edition::Tax), std::nullopt, &kRates);
         EXPECT_EQ(grid.text(c.line, 3), c.amount);
     }
 }
@@ -222,7 +223,7 @@ TEST(TaxIncomeStatement, ATypicalYear) {
                                                  {"810", "100", "5,500", "課税", "不課税"},
                                                  {"890", "100", "20,000", "非課税", "不課税"}});
     auto grid = StatementGrid(Edition::Tax);
-    ComputeIncomeStatement(JournalView(journal, Edition::Tax), StatementTargetOf(grid, Edition::Tax), std::nullopt, &kRates);
+    ComputeIncomeStatement(IndexOf(journal, Edition::Tax), StatementTargetOf(grid, Edition::Tax), std::nullopt, &kRates);
     EXPECT_EQ(Amounts(grid, 3), Expected({{1, "105,000"},
                                           {3, "32,000"},
                                           {4, "32,000"},

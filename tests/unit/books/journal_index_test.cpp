@@ -15,16 +15,16 @@ namespace qurel::books {
 namespace {
 
 using testing::FailureOf;
+using testing::IndexOf;
 using testing::Journal;
 
-TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
+TEST(JournalIndex, GathersTheRowsOfEveryCodeTextInJournalOrder) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
                                                 {"700", "0700", "2"},
                                                 {"12345", "100", "3"},
                                                 {"100", "700", "4"},
                                                 {" 700", "700", "5"}});
-    const std::vector<std::string> codes = {"700", "0700", "12345", "100", "", "700", " 700"};
-    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    const auto index = IndexOf(grid, Edition::NoTax);
     auto rows = [&index](std::string_view code, EntrySide side) {
         const auto found = index.rows(code, side);
         return std::vector<int>(found.begin(), found.end());
@@ -35,35 +35,14 @@ TEST(JournalIndex, GathersTheRowsOfEachAskedTextInJournalOrder) {
     EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
     EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
     EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
-    EXPECT_TRUE(index.rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
-    EXPECT_THROW(index.rows("710", EntrySide::Debit), ProgramError);
-}
-
-TEST(JournalIndex, AnIndexOfTheWholeJournalGathersEveryCodeText) {
-    const auto grid = Journal(Edition::NoTax, {{"100", "700", "1"},
-                                                {"700", "0700", "2"},
-                                                {"12345", "100", "3"},
-                                                {"100", "700", "4"},
-                                                {" 700", "700", "5"}});
-    const JournalIndex index((JournalView(grid, Edition::NoTax)));
-    auto rows = [&index](std::string_view code, EntrySide side) {
-        const auto found = index.rows(code, side);
-        return std::vector<int>(found.begin(), found.end());
-    };
-    EXPECT_EQ(rows("700", EntrySide::Credit), (std::vector<int>{1, 4, 5}));
-    EXPECT_EQ(rows("700", EntrySide::Debit), (std::vector<int>{2}));
-    EXPECT_EQ(rows("0700", EntrySide::Credit), (std::vector<int>{2}));
-    EXPECT_EQ(rows("12345", EntrySide::Debit), (std::vector<int>{3}));
-    EXPECT_EQ(rows("100", EntrySide::Debit), (std::vector<int>{1, 4}));
-    EXPECT_EQ(rows(" 700", EntrySide::Debit), (std::vector<int>{5}));
-    EXPECT_TRUE(rows("", EntrySide::Debit).empty());
+    EXPECT_TRUE(rows("", EntrySide::Debit).empty());  // the never-posted rows match nothing
     EXPECT_TRUE(rows("710", EntrySide::Debit).empty()) << "a code that no row holds";
     EXPECT_TRUE(rows("0700", EntrySide::Debit).empty());
 
     // In the tax edition it holds the split sides too.
     const auto taxed = Journal(Edition::Tax, {{"100", "700", "1,100", "不課税", "課税"},
                                                {"810", "100", "1,080", "軽課税", "不課税"}});
-    const JournalIndex tax((JournalView(taxed, Edition::Tax)));
+    const auto tax = IndexOf(taxed, Edition::Tax);
     ASSERT_EQ(tax.splitSides().size(), 2u);
     const auto& sales = tax.splitSides()[0];
     const auto& purchase = tax.splitSides()[1];
@@ -78,8 +57,7 @@ TEST(JournalIndex, ThePassReadsNoDateOrAmount) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "x", {}, {}, "301"},
                                                 {"810", "100", "5", {}, {}, "no date"},
                                                 {"100", "700", "7", {}, {}, "110"}});
-    const std::vector<std::string> codes = {"700", "810"};
-    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    const auto index = IndexOf(grid, Edition::NoTax);
     EXPECT_EQ(IndexedSideSum(index, "700", EntrySide::Credit, DateBound{301}, nullptr).total(), 7);
     EXPECT_EQ(FailureOf([&] { IndexedSideSum(index, "700", EntrySide::Credit, DateBound{302}, nullptr); }),
               "仕訳NO 1 の金額が数字ではありません: \"x\"");
@@ -94,8 +72,7 @@ TEST(JournalIndex, SeveralBoundsInOneWalk) {
                                                 {"770", "100", "300", {}, {}, "1031"},
                                                 {"770", "100", "4,000", {}, {}, "1032"},
                                                 {"770", "100", "bad", {}, {}, "1232"}});
-    const std::vector<std::string> codes = {"770"};
-    const JournalIndex index(JournalView(grid, Edition::NoTax), codes);
+    const auto index = IndexOf(grid, Edition::NoTax);
     const Period bounds[] = {DateBound{1032}, DateBound{931}, DateBound{1131}};
     tax::SideSum sums[3];
     IndexedSideSums(index, "770", EntrySide::Debit, bounds, nullptr, sums);
@@ -117,7 +94,7 @@ TEST(JournalIndex, AFailureIsReachedAtTheLineThatReadsIt) {
     auto statement = testing::StatementGrid(Edition::NoTax);
     for (int line = 1; line <= 45; ++line) statement.setText(line, 2, "old");
     EXPECT_EQ(FailureOf([&] {
-                  ComputeIncomeStatement(JournalView(grid, Edition::NoTax), StatementTargetOf(statement, Edition::NoTax),
+                  ComputeIncomeStatement(IndexOf(grid, Edition::NoTax), StatementTargetOf(statement, Edition::NoTax),
                                          DateBound{132}, nullptr);
               }),
               "仕訳NO 2 の日付が正しくありません: \"1x\"");

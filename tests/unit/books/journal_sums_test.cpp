@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/failure.h"
@@ -12,11 +14,18 @@ namespace qurel::books {
 namespace {
 
 using testing::Entry;
+using testing::IndexOf;
 using testing::Journal;
 
 const tax::TaxRates kRates{0.1, 0.08};
 
 using testing::FailureOf;
+
+// What the side sum of `code` counts over the index.
+std::int32_t Total(const JournalIndex& index, std::string_view code, EntrySide side, const Period& period = std::nullopt,
+                   const tax::TaxRates* rates = nullptr) {
+    return IndexedSideSum(index, code, side, period, rates).total();
+}
 
 TEST(JournalSideSum, CodesMatchAsExactText) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1,000"},
@@ -25,19 +34,19 @@ TEST(JournalSideSum, CodesMatchAsExactText) {
                                                 {"100", "700 ", "4,000"},
                                                 {"700", "700", "50,000"},
                                                 {"100", "700", "-600"}});
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(JournalSideSum(journal, "700", EntrySide::Credit, std::nullopt, nullptr).total(), 1000 + 50000 - 600);
-    EXPECT_EQ(JournalSideSum(journal, "700", EntrySide::Debit, std::nullopt, nullptr).total(), 50000);
-    EXPECT_EQ(JournalSideSum(journal, "0700", EntrySide::Credit, std::nullopt, nullptr).total(), 20);
-    EXPECT_EQ(JournalSideSum(journal, "100", EntrySide::Debit, std::nullopt, nullptr).total(), 1000 + 20 + 300 + 4000 - 600);
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(Total(index, "700", EntrySide::Credit), 1000 + 50000 - 600);
+    EXPECT_EQ(Total(index, "700", EntrySide::Debit), 50000);
+    EXPECT_EQ(Total(index, "0700", EntrySide::Credit), 20);
+    EXPECT_EQ(Total(index, "100", EntrySide::Debit), 1000 + 20 + 300 + 4000 - 600);
 }
 
 TEST(JournalSideSum, AnEmptyCodeMatchesNoRow) {
     // The never-posted rows have empty codes and empty amounts; an empty code must not reach them.
     const auto grid = Journal(Edition::NoTax, {{"100", "", "5,000"}}, 10);
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(JournalSideSum(journal, "", EntrySide::Credit, std::nullopt, nullptr).total(), 0);
-    EXPECT_EQ(JournalSideSum(journal, "", EntrySide::Debit, std::nullopt, nullptr).total(), 0);
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(Total(index, "", EntrySide::Credit), 0);
+    EXPECT_EQ(Total(index, "", EntrySide::Debit), 0);
 }
 
 TEST(JournalSideSum, AnnualSumsTakeEveryDate) {
@@ -45,8 +54,8 @@ TEST(JournalSideSum, AnnualSumsTakeEveryDate) {
                                                 {"810", "100", "20", {}, {}, ""},
                                                 {"810", "100", "300", {}, {}, "abc"},
                                                 {"810", "100", "4000", {}, {}, "99999"}});
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(JournalSideSum(journal, "810", EntrySide::Debit, std::nullopt, nullptr).total(), 4321);
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(Total(index, "810", EntrySide::Debit), 4321);
 }
 
 TEST(JournalSideSum, ABoundCountsTheEntriesDatedBeforeIt) {
@@ -56,38 +65,38 @@ TEST(JournalSideSum, ABoundCountsTheEntriesDatedBeforeIt) {
                                                 {"100", "700", "4000", {}, {}, "-5"},
                                                 {"100", "700", "50000", {}, {}, "201"},
                                                 {"100", "701", "x", {}, {}, ""}});
-    const JournalView journal(grid, Edition::NoTax);
+    const auto index = IndexOf(grid, Edition::NoTax);
     // January: 131, 0 and -5 count, 132 and 201 do not; the last row's code never matches, so its
     // empty date and amount do no harm.
-    EXPECT_EQ(JournalSideSum(journal, "700", EntrySide::Credit, DateBound{132}, nullptr).total(), 4301);
-    EXPECT_EQ(JournalSideSum(journal, "700", EntrySide::Credit, DateBound{132, DateTest::Real}, nullptr).total(), 4301);
+    EXPECT_EQ(Total(index, "700", EntrySide::Credit, DateBound{132}), 4301);
+    EXPECT_EQ(Total(index, "700", EntrySide::Credit, DateBound{132, DateTest::Real}), 4301);
 }
 
 TEST(JournalSideSum, DateFailuresDependOnTheTest) {
     const auto grid = Journal(Edition::NoTax, {{"710", "100", "10", {}, {}, "40000"}});
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(FailureOf([&] { JournalSideSum(journal, "710", EntrySide::Debit, DateBound{132}, nullptr); }),
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(FailureOf([&] { Total(index, "710", EntrySide::Debit, DateBound{132}); }),
               "仕訳NO 1 の日付が正しくありません: \"40000\"");
     // The real-number test compares without a 16-bit conversion: the row just does not count.
-    EXPECT_EQ(JournalSideSum(journal, "710", EntrySide::Debit, DateBound{132, DateTest::Real}, nullptr).total(), 0);
+    EXPECT_EQ(Total(index, "710", EntrySide::Debit, DateBound{132, DateTest::Real}), 0);
 
     const auto empty = Journal(Edition::NoTax, {{"710", "100", "10", {}, {}, ""}});
-    const JournalView emptyDate(empty, Edition::NoTax);
-    EXPECT_THROW(JournalSideSum(emptyDate, "710", EntrySide::Debit, DateBound{132, DateTest::Real}, nullptr), Failure);
+    const auto emptyDate = IndexOf(empty, Edition::NoTax);
+    EXPECT_THROW(Total(emptyDate, "710", EntrySide::Debit, DateBound{132, DateTest::Real}), Failure);
 }
 
 TEST(JournalSideSum, AnAmountThatIsNoNumberFailsNamingTheVoucher) {
     const auto grid = Journal(Edition::NoTax, {{"100", "700", "1,000"}, {"100", "700", ""}, {"100", "710", "abc"}});
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(FailureOf([&] { JournalSideSum(journal, "700", EntrySide::Credit, std::nullopt, nullptr); }),
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(FailureOf([&] { Total(index, "700", EntrySide::Credit); }),
               "仕訳NO 2 の金額が数字ではありません: \"\"");
-    EXPECT_EQ(JournalSideSum(journal, "720", EntrySide::Credit, std::nullopt, nullptr).total(), 0);
+    EXPECT_EQ(Total(index, "720", EntrySide::Credit), 0);
 }
 
 TEST(JournalSideSum, OverflowFails) {
     const auto grid = Journal(Edition::NoTax, {{"810", "100", "2,000,000,000"}, {"810", "100", "200,000,000"}});
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(FailureOf([&] { JournalSideSum(journal, "810", EntrySide::Debit, std::nullopt, nullptr); }),
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(FailureOf([&] { Total(index, "810", EntrySide::Debit); }),
               "桁あふれです（金額が範囲を超えました）");
 }
 
@@ -123,8 +132,8 @@ TEST(JournalSideSum, TheTaxEditionNetsBySideClassOnSplitAccountsOnly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto grid = Journal(Edition::Tax, c.entries);
-        const JournalView journal(grid, Edition::Tax);
-        EXPECT_EQ(JournalSideSum(journal, c.code, c.side, std::nullopt, &kRates).total(), c.total);
+        const auto index = IndexOf(grid, Edition::Tax);
+        EXPECT_EQ(Total(index, c.code, c.side, std::nullopt, &kRates), c.total);
     }
 }
 
@@ -132,14 +141,14 @@ TEST(JournalSideSum, TheNoTaxEditionNeverReadsClasses) {
     // A no-tax journal has no class columns; the same cells hold names there.
     auto grid = Journal(Edition::NoTax, {{"810", "100", "1,100"}});
     grid.setText(1, 3, "課税");
-    const JournalView journal(grid, Edition::NoTax);
-    EXPECT_EQ(JournalSideSum(journal, "810", EntrySide::Debit, std::nullopt, nullptr).total(), 1100);
+    const auto index = IndexOf(grid, Edition::NoTax);
+    EXPECT_EQ(Total(index, "810", EntrySide::Debit), 1100);
 }
 
 TEST(JournalSideSum, TheTaxEditionNeedsItsRates) {
     const auto grid = Journal(Edition::Tax, {});
-    const JournalView journal(grid, Edition::Tax);
-    EXPECT_THROW(JournalSideSum(journal, "700", EntrySide::Credit, std::nullopt, nullptr), ProgramError);
+    const auto index = IndexOf(grid, Edition::Tax);
+    EXPECT_THROW(Total(index, "700", EntrySide::Credit), ProgramError);
 }
 
 }  // namespace

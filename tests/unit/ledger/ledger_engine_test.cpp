@@ -12,6 +12,7 @@
 #include "accounts/account_chart.h"
 #include "base/failure.h"
 #include "books/numbers.h"
+#include "books/engine/journal_index.h"
 #include "books/engine/journal_sums.h"
 
 namespace qurel::ledger {
@@ -229,8 +230,8 @@ TEST(LedgerLines, NetAndTaxAddUpToTheSideAndFollowTheRunningSums) {
     }
     // Running net sums 1, 38 (38.5), 76 (75.5), 114 (113.5), 76 (76.5).
     EXPECT_EQ(netSteps, (std::vector<std::int32_t>{1, 37, 38, 38, -38}));
-    const books::JournalView view(journal, books::Edition::Tax);
-    const auto sums = books::SumAccount(view, "720", std::nullopt, &rates);
+    const books::JournalIndex index((books::JournalView(journal, books::Edition::Tax)));
+    const auto sums = books::IndexedAccountSums(index, "720", std::nullopt, &rates);
     EXPECT_EQ(netSum, sums.debitTotal());
     EXPECT_EQ(taxSum, sums.debit.taxPart(books::tax::Rate::Standard));
 }
@@ -319,12 +320,12 @@ TEST(LedgerAgreement, EveryAccountLedgerAddsUpToTheStatementsSums) {
     for (auto edition : {books::Edition::NoTax, books::Edition::Tax}) {
         SCOPED_TRACE(edition == books::Edition::Tax ? "tax" : "no-tax");
         const auto journal = BusyJournal(edition);
-        const books::JournalView view(journal, edition);
+        const books::JournalIndex index((books::JournalView(journal, edition)));
         const books::tax::TaxRates* r = edition == books::Edition::Tax ? &rates : nullptr;
         for (const auto& account : accounts::kAccountChart) {
             const std::string code = std::to_string(account.code);
             const auto totals = Add(Lines(journal, edition, code, std::nullopt, r));
-            const auto sums = books::SumAccount(view, code, std::nullopt, r);
+            const auto sums = books::IndexedAccountSums(index, code, std::nullopt, r);
             EXPECT_EQ(totals.debit, sums.debitTotal()) << code;
             EXPECT_EQ(totals.credit, sums.creditTotal()) << code;
         }
@@ -335,15 +336,15 @@ TEST(LedgerAgreement, EveryAccountLedgerAddsUpToTheStatementsSums) {
 TEST(LedgerAgreement, SuspenseLedgersAddUpToTheStatementsTaxParts) {
     const books::tax::TaxRates rates{0.04, 0.08};
     const auto journal = BusyJournal(books::Edition::Tax);
-    const books::JournalView view(journal, books::Edition::Tax);
+    const books::JournalIndex index((books::JournalView(journal, books::Edition::Tax)));
     for (auto suspense : {books::tax::Suspense::InputTax, books::tax::Suspense::OutputTax}) {
         const int own =
             suspense == books::tax::Suspense::InputTax ? books::tax::kInputTaxCode : books::tax::kOutputTaxCode;
-        const auto direct = books::SumAccount(view, std::to_string(own), std::nullopt, &rates);
+        const auto direct = books::IndexedAccountSums(index, std::to_string(own), std::nullopt, &rates);
         std::int64_t debit = direct.debitTotal(), credit = direct.creditTotal();
         for (const auto& account : accounts::kAccountChart) {
             if (account.code == own || books::tax::SuspenseOf(account.code) != suspense) continue;
-            const auto sums = books::SumAccount(view, std::to_string(account.code), std::nullopt, &rates);
+            const auto sums = books::IndexedAccountSums(index, std::to_string(account.code), std::nullopt, &rates);
             for (auto rate : {books::tax::Rate::Standard, books::tax::Rate::Reduced}) {
                 debit += sums.debit.taxPart(rate);
                 credit += sums.credit.taxPart(rate);

@@ -44,11 +44,12 @@ struct Sheet {
         for (int row = 1; row <= 25; ++row)
             for (int col : cols().balance) grid.setText(row, col, text);
     }
+    // The annual sheet of the entries, within the period (by default the whole year).
     void compute(const std::vector<Entry>& entries, const books::OpeningBalance& opening, std::string carry,
-                 const books::tax::TaxRates* rates = nullptr) {
+                 const books::tax::TaxRates* rates = nullptr, const books::Period& period = std::nullopt) {
         const auto journal = Journal(edition, entries);
-        books::ComputeBalanceSheet(grid, edition, books::JournalView(journal, edition), opening, carry, std::nullopt,
-                                   rates);
+        books::ComputeBalanceSheet(grid, books::BalanceSheetRecipeOf(edition), testing::IndexOf(journal, edition),
+                                   opening, {}, carry, period, rates);
     }
 };
 
@@ -327,14 +328,14 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
                                classes[pickClass(random)], classes[pickClass(random)]});
         for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax}) {
             const auto journal = Journal(edition, entries);
-            const books::JournalView view(journal, edition);
+            const auto index = testing::IndexOf(journal, edition);
             const books::tax::TaxRates* r = edition == books::Edition::Tax ? &rates : nullptr;
             auto statement = testing::StatementGrid(edition);
-            books::ComputeIncomeStatement(view, books::StatementTargetOf(statement, edition), std::nullopt, r);
+            books::ComputeIncomeStatement(index, books::StatementTargetOf(statement, edition), std::nullopt, r);
             const auto carry = statement.text(books::kIncomeBeforeDeductionLine, books::StatementAmountColumn(edition));
             Sheet s(edition);
-            books::ComputeBalanceSheet(s.grid, edition, view,
-                                       Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}), carry,
+            books::ComputeBalanceSheet(s.grid, books::BalanceSheetRecipeOf(edition), index,
+                                       Openings({{{Side::Asset, 1}, 500}, {{Side::Right, 23}, 500}}), {}, carry,
                                        std::nullopt, r);
             ASSERT_EQ(s.asset(25), s.right(25)) << (edition == books::Edition::Tax ? "tax" : "no-tax");
         }
@@ -342,13 +343,21 @@ TEST(TaxBalanceSheet, AnyBalancedJournalBalances) {
 }
 
 TEST(TaxBalanceSheet, ABoundLimitsTheSuspenseAccountsToo) {
-    const auto journal = Journal(books::Edition::Tax, {{"720", "100", "1,100", "課税", "不課税", "131"},
-                                                       {"720", "100", "2,200", "課税", "不課税", "201"},
-                                                       {"260", "100", "7", "不課税", "不課税", "228"}});
-    const books::JournalView view(journal, books::Edition::Tax);
-    EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{132}, kRates, 0), 100);
-    EXPECT_EQ(books::InputTaxBalance(view, books::DateBound{229}, kRates, 0), 307);
-    EXPECT_EQ(books::InputTaxBalance(view, std::nullopt, kRates, 1), 308);
+    const std::vector<Entry> entries = {{"720", "100", "1,100", "課税", "不課税", "131"},
+                                        {"720", "100", "2,200", "課税", "不課税", "201"},
+                                        {"260", "100", "7", "不課税", "不課税", "228"}};
+    struct Case {
+        books::Period period;
+        std::int32_t opening;  // of 仮払消費税
+        std::string input;
+    };
+    const Case cases[] = {{books::DateBound{132}, 0, "100"}, {books::DateBound{229}, 0, "307"}, {std::nullopt, 1, "308"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        Sheet s(books::Edition::Tax);
+        s.compute(entries, Openings({{{Side::Asset, books::kInputTaxRow}, c.opening}}), "0", &kRates, c.period);
+        EXPECT_EQ(s.asset(books::kInputTaxRow), c.input);
+    }
 }
 
 }  // namespace

@@ -45,9 +45,8 @@ const QuarterButton& ButtonOf(int quarter, int which) {
 void Press(const CellTable& journalGrid, Screens& screens, int quarter, int which) {
     const auto& button = ButtonOf(quarter, which);
     const auto& q = QuarterOf(books::Edition::NoTax, quarter);
-    const books::JournalView journal(journalGrid, books::Edition::NoTax);
-    ComputeQuarterLines(books::JournalIndex(journal), q, {screens.of(q), &screens.firstHalf}, button.firstLine,
-                        button.lastLine, nullptr);
+    ComputeQuarterLines(testing::IndexOf(journalGrid, books::Edition::NoTax), q, {screens.of(q), &screens.firstHalf},
+                        button.firstLine, button.lastLine, nullptr);
 }
 
 void PressAll(const CellTable& journal, Screens& screens) {
@@ -173,27 +172,29 @@ CellTable BusyJournal() {
     return testing::Journal(books::Edition::NoTax, entries, 20);
 }
 
-std::int32_t Cumulative(const CellTable& journalGrid, int line, int bound) {
-    const books::JournalView journal(journalGrid, books::Edition::NoTax);
-    return books::CumulativeAmount(journal, std::to_string(690 + 10 * line), books::StatementLineOf(line).sign,
-                                   books::DateBound{bound}, nullptr);
+// A summed line's amount for the year up to a bound: its account's side totals by the line's sign.
+std::int32_t Cumulative(const books::JournalIndex& journal, int line, int bound) {
+    return books::SummedLineValue(books::StatementLineOf(line).sign,
+                                  books::IndexedAccountSums(journal, std::to_string(690 + 10 * line),
+                                                            books::DateBound{bound}, nullptr));
 }
 
 TEST(MonthByMonth, EveryMonthIsTheDifferenceOfTwoYearToDateAmounts) {
     const auto journal = BusyJournal();
     Screens screens;
     PressAll(journal, screens);
+    const auto index = testing::IndexOf(journal, books::Edition::NoTax);
     for (int line = 1; line <= kLastMonthByMonthLine; ++line) {
         if (books::StatementLineOf(line).kind != books::LineKind::Summed) continue;
         SCOPED_TRACE(line);
         std::int32_t firstHalf = 0;
         for (int month = 1; month <= 12; ++month) {
-            const int before = month == 1 ? 0 : Cumulative(journal, line, books::MonthEndBound(month - 1));
-            EXPECT_EQ(screens.amount(line, month), Cumulative(journal, line, books::MonthEndBound(month)) - before)
+            const int before = month == 1 ? 0 : Cumulative(index, line, books::MonthEndBound(month - 1));
+            EXPECT_EQ(screens.amount(line, month), Cumulative(index, line, books::MonthEndBound(month)) - before)
                 << month;
             if (month <= 6) firstHalf += screens.amount(line, month);
         }
-        EXPECT_EQ(firstHalf, Cumulative(journal, line, books::MonthEndBound(6)));
+        EXPECT_EQ(firstHalf, Cumulative(index, line, books::MonthEndBound(6)));
     }
     // The derived lines add up as their cells show them, in every month.
     for (int month = 1; month <= 12; ++month) {

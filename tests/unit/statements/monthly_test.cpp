@@ -109,7 +109,7 @@ struct MonthlyStatement {
     void compute(const std::vector<Entry>& entries, int bound) {
         const auto journal = Journal(edition, entries);
         const books::tax::TaxRates rates{0.1, 0.08};
-        books::ComputeIncomeStatement(books::JournalView(journal, edition), books::StatementTargetOf(grid, edition),
+        books::ComputeIncomeStatement(testing::IndexOf(journal, edition), books::StatementTargetOf(grid, edition),
                                       books::DateBound{bound}, edition == books::Edition::Tax ? &rates : nullptr, 1,
                                       books::kLastComputedLine, MonthlyStatementRecipe(edition));
     }
@@ -175,7 +175,7 @@ struct MonthEndSheet {
             return books::CheckedInt32(wide(row, side));
         };
         books::ComputeBalanceSheet(grid, books::BalanceSheetRecipeOf(books::Edition::NoTax, kind),
-                                   books::JournalView(journal, books::Edition::NoTax), bounded, wide, carry,
+                                   testing::IndexOf(journal, books::Edition::NoTax), bounded, wide, carry,
                                    books::DateBound{132}, nullptr);
     }
     const std::string& asset(int row) const { return grid.text(row, 2); }

@@ -13,6 +13,7 @@
 namespace qurel::statements {
 namespace {
 
+using testing::IndexOf;
 using testing::Journal;
 
 // A month-by-month screen: code, caption, six month columns 2 to 7, codes 700 to 1140.
@@ -58,9 +59,9 @@ CellTable QuarterJournal() {
 
 TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
     const auto journal = QuarterJournal();
+    const auto index = IndexOf(journal, books::Edition::NoTax);
     auto grid = HalfYearGrid();
-    const auto amounts = books::ComputeStatement(RecipeOf(1), books::JournalView(journal, books::Edition::NoTax),
-                                                 nullptr, grid, ColumnsOf(1, grid), 1, 43);
+    const auto amounts = books::ComputeStatement(RecipeOf(1), index, nullptr, grid, ColumnsOf(1, grid), 1, 43);
     EXPECT_EQ(Cells(grid, 1, 2, 4), (std::vector<std::string>{"1,000", "1,700", "4,000"}));
     EXPECT_EQ(Cells(grid, 3, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
     EXPECT_EQ(Cells(grid, 4, 2, 4), (std::vector<std::string>{"500", "0", "700"}));
@@ -73,8 +74,7 @@ TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"", "", ""}));  // April to June untouched
     // The months add up to the year to date: the monthly statement to March's bound.
     auto monthly = testing::StatementGrid(books::Edition::NoTax);
-    books::ComputeIncomeStatement(books::JournalView(journal, books::Edition::NoTax),
-                                  books::StatementTargetOf(monthly, books::Edition::NoTax), books::DateBound{332},
+    books::ComputeIncomeStatement(index, books::StatementTargetOf(monthly, books::Edition::NoTax), books::DateBound{332},
                                   nullptr);
     EXPECT_EQ(monthly.text(43, 2), "5,550");
     // Each bound is taken once per line: March reuses February's sums to 230.
@@ -84,13 +84,13 @@ TEST(StatementColumns, AThreeMonthQuarterAgainstHandWorkedSums) {
 
 TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     const auto journal = QuarterJournal();
-    const books::JournalView view(journal, books::Edition::NoTax);
+    const auto index = IndexOf(journal, books::Edition::NoTax);
     auto first = HalfYearGrid();
-    books::ComputeStatement(RecipeOf(1), view, nullptr, first, ColumnsOf(1, first), 1, 24);
+    books::ComputeStatement(RecipeOf(1), index, nullptr, first, ColumnsOf(1, first), 1, 24);
     // April less the screen's own January to March cells, read as they stand: a January cell changed
     // since (here by hand) changes April.
     first.setText(1, 2, "0");
-    books::ComputeStatement(RecipeOf(2), view, nullptr, first, FirstMonthOf(2, first), 1, 7);
+    books::ComputeStatement(RecipeOf(2), index, nullptr, first, FirstMonthOf(2, first), 1, 7);
     EXPECT_EQ(first.text(1, 5), "10,999");  // 6,700 + 9,999 - (0 + 1,700 + 4,000)
     EXPECT_EQ(first.text(6, 5), "0");
     EXPECT_EQ(first.text(7, 5), "10,999");
@@ -100,11 +100,11 @@ TEST(StatementColumns, AFirstMonthSubtractsCellsAsTheyStand) {
     first.setText(1, 5, "9,999");
     for (int col = 6; col <= 7; ++col) first.setText(1, col, "0");
     const auto july = FirstMonthOf(3, second, &first);
-    books::ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1);
+    books::ComputeStatement(RecipeOf(3), index, nullptr, second, july, 1, 1);
     EXPECT_EQ(second.text(1, 2), "0");
     // A prior cell that is no number fails at the line's month, after its passes.
     first.setText(1, 3, "");
-    EXPECT_THROW(books::ComputeStatement(RecipeOf(3), view, nullptr, second, july, 1, 1), Failure);
+    EXPECT_THROW(books::ComputeStatement(RecipeOf(3), index, nullptr, second, july, 1, 1), Failure);
 }
 
 TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
@@ -116,16 +116,17 @@ TEST(StatementColumns, OctoberTakesBothBoundsInOnePass) {
                                                    {"100", "700", "x", {}, {}, "1232"}});
     auto grid = HalfYearGrid();
     const auto quarter = ColumnsOf(4, grid);
-    const auto amounts = books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax),
-                                                 nullptr, grid, quarter, 1, 1);
+    const auto amounts =
+        books::ComputeStatement(RecipeOf(4), IndexOf(journal, books::Edition::NoTax), nullptr, grid, quarter, 1, 1);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"300", "-20", "0"}));
     EXPECT_EQ(amounts.sums(1, books::DateBound{931}).creditTotal(), 5000);
 
     journal.setText(1, 6, "bad");
     journal.setText(1, 1, "920");
     for (int col = 5; col <= 7; ++col) grid.setText(1, col, "old");
-    EXPECT_THROW(books::ComputeStatement(RecipeOf(4), books::JournalView(journal, books::Edition::NoTax), nullptr, grid,
-                                         quarter, 1, 1),
+    // The journal written since: an index of its own, as the books take one for each version.
+    EXPECT_THROW(books::ComputeStatement(RecipeOf(4), IndexOf(journal, books::Edition::NoTax), nullptr, grid, quarter,
+                                         1, 1),
                  Failure);
     EXPECT_EQ(Cells(grid, 1, 5, 7), (std::vector<std::string>{"old", "old", "old"}));
 }
@@ -139,16 +140,15 @@ TEST(StatementRecipes, APassCanTestTheDateAsADouble) {
     const auto recipe = books::Recipe({{.line = 2, .debitDates = books::DateTest::Real}});
     auto grid = testing::StatementGrid(books::Edition::NoTax);
     const books::MonthColumn january[] = {{.column = 2, .bound = books::DateBound{132}}};
-    books::ComputeStatement(recipe, books::JournalView(journal, books::Edition::NoTax), nullptr, grid, january, 1, 2);
+    const auto index = IndexOf(journal, books::Edition::NoTax);
+    books::ComputeStatement(recipe, index, nullptr, grid, january, 1, 2);
     EXPECT_EQ(grid.text(2, 2), "7");  // 131.5 > 131: not January
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), books::JournalView(journal, books::Edition::NoTax), nullptr,
-                                         grid, january, 1, 2),
-                 Failure);
+    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), index, nullptr, grid, january, 1, 2), Failure);
 }
 
 TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     const auto journal = Journal(books::Edition::NoTax, {}, 2);
-    const books::JournalView view(journal, books::Edition::NoTax);
+    const auto index = IndexOf(journal, books::Edition::NoTax);
     const books::MonthColumn one[] = {{.column = 2}};
     auto grid = testing::StatementGrid(books::Edition::NoTax);
     // Line 7 as a double difference of two cells, without a 32-bit limit.
@@ -157,31 +157,31 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
     const auto wide = books::Recipe({{.line = 7,
                                       .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))},
                                       .arithmetic = books::Arithmetic::DoubleUnlimited}});
-    books::ComputeStatement(wide, view, nullptr, grid, one, 7, 7);
+    books::ComputeStatement(wide, index, nullptr, grid, one, 7, 7);
     EXPECT_EQ(grid.text(7, 2), "4,000,000,000");
     EXPECT_THROW(
         books::ComputeStatement(
             books::Recipe({{.line = 7, .terms = std::vector<books::Term>{books::T(1), books::Minus(books::T(6))}}}),
-            view, nullptr, grid, one, 7, 7),
+            index, nullptr, grid, one, 7, 7),
         Failure);
     // Line 33 in double, rounded once; beyond 32 bits it fails.
     grid.setText(7, 2, "10.5");
     grid.setText(32, 2, "0");
     const auto rounded = books::Recipe({{.line = 33, .arithmetic = books::Arithmetic::DoubleRounded}});
-    books::ComputeStatement(rounded, view, nullptr, grid, one, 33, 33);
+    books::ComputeStatement(rounded, index, nullptr, grid, one, 33, 33);
     EXPECT_EQ(grid.text(33, 2), "10");
     grid.setText(7, 2, "4,000,000,000");
-    EXPECT_THROW(books::ComputeStatement(rounded, view, nullptr, grid, one, 33, 33), Failure);
+    EXPECT_THROW(books::ComputeStatement(rounded, index, nullptr, grid, one, 33, 33), Failure);
     // Line 32 written once: an overflow leaves its old text (the base shows the running total).
     for (int line = 8; line <= 31; ++line) grid.setText(line, 2, "0");
     grid.setText(8, 2, "2,000,000,000");
     grid.setText(9, 2, "200,000,000");
     grid.setText(32, 2, "old");
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({{.line = 32, .writes = books::CellWrites::Once}}), view,
+    EXPECT_THROW(books::ComputeStatement(books::Recipe({{.line = 32, .writes = books::CellWrites::Once}}), index,
                                          nullptr, grid, one, 32, 32),
                  Failure);
     EXPECT_EQ(grid.text(32, 2), "old");
-    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), view, nullptr, grid, one, 32, 32), Failure);
+    EXPECT_THROW(books::ComputeStatement(books::Recipe({}), index, nullptr, grid, one, 32, 32), Failure);
     EXPECT_EQ(grid.text(32, 2), "2,000,000,000");
     // An override that does not fit its line is a program error.
     EXPECT_THROW(books::Recipe({{.line = 1, .arithmetic = books::Arithmetic::DoubleRounded}}), ProgramError);
@@ -190,12 +190,12 @@ TEST(StatementRecipes, ArithmeticAndWritesOverrideTheBase) {
 
 TEST(StatementRecipes, ThePassOrderDecidesWhichFailureIsReported) {
     const auto journal = Journal(books::Edition::NoTax, {{"700", "100", "bad debit"}, {"100", "700", "bad credit"}});
+    const auto index = IndexOf(journal, books::Edition::NoTax);
     const books::MonthColumn one[] = {{.column = 2}};
     auto grid = testing::StatementGrid(books::Edition::NoTax);
     auto failure = [&](const books::StatementRecipe& recipe) {
         try {
-            books::ComputeStatement(recipe, books::JournalView(journal, books::Edition::NoTax), nullptr, grid, one, 1,
-                                    1);
+            books::ComputeStatement(recipe, index, nullptr, grid, one, 1, 1);
         } catch (const Failure& e) {
             return std::string(e.what());
         }
