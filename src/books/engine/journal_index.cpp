@@ -13,15 +13,6 @@ namespace {
 
 }  // namespace
 
-bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher) {
-    if (bound.test == DateTest::Real) {
-        if (const auto date = ReadDouble(dateText)) return *date <= bound.limit - 1;
-    } else if (const auto date = ReadInt16(dateText)) {
-        return *date < bound.limit;
-    }
-    DateFailure(dateText, voucher);
-}
-
 JournalIndex::JournalIndex(const JournalView& journal) : journal_(journal), slotByCode_(kTableCodes, -1) {
     const auto& g = journal.table;
     const int last = journal.lastRow();

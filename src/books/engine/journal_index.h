@@ -43,10 +43,6 @@ struct DateBound {
 // No bound: the whole year, every row whatever its date (the annual statements).
 using Period = std::optional<DateBound>;
 
-// Whether a date cell passes the bound (the bound's conversion rules; `voucher` names the row in a
-// failure: "仕訳NO n の日付が正しくありません").
-bool WithinPeriod(const DateBound& bound, const std::string& dateText, int voucher);
-
 class JournalIndex {
 public:
     // A side that the tax rule splits (tax edition): its row, side, plain code and netting rate.
@@ -74,7 +70,9 @@ public:
         const auto& cells = cells_[static_cast<std::size_t>(row)];
         return cells.read & kAmountRead ? cells.amount : readAmount(row);
     }
-    // Whether the row's date passes the bound (WithinPeriod), the date converted once per test.
+    // Whether the row's date passes the bound: below its limit as a whole number, or as a double at
+    // most the limit less one (DateTest::Real), the date converted once per test; a date that does not
+    // convert fails, naming the row ("仕訳NO n の日付が正しくありません").
     bool within(const DateBound& bound, int row) const {
         const auto& cells = cells_[static_cast<std::size_t>(row)];
         if (bound.test == DateTest::Real)
