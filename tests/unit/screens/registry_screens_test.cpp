@@ -851,6 +851,39 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
             }
 }
 
+// A registry file replaced behind the program by one saved in UTF-8, which the file-open button
+// refuses, is a file the program has not read: the save writes nothing over it and says so in those
+// words, not as a file changed since it was read.
+TEST_F(Registry, ASaveAfterARefusedFileOpenNamesAFileTheProgramCouldNotRead) {
+    for (const auto& s : kRegistryScreens) {
+        SCOPED_TRACE(s.form);
+        const auto folder = dir_ / s.form;
+        std::filesystem::create_directories(folder);
+        const auto path = folder / s.file;
+        WriteCp932(path, s.line + "\r\n");
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        OpenScreen(run, s);
+        auto& form = run.form(s.form);
+        ASSERT_TRUE(form.visible());
+        WriteBytes(path, s.line + "\r\n");  // UTF-8
+        form.button(s.fileOpen).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("ファイルを読み込めません: " + path.string()), std::string::npos)
+            << screen.messages[0].text;
+
+        screen.messages.clear();
+        form.button(s.save).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string refused = screen.messages[0].text;
+        EXPECT_NE(refused.find("保存できません: " + path.string() + " は、このプログラムが読み込めていないファイルです。"),
+                  std::string::npos)
+            << refused;
+        EXPECT_EQ(refused.find("書き換えられています"), std::string::npos) << refused;
+        EXPECT_EQ(Bytes(path), s.line + "\r\n") << "nothing is written";
+    }
+}
+
 // A balance-sheet save whose rewrite fails once it has written the totals row (the file made
 // read-only, a full disk) takes the totals back: the registry keeps holding what its file holds, but
 // for the registration not saved, which it keeps, and for which the end asks. Nothing is written.
