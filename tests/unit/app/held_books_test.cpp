@@ -341,6 +341,60 @@ TEST_F(HeldBooks, ACounterFileCreatedOverItsDeletedSelfReceivesWhatTheStartTookU
     }
 }
 
+// A counter file deleted behind the program, created again from the settings screen, receives what
+// the books last held of it: the number after a posting that rewrote it, and the text of a counter
+// file that the journal's opening from the menu read (a file replaced behind the program), each
+// written back and said so. A counter that that opening found missing holds nothing: the file is
+// created empty, and no write-back is said.
+TEST_F(HeldBooks, ACounterFileCreatedOverItsDeletedSelfReceivesWhatTheBooksLastHeldOfIt) {
+    enum class Before { Posting, OpenedOverAReplacedCounter, OpenedOverAMissingCounter };
+    struct Case {
+        Before before;
+        const char* what;
+        std::string created;  // the created file's bytes
+        bool writtenBack;
+    };
+    const Case cases[] = {
+        {Before::Posting, "a posting", "5\r\n", true},
+        {Before::OpenedOverAReplacedCounter, "the journal opened over a counter replaced", "9\r\n", true},
+        {Before::OpenedOverAMissingCounter, "the journal opened over a missing counter", "", false},
+    };
+    for (const EditionCase* e : kEditions)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(e->name) + ", after " + c.what);
+            const HeldBook& journal = kBooks[e->tax ? 1 : 0];
+            const fs::path folder = Seed(journal, Vanish::Deleted, std::string("counter-after-") + e->name + "-" +
+                                                                       std::to_string(static_cast<int>(c.before)));
+            const fs::path counter = folder / (e->tax ? "data03no2.txt" : "data03no.txt");
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            EditionDriver d{run, screen, *e};
+            Open(d, journal);
+            switch (c.before) {
+                case Before::Posting:
+                    Store(d, journal);
+                    ASSERT_EQ(Bytes(counter), "5\r\n");
+                    break;
+                case Before::OpenedOverAReplacedCounter:
+                    WriteCp932(counter, "9\r\n");
+                    Reload(d, journal);
+                    break;
+                case Before::OpenedOverAMissingCounter:
+                    fs::remove(counter);
+                    Reload(d, journal);
+                    break;
+            }
+            d.messages();
+            fs::remove(counter);
+            const std::string said = CreateTheFile(d, counter);
+            EXPECT_EQ(Bytes(counter), c.created);
+            EXPECT_EQ(said.find("書き戻しました") != std::string::npos, c.writtenBack) << said;
+            if (c.writtenBack) {
+                EXPECT_NE(said.find("次の伝票番号のファイルが"), std::string::npos) << said;
+            }
+        }
+}
+
 // A book held over a file that its load refused (replaced behind the program by one saved as UTF-8):
 // the file created in its place from the settings screen asks before it replaces what stands there,
 // and yes writes the book back, as over a file deleted behind the program, and says so (a journal

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,6 +51,43 @@ TEST(JournalIndex, GathersTheRowsOfEveryCodeTextInJournalOrder) {
               std::tuple(1, EntrySide::Credit, 700, tax::Rate::Standard));
     EXPECT_EQ(std::tuple(purchase.row, purchase.side, purchase.code, purchase.rate),
               std::tuple(2, EntrySide::Debit, 810, tax::Rate::Reduced));
+}
+
+// A journal edited by hand may hold any code. The whole-journal index finds plain codes below 4096
+// by their value and every other text by its text: the codes on both sides of that edge (4095 the
+// last found by value, 4096 the first found by text) and their neighbours each keep their own rows
+// and sums, on both sides.
+TEST(JournalIndex, CodesOnBothSidesOfTheEdgeOfTheCodeTableKeepTheirOwnRows) {
+    const auto grid = Journal(Edition::NoTax, {{"4095", "4096", "1"},
+                                                {"4096", "4095", "20"},
+                                                {"4095", "4097", "300"},
+                                                {"4094", "4096", "4,000"},
+                                                {"4096", "4094", "50,000"},
+                                                {"4097", "4095", "600,000"}});
+    const JournalIndex index((JournalView(grid, Edition::NoTax)));
+    struct Case {
+        const char* code;
+        std::vector<int> debitRows, creditRows;
+        std::int32_t debit, credit;
+    };
+    const Case cases[] = {
+        {"4094", {4}, {5}, 4000, 50000},
+        {"4095", {1, 3}, {2, 6}, 301, 600020},
+        {"4096", {2, 5}, {1, 4}, 50020, 4001},
+        {"4097", {6}, {3}, 600000, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto debit = index.rows(c.code, EntrySide::Debit);
+        const auto credit = index.rows(c.code, EntrySide::Credit);
+        EXPECT_EQ(std::vector<int>(debit.begin(), debit.end()), c.debitRows);
+        EXPECT_EQ(std::vector<int>(credit.begin(), credit.end()), c.creditRows);
+        const AccountSums sums = IndexedAccountSums(index, c.code, std::nullopt, nullptr);
+        EXPECT_EQ(sums.debitTotal(), c.debit);
+        EXPECT_EQ(sums.creditTotal(), c.credit);
+    }
+    EXPECT_TRUE(index.rows("4098", EntrySide::Debit).empty());
+    EXPECT_TRUE(index.rows("4093", EntrySide::Credit).empty());
 }
 
 TEST(JournalIndex, ThePassReadsNoDateOrAmount) {

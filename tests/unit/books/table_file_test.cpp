@@ -226,6 +226,35 @@ TEST_F(TableFileTest, AFileThatIsNotCodePage932IsRefusedWithItsLine) {
     EXPECT_EQ(grid.rowText(1), "ﾃｩ\t①");
 }
 
+// The check looks at every byte, wherever it falls after a run of plain (ASCII) bytes: a lone high
+// byte that does not decode, or a three-byte UTF-8 character, right after k plain bytes, for every k
+// up to past two eight-byte words, with plain bytes after it. The lone byte is refused at its own
+// line, before the UTF-8 text on the line after it; the UTF-8 character as UTF-8.
+TEST_F(TableFileTest, AByteThatIsNotCodePage932IsFoundAfterAnyRunOfPlainBytes) {
+    const std::string utf8 = "UTF-8 で保存されています。コードページ932（シフトJIS）で保存してください";
+    const std::string undecodable = "コードページ932 の文字として読めないバイトがあります";
+    const std::string plain = "100\tcash 1,000\tabcdefghij";  // 25 plain bytes
+    const std::string after = "\tsale 2,000 xy\r\n";  // more plain bytes than a word holds, then the line end
+    struct Case {
+        const char* what;
+        std::string bytes;  // what comes right after the plain run
+        std::size_t line;
+        const std::string& why;
+    };
+    const Case cases[] = {
+        {"a lone high byte", "\x80" + after + "\xE7\x8F\xBE\xE9\x87\x91\r\n", 1, undecodable},
+        {"a three-byte UTF-8 character", "\xE7\x8F\xBE" + after, 1, utf8},
+    };
+    for (const auto& c : cases)
+        for (std::size_t k = 0; k <= 17; ++k) {
+            SCOPED_TRACE(std::string(c.what) + " after " + std::to_string(k) + " plain bytes");
+            WriteBytes(path("t.txt"), plain.substr(0, k) + c.bytes);
+            ExpectFailure([&] { books::ReadTableFile(path("t.txt")); },
+                          "ファイルを読み込めません: " + path("t.txt").string() + " (" + std::to_string(c.line) +
+                              " 行目: " + c.why + ")");
+        }
+}
+
 TEST_F(TableFileTest, FieldsReplaceCellsFromColumnZero) {
     struct Case {
         std::string line;

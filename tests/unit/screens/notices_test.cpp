@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "edition_driver.h"
+#include "editions.h"
 #include "system_fixture.h"
 
 namespace qurel::testing {
@@ -186,6 +188,43 @@ TEST_F(RefusedJournal, HasOneHeadOnEveryScreen) {
         EXPECT_EQ(shown.rfind(std::string(press.head) + "\n仕訳日記帳のファイルを読み込めなかったため、", 0), 0u) << shown;
         EXPECT_NE(shown.find(file("data03ca.txt").string()), std::string::npos) << shown;
         EXPECT_EQ(shown.find("入力を間違えている"), std::string::npos) << shown;
+    }
+}
+
+// A statement computed over the journal, then the journal file saved in UTF-8 behind the program and
+// loaded again by the statements button of the main menu, which refuses it: the same press is
+// refused now, naming the journal file, though nothing in the journal's table changed since the
+// figure it computed before. Both editions.
+TEST_F(RefusedJournal, APressThatComputedBeforeIsRefusedAfterARefusedLoad) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        const auto folder = dir_ / e->name;
+        std::filesystem::create_directories(folder);
+        WriteCp932(folder / "data03zei.txt", "10\r\n");
+        WriteCp932(folder / "data03zei2.txt", "8\r\n");
+        WriteCp932(folder / (e->tax ? "data03no2.txt" : "data03no.txt"), "2\r\n");
+        const std::string entry = e->tax ? "1\t110\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,100\t売上\r\n"
+                                         : "1\t110\t100\t現金\t700\t売上（雑収入含む）\t1,000\t売上\r\n";
+        const auto path = folder / e->journalFile;
+        WriteCp932(path, entry);
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        EditionDriver d{run, screen, *e};
+        d.start();
+        d.statements("Command1");  // the annual income statement
+        d.press(e->annualIncome, "Command1");
+        ASSERT_EQ(d.messages(), "");
+        ASSERT_EQ(d.grid(e->annualIncome).text(1, e->amountCol), "1,000");
+
+        WriteBytes(path, entry);  // UTF-8
+        d.statements("Command1");
+        const std::string load = d.messages();
+        EXPECT_NE(load.find("ファイルを読み込めません: " + path.string()), std::string::npos) << load;
+        ASSERT_TRUE(d.form(e->annualIncome).visible());
+        d.press(e->annualIncome, "Command1");
+        const std::string refused = d.messages();
+        EXPECT_NE(refused.find("仕訳日記帳のファイルを読み込めなかったため、計算できません。"), std::string::npos) << refused;
+        EXPECT_NE(refused.find(path.string()), std::string::npos) << refused;
     }
 }
 

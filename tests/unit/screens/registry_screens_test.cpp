@@ -851,6 +851,87 @@ TEST_F(Registry, AButtonThatSavesBeforeItLeavesLeavesOnARefusedSaveWhenTheUserSa
             }
 }
 
+// A registry file replaced behind the program by one saved in UTF-8, which the file-open button
+// refuses, is a file the program has not read: the save writes nothing over it and says so in those
+// words, not as a file changed since it was read.
+TEST_F(Registry, ASaveAfterARefusedFileOpenNamesAFileTheProgramCouldNotRead) {
+    for (const auto& s : kRegistryScreens) {
+        SCOPED_TRACE(s.form);
+        const auto folder = dir_ / s.form;
+        std::filesystem::create_directories(folder);
+        const auto path = folder / s.file;
+        WriteCp932(path, s.line + "\r\n");
+        ui::HeadlessDesktop screen;
+        Program run(screen, books::DataFolder{folder});
+        OpenScreen(run, s);
+        auto& form = run.form(s.form);
+        ASSERT_TRUE(form.visible());
+        WriteBytes(path, s.line + "\r\n");  // UTF-8
+        form.button(s.fileOpen).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_NE(screen.messages[0].text.find("ファイルを読み込めません: " + path.string()), std::string::npos)
+            << screen.messages[0].text;
+
+        screen.messages.clear();
+        form.button(s.save).click();
+        ASSERT_EQ(screen.messages.size(), 1u);
+        const std::string refused = screen.messages[0].text;
+        EXPECT_NE(refused.find("保存できません: " + path.string() + " は、このプログラムが読み込めていないファイルです。"),
+                  std::string::npos)
+            << refused;
+        EXPECT_EQ(refused.find("書き換えられています"), std::string::npos) << refused;
+        EXPECT_EQ(Bytes(path), s.line + "\r\n") << "nothing is written";
+    }
+}
+
+// A registry whose file was deleted behind the program after the registry took it up or saved there
+// holds what no file holds, with nothing registered since. When the write-back of the button that
+// saves before it leaves fails (a full disk), the button shows the failure and asks whether to go on
+// without saving: no stays on the screen. Once the disk lets it, the same button writes the registry
+// back and leaves.
+TEST_F(Registry, AButtonThatSavesBeforeItLeavesAsksWhenTheWriteBackOfADeletedFileFails) {
+    for (const auto& s : kRegistryScreens)
+        for (bool saved : {false, true}) {
+            SCOPED_TRACE(std::string(s.form) + (saved ? ", saved there" : ", taken up"));
+            const auto folder = dir_ / s.form / (saved ? "saved" : "taken");
+            std::filesystem::create_directories(folder);
+            const auto path = folder / s.file;
+            WriteCp932(path, s.line + "\r\n");
+            ui::HeadlessDesktop screen;
+            Program run(screen, books::DataFolder{folder});
+            OpenScreen(run, s);
+            auto& form = run.form(s.form);
+            ASSERT_TRUE(form.visible());
+            if (saved) form.button(s.save).click();
+            screen.messages.clear();
+            std::filesystem::remove(path);
+
+            books::detail::SetWriteFailureHook([](std::size_t) { return true; });
+            screen.confirmAnswers = {false};
+            form.button(s.leave).click();
+            books::detail::SetWriteFailureHook({});
+            ASSERT_EQ(screen.messages.size(), 2u) << screen.messages[0].text;
+            EXPECT_EQ(screen.messages[0].title, "トモリカ");
+            EXPECT_NE(screen.messages[0].text.find("ディスクに空きがありません"), std::string::npos)
+                << screen.messages[0].text;
+            EXPECT_EQ(screen.messages[1].title, "確認");
+            EXPECT_EQ(screen.messages[1].text, s.leaving);
+            EXPECT_TRUE(form.visible()) << "no: the screen stays";
+            EXPECT_FALSE(run.form(s.leftTo).visible());
+            EXPECT_FALSE(Bytes(path));
+
+            screen.messages.clear();
+            form.button(s.leave).click();
+            ASSERT_EQ(screen.messages.size(), 1u);
+            EXPECT_NE(screen.messages[0].text.find("書き戻しました"), std::string::npos) << screen.messages[0].text;
+            std::string rows;
+            for (int r = 1; r < form.grid().rows(); ++r) rows += form.grid().rowText(r) + "\r\n";
+            EXPECT_TRUE(Bytes(path) == Cp932(rows));
+            EXPECT_FALSE(form.visible());
+            EXPECT_TRUE(run.form(s.leftTo).visible());
+        }
+}
+
 // A balance-sheet save whose rewrite fails once it has written the totals row (the file made
 // read-only, a full disk) takes the totals back: the registry keeps holding what its file holds, but
 // for the registration not saved, which it keeps, and for which the end asks. Nothing is written.
