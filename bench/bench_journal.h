@@ -1,5 +1,6 @@
 #pragma once
-// What the benchmarks share: a data folder of their own and the full journals they run on.
+// What the benchmarks share: a data folder of their own, the full journals they run on and the road by
+// which such a journal reaches the books (its file, loaded).
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "accounts/account_chart.h"
+#include "base/cell_table.h"
 #include "books/edition.h"
+#include "books/journal.h"
 #include "books/journal_layout.h"
 #include "books/numbers.h"
-#include "ui/grid.h"
+#include "books/table_file.h"
+#include "screens/system.h"
 
 namespace qurel::bench {
 
@@ -106,6 +110,13 @@ inline void FillBusyYear(CellTable& grid, books::Edition edition) {
         }
         PutEntry(grid, edition, row, entry);
     }
+}
+
+// The journal table as the edition's journal file in the system's data folder, taken up by the books
+// (books::LoadJournal) as the menus' journal button takes it up.
+inline void LoadJournalFile(System& system, books::Edition edition, const CellTable& journal) {
+    books::SaveTableToFile(system.data.file(books::JournalRulesOf(edition).journalFile), journal);
+    books::LoadJournal(system.books.journal(edition), system.data);
 }
 
 }  // namespace qurel::bench

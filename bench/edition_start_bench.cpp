@@ -65,7 +65,7 @@ public:
                     : (balanceSheet ? qurel::books::files::taxBalanceSheet : qurel::books::files::taxIncomeStatement);
             qurel::books::SaveTableToFile(file(name), table);
         }
-        auto& journal = system.books.journal(e.edition).tableToShow();
+        qurel::CellTable journal = system.books.journal(e.edition).table();
         qurel::bench::FillBusyYear(journal, e.edition);
         qurel::books::SaveTableToFile(file(e.journalFile), journal);
     }

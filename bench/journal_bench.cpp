@@ -24,18 +24,17 @@ struct EditionCase {
     const char* postButton;
     const char* amountBox;
     const char* descriptionBox;
-    const char* counterLabels[2];
 };
 
 constexpr EditionCase kNoTax{false,     qurel::kNoTaxJournal.name,   "data03ca.txt", "data03no.txt", "Command1", qurel::kNoTaxMenu.name,
-                             "Command2", "Command1", "Text4",       "Text5",        {"Label12", "Label13"}};
+                             "Command2", "Command1", "Text4",       "Text5"};
 constexpr EditionCase kTax{true,      qurel::kTaxJournal.name,  "data03ca2.txt", "data03no2.txt", "Command2", qurel::kTaxMenu.name,
-                           "Command5", "Command2", "Text5",        "Text6",         {"Label14", nullptr}};
+                           "Command5", "Command2", "Text5",        "Text6"};
 
 // A data folder with a journal of 5998 entries and the counter at 5999.
 class BenchFolder : public qurel::bench::TempFolder {
 public:
-    explicit BenchFolder(const EditionCase& e) : TempFolder("qurel-journal-bench") {
+    explicit BenchFolder(const EditionCase& e) : TempFolder("qurel-journal-bench"), journalFile_(e.journalFile) {
         std::string journal;
         for (int r = 1; r <= 5999; ++r) {
             std::string line;
@@ -48,9 +47,16 @@ public:
             }
             journal += line + "\r\n";
         }
-        write(e.journalFile, qurel::books::ToCp932(journal).value());
+        journal_ = qurel::books::ToCp932(journal).value();
+        write(e.journalFile, journal_);
         write(e.counterFile, "5999\r\n");
     }
+    // The journal file of 5998 entries written again, over what a posting made of it.
+    void restoreJournal() const { write(journalFile_, journal_); }
+
+private:
+    const char* journalFile_;
+    std::string journal_;
 };
 
 // The edition started and its journal opened from the menu.
@@ -65,12 +71,13 @@ void Post(benchmark::State& state, const EditionCase& e) {
     qurel::ui::HeadlessDesktop desktop;
     qurel::Program system(desktop, qurel::books::DataFolder{folder.dir()});
     auto& journal = OpenJournal(system, e);
-    auto& grid = journal.grid();
+    const auto& grid = journal.grid();
     for (auto _ : state) {
         state.PauseTiming();
-        for (int c = 0; c < grid.cols(); ++c) grid.setText(5999, c, "");
-        for (const char* label : e.counterLabels)
-            if (label) journal.label(label).caption = "5999";
+        // The journal of 5998 entries again, loaded from the menu: the counter moves on to 5999 past
+        // the last entry, and the voucher labels show it.
+        folder.restoreJournal();
+        system.form(e.menu).button(e.journalButton).click();
         journal.textBox("Text1").type("1231");
         journal.textBox("Text2").type(e.tax ? "720" : "100");
         journal.textBox("Text3").type(e.tax ? "100" : "700");

@@ -33,7 +33,7 @@ public:
 
 // Cash against sales, purchases and expenses in turn, dates over the whole year, every class.
 void FillJournal(qurel::System& system, Edition edition) {
-    auto& grid = system.books.journal(edition).tableToShow();
+    qurel::CellTable grid = system.books.journal(edition).table();
     struct Counter {
         const char* code;
         const char* name;
@@ -60,6 +60,7 @@ void FillJournal(qurel::System& system, Edition edition) {
         }
         qurel::bench::PutEntry(grid, edition, row, entry);
     }
+    qurel::bench::LoadJournalFile(system, edition, grid);
 }
 
 void BuildLedger(benchmark::State& state, const ledger::LedgerKind& kind) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "accounts/registry_forms.h"
 #include "app/system.h"
 #include "bench_journal.h"
 #include "journal/journal_state.h"
@@ -27,28 +28,29 @@ public:
 // An edition's monthly screens with their layouts' codes, the registry's openings of cash and 元入金,
 // and the full journal.
 struct Screens {
-    const char *statement, *sheet, *registry;
+    const char *statement, *sheet;
     int amount;               // the statement's amount column
     int rightCode;            // the sheet's right-hand code column
     std::array<int, 2> balance;  // the sheet's balance columns
     std::array<int, 2> opening;  // the registry's opening columns
 };
 const Screens& ScreensOf(qurel::books::Edition edition) {
-    static const Screens noTax{qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, qurel::kNoTaxBalanceSheetRegistry.name, 2, 3, {2, 5}, {2, 5}};
-    static const Screens tax{qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, qurel::kTaxBalanceSheetRegistry.name, 3, 4, {3, 7}, {3, 7}};
+    static const Screens noTax{qurel::kNoTaxMonthlyIncomeStatement.name, qurel::kNoTaxMonthEndBalanceSheet.name, 2, 3, {2, 5}, {2, 5}};
+    static const Screens tax{qurel::kTaxMonthlyIncomeStatement.name, qurel::kTaxMonthEndBalanceSheet.name, 3, 4, {3, 7}, {3, 7}};
     return edition == qurel::books::Edition::NoTax ? noTax : tax;
 }
 
 struct MonthlySystem {
     explicit MonthlySystem(qurel::books::Edition e) : edition(e), screens(ScreensOf(e)) {
-        qurel::bench::FillBusyYear(system.books.journal(edition).tableToShow(), edition);
+        qurel::CellTable journal = system.books.journal(edition).table();
+        qurel::bench::FillBusyYear(journal, edition);
+        qurel::bench::LoadJournalFile(system, edition, journal);
         auto& statement = system.form(screens.statement).grid();
         for (int line = 1; line <= 45; ++line) statement.setText(line, 0, std::to_string(690 + 10 * line));
         auto& sheet = system.form(screens.sheet).grid();
         for (int row = 1; row <= 25; ++row) sheet.setText(row, screens.rightCode, std::to_string(390 + 10 * row));
-        auto& registry = system.form(screens.registry).grid();
-        registry.setText(1, screens.opening[0], "1,000,000");
-        registry.setText(23, screens.opening[1], "1,000,000");
+        qurel::books::Register(qurel::accounts::RegistryBookOf(system, edition, qurel::accounts::Registry::BalanceSheet),
+                               {{1, screens.opening[0], "1,000,000"}, {23, screens.opening[1], "1,000,000"}});
     }
     void press(const char* form, const char* button) { system.form(form).button(button).onClick(); }
     const std::string& line(int n) { return system.form(screens.statement).grid().text(n, screens.amount); }

@@ -489,7 +489,7 @@ void DefineAccountForms(System& system) {
         system.forms.define(name, {[&system, build, edition, registry](ui::Form& f) {
                                        build(f);
                                        auto& book = accounts::RegistryBookOf(system, edition, registry);
-                                       ShowBooksTable(system, f.grid(), book.tableToShow(), book.watch());
+                                       ShowBooksTable(system, f.grid(), book.table(), book.watch());
                                        accounts::AttachRegistryOperations(system, f);
                                        AttachRegistryPrinting(system, f);
                                    },

@@ -77,11 +77,9 @@ public:
     Journal(Edition edition, CellTable born);
 
     Edition edition() const { return edition_; }
-    // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout.
+    // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout;
+    // the journal screen's grid shows it read-only.
     const CellTable& table() const { return table_; }
-    // The table for the journal screen's grid to show (ui::Grid::showTable takes a table that it
-    // could write): the screen writes none of its cells, the books' functions do.
-    CellTable& tableToShow() { return table_; }
     // The next new voucher number as last set: the counter file's text as the edition start or a load
     // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
     const std::string& counter() const { return counter_; }

@@ -33,11 +33,9 @@ public:
     std::string_view file() const { return files::RegistryFile(edition_, registry_); }
 
     // The header row (the registry screen's headers, which no file holds) and the registry's rows:
-    // born as the default chart, then what the loads, the registrations and the saves make of it.
+    // born as the default chart, then what the loads, the registrations and the saves make of it. The
+    // registry screen's grid shows it read-only.
     const CellTable& table() const { return table_; }
-    // The table for the registry screen's grid to show (ui::Grid::showTable takes a table that it
-    // could write): the screen writes none of its cells, the functions below do.
-    CellTable& tableToShow() { return table_; }
     // The edition's start took the registry's file up: the edition's books are in use, so a registry
     // file replaced on disk is taken up again (a run starts one edition).
     bool started() const { return started_; }

@@ -298,7 +298,7 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     system.forms.define(kNoTaxJournal.name, {[&s, links](ui::Form& form) {
                                       Buildform2(form);
                                       auto& book = journal::JournalBookOf(s, books::Edition::NoTax);
-                                      ShowBooksTable(s, form.grid(), book.tableToShow(), book.watch());
+                                      ShowBooksTable(s, form.grid(), book.table(), book.watch());
                                       journal::ShowJournalBook(s, journal::NoTaxJournal(), form);
                                       Attachform2(s, form, links);
                                   },
@@ -306,7 +306,7 @@ void DefineJournalForms(System& system, JournalScreenLinks links) {
     system.forms.define(kTaxJournal.name, {[&s, links](ui::Form& form) {
                                        BuildForm25(form);
                                        auto& book = journal::JournalBookOf(s, books::Edition::Tax);
-                                       ShowBooksTable(s, form.grid(), book.tableToShow(), book.watch());
+                                       ShowBooksTable(s, form.grid(), book.table(), book.watch());
                                        journal::ShowJournalBook(s, journal::TaxJournal(), form);
                                        AttachForm25(s, form, links);
                                    },

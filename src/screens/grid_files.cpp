@@ -27,7 +27,7 @@ struct BooksGridWatches {
 
 }  // namespace
 
-void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot) {
+void ShowBooksTable(System& system, ui::Grid& grid, const CellTable& table, books::TableWatchSlot& slot) {
     grid.showTable(table);
     auto& watch = *system.state<BooksGridWatches>().watches.emplace_back(std::make_unique<GridWatch>(grid));
     if (!slot.watchWith(watch)) return;

@@ -32,11 +32,11 @@ private:
 
 class System;
 
-// A screen's grid, as the screen is built, shows a table of the books (ui::Grid::showTable) and
-// registers its watch in the book's slot (a GridWatch that the system keeps for the run), so that it
+// A screen's grid, as the screen is built, shows a table of the books read-only (ui::Grid::showTable:
+// the books alone write it) and registers its watch in the book's slot (a GridWatch that the system keeps for the run), so that it
 // sees every bulk step of the table from then on; where a bulk step wrote the table before, while no
 // screen showed it, the current cell comes home at once, as it would have after the step.
-void ShowBooksTable(System& system, ui::Grid& grid, CellTable& table, books::TableWatchSlot& slot);
+void ShowBooksTable(System& system, ui::Grid& grid, const CellTable& table, books::TableWatchSlot& slot);
 
 // The rows of a table below its header into the grid's own cells (a report screen's layout), row for
 // row as far as both go, each from column 0 on (CellTable::pasteRow: the grid's cells beyond the

@@ -14,7 +14,7 @@ Grid::Grid(int rows, int cols, int fixedRows, int fixedCols)
     col_ = std::min(fixedCols, cols - 1);
 }
 
-void Grid::showTable(CellTable& table) {
+void Grid::showTable(const CellTable& table) {
     table_ = &table;
     own_ = CellTable(1, 1);  // no longer shown
     fitLooks();
@@ -23,6 +23,10 @@ void Grid::showTable(CellTable& table) {
     rowToShow_ = std::min(rowToShow_, rows() - 1);
     colToShow_ = std::min(colToShow_, cols() - 1);
     touchShape();
+}
+
+void Grid::refuseWrite() {
+    throw ProgramError("a grid does not write the table it shows read-only: its holder writes it");
 }
 
 void Grid::fitLooks() {
@@ -34,13 +38,13 @@ void Grid::fitLooks() {
 }
 
 void Grid::setRows(int rows) {
-    table_->setRows(rows);
+    ownTable().setRows(rows);
     row_ = std::min(row_, rows - 1);
     touchShape();
 }
 
 void Grid::setCols(int cols) {
-    table_->setCols(cols);
+    ownTable().setCols(cols);
     fitLooks();
     col_ = std::min(col_, cols - 1);
     touchShape();

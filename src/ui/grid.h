@@ -1,9 +1,11 @@
 #pragma once
 // The grid: how a screen shows a table of text cells, with one fixed header row (and optionally
 // fixed columns), a current cell, column widths in twips and alignments. The cells are a CellTable
-// (base/cell_table.h): the grid's own, or one held elsewhere that the grid shows (showTable). The
-// grid is not the table: a caller that means the cells names them (table()), and the books read
-// and write their own tables without knowing the screen that shows them.
+// (base/cell_table.h): the grid's own, which the screen writes through the grid, or one held
+// elsewhere that the grid shows read-only (showTable): its holder alone writes it (the books their
+// tables, without knowing the screen that shows them), and a write of its cells or of its size
+// through the grid is a mistake of the program (ProgramError). The grid is not the table: a caller
+// that means the cells names them (table()).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,22 +27,27 @@ public:
 
     // The table of cells the grid shows.
     const CellTable& table() const { return *table_; }
-    CellTable& table() { return *table_; }
-    // Shows a table held elsewhere, which must outlive the grid's use of it; the grid's own cells
-    // are no longer shown. The current cell stays inside the table.
-    void showTable(CellTable& table);
+    // The grid's own table, to write; ProgramError while the grid shows a table held elsewhere.
+    CellTable& table() { return ownTable(); }
+    // Shows a table held elsewhere, read-only, which must outlive the grid's use of it: the grid shows
+    // what its holder writes, and every write of cells or of the size through the grid (the writers
+    // below, table()) is a ProgramError from then on. The grid's own cells are no longer shown. The
+    // looks (the current cell, widths, alignments, redraw, a cell to show) stay the grid's to set.
+    // The current cell stays inside the table.
+    void showTable(const CellTable& table);
 
     int rows() const { return table_->rows(); }
     int cols() const { return table_->cols(); }
     int fixedRows() const { return fixedRows_; }
     int fixedCols() const { return fixedCols_; }
-    // Resizing keeps the cells that remain and adds empty ones.
+    // Resizing keeps the cells that remain and adds empty ones (the grid's own table only).
     void setRows(int rows);
     void setCols(int cols);
 
-    // Cell text; a row or column outside the grid throws RangeFailure.
+    // Cell text; a row or column outside the grid throws RangeFailure. The write is of the grid's
+    // own table only.
     const std::string& text(int row, int col) const { return table_->text(row, col); }
-    void setText(int row, int col, std::string text) { table_->setText(row, col, std::move(text)); }
+    void setText(int row, int col, std::string text) { ownTable().setText(row, col, std::move(text)); }
 
     // The current cell.
     int row() const { return row_; }
@@ -59,8 +66,8 @@ public:
     // One row's cells from column 0 to the last, joined by TAB.
     std::string rowText(int row) const { return table_->rowText(row); }
     // Fills one row from column 0 on with TAB-separated fields: cells beyond the last field keep their
-    // text, fields beyond the last column are dropped.
-    void pasteRow(int row, std::string_view line) { table_->pasteRow(row, line); }
+    // text, fields beyond the last column are dropped. The grid's own table only.
+    void pasteRow(int row, std::string_view line) { ownTable().pasteRow(row, line); }
 
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
@@ -81,8 +88,8 @@ public:
     int colRoomLeftChars(int col) const;
     void setColRoomLeft(int col, int fullWidthChars);
 
-    // Empties every cell, the header included; the size stays.
-    void clear() { table_->clear(); }
+    // Empties every cell, the header included; the size stays. The grid's own table only.
+    void clear() { ownTable().clear(); }
 
     // What the window layer repaints on: the revision of the table shown and the grid's own count of
     // changes of its looks, side by side; it moves on every change of a cell and of the looks, another
@@ -98,13 +105,19 @@ public:
     std::uint64_t shapeRevision() const { return shapeRevision_; }
 
 private:
+    // The table that the writers write: the grid's own; ProgramError while it shows another.
+    CellTable& ownTable() {
+        if (table_ != &own_) refuseWrite();
+        return own_;
+    }
+    [[noreturn]] static void refuseWrite();
     void touchLooks() { ++looksRevision_; }
     void touchShape() { ++looksRevision_; ++shapeRevision_; }
     // The columns' looks follow the number of columns of the table shown.
     void fitLooks();
 
     CellTable own_;
-    CellTable* table_ = &own_;
+    const CellTable* table_ = &own_;
     int fixedRows_;
     int fixedCols_;
     std::vector<int> widths_;

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/cell_table.h"
 #include "books/books.h"
 #include "books/engine/journal_sums.h"
-#include "books/journal_layout.h"
+#include "books/journal.h"
 
 namespace qurel::books {
 namespace {
@@ -30,6 +30,38 @@ CellTable Birth(Edition edition, Registry registry) {
     CellTable table(3, 2);
     table.setText(1, 1, NameOf(edition, registry));
     return table;
+}
+
+// A data folder of the test's own (named by the process and the test), removed when the test ends:
+// the journals' entries reach the books by their stores, which write the journal files.
+class TestFolder {
+public:
+    TestFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("qurel-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    ~TestFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// A sale of `yen` in cash (debit 100, credit 700), as a journal screen posts it.
+JournalEntry Sale(std::int32_t yen) {
+    return {.date = 110,
+            .debit = {.code = 100, .name = "現金", .taxClass = {}},
+            .credit = {.code = 700, .name = "売上", .taxClass = {}},
+            .yen = yen,
+            .description = "売上"};
 }
 
 TEST(Books, EachRegistryIsBornOnceAtItsFirstUseAndKeepsItsWrites) {
@@ -64,14 +96,12 @@ TEST(Books, EachRegistryIsBornOnceAtItsFirstUseAndKeepsItsWrites) {
 TEST(Books, EachEditionHasAJournalOfItsOwn) {
     births.clear();
     Books books(Birth);
-    // A data folder whose no-tax counter file holds 2.
-    const auto folder = std::filesystem::temp_directory_path() / ("qurel-books-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / files::counter, std::ios::binary) << "2\r\n";
-    DataFolder data{folder};
+    const TestFolder folder;
+    DataFolder data(folder.dir());
     auto& noTax = books.journal(Edition::NoTax);
     EXPECT_EQ(noTax.edition(), Edition::NoTax);
-    noTax.tableToShow().setText(kFirstEntryRow, 0, "1");
+    // The store writes the journal file and the counter file, which then holds 2.
+    EXPECT_EQ(StoreEntry(noTax, data, Sale(5000), std::nullopt, "again").row, kFirstEntryRow);
     StartJournal(noTax, data, ReadCounterFile(noTax, data));
 
     auto& tax = books.journal(Edition::Tax);
@@ -85,7 +115,6 @@ TEST(Books, EachEditionHasAJournalOfItsOwn) {
     EXPECT_EQ(books.journal(Edition::NoTax).counter(), "2");
     EXPECT_TRUE(books.journal(Edition::NoTax).started());
     EXPECT_TRUE(births.empty()) << "a journal takes no registry with it";
-    std::filesystem::remove_all(folder);
 }
 
 // Each journal's index is built once for a version of the journal and handed to every reader of that
@@ -93,23 +122,21 @@ TEST(Books, EachEditionHasAJournalOfItsOwn) {
 // holds what the journal holds then. The two editions' journals have an index each.
 TEST(Books, TheJournalIndexIsOnePerVersionOfTheJournal) {
     Books books(Birth);
-    const DataFolder data;
+    const TestFolder folder;
+    DataFolder data(folder.dir());
     auto& journal = books.journal(Edition::NoTax);
-    const auto& c = JournalLayoutOf(Edition::NoTax);
-    auto post = [&journal, &c](int row, const std::string& amount) {
-        journal.tableToShow().setText(row, c.debitCode, "100");
-        journal.tableToShow().setText(row, c.creditCode, "700");
-        journal.tableToShow().setText(row, c.amount, amount);
+    auto post = [&journal, &data](int row, std::int32_t yen) {
+        EXPECT_EQ(StoreEntry(journal, data, Sale(yen), std::nullopt, "again").row, row);
     };
     auto sales = [](const JournalIndex& index) {
         return IndexedSideSum(index, "700", EntrySide::Credit, std::nullopt, nullptr).total();
     };
-    post(1, "5,000");
+    post(1, 5000);
     const auto first = books.journalIndex(Edition::NoTax, data);
     EXPECT_EQ(sales(*first), 5000);
     EXPECT_EQ(books.journalIndex(Edition::NoTax, data).get(), first.get()) << "the same version";
 
-    post(2, "300");
+    post(2, 300);
     const auto second = books.journalIndex(Edition::NoTax, data);
     EXPECT_NE(second.get(), first.get());
     EXPECT_EQ(sales(*second), 5300);

@@ -271,7 +271,10 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     expectNothingWritten();
     EXPECT_EQ(FromCp932(Bytes(journalFile())), journalBytes);
 
-    journal.tableToShow().setText(kJournalEntryRows, 0, "5999");
+    // The journal file with an entry in its last line, that of voucher 5999.
+    const std::string allButTheLastLine = journalBytes.substr(0, journalBytes.rfind("\r\n", journalBytes.size() - 3) + 2);
+    Load(allButTheLastLine + "5999\r\n", "2");
+    ASSERT_TRUE(RowHoldsEntry(journal.table(), kJournalEntryRows));
     try {
         StoreEntry(journal, data, Entry(111, 1), std::nullopt, "again");
         ADD_FAILURE() << "stored into a full journal";
@@ -414,9 +417,15 @@ TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
     EXPECT_EQ(log.steps, (std::vector<std::string>{"begins", "ends"}));
     EXPECT_EQ(journal.version().of(journal.table()), version);
 
-    journal.tableToShow().setText(1, 0, "1");  // a write of the text it held
+    // A write taken back: a store whose rewrite of the journal file fails puts the row back.
+    detail::SetWriteFailureHook([](std::size_t) { return true; });
+    EXPECT_THROW(StoreEntry(journal, data, Entry(111, 6000), 1, "again"), Failure);
+    detail::SetWriteFailureHook({});
+    EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
+    const auto written = journal.table().revision();
+    EXPECT_NE(written, loaded);
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
-    EXPECT_NE(journal.table().revision(), loaded + 1) << "pasted again";
+    EXPECT_NE(journal.table().revision(), written) << "pasted again";
     const auto reloaded = journal.table().revision();
     EXPECT_EQ(LoadJournal(journal, data), std::nullopt);
     EXPECT_EQ(journal.table().revision(), reloaded);
@@ -434,7 +443,8 @@ TEST_P(JournalBook, ALoadOfTheBytesTheTableHoldsLeavesItAsItIs) {
 }
 
 TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
-    journal.tableToShow().setText(9, 0, "stale");
+    Load("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nstale\r\n", "1");  // row 9
+    ASSERT_TRUE(RowHoldsEntry(journal.table(), 9));
     StepLog log;
     journal.watch().watchWith(log);
     write(journalFile(), Line(110, 5000, 1) + "\r\n" + Line(111, 6000, 2) + "\r\n");

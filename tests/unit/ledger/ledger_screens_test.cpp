@@ -28,12 +28,14 @@ protected:
         testing::WriteBytes(path, *bytes);
     }
 
-    // Journal row r of the tax edition.
-    void TaxEntry(int row, const std::vector<std::string>& cells) {
-        auto& grid = system.books.journal(books::Edition::Tax).tableToShow();
-        grid.setText(row, 0, std::to_string(row));
-        for (std::size_t c = 0; c < cells.size(); ++c) grid.setText(row, static_cast<int>(c) + 1, cells[c]);
+    // The cells of journal row r of the tax edition: its voucher number, then the cells given.
+    static std::vector<CellWrite> TaxRow(int row, const std::vector<std::string>& cells) {
+        std::vector<CellWrite> out{{row, 0, std::to_string(row)}};
+        for (std::size_t c = 0; c < cells.size(); ++c) out.push_back({row, static_cast<int>(c) + 1, cells[c]});
+        return out;
     }
+    // Journal row r of the tax edition, taken up from the journal file.
+    void TaxEntry(int row, const std::vector<std::string>& cells) { WriteJournal(books::Edition::Tax, TaxRow(row, cells)); }
 
     std::vector<std::string> Rows(const ui::Grid& grid) {
         std::vector<std::string> out;
@@ -90,9 +92,8 @@ TEST_F(LedgerScreens, NamesAsTheLedgersSpellThem) {
     }
     for (const auto& [edition, n] : named) {
         SCOPED_TRACE(n.code);
-        auto& cell = system.form(n.form).grid();
-        EXPECT_EQ(LedgerAccountName(system, edition, n.code), cell.text(n.row, n.col));
-        cell.setText(n.row, n.col, "名前" + std::to_string(n.code));
+        EXPECT_EQ(LedgerAccountName(system, edition, n.code), system.form(n.form).grid().text(n.row, n.col));
+        RegisterCells(n.form, {{n.row, n.col, "名前" + std::to_string(n.code)}});
         EXPECT_EQ(LedgerAccountName(system, edition, n.code), "名前" + std::to_string(n.code));
         ++count[edition == books::Edition::Tax];
     }
@@ -165,10 +166,9 @@ TEST_F(LedgerScreens, RatesAreCheckedBeforeAnythingIsWritten) {
 
 // The no-tax edition reads no rate file at all.
 TEST_F(LedgerScreens, NoTaxLedgerNeedsNoRates) {
-    auto& journal = system.form("form2").grid();
-    for (auto [col, text] : std::vector<std::pair<int, std::string>>{
-             {0, "1"}, {1, "110"}, {2, "100"}, {3, "現金"}, {4, "700"}, {5, "売上（雑収入含む）"}, {6, "5,000"}})
-        journal.setText(1, col, text);
+    WriteJournal(books::Edition::NoTax,
+                 {{1, 0, "1"}, {1, 1, "110"}, {1, 2, "100"}, {1, 3, "現金"}, {1, 4, "700"}, {1, 5, "売上（雑収入含む）"},
+                  {1, 6, "5,000"}});
     auto& form = system.form("Form3");
     form.textBox("Text1").text = "700";
     BuildLedger(system, kNoTaxAccountLedger);
@@ -210,7 +210,7 @@ TEST_F(LedgerScreens, TheNoTaxLedgerShowsALedgerOnlyOverTheJournalItWasBuiltFrom
     system.form("Form1").button("Command1").click();
     system.form("Form18").button("Command1").click();
     system.form("Form13").button("Command2").click();
-    system.form("Form6").grid().setText(1, 2, "1,000");  // 現金
+    RegisterCells("Form6", {{1, 2, "1,000"}});  // 現金
     desktop.messages.clear();
     auto& journal = system.form("form2");
     auto& ledger = system.form("Form3");
@@ -284,9 +284,12 @@ TEST_F(LedgerScreens, HelpPageStandsOnTopAndClosingItHidesIt) {
 TEST_F(LedgerScreens, ALongLedgerPrintsOnPagesWithTheHeaderRepeated) {
     Rate(books::files::standardRate, "10\r\n");
     Rate(books::files::reducedRate, "8\r\n");
+    std::vector<CellWrite> rows;
     for (int row = 1; row <= 3598; ++row)
-        TaxEntry(row, {std::to_string(101 + row % 28), "100", "現金", "不課税", "700", "売上（雑収入含）", "課税",
-                       "1,000", "売上"});
+        for (auto& cell : TaxRow(row, {std::to_string(101 + row % 28), "100", "現金", "不課税", "700",
+                                       "売上（雑収入含）", "課税", "1,000", "売上"}))
+            rows.push_back(std::move(cell));
+    WriteJournal(books::Edition::Tax, rows);
     auto& form = system.form("Form27");
     form.textBox("Text1").text = "100";
     BuildLedger(system, kTaxAccountLedger);

@@ -1,7 +1,8 @@
 // A screen's grid watching a bulk step of the books on the table it shows (GridWatch), and the
 // pastes into a screen's own grid (a paste under its watch, PasteTableRows): the redraw is off while the step
 // writes, and afterwards, also after a failure, it is on and the current cell is row 1, column 0.
-// The screens that show the books' tables watch every such step once they show them.
+// The screens that show the books' tables watch every such step once they show them, and show those
+// tables read-only: the books alone write them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accounts/registry_forms.h"
+#include "base/failure.h"
 #include "books/journal_layout.h"
 #include "books/table_file.h"
 #include "books/table_watch.h"
@@ -175,6 +178,59 @@ TEST_P(ShownBooksTable, EveryLaterStepOnTheTableBringsTheCurrentCellHome) {
         EXPECT_TRUE(grid.redraw());
         EXPECT_EQ(std::pair(grid.row(), grid.col()), std::pair(1, 0));
     }
+}
+
+// A book's table shown on its screen (the journal, both registries) is the books' to write: every
+// write of its cells or of its size through the screen's grid is a mistake of the program that leaves
+// the book, its version and the screen's cells as they were, while what the books write (a load of
+// the journal file, a registration) the screen shows.
+TEST_P(ShownBooksTable, TheScreensGridCannotWriteTheBooksTable) {
+    const EditionCase& e = *GetParam();
+    struct Shown {
+        const char* screen;
+        const CellTable& table;
+        const books::TableVersion& version;
+    };
+    const auto& journal = system.books.journal(e.edition);
+    const auto& balanceSheet = system.books.registry(e.edition, books::Registry::BalanceSheet);
+    const auto& incomeStatement = system.books.registry(e.edition, books::Registry::IncomeStatement);
+    const Shown shown[] = {{e.journal, journal.table(), journal.version()},
+                           {e.registry, balanceSheet.table(), balanceSheet.version()},
+                           {e.incomeRegistry, incomeStatement.table(), incomeStatement.version()}};
+    using Write = void (*)(ui::Grid&);
+    const std::pair<const char*, Write> writes[] = {
+        {"a cell", [](ui::Grid& g) { g.setText(1, 1, "x"); }},
+        {"a cell's same text", [](ui::Grid& g) { g.setText(1, 1, g.text(1, 1)); }},
+        {"a pasted row", [](ui::Grid& g) { g.pasteRow(1, "x\ty"); }},
+        {"cleared", [](ui::Grid& g) { g.clear(); }},
+        {"rows", [](ui::Grid& g) { g.setRows(2); }},
+        {"columns", [](ui::Grid& g) { g.setCols(2); }},
+        {"the table to write", [](ui::Grid& g) { g.table().setText(1, 1, "x"); }},
+    };
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.screen);
+        ui::Grid& shownBy = grid(s.screen);
+        ASSERT_EQ(&std::as_const(shownBy).table(), &s.table);
+        const auto revision = s.table.revision();
+        const auto version = s.version.of(s.table);
+        const CellTable before = s.table;
+        for (const auto& [what, write] : writes) {
+            SCOPED_TRACE(what);
+            EXPECT_THROW(write(shownBy), ProgramError);
+        }
+        EXPECT_EQ(s.table.revision(), revision);
+        EXPECT_EQ(s.version.of(s.table), version);
+        ASSERT_EQ(shownBy.rows(), before.rows());
+        ASSERT_EQ(shownBy.cols(), before.cols());
+        for (int row = 0; row < before.rows(); ++row) ASSERT_EQ(shownBy.rowText(row), before.rowText(row)) << row;
+    }
+
+    WriteJournal(e.edition, {{1, 1, "110"}});
+    RegisterCells(e.registry, {{1, e.assetCol, "1,000"}});
+    RegisterCells(e.incomeRegistry, {{25, 1, "研修費"}});
+    EXPECT_EQ(grid(e.journal).text(1, 1), "110");
+    EXPECT_EQ(grid(e.registry).text(1, e.assetCol), "1,000");
+    EXPECT_EQ(grid(e.incomeRegistry).text(25, 1), "研修費");
 }
 
 }  // namespace

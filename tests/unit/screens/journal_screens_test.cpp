@@ -147,8 +147,13 @@ TEST_F(Journal, TaxJournalListsAndLabelsAfterSetUp) {
 // The edition start writes the counter into the labels; the screen comes into being at that touch,
 // its set-up runs first and only once, and the set-up leaves the labels to the caller.
 TEST_F(Journal, FirstTouchCreatesTheScreenAndRunsItsSetUpOnce) {
-    for (const auto& [formName, labels] : {std::pair<std::string, std::vector<std::string>>{"form2", {"Label12", "Label13"}},
-                                           {"Form25", {"Label14"}}}) {
+    struct Case {
+        std::string formName;
+        books::Edition edition;
+        std::vector<std::string> labels;
+    };
+    for (const auto& [formName, edition, labels] : {Case{"form2", books::Edition::NoTax, {"Label12", "Label13"}},
+                                                    Case{"Form25", books::Edition::Tax, {"Label14"}}}) {
         SCOPED_TRACE(formName);
         ASSERT_FALSE(system.forms.created(formName));
         for (const auto& label : labels) system.form(formName).label(label).caption = "12";
@@ -156,11 +161,12 @@ TEST_F(Journal, FirstTouchCreatesTheScreenAndRunsItsSetUpOnce) {
         auto& g = grid(formName);
         EXPECT_EQ(g.text(0, 0), "ＮＯ");
 
-        // A later touch finds the same screen: nothing is written again.
-        g.setText(0, 0, "changed");
-        g.setText(5, 1, "110");
+        // A later touch finds the same screen: nothing is set up or written again.
+        g.setColWidth(1, 0);
+        WriteJournal(edition, {{5, 1, "110"}});
         for (const auto& label : labels) EXPECT_EQ(system.form(formName).label(label).caption, "12");
-        EXPECT_EQ(grid(formName).text(0, 0), "changed");
+        EXPECT_EQ(grid(formName).colWidth(1), 0);
+        EXPECT_EQ(grid(formName).text(0, 0), "ＮＯ");
         EXPECT_EQ(grid(formName).text(5, 1), "110");
         EXPECT_EQ(grid(formName).rows(), 6000);
     }

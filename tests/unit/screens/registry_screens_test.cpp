@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "accounts/account_chart.h"
 #include "accounts/registry_forms.h"
@@ -302,10 +303,12 @@ TEST_F(Registry, SaveAddsTheRowsOfItsEdition) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.e.registry);
         auto& f = system.form(c.e.registry);
+        std::vector<CellWrite> ones;
         for (int row = 1; row <= 24; ++row) {
-            f.grid().setText(row, c.e.assetCol, "1");
-            f.grid().setText(row, c.e.rightCol, "1");
+            ones.push_back({row, c.e.assetCol, "1"});
+            ones.push_back({row, c.e.rightCol, "1"});
         }
+        RegisterCells(c.e.registry, ones);
         f.button(c.e.registrySave).click();
         EXPECT_TRUE(desktop.messages.empty());
         EXPECT_EQ(f.grid().text(25, c.e.assetCol), c.assetTotal);
@@ -1078,14 +1081,14 @@ TEST_F(Registry, ChartNamesOfBothEditions) {
     for (const auto& n : kNamedCells) {
         SCOPED_TRACE(n.code);
         EXPECT_EQ(AccountName(system, books::Edition::NoTax, n.code), "");
-        grid(n.noTaxForm).setText(n.noTaxRow, n.noTaxCol, " 無税" + std::to_string(n.code));
+        RegisterCells(n.noTaxForm, {{n.noTaxRow, n.noTaxCol, " 無税" + std::to_string(n.code)}});
         EXPECT_EQ(AccountName(system, books::Edition::NoTax, n.code), " 無税" + std::to_string(n.code));
         if (n.taxForm) {
-            grid(n.taxForm).setText(n.taxRow, n.taxCol, "税" + std::to_string(n.code));
+            RegisterCells(n.taxForm, {{n.taxRow, n.taxCol, "税" + std::to_string(n.code)}});
             EXPECT_EQ(AccountName(system, books::Edition::Tax, n.code), "税" + std::to_string(n.code));
         }
     }
-    grid("Form23").setText(17, 1, "別名");  // the tax edition's 260 is fixed whatever the cell holds
+    RegisterCells("Form23", {{17, 1, "別名"}});  // the tax edition's 260 is fixed whatever the cell holds
     EXPECT_EQ(AccountName(system, books::Edition::Tax, 260), "仮払消費税");
 
     for (int code : {340, 630, 640, 730, 750, 1010, 1060, 1120, 1140, 0, -100, 105})

@@ -197,8 +197,8 @@ TEST_P(StatementsOf, AnnualButtonLoadsBothLayoutsAndEmptiesTheFiguresAtEveryPres
 // The layouts come from the files: a registry changed but not saved does not reach the report.
 TEST_P(StatementsOf, LayoutsComeFromTheSavedFileNotTheRegistryScreen) {
     writeLayouts();
-    grid(e().tax ? "Form24" : "Form7").setText(25, 1, "unsaved name");
-    grid(e().tax ? "Form23" : "Form6").setText(17, 1, "unsaved name");
+    RegisterCells(e().tax ? "Form24" : "Form7", {{25, 1, "unsaved name"}});
+    RegisterCells(e().tax ? "Form23" : "Form6", {{17, 1, "unsaved name"}});
     press(e().statementsMenu, "Command1");
     EXPECT_EQ(grid(e().annualIncome).text(25, 1), "caption 25");
     EXPECT_EQ(grid(e().annualBalance).text(17, 1), "name 260");
@@ -380,10 +380,9 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
     WriteCp932(file("data03zei2.txt"), "8\r\n");
     const books::Edition edition = e().tax ? books::Edition::Tax : books::Edition::NoTax;
     const auto& c = books::JournalLayoutOf(edition);
-    auto& journal = grid(e().tax ? "Form25" : "form2");
-    for (auto [col, text] : {std::pair{c.date, "110"}, {c.debitCode, "100"}, {c.creditCode, "700"}, {c.amount, "11"}})
-        journal.setText(1, col, text);
-    if (e().tax) journal.setText(1, c.debitClass, "不課税"), journal.setText(1, c.creditClass, "課税");
+    std::vector<CellWrite> sale{{1, c.date, "110"}, {1, c.debitCode, "100"}, {1, c.creditCode, "700"}, {1, c.amount, "11"}};
+    if (e().tax) sale.insert(sale.end(), {{1, c.debitClass, "不課税"}, {1, c.creditClass, "課税"}});
+    WriteJournal(edition, sale);
 
     const char* const registryForm = e().tax ? "Form23" : "Form6";
     const char* const ledgerForm = e().tax ? "Form27" : "Form3";
@@ -397,14 +396,15 @@ TEST_P(StatementsOf, AnOpeningTextIsOneAmountOnEverySheet) {
     // The registry takes its file up first, as the edition's start does: a save rewrites only a file
     // that this program has read.
     press(registryForm, accounts::BalanceSheetRegistry(edition).reloadButton.c_str());
+    std::vector<CellWrite> noOpenings;
     for (int row = 1; row <= 25; ++row)
-        for (int col : balanceColumns()) grid(registryForm).setText(row, col, {});
+        for (int col : balanceColumns()) noOpenings.push_back({row, col, {}});
+    RegisterCells(registryForm, noOpenings);
     for (const auto& k : cases) {
         SCOPED_TRACE(k.text);
         const std::string closing = books::AmountText(k.yen + 11);
         auto& registry = grid(registryForm);
-        registry.setText(1, assetCol, k.text);   // 現金
-        registry.setText(23, rightCol, k.text);  // 元入金
+        RegisterCells(registryForm, {{1, assetCol, k.text}, {23, rightCol, k.text}});  // 現金, 元入金
 
         press(registryForm, e().tax ? "Command8" : "Command5");  // save with the totals
         EXPECT_EQ(registry.text(25, assetCol), std::to_string(k.yen));
@@ -649,14 +649,13 @@ TEST_P(StatementsOf, EveryLayoutFileIsCheckedBeforeAStatementButtonChangesAScree
     }
     // Cash from a sale and a loan: 8,000 on the left, the loan and the income on the right.
     const auto& c = books::JournalLayoutOf(e().tax ? books::Edition::Tax : books::Edition::NoTax);
-    auto& journal = grid(e().tax ? "Form25" : "form2");
+    std::vector<CellWrite> entries;
     for (auto [row, date, credit, amount] : {std::tuple{1, "110", "700", "5,000"}, std::tuple{2, "115", "420", "3,000"}}) {
-        journal.setText(row, c.date, date);
-        journal.setText(row, c.debitCode, "100");
-        journal.setText(row, c.creditCode, credit);
-        journal.setText(row, c.amount, amount);
-        if (e().tax) journal.setText(row, c.debitClass, "不課税"), journal.setText(row, c.creditClass, "不課税");
+        entries.insert(entries.end(),
+                       {{row, c.date, date}, {row, c.debitCode, "100"}, {row, c.creditCode, credit}, {row, c.amount, amount}});
+        if (e().tax) entries.insert(entries.end(), {{row, c.debitClass, "不課税"}, {row, c.creditClass, "不課税"}});
     }
+    WriteJournal(e().tax ? books::Edition::Tax : books::Edition::NoTax, entries);
     const int rightCode = e().balanceCells / 2;
     for (const char* layoutFile : {e().incomeStatementFile, e().balanceSheetFile})
         for (FileState state : {FileState::Missing, FileState::Empty, FileState::Refused, FileState::Shifted})

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "books/journal.h"
 #include "editions.h"
@@ -34,20 +35,18 @@ protected:
                 grid.setText(row, form == std::string("Form11") ? 3 : 4, std::to_string(390 + 10 * row));
         }
     }
-    // One entry into the edition's journal.
+    // One entry into the edition's journal, taken up from the journal file.
     void post(books::Edition edition, int row, const std::string& debit, const std::string& credit,
               const std::string& amount, const std::string& debitClass = "不課税",
               const std::string& creditClass = "不課税") {
-        auto& grid = system.books.journal(edition).tableToShow();
         const auto& c = books::JournalLayoutOf(edition);
-        grid.setText(row, c.date, "110");
-        grid.setText(row, c.debitCode, debit);
-        grid.setText(row, c.creditCode, credit);
-        grid.setText(row, c.amount, amount);
+        std::vector<CellWrite> cells{
+            {row, c.date, "110"}, {row, c.debitCode, debit}, {row, c.creditCode, credit}, {row, c.amount, amount}};
         if (edition == books::Edition::Tax) {
-            grid.setText(row, c.debitClass, debitClass);
-            grid.setText(row, c.creditClass, creditClass);
+            cells.push_back({row, c.debitClass, debitClass});
+            cells.push_back({row, c.creditClass, creditClass});
         }
+        WriteJournal(edition, cells);
     }
 };
 
@@ -116,9 +115,7 @@ TEST_F(AnnualScreens, ANewComputationReappliesTheChosenDeduction) {
 TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
     layouts();
     post(books::Edition::NoTax, 1, "100", "700", "5,000");
-    auto& registry = system.form("Form6").grid();
-    registry.setText(1, 2, "10,000");  // registered, not saved
-    registry.setText(23, 5, "10,000");
+    RegisterCells("Form6", {{1, 2, "10,000"}, {23, 5, "10,000"}});  // registered, not saved
     ComputeAnnualIncomeStatement(system, books::Edition::NoTax);
     ComputeAnnualBalanceSheet(system, books::Edition::NoTax);
     auto& sheet = system.form("Form11").grid();
@@ -127,7 +124,7 @@ TEST_F(AnnualScreens, TheBalanceSheetTakesItsOpeningsFromTheRegistryGrid) {
     EXPECT_EQ(sheet.text(25, 2), "15,000");
     EXPECT_EQ(sheet.text(25, 5), "15,000");
 
-    registry.setText(5, 2, "abc");
+    RegisterCells("Form6", {{5, 2, "abc"}});
     EXPECT_EQ(FailureOf([&] { ComputeAnnualBalanceSheet(system, books::Edition::NoTax); }),
               "開始残高が数字ではありません: 受取手形（140）");
     EXPECT_EQ(sheet.text(4, 2), "0");

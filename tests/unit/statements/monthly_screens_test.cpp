@@ -33,17 +33,19 @@ protected:
         testing::WriteBytes(file("data03zei.txt"), standard + "\r\n");
         testing::WriteBytes(file("data03zei2.txt"), reduced + "\r\n");
     }
+    // One entry into the tax journal, taken up from the journal file.
     void post(int row, const std::string& date, const std::string& debit, const std::string& debitClass,
               const std::string& credit, const std::string& creditClass, const std::string& amount) {
-        auto& grid = system.books.journal(books::Edition::Tax).tableToShow();
-        for (auto [col, text] : {std::pair{1, date}, {2, debit}, {4, debitClass}, {5, credit}, {7, creditClass},
-                                 {8, amount}})
-            grid.setText(row, col, text);
+        WriteJournal(books::Edition::Tax, {{row, 1, date},
+                                           {row, 2, debit},
+                                           {row, 4, debitClass},
+                                           {row, 5, credit},
+                                           {row, 7, creditClass},
+                                           {row, 8, amount}});
     }
     const MonthlyMonth& month(int m) const { return TaxMonthlyMonths()[static_cast<std::size_t>(m - 1)]; }
     ui::Grid& statement() { return system.form("Form32").grid(); }
     ui::Grid& sheet() { return system.form("Form33").grid(); }
-    ui::Grid& registry() { return system.form("Form23").grid(); }
     void fillOld() {
         for (int row = 1; row <= 45; ++row) statement().setText(row, 3, "old");
         for (int row = 1; row <= 25; ++row) sheet().setText(row, 3, "old"), sheet().setText(row, 7, "old");
@@ -128,21 +130,20 @@ TEST_F(MonthlyScreens, EveryOpeningIsReadBeforeTheFirstCellIsWritten) {
     ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     EXPECT_EQ(system.form("Form33").label("Label2").caption, "0");
     for (auto [row, col, name] : {std::tuple{23, 7, "元入金（620）"}, {7, 7, "仮受消費税（460）"}, {17, 3, "仮払消費税（260）"}}) {
-        registry().setText(row, col, "1O0");
+        RegisterCells("Form23", {{row, col, "1O0"}});
         fillOld();
         const auto failure = FailureOf([&] { ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1)); });
         EXPECT_NE(failure.find(std::string("開始残高が数字ではありません: ") + name), std::string::npos) << failure;
         EXPECT_EQ(sheet().text(1, 3), "old") << name;
         EXPECT_EQ(sheet().text(25, 7), "old") << name;
-        registry().setText(row, col, "");
+        RegisterCells("Form23", {{row, col, ""}});
     }
 }
 
 // An account row's opening and a suspense opening alike are whole yen before anything is added;
 // 仮払消費税 is emptied before it is formed, so a failure there leaves no earlier figure beside the new.
 TEST_F(MonthlyScreens, TheMonthEndRowsRoundTheirOpeningsFirstAndEmptyTheInputTaxRowFirst) {
-    registry().setText(2, 3, "0.5");   // 当座預金
-    registry().setText(17, 3, "0.5");  // 仮払消費税
+    RegisterCells("Form23", {{2, 3, "0.5"}, {17, 3, "0.5"}});  // 当座預金, 仮払消費税
     post(1, "110", "110", "不課税", "620", "不課税", "1");
     ComputeMonthlyIncomeStatement(system, books::Edition::Tax, month(1));
     ComputeMonthEndBalanceSheet(system, books::Edition::Tax, month(1));
@@ -219,13 +220,14 @@ TEST_F(MonthlyScreens, TaxExclusiveSumsOverflowOnlyInTheirFinalValue) {
          {{10, 3, "0"}, {11, 3, ""}, {12, 3, "old"}, {25, 3, "old"}},
          "桁あふれです"},
     };
-    registry().setText(3, 3, big);   // 定期預金
-    registry().setText(23, 7, big);  // 元入金
-    auto& journal = system.form("Form25").grid();
+    RegisterCells("Form23", {{3, 3, big}, {23, 7, big}});  // 定期預金, 元入金
+    const int journalColumns = system.books.journal(books::Edition::Tax).table().cols();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::vector<CellWrite> emptied;
         for (int row = 1; row <= 5; ++row)
-            for (int col = 0; col < journal.cols(); ++col) journal.setText(row, col, "");
+            for (int col = 0; col < journalColumns; ++col) emptied.push_back({row, col, ""});
+        WriteJournal(books::Edition::Tax, emptied);
         int row = 0;
         for (const auto& p : c.journal) post(++row, p.date, p.debit, p.debitClass, p.credit, p.creditClass, p.amount);
         fillOld();

@@ -1,7 +1,8 @@
 #pragma once
 // A running program on the headless desktop with a data folder of its own, and what the tests that
-// drive one share: the data files written and read as the program keeps them, a screen's grid, the
-// screens in front.
+// drive one share: the data files written and read as the program keeps them, cells put into a
+// journal by way of its file and into a registry by a registration, a screen's grid, the screens in
+// front.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,11 @@
 #include <vector>
 
 #include "app/system.h"
+#include "base/cell_table.h"
 #include "books/cp932.h"
+#include "books/journal.h"
+#include "books/registry_book.h"
+#include "books/table_file.h"
 #include "ui/headless.h"
 
 namespace qurel::testing {
@@ -67,6 +72,36 @@ protected:
     std::filesystem::path file(std::string_view name) const { return dir_ / name; }
 
     ui::Grid& grid(const std::string& form) { return system.form(form).grid(); }
+
+    // Cells into the edition's journal by the road by which the books take a journal up: the journal
+    // as it stands with the cells written over it, saved as the edition's journal file and loaded
+    // (books::LoadJournal, as the menus' journal button loads it). The screens' grids show the
+    // journal; they do not write it.
+    void WriteJournal(books::Edition edition, const std::vector<CellWrite>& cells) {
+        auto& journal = system.books.journal(edition);
+        CellTable written = journal.table();
+        for (const auto& cell : cells) written.setText(cell.row, cell.col, cell.text);
+        books::SaveTableToFile(file(books::JournalRulesOf(edition).journalFile), written);
+        EXPECT_EQ(books::LoadJournal(journal, system.data), std::nullopt);
+    }
+
+    // A registration in the registry that the registry screen shows (Form6, Form7, Form23, Form24),
+    // by the books' road to a registry's cells (books::Register, as the screen's registration buttons
+    // write them): the registry holds the cells, unsaved, until its next load or save.
+    void RegisterCells(const std::string& registryScreen, const std::vector<CellWrite>& cells) {
+        struct Shown {
+            const char* screen;
+            books::Edition edition;
+            books::Registry registry;
+        };
+        const Shown shown[] = {{"Form6", books::Edition::NoTax, books::Registry::BalanceSheet},
+                               {"Form7", books::Edition::NoTax, books::Registry::IncomeStatement},
+                               {"Form23", books::Edition::Tax, books::Registry::BalanceSheet},
+                               {"Form24", books::Edition::Tax, books::Registry::IncomeStatement}};
+        for (const auto& s : shown)
+            if (registryScreen == s.screen) return books::Register(system.books.registry(s.edition, s.registry), cells);
+        ADD_FAILURE() << registryScreen << " shows no registry";
+    }
 
     // The names of the screens shown, bottom to top.
     std::vector<std::string> visibleNames() const {

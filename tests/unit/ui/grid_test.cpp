@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/error.h"
@@ -127,13 +128,14 @@ TEST(Grid, ShowingAnotherTableMovesTheWindowsRevision) {
         EXPECT_NE(g.revision(), shown);
         EXPECT_NE(g.shapeRevision(), shape);
         EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes));
-        EXPECT_EQ(&g.table(), &books);
+        EXPECT_EQ(&std::as_const(g).table(), &books);
         g.setColWidth(0, 100);
         g.setRedraw(false);
         EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes)) << "the looks are no change of the books";
-        g.setText(1, 0, "x");
-        EXPECT_EQ(books.text(1, 0), "x");
-        EXPECT_EQ(books.revision(), static_cast<std::uint64_t>(writes) + 1);
+        const auto looked = g.revision();
+        books.setText(1, 0, "x");
+        EXPECT_EQ(g.text(1, 0), "x");
+        EXPECT_NE(g.revision(), looked);
     }
 }
 
@@ -152,9 +154,9 @@ CellTable FilledTable(int rows, int cols) {
     return t;
 }
 
-// A grid shows the table from then on: its own cells are gone, what either writes the other reads,
-// and its columns' looks follow the table's columns.
-TEST(GridOverATable, ShowsTheTableAndWritesIntoIt) {
+// A grid shows the table from then on: its own cells are gone, what the table's holder writes the
+// grid reads, and its columns' looks follow the table's columns.
+TEST(GridOverATable, ShowsWhatTheTablesHolderWrites) {
     Grid g(3, 2);
     Fill(g);
     g.setColWidth(1, 0);
@@ -162,7 +164,7 @@ TEST(GridOverATable, ShowsTheTableAndWritesIntoIt) {
     g.setCol(1);
     CellTable table = FilledTable(2, 4);
     g.showTable(table);
-    EXPECT_EQ(&g.table(), &table);
+    EXPECT_EQ(&std::as_const(g).table(), &table);
     EXPECT_EQ(g.rows(), 2);
     EXPECT_EQ(g.cols(), 4);
     EXPECT_EQ(g.rowText(1), "t1:0\tt1:1\tt1:2\tt1:3");
@@ -172,23 +174,57 @@ TEST(GridOverATable, ShowsTheTableAndWritesIntoIt) {
     EXPECT_EQ(g.colWidth(3), 960);
     EXPECT_EQ(g.colAlignment(3), Align::General);
 
-    g.setText(1, 3, "by the grid");
-    g.pasteRow(0, "h0\th1");
-    EXPECT_EQ(table.text(1, 3), "by the grid");
-    EXPECT_EQ(table.rowText(0), "h0\th1\tt0:2\tt0:3");
     table.setText(0, 2, "by the table");
+    table.pasteRow(1, "h0\th1");
     EXPECT_EQ(g.text(0, 2), "by the table");
-
-    g.setRows(5);
-    g.setCols(2);
-    EXPECT_EQ(table.rows(), 5);
-    EXPECT_EQ(table.cols(), 2);
-    g.clear();
-    EXPECT_EQ(table.rowText(0), "\t");
-    EXPECT_EQ(table.rows(), 5);
+    EXPECT_EQ(g.rowText(1), "h0\th1\tt1:2\tt1:3");
+    table.clear();
+    EXPECT_EQ(g.rowText(1), "\t\t\t");
 }
 
-// What moves which revision: a write of a cell or of the size moves the table's and the grid's; the
+// A table shown is read-only through the grid: every write of its cells or of its size through the
+// grid, the grid's own table asked for to write included, is a mistake of the program, and leaves
+// the table, its revision and what the window repaints on as they were; the looks stay the grid's to
+// set. The grid's own table, before another is shown, takes every write.
+TEST(GridOverATable, EveryWriteThroughTheGridIsAProgramError) {
+    const std::pair<const char*, std::function<void(Grid&)>> writes[] = {
+        {"a cell", [](Grid& g) { g.setText(1, 1, "x"); }},
+        {"a cell's same text", [](Grid& g) { g.setText(1, 1, g.text(1, 1)); }},
+        {"a pasted row", [](Grid& g) { g.pasteRow(1, "a\tb"); }},
+        {"cleared", [](Grid& g) { g.clear(); }},
+        {"rows", [](Grid& g) { g.setRows(6); }},
+        {"columns", [](Grid& g) { g.setCols(2); }},
+        {"the table to write", [](Grid& g) { g.table().setText(1, 1, "x"); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        Grid own(4, 3);
+        Fill(own);
+        EXPECT_NO_THROW(write(own));
+
+        CellTable table = FilledTable(4, 3);
+        const auto tableRevision = table.revision();
+        Grid g(1, 1);
+        g.showTable(table);
+        const auto revision = g.revision();
+        EXPECT_THROW(write(g), ProgramError);
+        EXPECT_EQ(table.revision(), tableRevision);
+        EXPECT_EQ(g.revision(), revision);
+        EXPECT_EQ(g.rows(), 4);
+        EXPECT_EQ(g.cols(), 3);
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(g.rowText(r), FilledTable(4, 3).rowText(r));
+
+        g.setRow(3);
+        g.setCol(2);
+        g.showCell(2, 1);
+        g.setColWidth(1, 0);
+        g.setColAlignment(1, Align::Right);
+        g.setRedraw(false);
+        EXPECT_EQ(table.revision(), tableRevision) << "the looks are no write of the table";
+    }
+}
+
+// What moves which revision: a write of a cell by the table's holder moves the table's and the grid's; the
 // looks (widths, alignments, redraw) move the grid's alone, so that a carried figure over a table is
 // not spoilt by a screen that shows it; showing another table moves the grid's, even onto a table of
 // a smaller revision.
@@ -200,13 +236,10 @@ TEST(GridOverATable, CellsMoveTheTablesRevisionAndLooksOnlyTheGrids) {
         bool shape;  // moves the grid's shape revision
     };
     const Change changes[] = {
-        {"a cell through the grid", [](Grid& g, CellTable&) { g.setText(1, 1, "x"); }, true, false},
-        {"a cell's same text through the grid", [](Grid& g, CellTable&) { g.setText(1, 1, g.text(1, 1)); }, true, false},
         {"a cell of the table", [](Grid&, CellTable& t) { t.setText(1, 1, "x"); }, true, false},
-        {"a pasted row", [](Grid& g, CellTable&) { g.pasteRow(2, "a\tb"); }, true, false},
-        {"cleared", [](Grid& g, CellTable&) { g.clear(); }, true, false},
-        {"rows", [](Grid& g, CellTable&) { g.setRows(6); }, true, true},
-        {"columns", [](Grid& g, CellTable&) { g.setCols(2); }, true, true},
+        {"a cell's same text", [](Grid&, CellTable& t) { t.setText(1, 1, t.text(1, 1)); }, true, false},
+        {"a pasted row", [](Grid&, CellTable& t) { t.pasteRow(2, "a\tb"); }, true, false},
+        {"cleared", [](Grid&, CellTable& t) { t.clear(); }, true, false},
         {"a width", [](Grid& g, CellTable&) { g.setColWidth(1, 0); }, false, true},
         {"an alignment", [](Grid& g, CellTable&) { g.setColAlignment(1, Align::Right); }, false, true},
         {"a column of amounts", [](Grid& g, CellTable&) { g.setColHoldsAmounts(1, true); }, false, true},
