@@ -95,15 +95,14 @@ void SayWhereWrittenBack(System& system, const books::RegistryBook& book, bool w
 // takes them back (books::SaveRegistry).
 void SaveBalanceSheetWithTotals(System& system, const BalanceSheetRegistryEdition& e) {
     auto& form = system.form(e.form);
+    auto& book = RegistryBookOf(system, e.edition, Registry::BalanceSheet);
     // One check of the file, which the save then takes.
-    const auto checked =
-        books::CheckRegistrySave(RegistryBookOf(system, e.edition, Registry::BalanceSheet), system.data,
-                                 ReadAgain(form, e.reloadButton, e.edition, Registry::BalanceSheet).road());
+    books::BookWrite<books::RegistryBook> write = books::CheckRegistrySave(
+        book, system.data, ReadAgain(form, e.reloadButton, e.edition, Registry::BalanceSheet).road());
     const std::string asset = std::to_string(SideTotal(system, e, e.assetTotalRows, Side::Asset));
     const std::string right = std::to_string(SideTotal(system, e, e.rightTotalRows, Side::Right));
-    auto& book = RegistryBookOf(system, e.edition, Registry::BalanceSheet);
     SayWhereWrittenBack(system, book,
-                        books::SaveRegistry(book, system.data, checked,
+                        books::SaveRegistry(std::move(write), system.data,
                                             {{kTotalsRow, e.assetOpening, asset}, {kTotalsRow, e.rightOpening, right}}));
     // The warning follows the totals row that the save wrote (a save that fails takes them back, and
     // leaves the warning as it was). Equal totals leave an earlier warning standing until the next

@@ -152,9 +152,8 @@ Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::pa
     if (auto said = WriteBackHeldFile(books, data, *name, DataFolder::OverDeleted::WriteBackOverReplaced))
         return {*said + "\n（空のファイルは作成していません）", std::nullopt, std::nullopt};
 
-    const RewriteCheck checked = data.checkWrite(*name, "もう一度作成してください");
-    const auto path = data.file(*name);
-    data.write(checked, *name == files::userName ? OneLineFileBytes(userName, path) : std::string());
+    data.writeFile(*name, *name == files::userName ? OneLineFileBytes(userName, data.file(*name)) : std::string(),
+                   "もう一度作成してください");
 
     Created created;
     if (const auto journal = JournalFileNamed(*name)) {

@@ -170,7 +170,7 @@ RewriteCheck DataFolder::checkRewrite(std::string_view name, const RoadBack& roa
     throw RewriteRefused(since + change + "。" + std::string(road.readAgain));
 }
 
-RewriteCheck DataFolder::checkWrite(std::string_view name, std::string_view road) const {
+FileBytes DataFolder::writeFile(std::string_view name, std::string bytes, std::string_view road) {
     const fs::path path = file(name);
     checkSave(path);
     const Standing standing = WhatStandsAt(path);
@@ -179,7 +179,7 @@ RewriteCheck DataFolder::checkWrite(std::string_view name, std::string_view road
         throw Refusal("ファイルに書き込めません: " + AbsoluteText(path) + " には" + what + "があります。" + what +
                       "を別の場所に移してから、" + std::string(road));
     }
-    return RewriteCheck(FixedName(name), false);
+    return write(RewriteCheck(FixedName(name), false), std::move(bytes));
 }
 
 FileBytes DataFolder::write(const RewriteCheck& checked, std::string bytes) {
@@ -195,6 +195,7 @@ FileBytes DataFolder::rewriteTable(const RewriteCheck& checked, const CellTable&
 }
 
 FileBytes DataFolder::rewriteOneLine(const RewriteCheck& checked, std::string_view text) {
+    if (!files::Counter(checked.name())) throw ProgramError("a table file's one-line rewrite: " + std::string(checked.name()));
     return write(checked, OneLineFileBytes(text, file(checked.name())));
 }
 
@@ -204,8 +205,7 @@ void DataFolder::makeFolder() const {
 }
 
 FileBytes DataFolder::writeOneLine(std::string_view name, std::string_view text, std::string_view road) {
-    const RewriteCheck checked = checkWrite(name, road);
-    return write(checked, OneLineFileBytes(text, file(name)));
+    return writeFile(name, OneLineFileBytes(text, file(name)), road);
 }
 
 void DataFolder::writeBack(std::string_view name) {

@@ -23,7 +23,10 @@ public:
     using Refusal::Refusal;
 };
 
-// A write of one data file that the data folder found fit (DataFolder::checkRewrite, checkWrite): the
+template <class Book>
+class BookWrite;
+
+// A write of one data file that the data folder found fit (DataFolder::checkRewrite): the
 // one thing its write takes, so that a step checks each file once (a check reads the whole file),
 // before it writes any, and a write goes to the file that was checked and to no other.
 class RewriteCheck {
@@ -148,27 +151,31 @@ struct DataFolder {
     // place of a file found there names what stands there. Gives the check that the rewrite takes.
     RewriteCheck checkRewrite(std::string_view name, const RoadBack& road,
                               OverDeleted overDeleted = OverDeleted::Refuse) const;
-    // Refuses a write of a data file that no book rewrites from what it holds (the name file, a rate
-    // file, a file created empty): checkSave, and something other than a file under the name (a
-    // Refusal naming it, `road` ending its text).
-    RewriteCheck checkWrite(std::string_view name, std::string_view road) const;
-    // The one write of a data file: the bytes written where the check allows, and recorded (for a
-    // book's rewrite, as what the books hold of it). Gives the bytes written.
-    FileBytes write(const RewriteCheck& checked, std::string bytes);
-    // A book's file rewritten whole from its table (TableFileBytes), or its one line; write().
-    FileBytes rewriteTable(const RewriteCheck& checked, const CellTable& table);
+    // A counter file rewritten with its one line from the check that the store took (a table file
+    // is rewritten from its book alone, BookWrite: a one-line write to it is a ProgramError); write().
     FileBytes rewriteOneLine(const RewriteCheck& checked, std::string_view text);
+    // A data file that no book rewrites from what it holds (the name file, a rate file, a file
+    // created from the settings screen before a book takes it up) written with the bytes: checkSave,
+    // and something other than a file under the name refuses it (a Refusal naming it, `road` ending
+    // its text); then write(). writeOneLine writes the text and CR LF.
+    FileBytes writeFile(std::string_view name, std::string bytes, std::string_view road);
+    FileBytes writeOneLine(std::string_view name, std::string_view text, std::string_view road);
     // The folder made, with its parents, where it is not there yet (the file creation's dialog opens
     // in it); one that cannot be made (a file in its place) is left as it is.
     void makeFolder() const;
-    // A data file that no book holds (the name file, a rate file) written with one line of text:
-    // checkWrite (`road` ending its refusal), then write().
-    FileBytes writeOneLine(std::string_view name, std::string_view text, std::string_view road);
     // A file that the books hold over a deletion or a replacement behind the program
     // (heldByNoFile) written back as they hold it, through a link where one stands; write().
     void writeBack(std::string_view name);
 
 private:
+    template <class Book>
+    friend class BookWrite;
+    // The one write of a data file: the bytes written where the check allows, and recorded (for a
+    // book's rewrite, as what the books hold of it). Gives the bytes written.
+    FileBytes write(const RewriteCheck& checked, std::string bytes);
+    // A book's file rewritten whole from its table (TableFileBytes): only the book's write does it.
+    FileBytes rewriteTable(const RewriteCheck& checked, const CellTable& table);
+
     FileRecord& record(std::string_view name);
     const FileRecord* find(std::string_view name) const;
     // By file name.
@@ -220,6 +227,8 @@ inline constexpr std::array<std::string_view, 11> all = {userName,   balanceShee
 constexpr bool HeldByTheBooks(std::string_view name) {
     return name != userName && name != standardRate && name != reducedRate;
 }
+// The counter files: the one-line files that the books rewrite.
+constexpr bool Counter(std::string_view name) { return name == counter || name == taxCounter; }
 // A registry's file, by its edition and registry.
 constexpr std::string_view RegistryFile(Edition edition, Registry registry) {
     if (registry == Registry::BalanceSheet) return edition == Edition::Tax ? taxBalanceSheet : balanceSheet;

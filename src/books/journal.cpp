@@ -38,7 +38,7 @@ const JournalRules& JournalRulesOf(Edition edition) {
 
 Journal::Journal(Edition e) : Journal(e, CellTable(kJournalEntryRows + 1, JournalLayoutOf(e).description + 1)) {}
 
-Journal::Journal(Edition e, CellTable born) : edition_(e), table_(std::move(born)) {
+Journal::Journal(Edition e, CellTable born) : TableBook(JournalRulesOf(e).journalFile, std::move(born)), edition_(e) {
     if (table_.rows() != kJournalEntryRows + 1 || table_.cols() != JournalLayoutOf(e).description + 1)
         throw ProgramError("a journal table has the header row, 5999 entry rows and a cell for each column");
 }
@@ -94,7 +94,7 @@ Refusal LoadRefused(const Journal& journal, const DataFolder& data, std::string_
 }  // namespace
 
 std::optional<int> RecalledRow(std::string_view typed, const Journal& journal, const DataFolder& data) {
-    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "呼び出せません");
+    if (journal.fileState() == JournalFile::Refused) throw LoadRefused(journal, data, "呼び出せません");
     return RecalledRow(typed, journal.table());
 }
 
@@ -122,7 +122,7 @@ namespace {
 // The row that the store writes: the corrected row, else the next new voucher number. A journal that
 // could not be loaded, or one without a free row, refuses the store.
 int TargetRow(const Journal& journal, const DataFolder& data, std::optional<int> corrected) {
-    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "登録できません");
+    if (journal.fileState() == JournalFile::Refused) throw LoadRefused(journal, data, "登録できません");
     const int row = corrected ? *corrected : NextVoucherNumber(journal);
     if (row >= journal.table().rows())
         throw Refusal("仕訳日記帳がいっぱいです（" + std::to_string(EntryCount(journal.table())) +
@@ -143,20 +143,6 @@ void CheckStorable(const std::vector<std::string>& cells, int row, const std::fi
 // What the books' functions change of a journal beside what they read of it: its table with its
 // version and watch, and its counter.
 struct JournalSteps {
-    // Writes the cells into the row, then rewrites the journal file (the rewrite checked already). A
-    // failed rewrite puts the row's earlier cells back, so that the table keeps holding what the file
-    // holds.
-    static void writeRowAndSave(Journal& journal, DataFolder& data, const RewriteCheck& checked, int row,
-                                const std::vector<std::string>& cells) {
-        std::vector<CellWrite> written;
-        written.reserve(cells.size());
-        for (std::size_t i = 0; i < cells.size(); ++i) written.push_back({row, static_cast<int>(i), cells[i]});
-        WriteCellsThen(journal.table_, written, [&] {
-            WatchedStep step(journal.watch_);
-            journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
-        });
-    }
-
     // The counter file into the counter, as the journal loads: the next posting rewrites the counter
     // file that was taken up. An unreadable counter file counts as an unusable counter; what the load
     // then says names the file and the cause, as the edition start does, and what a store that
@@ -209,12 +195,15 @@ StoredEntry StoreEntry(Journal& journal, DataFolder& data, const JournalEntry& e
     const int row = TargetRow(journal, data, corrected);
     // Both files that the store rewrites are checked, once each, before either is written: for a link
     // to another data file and for a change since it was taken up.
-    const RewriteCheck journalChecked = data.checkRewrite(rules.journalFile, RoadBack{takeUpAgain});
+    BookWrite<Journal> journalWrite = CheckBookWrite(journal, data, RoadBack{takeUpAgain});
     std::optional<RewriteCheck> counterChecked;
     if (writesCounter) counterChecked = data.checkRewrite(rules.counterFile, RoadBack{takeUpAgain});
     const auto cells = EntryCells(journal.edition_, entry, row);
     CheckStorable(cells, row, data.file(rules.journalFile));
-    JournalSteps::writeRowAndSave(journal, data, journalChecked, row, cells);
+    std::vector<CellWrite> written;
+    written.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) written.push_back({row, static_cast<int>(i), cells[i]});
+    std::move(journalWrite).commit(data, written);
 
     // The entry is stored: a failure of the counter file's rewrite is told, not thrown.
     StoredEntry stored{row, std::nullopt};
@@ -320,7 +309,7 @@ void CounterFileReplaced(Journal& journal, DataFolder& data) {
 JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
     // After a refused load the table does not hold what the journal file holds: figures computed over
     // it would be wrong with no word, so every reader stops here, naming the file.
-    if (journal.file() == JournalFile::Refused) throw LoadRefused(journal, data, "計算できません");
+    if (journal.fileState() == JournalFile::Refused) throw LoadRefused(journal, data, "計算できません");
     return JournalView(journal.table(), journal.edition());
 }
 
@@ -334,8 +323,7 @@ std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& da
     if (!held || EntryCount(journal.table_) == 0) return std::nullopt;
     const std::string head = "仕訳日記帳の" + std::string(deleted ? kDeletedBehindStem : kReplacedBehindStem);
     try {
-        const RewriteCheck checked = data.checkRewrite(name, RoadBack{kOpenJournalAgain}, over);
-        journal.version_.saved(journal.table_, data.rewriteTable(checked, journal.table_));
+        CheckBookWrite(journal, data, RoadBack{kOpenJournalAgain}, over).commit(data);
         // The file holds the table again, as a store leaves it: over a file that its load refused too.
         journal.file_ = JournalFile::Taken;
     } catch (const Failure& failure) {

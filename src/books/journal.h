@@ -19,6 +19,7 @@
 
 #include "base/cell_table.h"
 #include "books/books_version.h"
+#include "books/table_book.h"
 #include "books/table_watch.h"
 #include "books/data_files.h"
 #include "books/edition.h"
@@ -69,7 +70,7 @@ class CounterRead;
 // An edition's journal as the running system holds it. What it holds changes only through the books'
 // functions below (the start, the loads, the stores, the write-back at the end); everyone else reads
 // it, and the journal screen's grid shows its table.
-class Journal {
+class Journal : public TableBook {
 public:
     // An empty journal: the header row empty too.
     explicit Journal(Edition edition);
@@ -77,19 +78,14 @@ public:
     Journal(Edition edition, CellTable born);
 
     Edition edition() const { return edition_; }
-    // The header row and the entry rows 1 to 5999, a cell for each column of the edition's layout;
-    // the journal screen's grid shows it read-only.
-    const CellTable& table() const { return table_; }
+    // The table (TableBook::table): the header row and the entry rows 1 to 5999, a cell for each
+    // column of the edition's layout; the journal screen's grid shows it read-only. Its file is the
+    // edition's journal file (JournalRulesOf), its version moves with its loads, stores and writes.
     // The next new voucher number as last set: the counter file's text as the edition start or a load
     // read it (a load moves it on at once, NextVoucherNumber), then the number after each store.
     const std::string& counter() const { return counter_; }
     // Whether the table may be stored from and computed over (see JournalFile).
-    JournalFile file() const { return file_; }
-    // The version of what the table holds, as its loads, stores and writes leave it, with the bytes of
-    // the journal file last loaded or written (books/books_version.h).
-    const TableVersion& version() const { return version_; }
-    // Whoever shows the table (the journal screen's grid, once it shows it), told of each bulk step.
-    TableWatchSlot& watch() { return watch_; }
+    JournalFile fileState() const { return file_; }
     // The edition's start took up the counter: the edition's books are in use, so a journal or counter
     // file replaced on disk is taken up again (a run starts one edition).
     bool started() const { return started_; }
@@ -106,11 +102,8 @@ private:
                                                            DataFolder::OverDeleted over);
 
     Edition edition_;
-    CellTable table_;
     std::string counter_;
     JournalFile file_ = JournalFile::Taken;
-    TableVersion version_;
-    TableWatchSlot watch_;
     bool started_ = false;
 };
 

@@ -10,7 +10,8 @@
 namespace qurel::books {
 
 RegistryBook::RegistryBook(Edition edition, Registry registry, CellTable born)
-    : edition_(edition), registry_(registry), born_(std::move(born)), table_(born_) {}
+    : TableBook(files::RegistryFile(edition, registry), born), edition_(edition), registry_(registry),
+      born_(std::move(born)) {}
 
 // ---- the registry's file ---------------------------------------------------------------------
 
@@ -88,33 +89,23 @@ void Register(RegistryBook& book, const std::vector<CellWrite>& cells) {
     book.unsaved_ = true;
 }
 
-RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, const RoadBack& road) {
-    return data.checkRewrite(book.file(), road, DataFolder::OverDeleted::WriteBack);
+BookWrite<RegistryBook> CheckRegistrySave(RegistryBook& book, const DataFolder& data, const RoadBack& road) {
+    return CheckBookWrite(book, data, road, DataFolder::OverDeleted::WriteBack);
 }
 
-// What a save changes of a registry once its file has been checked, under the watch's step.
-struct RegistrySteps {
-    static bool save(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
-                     const std::vector<CellWrite>& cells) {
-        const bool deleted = data.deletedBehind(book.file());
-        // A rewrite that fails leaves the file as it was, and so the table again.
-        WriteCellsThen(book.table_, cells,
-                       [&] { book.version_.saved(book.table_, data.rewriteTable(checked, book.table_)); });
-        book.unsaved_ = false;
-        book.registered_.clear();
-        return deleted;
-    }
-};
+bool SaveRegistry(BookWrite<RegistryBook>&& write, DataFolder& data, const std::vector<CellWrite>& cells) {
+    RegistryBook& book = write.book();
+    const bool writtenBack = write.writesBack();
+    std::move(write).commit(data, cells);
+    book.unsaved_ = false;
+    book.registered_.clear();
+    return writtenBack;
+}
 
 bool SaveRegistry(RegistryBook& book, DataFolder& data, const RoadBack& road, const std::vector<CellWrite>& cells) {
+    // The watch sees the save from its check on, a refused one too.
     WatchedStep step(book.watch());
-    return RegistrySteps::save(book, data, CheckRegistrySave(book, data, road), cells);
-}
-
-bool SaveRegistry(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
-                  const std::vector<CellWrite>& cells) {
-    WatchedStep step(book.watch());
-    return RegistrySteps::save(book, data, checked, cells);
+    return SaveRegistry(CheckRegistrySave(book, data, road), data, cells);
 }
 
 std::optional<std::string> WriteBackHeldRegistry(const RegistryBook& book, DataFolder& data, DataFolder::OverDeleted over) {

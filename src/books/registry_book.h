@@ -16,6 +16,7 @@
 #include "books/books_version.h"
 #include "books/data_files.h"
 #include "books/edition.h"
+#include "books/table_book.h"
 #include "books/table_file.h"
 #include "books/table_watch.h"
 
@@ -23,29 +24,21 @@ namespace qurel::books {
 
 // The registry as the running system holds it. What it holds changes only through the functions
 // below (the loads, a registration, a save); everyone else reads it.
-class RegistryBook {
+class RegistryBook : public TableBook {
 public:
     RegistryBook(Edition edition, Registry registry, CellTable born);
 
     Edition edition() const { return edition_; }
     Registry registry() const { return registry_; }
-    // The registry's file in the data folder (files::RegistryFile).
-    std::string_view file() const { return files::RegistryFile(edition_, registry_); }
-
-    // The header row (the registry screen's headers, which no file holds) and the registry's rows:
-    // born as the default chart, then what the loads, the registrations and the saves make of it. The
-    // registry screen's grid shows it read-only.
-    const CellTable& table() const { return table_; }
+    // The table (TableBook::table): the header row (the registry screen's headers, which no file
+    // holds) and the registry's rows: born as the default chart, then what the loads, the
+    // registrations and the saves make of it. The registry screen's grid shows it read-only. Its file
+    // is the registry's (files::RegistryFile).
     // The edition's start took the registry's file up: the edition's books are in use, so a registry
     // file replaced on disk is taken up again (a run starts one edition).
     bool started() const { return started_; }
     // A registration since the last load or save: the table holds what its file does not.
     bool unsaved() const { return unsaved_; }
-    // The version of what the table holds, as the loads, registrations and saves leave it, with the
-    // bytes of the file last loaded or written (books/books_version.h).
-    const TableVersion& version() const { return version_; }
-    // Whoever shows the table (the registry screen's grid, once it shows it), told of each bulk step.
-    TableWatchSlot& watch() { return watch_; }
 
 private:
     friend CellTable RegistryFileChart(const RegistryBook& book, const DataFolder& data, const TableText& read);
@@ -53,19 +46,16 @@ private:
                                    bool keepRegistrations);
     friend void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
     friend void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
-    friend struct RegistrySteps;
+    friend bool SaveRegistry(BookWrite<RegistryBook>&& write, DataFolder& data, const std::vector<CellWrite>& cells);
 
     Edition edition_;
     Registry registry_;
     // The table as the registry was born: every load starts from its rows.
     CellTable born_;
-    CellTable table_;
     bool started_ = false;
     bool unsaved_ = false;
     // The cells that the registrations since the last load or save wrote.
     std::set<std::pair<int, int>> registered_;
-    TableVersion version_;
-    TableWatchSlot watch_;
 };
 
 // ---- the registry's file ---------------------------------------------------------------------
@@ -114,25 +104,25 @@ void StartRegistry(RegistryBook& book, DataFolder& data, const TableText& read);
 void Register(RegistryBook& book, const std::vector<CellWrite>& cells);
 
 // The check that a save makes before it writes anything, for a caller that computes what the save
-// writes (the balance sheet's totals) once the file has been found fit for the rewrite: checkRewrite
-// of the registry's file, a file deleted behind the program allowed (the save writes it back). Gives
-// the check that the save then takes, so that the file is checked once. A folder in the place of the
-// file that the registry took up names `road.overFolder`: once it is moved away, the file counts as
-// deleted, and the save writes the registry back.
-RewriteCheck CheckRegistrySave(const RegistryBook& book, const DataFolder& data, const RoadBack& road);
+// writes (the balance sheet's totals) once the file has been found fit for the rewrite: the registry's
+// BookWrite (CheckBookWrite), a file deleted behind the program allowed (the save writes it back).
+// The save then takes it, so that the file is checked once, and the write goes to this registry's
+// file alone. A folder in the place of the file that the registry took up names `road.overFolder`:
+// once it is moved away, the file counts as deleted, and the save writes the registry back.
+BookWrite<RegistryBook> CheckRegistrySave(RegistryBook& book, const DataFolder& data, const RoadBack& road);
 
-// Saves the registry. In this order: the file checked as CheckRegistrySave does (a refusal writes
-// nothing; `readAgain` ends its text with how the user takes the file up again), or the check given,
-// the cells written, the file rewritten whole from the table (DataFolder::rewriteTable; the save
-// recorded for the registry's version), and nothing is unsaved since. A rewrite that fails (a file that
-// cannot be written, a cell that the file cannot hold) puts the cells' earlier texts back, so that the
-// table keeps holding what the file holds, and leaves the unsaved mark as it was. A file deleted behind
-// the program since the registry took it up or saved there is no change that refuses the save: the
-// registry holds what it took up, and the save writes it back; gives whether it did so. The watch sees
-// the save from its check on.
+// Saves the registry: the file checked as CheckRegistrySave does (a refusal writes nothing; `road`
+// ends its text with how the user takes the file up again), or the write that it gave, then the
+// write committed (BookWrite::commit: the cells written, the file rewritten whole from the table and
+// recorded, the version saved, under the watch), and nothing is unsaved since. A rewrite that fails
+// (a file that cannot be written, a cell that the file cannot hold) puts the cells' earlier texts
+// back, so that the table keeps holding what the file holds, and leaves the unsaved mark as it was.
+// A file deleted behind the program since the registry took it up or saved there is no change that
+// refuses the save: the registry holds what it took up, and the save writes it back; gives whether it
+// did so.
 [[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, const RoadBack& road,
                                 const std::vector<CellWrite>& cells = {});
-[[nodiscard]] bool SaveRegistry(RegistryBook& book, DataFolder& data, const RewriteCheck& checked,
+[[nodiscard]] bool SaveRegistry(BookWrite<RegistryBook>&& write, DataFolder& data,
                                 const std::vector<CellWrite>& cells);
 
 // A registry whose file was deleted behind the program since the registry took it up or saved there

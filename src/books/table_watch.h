@@ -31,17 +31,23 @@ private:
     friend class WatchedStep;
     TableWatch* watch_ = nullptr;
     bool unwatchedStep_ = false;
+    int depth_ = 0;  // the steps of the slot under way: a step inside another is part of it
 };
 
 // A bulk step under a watch, from its construction to its end: the watch given (none: nothing shows
-// the table), or the one a book's slot holds.
+// the table), or the one a book's slot holds. A step of a slot inside another step of it (a save that
+// watches from its check on, around the write of its file) is part of the outer step: the watch is
+// told once, of the outer one.
 class WatchedStep {
 public:
     explicit WatchedStep(TableWatch* watch) : watch_(watch) {
         if (watch_) watch_->stepBegins();
     }
-    explicit WatchedStep(TableWatchSlot& slot) : WatchedStep(slot.watch_) { slot_ = &slot; }
+    explicit WatchedStep(TableWatchSlot& slot) : WatchedStep(slot.depth_++ == 0 ? slot.watch_ : nullptr) {
+        slot_ = &slot;
+    }
     ~WatchedStep() {
+        if (slot_ && --slot_->depth_ > 0) return;
         if (watch_) watch_->stepEnds();
         else if (slot_) slot_->unwatchedStep_ = true;
     }

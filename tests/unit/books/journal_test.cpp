@@ -177,7 +177,7 @@ TEST_P(JournalBook, PostingsLandWhereTheCounterPointsAndMoveItOn) {
     // Rows 1 to 3 are lines of empty cells.
     EXPECT_EQ(Bytes(journalFile()).substr(0, static_cast<std::size_t>(journal.table().cols() + 1)),
               std::string(static_cast<std::size_t>(journal.table().cols() - 1), '\t') + "\r\n");
-    EXPECT_EQ(journal.file(), JournalFile::Taken);
+    EXPECT_EQ(journal.fileState(), JournalFile::Taken);
 
     // A counter set below the last entry never lands on one.
     write(counterFile(), "2\r\n");
@@ -285,7 +285,7 @@ TEST_P(JournalBook, ARefusedStoreWritesNothing) {
     fs::remove(journalFile());
     fs::create_directory(journalFile());
     EXPECT_THROW(LoadJournal(journal, data), Failure);
-    EXPECT_EQ(journal.file(), JournalFile::Refused);
+    EXPECT_EQ(journal.fileState(), JournalFile::Refused);
     EXPECT_THROW(StoreEntry(journal, data, Entry(111, 1), 1, "again"), Failure);
     EXPECT_EQ(RowOf(1), Line(110, 5000, 1));
 }
@@ -366,7 +366,7 @@ TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
             outcome = Outcome::Refused;
         }
         EXPECT_EQ(outcome, c.outcome);
-        EXPECT_EQ(journal.file(), c.outcome == Outcome::Refused ? JournalFile::Refused : JournalFile::Taken);
+        EXPECT_EQ(journal.fileState(), c.outcome == Outcome::Refused ? JournalFile::Refused : JournalFile::Taken);
         EXPECT_EQ(RowOf(1), c.holds == Holds::TheFile       ? Line(110, 5000, 1)
                             : c.holds == Holds::WhatWasHeld ? Line(101, 100, 1)
                                                             : emptyRow);
@@ -378,7 +378,7 @@ TEST_P(JournalBook, ALoadTakesUpTheFileItFindsOverWhatTheBooksHold) {
             continue;
         }
         const int row = StoreEntry(journal, data, Entry(130, 1), std::nullopt, "again").row;
-        EXPECT_EQ(journal.file(), JournalFile::Taken);
+        EXPECT_EQ(journal.fileState(), JournalFile::Taken);
         EXPECT_TRUE(fs::exists(journalFile()));
         EXPECT_FALSE(data.deletedBehind(rules().journalFile));
         EXPECT_EQ(Bytes(counterFile()), std::to_string(row + 1) + "\r\n");
@@ -454,7 +454,7 @@ TEST_P(JournalBook, LoadsTakeUpTheFilesAndTheCounterMovesOn) {
     EXPECT_EQ(RowOf(2), Line(111, 6000, 2));
     EXPECT_FALSE(RowHoldsEntry(journal.table(), 9));
     EXPECT_EQ(journal.counter(), "3");
-    EXPECT_EQ(journal.file(), JournalFile::Taken);
+    EXPECT_EQ(journal.fileState(), JournalFile::Taken);
 
     fs::remove(journalFile());
     log.steps.clear();

@@ -14,6 +14,7 @@
 #include "base/failure.h"
 #include "books/cp932.h"
 #include "books/data_files.h"
+#include "books/journal.h"
 #include "books/registry_book.h"
 #include "books/table_file.h"
 
@@ -245,6 +246,16 @@ TEST_F(RegistryOnFile, ARegistrationWritesItsCellsOrNone) {
 // text that the file cannot hold) takes the cells back, so that the table keeps holding what the file
 // holds but for the registration not saved, which stays unsaved; the same save succeeds once the file
 // lets it. Either way the file stays as it was.
+// A registry's save takes the write of a registry's file, which carries the registry that it checked:
+// a check or the write of another book's file is refused by its type.
+template <class Write>
+concept SavedAsARegistry = requires(Write&& write, DataFolder& data) {
+    SaveRegistry(std::move(write), data, std::vector<CellWrite>{});
+};
+static_assert(SavedAsARegistry<BookWrite<RegistryBook>>);
+static_assert(!SavedAsARegistry<BookWrite<Journal>>);
+static_assert(!SavedAsARegistry<RewriteCheck>);
+
 TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
     enum class File { AsTakenUp, Deleted, Replaced, NeverTakenUp, ReadOnly, DiskFull };
     enum class Ends { Saved, Refused, TakenBack };

@@ -37,7 +37,7 @@ TEST_F(SystemState, EachSystemAndEditionKeepsItsOwnJournalState) {
     EXPECT_THROW(books::JournalViewOf(system.books.journal(books::Edition::Tax), system.data), Failure);
     EXPECT_NO_THROW(books::JournalViewOf(system.books.journal(books::Edition::NoTax), system.data));
     EXPECT_NO_THROW(books::JournalViewOf(other.books.journal(books::Edition::Tax), other.data));
-    EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).file(), books::JournalFile::Taken);
+    EXPECT_EQ(journal::JournalBookOf(other, books::Edition::Tax).fileState(), books::JournalFile::Taken);
 }
 
 }  // namespace
