@@ -232,13 +232,9 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
                 *created.takenUp == books::JournalRulesOf(edition).counterFile)
                 journal::JournalTakenUp(system, journal::JournalOf(edition));
     std::string said = created.message;
-    if (created.keptRegistrations) {
-        const auto [edition, registry] = *created.keptRegistrations;
-        if (!said.empty()) said += "\n";
-        said += "ファイルを作成しました: " + system.data.file(books::files::RegistryFile(edition, registry)).string() +
-                "\n" + std::string(books::RegistryTitle(registry)) + "の、まだ保存していない登録はそのまま残しています（「" +
-                accounts::SaveCaption(edition, registry) + "」で保存します）";
-    }
+    if (created.keptRegistrations)
+        said += "（「" + accounts::SaveCaption(created.keptRegistrations->first, created.keptRegistrations->second) +
+                "」で保存します）";
     if (!said.empty()) system.desktop.messageBox(said, kProgramTitle);
 }
 

@@ -170,7 +170,12 @@ Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::pa
         created.takenUp = *name;
         const bool unsaved = book->unsaved();
         TakeUpRegistryFile(*book, data, ReadRegistryFile(*book, data, false), true);
-        if (unsaved) created.keptRegistrations = registry;
+        if (unsaved) {
+            created.keptRegistrations = registry;
+            created.message = "ファイルを作成しました: " + data.file(*name).string() + "\n" +
+                              std::string(RegistryTitle(registry->second)) +
+                              "の、まだ保存していない登録はそのまま残しています";
+        }
     }
     return created;
 }

@@ -119,7 +119,8 @@ CreationAsk AskBeforeCreating(const std::filesystem::path& chosen);
 
 // What the file creation did: its message (empty: nothing to say), the data file that a book took
 // up afresh (the screens that show the book show it again), and the registry that kept its
-// registrations not saved over the file created (the screen names the button that saves them).
+// registrations not saved over the file created (the message says so; the screen adds the button
+// that saves them).
 struct Created {
     std::string message;
     std::optional<std::string_view> takenUp;
