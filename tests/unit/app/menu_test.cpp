@@ -335,6 +335,8 @@ TEST_F(Menus, FileCreation) {
     const auto blocker = dir_ / "blocker.txt";  // a file where a folder would have to be
     WriteBytes(blocker, "x");
     const auto unwritable = (blocker / "data03no.txt").string();
+    const auto loop = dir_ / "loop.txt";  // a link to itself: what stands there cannot be looked at
+    std::filesystem::create_symlink("loop.txt", loop);
 
     struct Case {
         const char* what;
@@ -353,6 +355,7 @@ TEST_F(Menus, FileCreation) {
         {"replacement declined", path, "old\r\n", false, false, "old\r\n", ""},
         {"replacement agreed", path, "old\r\n", true, true, "", ""},
         {"unwritable path", unwritable, std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
+        {"a link that loops", loop.string(), std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
     };
     for (auto [screen, prefix] : {std::pair{"Form4", "form4"}, std::pair{"Form22", "form22"}}) {
         auto& form = system.form(screen);
