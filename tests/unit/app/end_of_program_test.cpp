@@ -17,16 +17,16 @@ class EndOfProgram : public SystemTest {
 protected:
     ~EndOfProgram() override { books::detail::SetWriteFailureHook({}); }
 
-    // Three entries in the edition's journal file, the counter after them, and the rates.
-    void Seed(const EditionCase& e) {
+    // Entries in the edition's journal file (three unless told), the counter after them, and the rates.
+    void Seed(const EditionCase& e, int entries = 3) {
         std::string rows;
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= entries; ++n) {
             const std::string no = std::to_string(n);
             rows += e.tax ? no + "\t11" + no + "\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,000\tsale\r\n"
                           : no + "\t11" + no + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
         }
         WriteCp932(file(e.journalFile), rows);
-        WriteCp932(file(e.tax ? "data03no2.txt" : "data03no.txt"), "4\r\n");
+        WriteCp932(file(e.tax ? "data03no2.txt" : "data03no.txt"), std::to_string(entries + 1) + "\r\n");
         WriteCp932(file("data03zei.txt"), "10\r\n");
         WriteCp932(file("data03zei2.txt"), "8\r\n");
     }
@@ -72,37 +72,40 @@ const EndRoad kEndRoads[] = {
 
 // A journal file deleted behind the program costs no entry at the end: the program writes the journal
 // it holds back before it ends, says so, and the next start shows every entry with the next number
-// after them. Both editions, every road to the end.
+// after them, one entry as well as three. Both editions, every road to the end.
 TEST_F(EndOfProgram, AJournalHeldOverADeletedFileIsWrittenBackBeforeTheEnd) {
     for (const EditionCase* e : kEditions)
-        for (const EndRoad& road : kEndRoads) {
-            SCOPED_TRACE(std::string(e->name) + ", " + road.what);
-            std::filesystem::remove_all(dir_);
-            std::filesystem::create_directories(dir_);
-            Seed(*e);
-            std::vector<std::string> held;
-            {
-                ui::HeadlessDesktop screen;
-                Program s(screen, books::DataFolder(dir_));
-                OpenJournal(s, screen, *e);
-                held = Entries(s, *e);
-                std::filesystem::remove(file(e->journalFile));
+        for (const EndRoad& road : kEndRoads)
+            for (int entries : {1, 3}) {
+                SCOPED_TRACE(std::string(e->name) + ", " + road.what + ", " + std::to_string(entries) + " entries");
+                std::filesystem::remove_all(dir_);
+                std::filesystem::create_directories(dir_);
+                Seed(*e, entries);
+                std::vector<std::string> held;
+                {
+                    ui::HeadlessDesktop screen;
+                    Program s(screen, books::DataFolder(dir_));
+                    OpenJournal(s, screen, *e);
+                    held = Entries(s, *e);
+                    std::filesystem::remove(file(e->journalFile));
 
-                EXPECT_THROW(road.end(s, *e), ui::ProgramEnd);
-                ASSERT_FALSE(screen.messages.empty());
-                const std::string said = screen.messages.back().text;
-                EXPECT_NE(said.find(file(e->journalFile).string()), std::string::npos) << said;
-                EXPECT_NE(said.find("仕訳（3 件）をファイルに書き戻しました"), std::string::npos) << said;
-                std::string rows;
-                for (int r = 1; r < s.form(e->journal).grid().rows(); ++r) rows += s.form(e->journal).grid().rowText(r) + "\r\n";
-                EXPECT_TRUE(Bytes(file(e->journalFile)) == Cp932(rows));
+                    EXPECT_THROW(road.end(s, *e), ui::ProgramEnd);
+                    ASSERT_FALSE(screen.messages.empty());
+                    const std::string said = screen.messages.back().text;
+                    EXPECT_NE(said.find(file(e->journalFile).string()), std::string::npos) << said;
+                    EXPECT_NE(said.find("仕訳（" + std::to_string(entries) + " 件）をファイルに書き戻しました"), std::string::npos)
+                        << said;
+                    std::string rows;
+                    for (int r = 1; r < s.form(e->journal).grid().rows(); ++r)
+                        rows += s.form(e->journal).grid().rowText(r) + "\r\n";
+                    EXPECT_TRUE(Bytes(file(e->journalFile)) == Cp932(rows));
+                }
+                ui::HeadlessDesktop next;
+                Program s(next, books::DataFolder(dir_));
+                OpenJournal(s, next, *e);
+                EXPECT_EQ(Entries(s, *e), held);
+                EXPECT_EQ(s.form(e->journal).label(e->tax ? "Label14" : "Label12").caption, std::to_string(entries + 1));
             }
-            ui::HeadlessDesktop next;
-            Program s(next, books::DataFolder(dir_));
-            OpenJournal(s, next, *e);
-            EXPECT_EQ(Entries(s, *e), held);
-            EXPECT_EQ(s.form(e->journal).label(e->tax ? "Label14" : "Label12").caption, "4");
-        }
 }
 
 // A journal that cannot be written back (a full disk) is not left behind without a word: the end
