@@ -183,5 +183,63 @@ TEST_F(EndOfProgram, AJournalItsFileHoldsEndsWithoutAWord) {
     EXPECT_FALSE(Bytes(file("data03ca.txt")));
 }
 
+// A folder in the place of a data file is the end's concern only where the books hold what the file
+// held: not over an empty journal taken up from an empty file, a registry whose file was missing at
+// the start, or a registry of the other edition, which nothing read. The end says nothing and ends;
+// the folder stays.
+TEST_F(EndOfProgram, AFolderInThePlaceOfAFileTheBooksHoldNothingOfEndsWithoutAWord) {
+    for (const EditionCase* e : kEditions) {
+        const EditionCase& other = e->tax ? kNoTaxEdition : kTaxEdition;
+        for (std::string name : {e->journalFile, e->balanceSheetFile, other.incomeStatementFile}) {
+            SCOPED_TRACE(std::string(e->name) + ", " + name);
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            Seed(*e);
+            if (name == e->journalFile) WriteCp932(file(name), "");
+            ui::HeadlessDesktop screen;
+            Program s(screen, books::DataFolder(dir_));
+            OpenJournal(s, screen, *e);
+            std::filesystem::remove(file(name));
+            std::filesystem::create_directory(file(name));
+            EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            EXPECT_TRUE(std::filesystem::is_directory(file(name)));
+        }
+    }
+}
+
+// One book that cannot be written back is enough for the question, also where the end writes back
+// another one after it: a folder in the place of the journal file, the balance-sheet registry's file
+// deleted. Each is said, then the question; no keeps the program where it was.
+TEST_F(EndOfProgram, AnEndThatCannotWriteBackOneBookAsksThoughItWroteBackAnother) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Seed(*e);
+        const auto registry = file(e->balanceSheetFile);
+        const std::string line = e->tax ? "100\t現金\t不課税\t500,000\t400\t支払手形\t不課税\t\r\n"
+                                        : "100\t現　金\t500,000\t400\t支払手形\t\r\n";
+        WriteCp932(registry, line);
+        ui::HeadlessDesktop screen;
+        Program s(screen, books::DataFolder(dir_));
+        OpenJournal(s, screen, *e);
+        std::filesystem::remove(file(e->journalFile));
+        std::filesystem::create_directory(file(e->journalFile));
+        std::filesystem::remove(registry);
+
+        screen.confirmAnswers = {false};
+        EXPECT_NO_THROW(s.form(e->journal).close());
+        ASSERT_EQ(screen.messages.size(), 3u);
+        EXPECT_NE(screen.messages[0].text.find("フォルダーに置き換えられています"), std::string::npos)
+            << screen.messages[0].text;
+        EXPECT_NE(screen.messages[1].text.find("書き戻しました: " + registry.string()), std::string::npos)
+            << screen.messages[1].text;
+        EXPECT_EQ(screen.messages[2].text, "このプログラムが持っているデータを、ファイルに書き戻せませんでした。書き戻さずに終了しますか？");
+        EXPECT_TRUE(s.form(e->journal).visible());
+        EXPECT_EQ(Bytes(registry), Cp932(line));
+    }
+}
+
 }  // namespace
 }  // namespace qurel::testing
