@@ -4,7 +4,8 @@
 # that screen, so that no later save writes the replaced data back: the no-tax journal (the grid
 # empties, the next posting writes only its own entry), the tax counter (the NO label goes one past
 # the journal's last entry) and the tax balance-sheet registry (back to the default chart, with the
-# account named and not saved kept over it, unsaved, as the message says).
+# account named and not saved kept over it, unsaved, as the message says; the income-statement
+# registry, with nothing registered, takes its created file up without a word).
 click Form1.Option2
 click Form1.Command1
 click Form18.Command4
@@ -68,3 +69,8 @@ answer confirm yes
 click Form22.Command1
 show messages
 show Form25.Label14
+echo -- the tax income-statement registry's file created with nothing registered: no registration to keep, nothing said
+answer save data/data03sa2.txt
+click Form22.Command1
+show messages
+show Form24.MSFlexGrid1(1)

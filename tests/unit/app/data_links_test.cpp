@@ -122,6 +122,28 @@ TEST_F(DataLinks, ALinkThatSpellsTheWayToAnotherDataFileOtherwiseIsRefusedAsWell
     }
 }
 
+// A registry's file that is a link to another data file, whose target was deleted behind the program:
+// the end does not write the registry back through the link over that other file. It says so, naming
+// both, and asks; no keeps the program where it was, and the other file stays missing.
+TEST_F(DataLinks, TheEndWritesNothingBackThroughALinkToAnotherDataFile) {
+    const auto target = dir_ / books::files::taxIncomeStatement;
+    WriteBytes(target, Cp932("100\t現　金\t500,000\t400\t支払手形\t\r\n"));
+    std::filesystem::create_symlink(books::files::taxIncomeStatement, dir_ / books::files::balanceSheet);
+    StartEdition(system, false);
+    std::filesystem::remove(target);
+    desktop.messages.clear();
+    desktop.confirmAnswers = {false};
+    EXPECT_NO_THROW(system.form("form2").close());
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    const std::string& said = desktop.messages[0].text;
+    EXPECT_NE(said.find("書き戻せませんでした: " + (dir_ / books::files::balanceSheet).string()), std::string::npos) << said;
+    EXPECT_NE(said.find(target.string() + " です"), std::string::npos) << said;
+    EXPECT_EQ(desktop.messages[1].title, "確認");
+    EXPECT_TRUE(system.form("form2").visible());
+    EXPECT_FALSE(Bytes(target).has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ / books::files::balanceSheet));
+}
+
 // A link to a file that is not a data file, in the folder or elsewhere, or to a data file of another
 // folder, is saved through; so is the file creation's chosen name, unless it leads to a data file.
 TEST_F(DataLinks, OtherLinksAreSavedThrough) {

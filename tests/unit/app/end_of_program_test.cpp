@@ -17,16 +17,16 @@ class EndOfProgram : public SystemTest {
 protected:
     ~EndOfProgram() override { books::detail::SetWriteFailureHook({}); }
 
-    // Three entries in the edition's journal file, the counter after them, and the rates.
-    void Seed(const EditionCase& e) {
+    // Entries in the edition's journal file (three unless told), the counter after them, and the rates.
+    void Seed(const EditionCase& e, int entries = 3) {
         std::string rows;
-        for (int n = 1; n <= 3; ++n) {
+        for (int n = 1; n <= entries; ++n) {
             const std::string no = std::to_string(n);
             rows += e.tax ? no + "\t11" + no + "\t100\t現金\t不課税\t700\t売上（雑収入含）\t課税\t1,000\tsale\r\n"
                           : no + "\t11" + no + "\t100\t現金\t700\t売上（雑収入含む）\t1,000\tsale\r\n";
         }
         WriteCp932(file(e.journalFile), rows);
-        WriteCp932(file(e.tax ? "data03no2.txt" : "data03no.txt"), "4\r\n");
+        WriteCp932(file(e.tax ? "data03no2.txt" : "data03no.txt"), std::to_string(entries + 1) + "\r\n");
         WriteCp932(file("data03zei.txt"), "10\r\n");
         WriteCp932(file("data03zei2.txt"), "8\r\n");
     }
@@ -72,37 +72,40 @@ const EndRoad kEndRoads[] = {
 
 // A journal file deleted behind the program costs no entry at the end: the program writes the journal
 // it holds back before it ends, says so, and the next start shows every entry with the next number
-// after them. Both editions, every road to the end.
+// after them, one entry as well as three. Both editions, every road to the end.
 TEST_F(EndOfProgram, AJournalHeldOverADeletedFileIsWrittenBackBeforeTheEnd) {
     for (const EditionCase* e : kEditions)
-        for (const EndRoad& road : kEndRoads) {
-            SCOPED_TRACE(std::string(e->name) + ", " + road.what);
-            std::filesystem::remove_all(dir_);
-            std::filesystem::create_directories(dir_);
-            Seed(*e);
-            std::vector<std::string> held;
-            {
-                ui::HeadlessDesktop screen;
-                Program s(screen, books::DataFolder(dir_));
-                OpenJournal(s, screen, *e);
-                held = Entries(s, *e);
-                std::filesystem::remove(file(e->journalFile));
+        for (const EndRoad& road : kEndRoads)
+            for (int entries : {1, 3}) {
+                SCOPED_TRACE(std::string(e->name) + ", " + road.what + ", " + std::to_string(entries) + " entries");
+                std::filesystem::remove_all(dir_);
+                std::filesystem::create_directories(dir_);
+                Seed(*e, entries);
+                std::vector<std::string> held;
+                {
+                    ui::HeadlessDesktop screen;
+                    Program s(screen, books::DataFolder(dir_));
+                    OpenJournal(s, screen, *e);
+                    held = Entries(s, *e);
+                    std::filesystem::remove(file(e->journalFile));
 
-                EXPECT_THROW(road.end(s, *e), ui::ProgramEnd);
-                ASSERT_FALSE(screen.messages.empty());
-                const std::string said = screen.messages.back().text;
-                EXPECT_NE(said.find(file(e->journalFile).string()), std::string::npos) << said;
-                EXPECT_NE(said.find("仕訳（3 件）をファイルに書き戻しました"), std::string::npos) << said;
-                std::string rows;
-                for (int r = 1; r < s.form(e->journal).grid().rows(); ++r) rows += s.form(e->journal).grid().rowText(r) + "\r\n";
-                EXPECT_TRUE(Bytes(file(e->journalFile)) == Cp932(rows));
+                    EXPECT_THROW(road.end(s, *e), ui::ProgramEnd);
+                    ASSERT_FALSE(screen.messages.empty());
+                    const std::string said = screen.messages.back().text;
+                    EXPECT_NE(said.find(file(e->journalFile).string()), std::string::npos) << said;
+                    EXPECT_NE(said.find("仕訳（" + std::to_string(entries) + " 件）をファイルに書き戻しました"), std::string::npos)
+                        << said;
+                    std::string rows;
+                    for (int r = 1; r < s.form(e->journal).grid().rows(); ++r)
+                        rows += s.form(e->journal).grid().rowText(r) + "\r\n";
+                    EXPECT_TRUE(Bytes(file(e->journalFile)) == Cp932(rows));
+                }
+                ui::HeadlessDesktop next;
+                Program s(next, books::DataFolder(dir_));
+                OpenJournal(s, next, *e);
+                EXPECT_EQ(Entries(s, *e), held);
+                EXPECT_EQ(s.form(e->journal).label(e->tax ? "Label14" : "Label12").caption, std::to_string(entries + 1));
             }
-            ui::HeadlessDesktop next;
-            Program s(next, books::DataFolder(dir_));
-            OpenJournal(s, next, *e);
-            EXPECT_EQ(Entries(s, *e), held);
-            EXPECT_EQ(s.form(e->journal).label(e->tax ? "Label14" : "Label12").caption, "4");
-        }
 }
 
 // A journal that cannot be written back (a full disk) is not left behind without a word: the end
@@ -178,6 +181,64 @@ TEST_F(EndOfProgram, AJournalItsFileHoldsEndsWithoutAWord) {
     EXPECT_THROW(system.form("form2").close(), ui::ProgramEnd);
     EXPECT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
     EXPECT_FALSE(Bytes(file("data03ca.txt")));
+}
+
+// A folder in the place of a data file is the end's concern only where the books hold what the file
+// held: not over an empty journal taken up from an empty file, a registry whose file was missing at
+// the start, or a registry of the other edition, which nothing read. The end says nothing and ends;
+// the folder stays.
+TEST_F(EndOfProgram, AFolderInThePlaceOfAFileTheBooksHoldNothingOfEndsWithoutAWord) {
+    for (const EditionCase* e : kEditions) {
+        const EditionCase& other = e->tax ? kNoTaxEdition : kTaxEdition;
+        for (std::string name : {e->journalFile, e->balanceSheetFile, other.incomeStatementFile}) {
+            SCOPED_TRACE(std::string(e->name) + ", " + name);
+            std::filesystem::remove_all(dir_);
+            std::filesystem::create_directories(dir_);
+            Seed(*e);
+            if (name == e->journalFile) WriteCp932(file(name), "");
+            ui::HeadlessDesktop screen;
+            Program s(screen, books::DataFolder(dir_));
+            OpenJournal(s, screen, *e);
+            std::filesystem::remove(file(name));
+            std::filesystem::create_directory(file(name));
+            EXPECT_THROW(s.form(e->journal).close(), ui::ProgramEnd);
+            EXPECT_TRUE(screen.messages.empty()) << screen.messages[0].text;
+            EXPECT_TRUE(std::filesystem::is_directory(file(name)));
+        }
+    }
+}
+
+// One book that cannot be written back is enough for the question, also where the end writes back
+// another one after it: a folder in the place of the journal file, the balance-sheet registry's file
+// deleted. Each is said, then the question; no keeps the program where it was.
+TEST_F(EndOfProgram, AnEndThatCannotWriteBackOneBookAsksThoughItWroteBackAnother) {
+    for (const EditionCase* e : kEditions) {
+        SCOPED_TRACE(e->name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        Seed(*e);
+        const auto registry = file(e->balanceSheetFile);
+        const std::string line = e->tax ? "100\t現金\t不課税\t500,000\t400\t支払手形\t不課税\t\r\n"
+                                        : "100\t現　金\t500,000\t400\t支払手形\t\r\n";
+        WriteCp932(registry, line);
+        ui::HeadlessDesktop screen;
+        Program s(screen, books::DataFolder(dir_));
+        OpenJournal(s, screen, *e);
+        std::filesystem::remove(file(e->journalFile));
+        std::filesystem::create_directory(file(e->journalFile));
+        std::filesystem::remove(registry);
+
+        screen.confirmAnswers = {false};
+        EXPECT_NO_THROW(s.form(e->journal).close());
+        ASSERT_EQ(screen.messages.size(), 3u);
+        EXPECT_NE(screen.messages[0].text.find("フォルダーに置き換えられています"), std::string::npos)
+            << screen.messages[0].text;
+        EXPECT_NE(screen.messages[1].text.find("書き戻しました: " + registry.string()), std::string::npos)
+            << screen.messages[1].text;
+        EXPECT_EQ(screen.messages[2].text, "このプログラムが持っているデータを、ファイルに書き戻せませんでした。書き戻さずに終了しますか？");
+        EXPECT_TRUE(s.form(e->journal).visible());
+        EXPECT_EQ(Bytes(registry), Cp932(line));
+    }
 }
 
 }  // namespace

@@ -471,6 +471,7 @@ TEST_F(HeldBooks, ARegistrationNotSavedStaysOverAFileCreatedForIt) {
                 screen.confirmAnswers = {true};
                 const std::string said = CreateTheFile(d, path);
                 EXPECT_EQ(said.find("置き換えますか") != std::string::npos, !firstDay) << said;
+                EXPECT_NE(said.find("ファイルを作成しました: " + path.string() + "\n"), std::string::npos) << said;
                 EXPECT_NE(said.find("まだ保存していない登録はそのまま残しています"), std::string::npos) << said;
                 EXPECT_EQ(Bytes(path), "") << "created empty";
                 EXPECT_EQ(d.grid(book.screen).text(registration.row, registration.col), registration.registered);

@@ -295,6 +295,39 @@ TEST_F(Menus, EmptyNameIsRegisteredAsALineEndOnly) {
     }
 }
 
+// A folder under the name of the name file or a rate file is not written over: the registration
+// names the folder and the road back, and the folder stays as it was.
+TEST_F(Menus, ANameOrRateRegisteredOverAFolderNamesItAndTheRoadBack) {
+    struct Case {
+        const char* form;
+        const char* box;
+        const char* button;
+        std::string_view file;
+    };
+    const Case cases[] = {
+        {"Form4", "Text1", "Command4", books::files::userName},
+        {"Form22", "Text1", "Command4", books::files::userName},
+        {"Form19", "Text1", "Command2", books::files::standardRate},
+        {"Form19", "Text2", "Command7", books::files::reducedRate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.button);
+        const auto path = dir_ / c.file;
+        std::filesystem::create_directories(path / "inside");
+        desktop.messages.clear();
+        system.form(c.form).textBox(c.box).text = "10";
+        system.form(c.form).button(c.button).click();
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        const std::string& said = desktop.messages[0].text;
+        EXPECT_NE(said.find("ファイルに書き込めません: " + path.string() +
+                            " にはフォルダーがあります。フォルダーを別の場所に移してから、もう一度登録してください"),
+                  std::string::npos)
+            << said;
+        EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+        std::filesystem::remove_all(path);
+    }
+}
+
 // File creation on both settings screens, case by case: the chosen file is created empty (the name
 // file with the name), after a question when it exists.
 TEST_F(Menus, FileCreation) {
@@ -302,6 +335,8 @@ TEST_F(Menus, FileCreation) {
     const auto blocker = dir_ / "blocker.txt";  // a file where a folder would have to be
     WriteBytes(blocker, "x");
     const auto unwritable = (blocker / "data03no.txt").string();
+    const auto loop = dir_ / "loop.txt";  // a link to itself: what stands there cannot be looked at
+    std::filesystem::create_symlink("loop.txt", loop);
 
     struct Case {
         const char* what;
@@ -320,6 +355,7 @@ TEST_F(Menus, FileCreation) {
         {"replacement declined", path, "old\r\n", false, false, "old\r\n", ""},
         {"replacement agreed", path, "old\r\n", true, true, "", ""},
         {"unwritable path", unwritable, std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
+        {"a link that loops", loop.string(), std::nullopt, std::nullopt, true, std::nullopt, "トモリカ"},
     };
     for (auto [screen, prefix] : {std::pair{"Form4", "form4"}, std::pair{"Form22", "form22"}}) {
         auto& form = system.form(screen);

@@ -341,5 +341,44 @@ TEST_F(RegistryOnFile, ASaveRewritesTheFileFromTheTable) {
     }
 }
 
+// A file created in the place of the registry's file is taken up keeping the registrations not saved,
+// and only those: a registration that a load took away since, or that a save wrote, is none any more,
+// and the registry then holds the created file's chart with nothing unsaved.
+TEST_F(RegistryOnFile, AFileCreatedOverItsFileKeepsOnlyTheRegistrationsNotSaved) {
+    enum class Then { Nothing, Loaded, Saved, SavedThenRegistered };
+    struct Case {
+        const char* what;
+        Then then;
+        std::vector<std::string> rows;  // rows 1 to 3 over the created file
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"a registration", Then::Nothing, {"100\t現　金\t5", "110\t普通預金\t0", "120\t\t"}, true},
+        {"a registration, then the file loaded", Then::Loaded, {"100\t現　金\t5", "110\t当座預金\t0", "120\t\t"}, false},
+        {"a registration, then saved", Then::Saved, {"100\t現　金\t5", "110\t当座預金\t0", "120\t\t"}, false},
+        {"a registration saved, then another", Then::SavedThenRegistered,
+         {"100\t現　金\t5", "110\t当座預金\t0", "120\t研修費\t"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataFolder folder(dir_);
+        RegistryBook kept(Edition::NoTax, Registry::BalanceSheet, Born());
+        write(Cp932("1\t一\t10\r\n"));
+        LoadRegistry(kept, folder, false);
+        Register(kept, {{2, 1, "普通預金"}});
+        if (c.then == Then::Loaded) LoadRegistry(kept, folder, false);
+        if (c.then == Then::Saved || c.then == Then::SavedThenRegistered) {
+            EXPECT_FALSE(SaveRegistry(kept, folder, RoadBack{"again"}));
+        }
+        if (c.then == Then::SavedThenRegistered) Register(kept, {{3, 1, "研修費"}});
+        write("");  // the file created, empty
+        TakeUpRegistryFile(kept, folder, ReadRegistryFile(kept, folder, false), true);
+        std::vector<std::string> rows;
+        for (int row = 1; row < kept.table().rows(); ++row) rows.push_back(kept.table().rowText(row));
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(kept.unsaved(), c.unsaved);
+    }
+}
+
 }  // namespace
 }  // namespace qurel::books

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -447,6 +449,29 @@ TEST_F(TableFileTest, MissingFileOrFolder) {
     }
     EXPECT_EQ(grid.rowText(1), "r1c0\tr1c1");
     EXPECT_FALSE(fs::exists(path("nowhere")));
+}
+
+// What stands under a name, through any links: nothing (a missing folder on the way, a link whose
+// target is gone), a file, a folder, or another kind of entry (a pipe), each told apart.
+TEST_F(TableFileTest, WhatStandsAtTellsNothingAFileAFolderAndAnotherEntryApart) {
+    WriteBytes(path("file.txt"), "x");
+    fs::create_directory(path("folder"));
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("file.txt", path("to-file"));
+    fs::create_symlink("folder", path("to-folder"));
+    fs::create_symlink("pipe", path("to-pipe"));
+    fs::create_symlink("gone.txt", path("dangling"));
+    const std::pair<fs::path, books::Standing> cases[] = {
+        {path("missing.txt"), books::Standing::Nothing}, {path("nowhere") / "t.txt", books::Standing::Nothing},
+        {path("dangling"), books::Standing::Nothing},    {path("file.txt"), books::Standing::File},
+        {path("to-file"), books::Standing::File},        {path("folder"), books::Standing::Folder},
+        {path("to-folder"), books::Standing::Folder},    {path("pipe"), books::Standing::Other},
+        {path("to-pipe"), books::Standing::Other},
+    };
+    for (const auto& [at, standing] : cases) {
+        SCOPED_TRACE(at.string());
+        EXPECT_EQ(books::WhatStandsAt(at), standing);
+    }
 }
 
 TEST_F(TableFileTest, ReadingADirectoryFails) {

@@ -474,6 +474,7 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
         const char* what;
         Acts acts;
         const char* unsaved;  // the registry screen that holds input not saved; none: nothing
+        const char* alsoUnsaved = nullptr;  // a second one, which the question names after it
     };
     auto statesOf = [&](const EditionActs& e, const EditionCase& c) {
         return std::vector<State>{
@@ -488,6 +489,9 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
              join({e.toRegistry, e.opening, e.nextPage, e.lineTyped, e.lineRegistered, e.isMenu}), nullptr},
             {"a line's name typed and not registered, then the menu that saves the rest",
              join({e.toRegistry, e.nextPage, e.lineTyped, e.isMenu}), c.incomeRegistry},
+            {"a line's name typed, then an opening balance registered, each registry left by its menu",
+             join({e.toRegistry, e.nextPage, e.lineTyped, e.isMenu, e.toRegistry, e.opening, e.bsMenu}), c.registry,
+             c.incomeRegistry},
         };
     };
     // The roads that end the program, from the main menu; the last act ends it.
@@ -552,7 +556,9 @@ TEST_F(Registry, EveryRoadThatEndsTheProgramAsksWhileARegistryHoldsUnsavedInput)
                     if (screen.ended) continue;
                     ASSERT_EQ(screen.messages.size(), 1u);
                     EXPECT_EQ(screen.messages[0].title, "確認");
-                    EXPECT_EQ(screen.messages[0].text, EndQuestion(SavedOn(state.unsaved)));
+                    EXPECT_EQ(screen.messages[0].text,
+                              EndQuestion(SavedOn(state.unsaved) +
+                                          (state.alsoUnsaved ? "、" + SavedOn(state.alsoUnsaved) : std::string())));
                     EXPECT_EQ(program.forms.visibleForms(), shown) << "no: the program stays where it was";
                     screen.confirmAnswers = {true};
                 }
