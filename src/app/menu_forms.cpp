@@ -5,7 +5,6 @@
 // create data files through the Save dialog.
 #include <array>
 #include <cctype>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,7 +23,6 @@
 #include "screens/program_texts.h"
 #include "screens/screen_parts.h"
 #include "screens/tax_rates.h"
-#include "books/table_file.h"
 #include "journal/posting.h"
 
 namespace qurel {

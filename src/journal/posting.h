@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "books/edition.h"
-#include "books/journal.h"
 #include "books/journal_layout.h"
 #include "journal/journal_state.h"
 
 namespace qurel {
 class System;
+}
+namespace qurel::books {
+class CounterRead;
 }
 namespace qurel::ui {
 class Form;
