@@ -224,11 +224,7 @@ void CreateFile_Click(System& system, SettingsScreen& screen) {
         system.desktop.messageBox(failure.what(), kProgramTitle);
         return;
     }
-    if (created.takenUp)
-        for (books::Edition edition : {books::Edition::NoTax, books::Edition::Tax})
-            if (*created.takenUp == books::JournalRulesOf(edition).journalFile ||
-                *created.takenUp == books::JournalRulesOf(edition).counterFile)
-                journal::JournalTakenUp(system, journal::JournalOf(edition));
+    if (created.journalTakenUp) journal::JournalTakenUp(system, journal::JournalOf(*created.journalTakenUp));
     std::string said = created.message;
     if (created.keptRegistrations)
         said += "（「" + accounts::SaveCaption(created.keptRegistrations->first, created.keptRegistrations->second) +

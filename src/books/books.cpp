@@ -88,8 +88,7 @@ std::string BookOfFile(std::string_view name) {
 std::optional<std::string> WriteBackHeldFile(Books& books, DataFolder& data, std::string_view name,
                                              DataFolder::OverDeleted over) {
     // Only a file whose book the books hold can be held by no file: no book is made here.
-    if (!(over == DataFolder::OverDeleted::WriteBackOverReplaced ? data.heldByNoFile(name) : data.deletedBehind(name)))
-        return std::nullopt;
+    if (!data.writesBack(name, over)) return std::nullopt;
     if (const auto journal = JournalFileNamed(name)) {
         if (!journal->counter) return WriteBackHeldJournal(books.journal(journal->edition), data, over);
         return WriteBackAsLastHeld(data, name, BookOfFile(name));
@@ -112,15 +111,14 @@ std::vector<WrittenBack> WriteBackAtTheEnd(Books& books, DataFolder& data) {
                 // Something that is no file in the place of a file that the books hold: nothing writes over
                 // it. A journal that holds no entry holds nothing that no file does.
                 const Standing standing = WhatStandsAt(data.file(name));
-                if (!data.held(name) || (standing != Standing::Folder && standing != Standing::Other)) continue;
+                if (!data.held(name) || !InTheWay(standing)) continue;
                 const auto journal = JournalFileNamed(name);
                 if (journal && EntryCount(books.journal(edition).table()) == 0) continue;
-                const std::string what = StandingInPlace(standing);
                 written.push_back(
-                    {BookOfFile(name) + "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで" + what +
-                         "に置き換えられています: " + data.file(name).string() + "\n" +
+                    {BookOfFile(name) + "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで" +
+                         StandingInPlace(standing) + "に置き換えられています: " + data.file(name).string() + "\n" +
                          (journal ? HeldEntries(books.journal(edition)) : std::string("このプログラムが持っている登録")) +
-                         "をファイルに書き戻せません。" + what + "を別の場所に移してから、もう一度終了してください",
+                         "をファイルに書き戻せません。" + MoveItAway(standing) + "もう一度終了してください",
                      true});
             } catch (const Failure& failure) {
                 written.push_back({failure.what(), true});
@@ -137,9 +135,7 @@ CreationAsk AskBeforeCreating(const std::filesystem::path& chosen) {
     if (standing == Standing::File)
         return {CreationAsk::Replace, "「" + chosen.string() +
                                           "」は既にあります。置き換えると、このファイルの今の内容は消えます。置き換えますか？"};
-    const std::string what = StandingInPlace(standing);
-    return {CreationAsk::Refuse, "ファイルを作成できません: " + chosen.string() + " には" + what + "があります。" + what +
-                                     "を別の場所に移してから、もう一度作成してください"};
+    return {CreationAsk::Refuse, "ファイルを作成できません: " + StandsInTheWay(chosen, standing) + "もう一度作成してください"};
 }
 
 Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::path& chosen, std::string_view userName) {
@@ -159,7 +155,7 @@ Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::pa
     if (const auto journal = JournalFileNamed(*name)) {
         Journal* book = books.findJournal(journal->edition);
         if (!book || !book->started()) return created;
-        created.takenUp = *name;
+        created.journalTakenUp = journal->edition;
         if (journal->counter) CounterFileReplaced(*book, data);
         else if (auto said = LoadJournal(*book, data)) created.message = std::move(*said);
         return created;
@@ -167,7 +163,6 @@ Created CreateDataFile(Books& books, DataFolder& data, const std::filesystem::pa
     if (const auto registry = RegistryFileNamed(*name)) {
         RegistryBook* book = books.findRegistry(registry->first, registry->second);
         if (!book || !book->started()) return created;
-        created.takenUp = *name;
         const bool unsaved = book->unsaved();
         TakeUpRegistryFile(*book, data, ReadRegistryFile(*book, data, false), true);
         if (unsaved) {

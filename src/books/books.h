@@ -117,13 +117,13 @@ struct CreationAsk {
 };
 CreationAsk AskBeforeCreating(const std::filesystem::path& chosen);
 
-// What the file creation did: its message (empty: nothing to say), the data file that a book took
-// up afresh (the screens that show the book show it again), and the registry that kept its
-// registrations not saved over the file created (the message says so; the screen adds the button
-// that saves them).
+// What the file creation did: its message (empty: nothing to say), the edition whose journal took up
+// the created file afresh (its journal or counter file: the journal screen shows it again; a registry
+// that takes one up shows it through its watch), and the registry that kept its registrations not
+// saved over the file created (the message says so; the screen adds the button that saves them).
 struct Created {
     std::string message;
-    std::optional<std::string_view> takenUp;
+    std::optional<Edition> journalTakenUp;
     std::optional<std::pair<Edition, Registry>> keptRegistrations;
 };
 

@@ -40,6 +40,12 @@ std::string StandingInPlace(Standing standing) {
     return standing == Standing::Folder ? "フォルダー" : "通常のファイルではないもの";
 }
 
+std::string MoveItAway(Standing standing) { return StandingInPlace(standing) + "を別の場所に移してから、"; }
+
+std::string StandsInTheWay(const fs::path& path, Standing standing) {
+    return path.string() + " には" + StandingInPlace(standing) + "があります。" + MoveItAway(standing);
+}
+
 // ---- the records ---------------------------------------------------------------------------
 
 void FileRecord::tookUp() {
@@ -124,6 +130,15 @@ bool DataFolder::heldByNoFile(std::string_view name) const {
     return books && BytesOfFile(file(name)) != std::optional<FileBytes>(*books);
 }
 
+bool DataFolder::writesBack(std::string_view name, OverDeleted over) const {
+    switch (over) {
+        case OverDeleted::Refuse: return false;
+        case OverDeleted::WriteBack: return deletedBehind(name);
+        case OverDeleted::WriteBackOverReplaced: return heldByNoFile(name);
+    }
+    return false;
+}
+
 // ---- writes --------------------------------------------------------------------------------
 
 namespace {
@@ -146,8 +161,7 @@ RewriteCheck DataFolder::checkRewrite(std::string_view name, const RoadBack& roa
     const fs::path path = file(name);
     checkSave(path);
     const RewriteCheck fit(FixedName(name), true);
-    if (overDeleted == OverDeleted::WriteBack && deletedBehind(name)) return fit;
-    if (overDeleted == OverDeleted::WriteBackOverReplaced && heldByNoFile(name)) return fit;
+    if (writesBack(name, overDeleted)) return fit;
     const Standing standing = WhatStandsAt(path);
     const FileRecord* known = find(name);
     const FileRecord::Found* found = known ? known->lastFound() : nullptr;
@@ -157,10 +171,9 @@ RewriteCheck DataFolder::checkRewrite(std::string_view name, const RoadBack& roa
     // deleted: it names what stands there, and the road goes by moving it away. Where no file was
     // found, nothing the books took up is in the way: the write itself fails on it (a counter's write
     // fails so, and its entry is stored all the same).
-    if ((standing == Standing::Folder || standing == Standing::Other) && found && *found) {
-        const std::string what = StandingInPlace(standing);
+    if (InTheWay(standing) && found && *found) {
         const std::string_view after = road.overFolder.empty() ? road.readAgain : road.overFolder;
-        throw RewriteRefused(since + what + "に置き換えられています。" + what + "を別の場所に移してから、" +
+        throw RewriteRefused(since + StandingInPlace(standing) + "に置き換えられています。" + MoveItAway(standing) +
                              std::string(after));
     }
     const std::optional<FileBytes> now = BytesOfFile(path);
@@ -174,11 +187,8 @@ FileBytes DataFolder::writeFile(std::string_view name, std::string bytes, std::s
     const fs::path path = file(name);
     checkSave(path);
     const Standing standing = WhatStandsAt(path);
-    if (standing == Standing::Folder || standing == Standing::Other) {
-        const std::string what = StandingInPlace(standing);
-        throw Refusal("ファイルに書き込めません: " + AbsoluteText(path) + " には" + what + "があります。" + what +
-                      "を別の場所に移してから、" + std::string(road));
-    }
+    if (InTheWay(standing))
+        throw Refusal("ファイルに書き込めません: " + StandsInTheWay(AbsoluteText(path), standing) + std::string(road));
     return write(RewriteCheck(FixedName(name), false), std::move(bytes));
 }
 

@@ -145,6 +145,10 @@ struct DataFolder {
     // A file created in its place (the user said yes to replacing what stands there) is written back
     // over a replacement too (WriteBackOverReplaced: wherever the books hold what no file holds).
     enum class OverDeleted { Refuse, WriteBack, WriteBackOverReplaced };
+    // Whether a rewrite of the file over `over` writes back what the books hold of it: never for
+    // Refuse; where it was deleted behind the program (deletedBehind) for WriteBack; wherever no file
+    // holds it (heldByNoFile) for WriteBackOverReplaced.
+    bool writesBack(std::string_view name, OverDeleted over) const;
     // Refuses a rewrite of the file from what the books hold, naming the file: checkSave, and the file
     // still what was last found (RewriteRefused otherwise, but for a deleted file that the rewrite
     // writes back), the road back ending the refusal's text; something other than a file in the
@@ -195,6 +199,13 @@ inline constexpr std::string_view kReplacedBehindStem =
     "ファイルが、このプログラムが最後に読み込むか保存した後に、ほかで書き換えられて";
 // The same of a file in whose place something other than a file stands now.
 std::string StandingInPlace(Standing standing);  // "フォルダー", "通常のファイルではないもの"
+// Whether what stands there is in a file's way: something that is no file (a folder, a pipe).
+constexpr bool InTheWay(Standing standing) { return standing == Standing::Folder || standing == Standing::Other; }
+// What the messages say of such a thing under the name: the path, what stands there and the road
+// that begins by moving it away ("… にはフォルダーがあります。フォルダーを別の場所に移してから、"), and
+// the road alone.
+std::string StandsInTheWay(const std::filesystem::path& path, Standing standing);
+std::string MoveItAway(Standing standing);
 
 // A file that the books hold and no file holds (DataFolder::heldByNoFile) written back as they hold
 // it (DataFolder::writeBack), with the message that says so, the book it belongs to named first by

@@ -318,9 +318,8 @@ JournalView JournalViewOf(const Journal& journal, const DataFolder& data) {
 std::optional<std::string> WriteBackHeldJournal(Journal& journal, DataFolder& data, DataFolder::OverDeleted over) {
     const auto& name = JournalRulesOf(journal.edition_).journalFile;
     const auto file = data.file(name);
+    if (!data.writesBack(name, over) || EntryCount(journal.table_) == 0) return std::nullopt;
     const bool deleted = data.deletedBehind(name);
-    const bool held = over == DataFolder::OverDeleted::WriteBackOverReplaced ? data.heldByNoFile(name) : deleted;
-    if (!held || EntryCount(journal.table_) == 0) return std::nullopt;
     const std::string head = "仕訳日記帳の" + std::string(deleted ? kDeletedBehindStem : kReplacedBehindStem);
     try {
         CheckBookWrite(journal, data, RoadBack{kOpenJournalAgain}, over).commit(data);

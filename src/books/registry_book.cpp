@@ -109,9 +109,7 @@ bool SaveRegistry(RegistryBook& book, DataFolder& data, const RoadBack& road, co
 }
 
 std::optional<std::string> WriteBackHeldRegistry(const RegistryBook& book, DataFolder& data, DataFolder::OverDeleted over) {
-    const bool held = over == DataFolder::OverDeleted::WriteBackOverReplaced ? data.heldByNoFile(book.file())
-                                                                              : data.deletedBehind(book.file());
-    if (!held) return std::nullopt;
+    if (!data.writesBack(book.file(), over)) return std::nullopt;
     std::string said = WriteBackAsLastHeld(data, book.file(), std::string(RegistryTitle(book.registry())) + "の");
     // What was registered since the file was last taken up or saved is in no file: its save writes it.
     if (book.unsaved()) said += "\nその後の登録は、まだ保存されていません";

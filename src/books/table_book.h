@@ -101,9 +101,7 @@ private:
 template <class Book>
 BookWrite<Book> CheckBookWrite(Book& book, const DataFolder& data, const RoadBack& road,
                                DataFolder::OverDeleted over = DataFolder::OverDeleted::Refuse) {
-    const bool writesBack = over == DataFolder::OverDeleted::WriteBackOverReplaced ? data.heldByNoFile(book.file())
-                            : over == DataFolder::OverDeleted::WriteBack           ? data.deletedBehind(book.file())
-                                                                                   : false;
+    const bool writesBack = data.writesBack(book.file(), over);
     RewriteCheck checked = data.checkRewrite(book.file(), road, over);
     return BookWrite<Book>(book, checked, writesBack);
 }
